@@ -156,12 +156,17 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     const std::string address = PacedAddress(request.Header(PeerHeader));
     _accounts.SetCallerAddress(address);
     _caller.clear();
+    _wrote = false;
     try {
         // A call without a session takes from its address's budget, sign-ins and renewals by their cost.
         if (const double cost = AddressCostOf(PathOf(request.url)); cost > 0 && !request.Header(PeerHeader).empty())
             _addressCalls.Spend(address, cost);
         HttpResponse response;
-        _database.Transact([&] { response = Route(request); });
+        const int64_t before = _database.Changes();
+        _database.Transact([&] {
+            response = Route(request);
+            NoteWrite(_caller.empty() ? "@" + address : _caller, before);
+        });
         _realtime.Flush();
         // A large answer (a save read back) costs as much as a body of its size: its bytes beyond the first few kB
         // take from the same budget, once it is known how many there are, so that the player's next calls wait
@@ -208,6 +213,8 @@ std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpReques
     _caller.clear();
     try {
         Reading reading;
+        _wrote = false;
+        const int64_t before = _database.Changes();
         _database.Transact([&] {
             const auto url = Url::Parse(request.url);
             if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
@@ -218,6 +225,7 @@ std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpReques
             if (!reading.handler) reading.handler = FindHandler(_routes.operations, "/game/", path);
             if (!reading.handler || !ForReaders(path)) throw ApiError(Code::InvalidArgument, "No such endpoint");
             reading.call = Authorize(request);
+            NoteWrite(_caller, before);
         });
         _realtime.Flush();
         return reading;
@@ -235,13 +243,18 @@ HttpResponse Backend::Read(const Reading& reading, Database& reader) {
 }
 
 HttpResponse Backend::EndRead(const Reading& reading, HttpResponse answer, const std::exception_ptr& thrown) {
+    _wrote = false;
     if (thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const Database::NeedsWriter&) {
             // Not a reader's work after all: done again where writes go, in a transaction of its own.
             try {
-                _database.Transact([&] { answer = JsonResponse((*reading.handler)(reading.call)); });
+                const int64_t before = _database.Changes();
+                _database.Transact([&] {
+                    answer = JsonResponse((*reading.handler)(reading.call));
+                    NoteWrite(reading.call.userId, before);
+                });
                 _realtime.Flush();
             } catch (...) {
                 _realtime.Discard();
@@ -320,11 +333,15 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         CloseBanned();
         if (session->banned) throw ApiError(Code::PermissionDenied, "This account is banned");
         _realtime.Throttle(*session, *request);
+        _wrote = false;
+        const int64_t before = _database.Changes();
         _database.Transact([&] {
             _residents.ActFor(session->userId);
             _residentGuilds.ActFor(session->userId);
             Stamp(session->userId);
             _realtime.Receive(session, *request);
+            // The sender's answer is delivered once the line is on the disk; the others' copies go at once.
+            NoteWrite(session->userId, before);
         });
         _realtime.Flush();
         return;
@@ -397,6 +414,52 @@ void Backend::Stamp(const std::string& userId) {
             std::erase_if(_seenStamped, [now](const auto& entry) { return now - entry.second >= SeenStampSeconds; });
         }
     });
+}
+
+void Backend::SyncApart(Database::Told told) {
+    _syncsApart = true;
+    _database.SyncApart([this, told = std::move(told)](uint64_t from, uint64_t upTo, bool kept, double ms) {
+        // Each waits for the last commit that wrote for its caller, and those of one caller wait in the order they
+        // came: the commits are synced in order, so that each caller's answers go in order.
+        while (!_held.empty() && _held.begin()->first <= upTo) {
+            auto then = std::move(_held.begin()->second);
+            _held.erase(_held.begin());
+            then(kept);
+        }
+        // The callers whose writes are all on the disk are forgotten, once there are twice as many as last time.
+        if (_unsynced.size() > std::max<size_t>(2 * _unsyncedPruned, 256)) {
+            std::erase_if(_unsynced, [upTo](const auto& entry) { return entry.second <= upTo; });
+            _unsyncedPruned = _unsynced.size();
+        }
+        if (told) told(from, upTo, kept, ms);
+    });
+}
+
+std::string Backend::DiskKeyOf(const std::string& userId, const std::string& peer) {
+    return userId.empty() ? "@" + PacedAddress(peer) : userId;
+}
+
+void Backend::NoteWrite(const std::string& key, int64_t before) {
+    if (_database.Changes() == before) return;
+    _wrote = true;
+    if (!_syncsApart || key.empty() || key == "@") return;
+    // The commit that keeps it is known once it is made: at the end of this transaction, or of the group's.
+    _database.AfterCommit([this, key] {
+        uint64_t& last = _unsynced[key];
+        last = std::max(last, _database.Commits());
+    });
+}
+
+bool Backend::OnDisk(const std::string& userId, const std::string& peer) const {
+    if (!_syncsApart) return true;
+    const auto last = _unsynced.find(DiskKeyOf(userId, peer));
+    return last == _unsynced.end() || last->second <= _database.Synced();
+}
+
+void Backend::AfterDisk(const std::string& userId, const std::string& peer, std::function<void(bool kept)> then) {
+    const auto last = _syncsApart ? _unsynced.find(DiskKeyOf(userId, peer)) : _unsynced.end();
+    if (last == _unsynced.end() || last->second <= _database.Synced()) return then(true);
+    _held.emplace(last->second, std::move(then));
 }
 
 void Backend::Heard(const std::string& userId) {

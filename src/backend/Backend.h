@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 #include <variant>
 
@@ -59,6 +60,24 @@ public:
     /// disk (Database::Group): their answers are to go only after it returns. Gives the refusal that each of them is
     /// to have in place of its answer when that commit fails, and nothing was kept.
     std::optional<HttpResponse> Group(const std::function<void()>& work);
+    /// From now on a commit returns before the disk has it, and a thread of its own syncs the file's log for every
+    /// commit made since its last sync (Database::SyncApart): an answer goes through AfterDisk, once what its caller
+    /// has had written is on the disk. `told` hears of each sync on this thread, with the time it took.
+    void SyncApart(Database::Told told = {});
+    /// Whether everything that the caller has had written is on the disk: the player's writes, or for a call without
+    /// a session (`userId` empty) its address's (`peer`, as PeerHeader names it).
+    bool OnDisk(const std::string& userId, const std::string& peer) const;
+    /// Does `then` once everything that the caller has had written is on the disk, at once when it is: `kept` is false
+    /// when that sync failed, and the writes may or may not outlast a power cut. What waits is done in the order it
+    /// came, for each caller.
+    void AfterDisk(const std::string& userId, const std::string& peer, std::function<void(bool kept)> then);
+    /// Tells the syncs that have ended meanwhile, between the turns of a busy thread.
+    void TellSynced() { _database.TellSynced(); }
+    /// Whether the last call answered (Handle, BeginRead, EndRead, Receive) wrote to the file, and how many commits
+    /// have written to it so far: a call in a Group is in the next.
+    bool Wrote() const { return _wrote; }
+    uint64_t Commits() const { return _database.Commits(); }
+
     /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
     /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
@@ -112,6 +131,12 @@ private:
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
     Call Authorize(const HttpRequest& request);
+    /// Notes that the caller's latest write is in the transaction under way, once it is committed, when the work
+    /// since `before` (Database::Changes) wrote.
+    void NoteWrite(const std::string& key, int64_t before);
+    /// The caller whose writes an answer waits for: the player, or else the address.
+    static std::string DiskKeyOf(const std::string& userId, const std::string& peer);
+
     /// Writes down that the player was heard from just now, for their friends, within the transaction under way.
     void Stamp(const std::string& userId);
 
@@ -132,6 +157,13 @@ private:
     std::unordered_map<std::string, int64_t> _seenStamped;
     /// The player of the call being answered, who is charged for the bytes of its answer.
     std::string _caller;
+    /// Whether the commits' syncs are made apart, and the last commit that wrote for each caller while it may not be
+    /// on the disk yet; the answers that wait for a sync, by the commit that they wait for.
+    bool _syncsApart = false;
+    bool _wrote = false;
+    std::unordered_map<std::string, uint64_t> _unsynced;
+    size_t _unsyncedPruned = 0;
+    std::multimap<uint64_t, std::function<void(bool)>> _held;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;
     Routes _routes;

@@ -1,21 +1,38 @@
 #include "backend/Database.h"
 
+#include <QCoreApplication>
+#include <QObject>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "backend/Api.h"
+#include "engine/core/Log.h"
 
 namespace orvale::backend {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+/// The log's pages that are folded back into the file at once, as SQLite does by itself (4 MB of 4 kB pages).
+constexpr int CheckpointPages = 1000;
+/// The folds made beside the commits before the committing thread lets the log start again from its beginning: each
+/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 64 MB keeps
+/// rare.
+constexpr int FoldsBeforeStart = 16;
 
 ApiError DiskFull() { return ApiError(Code::Unavailable, "The server's disk is full"); }
 ApiError DiskReadOnly() { return ApiError(Code::Unavailable, "The server's disk is read-only"); }
@@ -52,6 +69,7 @@ Database::Database(const std::string& path)
     // purchase, outlasts a power cut. (NORMAL would sync only at checkpoints, and a power cut could take the last
     // acknowledged transactions with it.)
     Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    sqlite3_wal_hook(_connection->getHandle(), &Database::Logged, this);
     // The first read makes the index.
     _connection->execAndGet("PRAGMA data_version");
     _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
@@ -65,6 +83,186 @@ Database::Database(const std::string& path, Reader)
     _connection->exec("PRAGMA query_only = ON");
     _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
 }
+
+/// Syncs the log of a file to the disk on a thread of its own, for every commit made since its last sync, and folds
+/// the log back into the file on another, so that the thread that commits waits for neither.
+///
+/// The log is synced through a descriptor of its own on the same file that SQLite writes: a sync covers every page
+/// of that file, whoever wrote it. SQLite keeps its log while any connection to the file is open, and restarts it
+/// from its beginning in the same file; should the name come to stand for another file, it is opened again. A log
+/// that is new to the folder has its name synced too, as SQLite's own first sync of it would.
+class LogSync final : public QObject {
+public:
+    LogSync(const std::string& path, Database::Told told) : _path(path), _told(std::move(told)) {
+        _syncer = std::thread([this] { Sync(); });
+        _folder = std::thread([this] { Fold(); });
+    }
+    ~LogSync() override {
+        {
+            const std::scoped_lock lock(_guard);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        // The syncer syncs what was committed before it ends.
+        _syncer.join();
+        _folder.join();
+        if (_log >= 0) close(_log);
+    }
+    LogSync(const LogSync&) = delete;
+    LogSync& operator=(const LogSync&) = delete;
+
+    /// On the committing thread: `commits` are in the log, and whether it has grown enough to be folded back.
+    void Committed(uint64_t commits, bool fold) {
+        {
+            const std::scoped_lock lock(_guard);
+            _committed = commits;
+            _foldDue |= fold;
+        }
+        _wake.notify_all();
+    }
+
+private:
+    void Sync() {
+        uint64_t synced = 0;
+        for (;;) {
+            uint64_t upTo = 0;
+            {
+                std::unique_lock lock(_guard);
+                _wake.wait(lock, [&] { return _stopping || _committed > synced; });
+                if (_committed <= synced) return;
+                // Every commit counted here has written its pages: the sync covers them all.
+                upTo = _committed;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            const bool kept = SyncLog();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const uint64_t from = std::exchange(synced, upTo);
+            QMetaObject::invokeMethod(
+                this, [this, from, upTo, kept, ms] { _told(from, upTo, kept, ms); }, Qt::QueuedConnection);
+        }
+    }
+
+    /// Whether the log is on the disk now.
+    bool SyncLog() {
+        const std::string log = _path + "-wal";
+        struct stat named{}, held{};
+        const bool found = stat(log.c_str(), &named) == 0;
+        if (_log >= 0 &&
+            (!found || fstat(_log, &held) != 0 || held.st_ino != named.st_ino || held.st_dev != named.st_dev)) {
+            close(std::exchange(_log, -1));
+        }
+        if (_log < 0) {
+            _log = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+            if (_log < 0) {
+                Log::Error("The server's log could not be opened to sync it: " + std::string(std::strerror(errno)));
+                return false;
+            }
+            const std::string folder = _path.substr(0, _path.find_last_of('/') + 1);
+            const int directory = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool named = directory >= 0 && fsync(directory) == 0;
+            if (directory >= 0) close(directory);
+            if (!named) {
+                close(std::exchange(_log, -1));
+                return false;
+            }
+        }
+        if (fdatasync(_log) == 0) return true;
+        Log::Error("The server's log could not be synced: " + std::string(std::strerror(errno)));
+        // The pages that failed may be dropped by the kernel: a sync that follows proves nothing of them.
+        close(std::exchange(_log, -1));
+        return false;
+    }
+
+    /// Folds the log back into the file whenever it has grown by so many pages, as the commits did themselves,
+    /// through a connection of its own: the file's sync that ends each fold holds no commit and no answer.
+    void Fold() {
+        sqlite3* connection = nullptr;
+        for (;;) {
+            {
+                std::unique_lock lock(_guard);
+                _wake.wait(lock, [&] { return _stopping || _foldDue; });
+                if (_stopping) break;
+                _foldDue = false;
+            }
+            if (!connection &&
+                sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));
+                sqlite3_close(std::exchange(connection, nullptr));
+                continue;
+            }
+            // As far as the readers let it, without waiting for them: the rest at the next fold.
+            const int done =
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (done == SQLITE_OK) _folded = true;
+            else if (done != SQLITE_BUSY)
+                Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));
+        }
+        sqlite3_close(connection);
+    }
+
+public:
+    /// Whether a fold has ended since the last look. The log starts again from its beginning only at a write that
+    /// begins while all of it is folded back, which a fold made beside a stream of commits never leaves: now and
+    /// then, the committing thread folds back the few commits made since, between two of its own, so that the log
+    /// keeps its size.
+    bool TakeFolded() { return _folded.exchange(false); }
+
+private:
+    std::atomic<bool> _folded = false;
+
+    std::string _path;
+    Database::Told _told;
+    int _log = -1;
+    std::mutex _guard;
+    std::condition_variable _wake;
+    uint64_t _committed = 0;
+    bool _foldDue = false, _stopping = false;
+    std::thread _syncer, _folder;
+};
+
+int Database::Logged(void* self, sqlite3* connection, const char* name, int pages) {
+    auto& database = *static_cast<Database*>(self);
+    ++database._commits;
+    // The pages that this commit added; a log that started again from its beginning holds only this commit's.
+    const bool started = pages < database._logGrown;
+    database._logPages += started ? pages : pages - database._logGrown;
+    database._logGrown = pages;
+    if (started) database._folds = 0;
+    const bool fold = database._logPages >= CheckpointPages;
+    if (fold) database._logPages = 0;
+    if (database._syncs) {
+        database._syncs->Committed(database._commits, fold);
+        if (database._syncs->TakeFolded() && ++database._folds >= FoldsBeforeStart) {
+            sqlite3_wal_checkpoint(connection, name);
+            database._folds = 0;
+        }
+        return SQLITE_OK;
+    }
+    // Each commit was synced before it returned.
+    database._synced = database._commits;
+    if (fold) sqlite3_wal_checkpoint(connection, name);
+    return SQLITE_OK;
+}
+
+void Database::SyncApart(Told told) {
+    RequireWriter();
+    if (_syncs) return;
+    // A commit writes to the log and goes on; the log's own thread syncs it. Folding the log back into the file is
+    // synced by SQLite as before: the log before it, the file after it.
+    Define("PRAGMA synchronous = NORMAL");
+    _syncs = std::make_unique<LogSync>(
+        _path, [this, told = std::move(told)](uint64_t from, uint64_t upTo, bool kept, double ms) {
+            _synced = std::max(_synced, upTo);
+            told(from, upTo, kept, ms);
+        });
+}
+
+void Database::TellSynced() {
+    if (_syncs) QCoreApplication::sendPostedEvents(_syncs.get(), QEvent::MetaCall);
+}
+
+int64_t Database::Changes() const { return sqlite3_total_changes64(_connection->getHandle()); }
 
 namespace {
 
@@ -88,6 +286,8 @@ void Database::RequireWriter() const {
 }
 
 Database::~Database() {
+    // What was committed is synced before the thread goes.
+    _syncs.reset();
     _prepared.clear();
     if (_index >= 0) close(_index);
 }

@@ -9,6 +9,8 @@
 
 #include "engine/base/Json.h"
 
+struct sqlite3;
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -34,6 +36,8 @@ consteval auto Joined(const char (&... pieces)[N]) {
 
 /// The text in a LIKE pattern, to be matched as it stands: its wildcards are escaped, with ESCAPE '\\'.
 std::string EscapedLike(std::string_view text);
+
+class LogSync;
 
 /// The server's SQLite file. Statements are literals and values are always bound, so no input can become SQL.
 ///
@@ -112,6 +116,22 @@ public:
     /// their commits waits for that one. When that commit fails, none of it is kept, nothing waiting is done, and the
     /// disk's refusal is thrown.
     void Group(const std::function<void()>& work);
+    /// The rows that this connection has written, kept or undone, since it opened: a call wrote when it moved them.
+    int64_t Changes() const;
+    /// How many of this connection's commits wrote to the log, and how many of those are on the disk: the same
+    /// number, as each commit reaches the disk before it returns, unless the syncs are made apart (SyncApart).
+    uint64_t Commits() const { return _commits; }
+    uint64_t Synced() const { return _synced; }
+    /// Told on this thread once the commits after `from` up to `upTo` are on the disk (`kept`), or once their sync
+    /// failed (not `kept`: they may or may not outlast a power cut), with the time the sync took.
+    using Told = std::function<void(uint64_t from, uint64_t upTo, bool kept, double ms)>;
+    /// From now on a commit returns once it is in the log, before the disk has it: a thread of its own syncs the log
+    /// for every commit made since its last sync, and tells `told`; what is acknowledged waits for that. The log is
+    /// also folded back into the file on a thread of its own (a checkpoint), which the commits no longer do.
+    void SyncApart(Told told);
+    /// Tells now the syncs that have ended and not yet been told, between the turns of a busy thread.
+    void TellSynced();
+
     /// Whether the connection is within Transact or Group: what it reads may not be committed yet.
     bool InTransaction() const { return _depth > 0 || _grouped; }
     /// Does `then` once the transaction under way has been committed, and never if it is not (at once outside one).
@@ -128,6 +148,10 @@ public:
     };
 
 private:
+    /// Counts each commit that wrote to the log; folds the log back into the file once it has grown, where the
+    /// commits fold it themselves.
+    static int Logged(void* self, sqlite3* connection, const char* name, int pages);
+
     /// The reader that this thread's work on this connection is given to, if any.
     Database* StandIn() const;
     /// Throws NeedsWriter on a connection that only reads.
@@ -158,6 +182,12 @@ private:
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _prepared;
     /// What is to be done once the transaction under way is committed.
     std::vector<std::function<void()>> _afterCommit;
+    uint64_t _commits = 0, _synced = 0;
+    /// The log's pages written since it was last folded back, how many it held after the last commit, and the folds
+    /// made beside the commits since it last started from its beginning.
+    int _logPages = 0, _logGrown = 0, _folds = 0;
+    /// The thread that syncs the log, once the syncs are made apart. Let go of before the connection is.
+    std::unique_ptr<LogSync> _syncs;
 };
 
 }  // namespace orvale::backend

@@ -1575,6 +1575,8 @@ public:
         : _backend(backend), _readers(backend.FilePath(), readers) {
         _queueTimer.setSingleShot(true);
         connect(&_queueTimer, &QTimer::timeout, this, [this] { ServeQueued(); });
+        // The commits' syncs go on beside this thread, and each answer waits for the sync of what its caller wrote.
+        _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (hasPendingWebSocketConnections()) Accept(nextPendingWebSocketConnection().release());
         });
@@ -1704,35 +1706,39 @@ private:
             HttpResponse response;
             int hold = 0;
             double ms = 0;
+            /// What it wrote, by WriteBytesOf; 0 when it wrote nothing.
+            double wrote = 0;
         };
         std::vector<Handled> handled;
         std::vector<Queued> reads;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads); });
         for (Queued& call : reads) Read(std::move(call));
-        // The commit's time is the calls' that wrote, shared among those of the slice.
+        // The commit's time is the calls' that wrote, shared among them by what each wrote; its sync's time is
+        // charged to them in the same shares once it is done (ChargeSync).
+        const double written = std::accumulate(handled.begin(), handled.end(), 0.0,
+                                               [](double sum, const Handled& each) { return sum + each.wrote; });
         const double commitMs =
-            handled.empty()
-                ? 0
-                : std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 -
-                               std::accumulate(handled.begin(), handled.end(), 0.0,
-                                               [](double sum, const Handled& each) { return sum + each.ms; }),
-                           0.0) /
-                      static_cast<double>(handled.size());
+            std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 -
+                         std::accumulate(handled.begin(), handled.end(), 0.0,
+                                         [](double sum, const Handled& each) { return sum + each.ms; }),
+                     0.0);
         size_t delivered = 0;
         for (Handled& each : handled) {
             if (++delivered % LookAtIdleEvery == 0) LookAround();
-            if (each.call.socket && each.call.socket->state() == QAbstractSocket::ConnectedState) {
-                Deliver(unkept ? *unkept : each.response, each.hold, *each.call.responder, each.call.socket,
-                        each.call.persistence);
-            }
+            if (each.wrote > 0 && !unkept) Wrote(each.call.account, each.call.address, each.wrote);
             // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to the
             // disk costs is more than the time it holds the server.
             const double weight =
                 each.call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-            Charge(each.call.account, each.call.address, weight * (each.ms + commitMs));
-            // The connection's next request waits for the next turn, behind one of each other connection's.
-            _calls.push_back(each.call.socket);
-            NextCallsIn(0);
+            Charge(each.call.account, each.call.address,
+                   weight * (each.ms + (written > 0 ? commitMs * each.wrote / written : 0)));
+            // Its answer goes once what its caller wrote is on the disk; the connection's next request waits for
+            // the next turn after it, behind one of each other connection's.
+            Kept(each.call, [response = unkept ? *unkept : std::move(each.response), hold = each.hold,
+                             responder = each.call.responder, socket = each.call.socket,
+                             persistence = each.call.persistence, this](bool kept) {
+                Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
+            });
         }
         if (_queued.empty() || std::exchange(_queueComing, true)) return;
         const qint64 now = NowMs();
@@ -1868,7 +1874,8 @@ private:
                 took.start();
                 auto [response, hold] = Handle(call.request, call.socket);
                 const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
-                handled.push_back({std::move(call), std::move(response), hold, ms});
+                const double wrote = _backend.Wrote() ? WriteBytesOf(call.request) : 0;
+                handled.push_back({std::move(call), std::move(response), hold, ms, wrote});
                 if (light) break;
                 continue;
             }
@@ -1884,8 +1891,9 @@ private:
     void LookAround() {
         if (lookAtIdle) lookAtIdle();
         _chats.Look();
-        // And the answers that the readers have made meanwhile go now.
+        // And the answers that the readers have made meanwhile go now, and those that waited for a sync now done.
         QCoreApplication::sendPostedEvents(&_readers, QEvent::MetaCall);
+        _backend.TellSynced();
     }
     /// The chat connections, watched for what comes.
     ReadyWatch _chats;
@@ -1898,11 +1906,71 @@ private:
         took.start();
         std::pair<HttpResponse, int> answer;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { answer = Handle(call.request, call.socket); });
-        Deliver(unkept ? *unkept : answer.first, answer.second, *call.responder, call.socket, call.persistence);
+        if (_backend.Wrote() && !unkept) Wrote(call.account, call.address, WriteBytesOf(call.request));
         const double weight = call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
         Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
-        _calls.push_back(call.socket);
-        NextCallsIn(0);
+        Kept(call, [response = unkept ? *unkept : std::move(answer.first), hold = answer.second,
+                    responder = call.responder, socket = call.socket, persistence = call.persistence, this](bool kept) {
+            Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
+        });
+    }
+
+    /// What a call is answered in place of its answer when the sync of what it wrote failed: it may or may not be
+    /// kept, as when an answer is lost, and the game asks again.
+    static HttpResponse UnkeptAnswer() {
+        return ApiError(Code::Unavailable, "The server could not keep that: send it again in a moment").ToResponse();
+    }
+
+    /// What a call that wrote is taken to have written, to share a commit and its sync among the calls in it: what
+    /// it brought, and the few pages of the file that any write touches beside it (a row, its indexes).
+    static double WriteBytesOf(const HttpRequest& request) {
+        return static_cast<double>(request.body.size()) + 4 * 4096.0;
+    }
+
+    /// Does `send` once everything that the call's caller has had written is on the disk, at once when it is (false
+    /// when that sync failed), and then lets the connection's next request wait for its turn. The connection is read
+    /// from no more meanwhile, as while any answer of its is held back.
+    template <typename Call, typename Send>
+    void Kept(const Call& call, Send send) {
+        const QPointer<QTcpSocket> socket = call.socket;
+        const std::string peer = call.request.Header(PeerHeader);
+        auto go = [this, socket, send = std::move(send)](bool kept) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
+            // Woken either way: a connection that ended meanwhile is told of its end then.
+            _calls.push_back(socket);
+            NextCallsIn(0);
+        };
+        if (!socket || _backend.OnDisk(call.account, peer)) return go(true);
+        socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
+        _backend.AfterDisk(call.account, peer, [socket, go = std::move(go)](bool kept) {
+            if (socket) socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
+            go(kept);
+        });
+    }
+
+    /// The calls that wrote in each commit whose sync has not been told yet, by the commit, and what each wrote.
+    struct Writer {
+        std::string account, address;
+        double bytes = 0;
+    };
+    std::map<uint64_t, std::vector<Writer>> _writers;
+
+    /// Notes that the caller wrote that much in the last commit (or in the group's, once it is made), for its share
+    /// of that commit's sync.
+    void Wrote(const std::string& account, const std::string& address, double bytes) {
+        _writers[_backend.Commits()].push_back({account, address, bytes});
+    }
+
+    /// Charges the time of the sync of the commits after `from` up to `upTo` to the calls that wrote in them, each by
+    /// what it wrote: a crowd that writes waits behind its own writes.
+    void ChargeSync(uint64_t from, uint64_t upTo, double ms) {
+        const auto first = _writers.upper_bound(from), end = _writers.upper_bound(upTo);
+        double bytes = 0;
+        for (auto it = first; it != end; ++it)
+            for (const Writer& writer : it->second) bytes += writer.bytes;
+        for (auto it = first; it != end && bytes > 0; ++it)
+            for (const Writer& writer : it->second) Charge(writer.account, writer.address, ms * writer.bytes / bytes);
+        _writers.erase(_writers.begin(), end);
     }
     /// The weight of the lightest call that waited at the start of the last slice.
     double _lightestWaiting = std::numeric_limits<double>::max();
@@ -1972,6 +2040,7 @@ private:
                                                                                  : call.request.Header(PeerHeader));
         }
         auto begun = _backend.BeginRead(call.request);
+        if (_backend.Wrote()) Wrote(call.account, call.address, WriteBytesOf(call.request));
         auto pending = std::make_shared<Queued>(std::move(call));
         if (auto* refusal = std::get_if<HttpResponse>(&begun)) {
             ReadAnswered(*pending, *refusal);
@@ -1998,6 +2067,7 @@ private:
                 ending.start();
                 const HttpResponse answer =
                     _backend.EndRead(outcome->reading, std::move(outcome->answer), outcome->thrown);
+                if (_backend.Wrote()) Wrote(pending->account, pending->address, WriteBytesOf(pending->request));
                 ReadAnswered(*pending, answer);
                 Charge(pending->account, pending->address, readMs + static_cast<double>(ending.nsecsElapsed()) / 1e6);
                 // A reader is free again for the calls that wait for one.
@@ -2011,11 +2081,10 @@ private:
             Log::Error(
                 Format("{0} answered {1}", Url::Parse(call.request.url).value_or(Url{}).Path(), response.status));
         if (!call.socket) return;
-        if (call.socket->state() == QAbstractSocket::ConnectedState)
-            Respond(*call.responder, call.socket, call.persistence, response);
-        // Woken either way: a connection that ended meanwhile is told of its end then.
-        _calls.push_back(call.socket);
-        NextCallsIn(0);
+        // What the caller's check wrote (the time they were seen), or an earlier write of theirs, is on the disk
+        // before it goes.
+        Kept(call, [response, responder = call.responder, socket = call.socket, persistence = call.persistence](
+                       bool kept) { Respond(*responder, socket, persistence, kept ? response : UnkeptAnswer()); });
     }
 
     /// Serves the connections that have asked something in the last turn one request more each, in the order that
@@ -2074,20 +2143,34 @@ private:
         QElapsedTimer took;
         took.start();
         if (next.socket) {
-            Answer(next.request, *next.responder, next.socket, next.persistence);
             const Admission* admission = Admission::Of(next.socket);
-            Charge(admission ? admission->account : std::string(), "@" + next.request.Header(PeerHeader),
-                   static_cast<double>(took.nsecsElapsed()) / 1e6);
-            Wake(next.socket);
+            const std::string account = admission ? admission->account : std::string();
+            const std::string address = "@" + next.request.Header(PeerHeader);
+            auto [response, hold] = Handle(next.request, next.socket);
+            if (_backend.Wrote()) Wrote(account, address, WriteBytesOf(next.request));
+            Charge(account, address, static_cast<double>(took.nsecsElapsed()) / 1e6);
+            const QPointer<QTcpSocket> socket = next.socket;
+            const auto responder = next.responder;
+            const Persistence persistence = next.persistence;
+            const std::string peer = next.request.Header(PeerHeader);
+            const auto deliver = [this, response = std::move(response), hold, responder, socket,
+                                  persistence](bool kept) {
+                if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                    Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
+                if (socket) Wake(socket);
+            };
+            if (_backend.OnDisk(account, peer)) {
+                deliver(true);
+            } else {
+                socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
+                _backend.AfterDisk(account, peer, [socket, deliver](bool kept) {
+                    if (socket) socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
+                    deliver(kept);
+                });
+            }
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
             QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });
-    }
-
-    void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket,
-                Persistence persistence) {
-        const auto [response, hold] = Handle(request, socket);
-        Deliver(response, hold, responder, socket, persistence);
     }
 
     /// The answer to the request, and how long it is to be held back before it goes.
@@ -2204,12 +2287,20 @@ private:
             // The token comes in the handshake's header, so that no address holds it.
             const QByteArray header = socket->request().rawHeader("Authorization");
             const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
+            // A frame to the player goes once what they have had written is on the disk: the answer to a line of
+            // theirs once the line is, and what comes after it behind it.
+            auto player = std::make_shared<std::string>();
             session = _backend.OpenRealtime(
                 token.toStdString(),
-                [socket = QPointer(socket), tcp, traffic](const std::string& frame) {
-                    Deliver(socket, tcp, *traffic, frame);
+                [this, socket = QPointer(socket), tcp, traffic, player](const std::string& frame) {
+                    if (_backend.OnDisk(*player, {})) return Deliver(socket, tcp, *traffic, frame);
+                    _backend.AfterDisk(*player, {}, [socket, tcp, traffic, frame](bool kept) {
+                        if (kept) Deliver(socket, tcp, *traffic, frame);
+                        else End(socket, tcp, "The server could not keep that");
+                    });
                 },
                 [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
+            *player = session->userId;
         } catch (const ApiError& error) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
             return;

@@ -1,0 +1,166 @@
+// The disk's syncs go on beside the server's main thread: whatever a crowd writes, a player who only reads waits for
+// none of its syncs, and nothing that was written is answered before the disk has it.
+
+#include <cstdlib>
+#include <mutex>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+namespace {
+
+struct ServerSyncsTest : ServerSockets {
+    /// The server on a disk whose syncs take as long as SlowDisk says, none at first.
+    void StartOnSlowDisk(const Json& settings = WithoutPaceLimits()) {
+        SlowDisk(0);
+        setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+        setenv("ORVALE_SLOW_SYNC_FILE", SyncFile().c_str(), 1);
+        Start(settings);
+        unsetenv("LD_PRELOAD");
+        unsetenv("ORVALE_SLOW_SYNC_FILE");
+    }
+    static std::string SyncFile() { return Paths::Data("host") + "/sync-ms"; }
+    /// From now on, each of the server's syncs takes that much longer.
+    static void SlowDisk(int ms) { Files::Write(SyncFile(), std::to_string(ms)); }
+
+    static std::string Call(const std::string& path, const std::string& token, const std::string& body = "{}") {
+        return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+    static std::string SaveBody(size_t bytes, int turn) {
+        return Json::Object(
+                   {{"data", Json::Object({{"save_player_data", std::string(bytes, 'a' + turn % 26)}})}, {"level", 8}})
+            .Dump();
+    }
+
+    /// The player's metadata on a kept connection and their friends on a new one, `count` times each, every 100 ms:
+    /// calls that only read.
+    Latencies Reading(const std::string& token, int count) {
+        Latencies times;
+        const int kept = Connect(port, 0, "127.0.15.1");
+        for (int i = 0; i < count; ++i) {
+            for (const bool fresh : {false, true}) {
+                QElapsedTimer timer;
+                timer.start();
+                const int fd = fresh ? Connect(port, 0, "127.0.15.1") : kept;
+                WriteAll(fd, Call(fresh ? "/game/friend/list" : "/game/function/get_metadata", token));
+                const std::string answer = ReadAnswer(fd);
+                if (fresh) close(fd);
+                EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
+                times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        close(kept);
+        return times;
+    }
+};
+
+TEST_F(ServerSyncsTest, APlayerWhoReadsWaitsForNoneOfTheSyncsOfACrowdThatSaves) {
+    constexpr int SyncMs = 40;
+    StartOnSlowDisk();
+    const SessionPtr bea = Player("bea");
+    const std::vector<SessionPtr> crowd = Players("saver", 24);
+    ASSERT_FALSE(HasFailure());
+    SlowDisk(SyncMs);
+    // Her metadata's first call of the minute notes her as seen, which writes: it is behind her.
+    Reading(bea->AuthToken, 1);
+    Latencies alone = Reading(bea->AuthToken, 20);
+
+    // Each of the crowd saves 60 kB on a connection of its own as soon as its last save is answered.
+    std::atomic<bool> done = false;
+    std::mutex guard;
+    Latencies saves;
+    std::map<std::string, int> statuses;
+    std::vector<std::thread> savers;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        savers.emplace_back([&, i] {
+            const std::string from = "127.3.0." + std::to_string(1 + i);
+            int fd = Connect(port, 0, from.c_str());
+            for (int turn = 0; !done; ++turn) {
+                QElapsedTimer timer;
+                timer.start();
+                WriteAll(fd, Call("/game/function/set_user_data", crowd[i]->AuthToken, SaveBody(60 << 10, turn)));
+                const std::string answer = ReadAnswer(fd);
+                const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+                const std::scoped_lock lock(guard);
+                ++statuses[answer.substr(0, answer.find("\r\n"))];
+                if (answer.starts_with("HTTP/1.1 200")) saves.Add(ms);
+                if (answer.empty()) close(std::exchange(fd, Connect(port, 0, from.c_str())));
+            }
+            close(fd);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The fastest of three tries, so that a machine that is busy for a moment fails none.
+    std::vector<Latencies> tries;
+    for (int i = 0; i < 3; ++i) tries.push_back(Reading(bea->AuthToken, 20));
+    done = true;
+    for (std::thread& saver : savers) saver.join();
+    Latencies& beside = *std::ranges::min_element(tries, {}, [](Latencies& each) { return each.Median(); });
+
+    for (const auto& [status, count] : statuses) std::printf("the crowd: %d %s\n", count, status.c_str());
+    std::printf("the crowd's saves: median %.1f ms, fastest %.1f ms\n", saves.Median(), saves.Percentile(0));
+    std::printf("alone: median %.1f ms, 90%% %.1f ms; beside the crowd: %.1f ms, %.1f ms\n", alone.Median(),
+                alone.Percentile(0.9), beside.Median(), beside.Percentile(0.9));
+    ASSERT_GT(saves.times.size(), 50u);
+    // Each save was answered once a sync that began after it had been committed was done.
+    EXPECT_GE(saves.Percentile(0), SyncMs);
+    // Her calls are answered as when the crowd is away: they wait for none of its syncs, where the thread that
+    // answers them waited for each.
+    EXPECT_LT(beside.Median(), 3 * alone.Median() + 2);
+    EXPECT_LT(beside.Percentile(0.9), 3 * alone.Percentile(0.9) + SyncMs / 4);
+}
+
+TEST_F(ServerSyncsTest, NothingWrittenIsAnsweredBeforeTheDiskHasItWhileOthersAreAnsweredMeanwhile) {
+    constexpr int SyncMs = 300;
+    StartOnSlowDisk();
+    const TwoMembers two = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const auto ada = OnChannel(two.ada, two.guild);
+    const auto bob = OnChannel(two.bob, two.guild);
+    Reading(two.bob->AuthToken, 1);
+    SlowDisk(SyncMs);
+
+    // Whatever writes waits for its sync: a save, a chat line, a sign-in of a new device. Meanwhile Bob, who only
+    // reads, is answered at once.
+    for (const std::string what : {"a save", "a chat line", "a sign-in"}) {
+        QElapsedTimer timer;
+        timer.start();
+        Latencies read;
+        double readAtMs = 0;
+        std::thread reading([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(SyncMs / 5));
+            read = Reading(two.bob->AuthToken, 1);
+            readAtMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        });
+        if (what == "a chat line") {
+            const Json answer = ada->Ask(LineFrame(two.guild, "kept?", 7));
+            EXPECT_TRUE(answer.Find("channel_message_ack")) << answer.Dump();
+        } else {
+            const int fd = Connect(port);
+            const std::string body = Json::Object({{"device_id", "device-of-cleo"}}).Dump();
+            WriteAll(fd, what == "a save" ? Call("/game/function/set_user_data", two.ada->AuthToken, SaveBody(100, 1))
+                                          : "POST /session/device HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                                                Settings::GetString("serverKey") + "\r\nContent-Length: " +
+                                                std::to_string(body.size()) + "\r\n\r\n" + body);
+            const std::string answer = ReadAnswer(fd);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
+            close(fd);
+        }
+        const double writtenMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        reading.join();
+        std::printf("%s answered after %.0f ms; a read asked meanwhile in %.1f ms\n", what.c_str(), writtenMs,
+                    read.Percentile(1));
+        EXPECT_GE(writtenMs, SyncMs) << what;
+        EXPECT_LT(readAtMs, writtenMs) << what;
+        EXPECT_LT(read.Percentile(1), SyncMs / 3.0) << what;
+    }
+    // Bob heard Ada's line, as the guild hears it.
+    ChannelClient::Until([&] { return !bob->Contents().empty(); });
+    ASSERT_EQ(bob->Contents().size(), 1u);
+    EXPECT_NE(bob->Contents().front().find("kept?"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvale::backend
