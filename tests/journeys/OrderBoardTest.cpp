@@ -90,6 +90,24 @@ TEST_P(OrderBoard, AMondayDeliveryPaysCountsAndCoolsTheSlotWhichSurvivesARestart
     EXPECT_EQ(Delivered(), delivered) << "the cool-down was kept";
 }
 
+TEST_P(OrderBoard, ASlotDeliveredWhileShownIsCoveredByItsCountdownAndItsSkip) {
+    StartOnDay(0);
+    Arrange(8);
+    Open();
+    EXPECT_FALSE(game.Shown(View() + "/btnRefreshMask")) << "no slot cools down yet";
+    game.Tap(View() + "/btnReceive");
+    game.Wait(1);
+    const int delivered = Delivered();
+    ASSERT_GE(delivered, 0);
+    game.Back();
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown(View() + "/btnRefreshMask"));
+    EXPECT_FALSE(game.Text(View() + "/textRefreshTime").empty());
+    if (Slot(delivered).IsRefreshJewel())
+        EXPECT_EQ(game.Text(View() + "/textRefreshMaskCost"), std::to_string(Slot(delivered).RefreshCost(Kind())));
+    else EXPECT_TRUE(game.Shown(View() + "/skipAd"));
+}
+
 TEST_P(OrderBoard, ADeliveryTakesFromTheBoardFirstAndThenFromStorage) {
     StartOnDay(0);
     Arrange(1);

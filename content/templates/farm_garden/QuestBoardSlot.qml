@@ -1,6 +1,7 @@
 import Orvale
 
-// One order of a quest board. A delivered one is covered by its cool-down until the next order comes.
+// One order of a quest board. A delivered one is covered by its cool-down ("QuestBoardCover") until the next order
+// comes.
 Card {
     id: slot
 
@@ -9,10 +10,10 @@ Card {
     tone: "cream"
     pivot: Qt.point(0.5, 0.5)
 
-    property var refreshOnList: [swapOn, skipOn]
-    property var refreshOffList: [swapOff, skipOff]
-    property var refreshJewelList: [swapJewel, skipJewel]
-    property var refreshAdsList: [swapAd, skipAd]
+    property var refreshOnList: [swapOn]
+    property var refreshOffList: [swapOff]
+    property var refreshJewelList: [swapJewel]
+    property var refreshAdsList: [swapAd]
 
     QuestBoardIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6 }
     // The badges keep to the corners beside the icon, which leaves each of them 84 wide.
@@ -93,28 +94,7 @@ Card {
         term: "BoardQuest_Deliver"
     }
 
-    // The cool-down after a delivery.
-    Node {
-        id: goRefreshMask
-        anchors.fill: parent
-
-        Sprite { anchors.fill: parent; sprite: "ui_card_grey"; raycast: true }
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 90; height: 90; sprite: "ui_clock" }
-        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 108; width: parent.width - 20; term: "BoardQuest_NextOrder"; align: "center" }
-        OutlinedText { id: textRefreshTime; anchors.horizontalCenter: parent.horizontalCenter; y: 146; width: parent.width - 20; height: 50; size: 34; wrap: false }
-        Button {
-            id: btnRefreshMask
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 200; width: 200; height: 70
-
-            Sprite { id: skipOn; anchors.fill: parent; sprite: "ui_button_gold"; borderScale: 0.6 }
-            Sprite { id: skipOff; anchors.fill: parent; sprite: "ui_button_grey"; borderScale: 0.6 }
-            Sprite { x: 16; y: 16; width: 40; height: 40; sprite: "sign_skip" }
-            Node { id: skipJewel; x: 70; y: 8; width: 120; height: 56
-                Sprite { x: 6; y: 12; width: 34; height: 34; sprite: "icon_diamond" }
-                Label { id: textRefreshMaskCost; x: 42; width: 70; height: 56; size: 32; color: "white"; outline: 3; outlineColor: Theme.edge["gold"]; align: "center"; wrap: false }
-            }
-            Sprite { id: skipAd; x: 96; y: 12; width: 52; height: 46; sprite: "ui_ad" }
-        }
-    }
+    // The cool-down after a delivery, made over the order the first time that the slot is delivered: most slots of a
+    // board that opens are waiting for their items.
+    Component { id: coverPrefab; QuestBoardCover {} }
 }

@@ -2,6 +2,7 @@
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/scene/Templates.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/ItemDataUtils.h"
@@ -56,20 +57,16 @@ void BoardQuestItemView::Bind(Refs& refs) {
     refs("icon", _icon);
     refs("btnReceive", _btnReceive);
     refs("btnRefresh", _btnRefresh);
-    refs("btnRefreshMask", _btnRefreshMask);
     refs("goRefresh", _goRefresh);
-    refs("goRefreshMask", _goRefreshMask);
+    refs("coverPrefab", _coverPrefab);
     refs("goReward", _goReward);
     refs.Optional("rewardButtonPanel", _rewardButtonPanel);
     refs("refreshOnList", _refreshOnList);
     refs("refreshOffList", _refreshOffList);
     refs("refreshJewelList", _refreshJewelList);
     refs("refreshAdsList", _refreshAdsList);
-    refs("textRefreshTime", _textRefreshTime);
     refs.Optional("textRefreshCost", _textRefreshCost);
     refs.Optional("textRefreshCostOff", _textRefreshCostOff);
-    refs.Optional("textRefreshMaskCost", _textRefreshMaskCost);
-    refs.Optional("textRefreshMaskCostOff", _textRefreshMaskCostOff);
     refs("goExpReward", _goExpReward);
     refs("goGoldReward", _goGoldReward);
     refs("goSeedReward", _goSeedReward);
@@ -93,9 +90,24 @@ void BoardQuestItemView::Construct(UserData& userData, RewardController& rewardM
     _shop = &shopManager;
     _periodicalEventManager = &periodicalEventManager;
     ReactiveAssistant::OnClickSoundAsObservable(_btnReceive).Subscribe(this, [this] { OnReceiveButtonClicked(); });
-    for (const Ref<Button>& button : {_btnRefresh, _btnRefreshMask}) {
-        ReactiveAssistant::OnClickSoundAsObservable(button).Subscribe(this, [this] { OnRefreshButtonClicked(); });
-    }
+    ReactiveAssistant::OnClickSoundAsObservable(_btnRefresh).Subscribe(this, [this] { OnRefreshButtonClicked(); });
+}
+
+void BoardQuestItemView::MakeCover() {
+    if (_goRefreshMask) return;
+    _goRefreshMask = Instantiate(_coverPrefab, GetNode());
+    if (!_goRefreshMask) return;
+    const auto part = [this](std::string_view name) { return _goRefreshMask->FindDeep(name); };
+    _btnRefreshMask = part("btnRefreshMask")->GetComponent<Button>();
+    _textRefreshTime = part("textRefreshTime")->GetComponent<Label>();
+    _textRefreshMaskCost = part("textRefreshMaskCost")->GetComponent<Label>();
+    _refreshOnList.push_back(part("skipOn"));
+    _refreshOffList.push_back(part("skipOff"));
+    _refreshJewelList.push_back(part("skipJewel"));
+    _refreshAdsList.push_back(part("skipAd"));
+    ReactiveAssistant::OnClickSoundAsObservable(_btnRefreshMask).Subscribe(this, [this] { OnRefreshButtonClicked(); });
+    if (_dataFarmBoard && _dataFarmBoard->HasData(_kind))
+        SetCost(_textRefreshMaskCost, _dataFarmBoard->RefreshCost(_kind));
 }
 
 BoardQuestController& BoardQuestItemView::Controller() const {
@@ -130,7 +142,8 @@ void BoardQuestItemView::SetData(int index) {
     _icon->SetView(data);
     const bool open = slot.IsOpen();
     _goRefresh->SetActive(open && !data.IsComplete());
-    _goRefreshMask->SetActive(slot.IsComplete);
+    if (slot.IsComplete) MakeCover();
+    if (_goRefreshMask) _goRefreshMask->SetActive(slot.IsComplete);
     if (_rewardButtonPanel) _rewardButtonPanel->SetActive(open);
     _icon->SetActive(open);
     _goReward->SetActive(open);
@@ -162,9 +175,7 @@ void BoardQuestItemView::SetReward() {
     _textGoldReward->SetText(gold);
     _textSeedReward->SetText(seeds);
     const int cost = slot.RefreshCost(_kind);
-    for (const Ref<Label>& label :
-         {_textRefreshCost, _textRefreshCostOff, _textRefreshMaskCost, _textRefreshMaskCostOff})
-        SetCost(label, cost);
+    for (const Ref<Label>& label : {_textRefreshCost, _textRefreshCostOff, _textRefreshMaskCost}) SetCost(label, cost);
     if (seeds > 0) _imgSeed->SetSprite(AtlasConfig::GetItemIcon(slot.RewardItemType));
 }
 
@@ -184,7 +195,7 @@ void BoardQuestItemView::StartTimer() {
 
 void BoardQuestItemView::SetRefreshTime(TimeSpan timeSpan) {
     const auto figure = static_cast<float>(static_cast<int64_t>(timeSpan.TotalSeconds()) + 1);
-    _textRefreshTime->SetText(AppUtils::GetTwoDuration_Sec(figure));
+    if (_textRefreshTime) _textRefreshTime->SetText(AppUtils::GetTwoDuration_Sec(figure));
     if (timeSpan.Ticks() <= 0) StartRefresh();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Refs.h"
 
 #include <memory>
 #include <vector>
@@ -64,6 +65,8 @@ private:
     Task<> DOScaleX(float endVar, float endDuration);
     void GetReward();
     void SetPriceLooks();
+    /// The cool-down's cover, made the first time that the slot is delivered.
+    void MakeCover();
     BoardQuestController& Controller() const;
 
     const QuestBoardKind& _kind;
@@ -79,10 +82,14 @@ private:
     bool _isAnimation = false;
 
     Ref<FarmBoardQuestIcon> _icon;
+    /// `_btnRefreshMask`, `_goRefreshMask`, `_textRefreshTime`, `_textRefreshMaskCost` and the skip looks in the lists
+    /// are the cover's, empty until it is made.
     Ref<Button> _btnReceive, _btnRefresh, _btnRefreshMask;
     Ref<Node> _goRefresh, _goRefreshMask, _goReward, _rewardButtonPanel;
     std::vector<Ref<Node>> _refreshOnList, _refreshOffList, _refreshJewelList, _refreshAdsList;
-    Ref<Label> _textRefreshTime, _textRefreshCost, _textRefreshCostOff, _textRefreshMaskCost, _textRefreshMaskCostOff;
+    Ref<Label> _textRefreshTime, _textRefreshMaskCost;
+    Ref<Label> _textRefreshCost, _textRefreshCostOff;
+    Prefab _coverPrefab;
     Ref<Node> _goExpReward, _goGoldReward, _goSeedReward;
     Ref<Label> _textExpReward, _textGoldReward, _textSeedReward;
     Ref<Sprite> _imgSeed;
