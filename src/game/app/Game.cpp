@@ -73,17 +73,25 @@ void KeepWhenLeft() {
 
 }  // namespace WindowSize
 
-Game::Game(const GameOptions& options)
-    : _dataFolder(Paths::Data()),
-      _application({.offscreen = options.offscreen,
-                    .width = WindowSize::Opening(options).width,
-                    .height = WindowSize::Opening(options).height,
-                    .maximized = WindowSize::Opening(options).maximized,
-                    .fullScreen = WindowSize::Opening(options).fullScreen,
-                    .screenWidth = options.screenWidth,
-                    .screenHeight = options.screenHeight,
-                    .title = "Orvale",
-                    .icon = "app_icon"}) {
+namespace {
+
+/// The kept shape is looked up once, before the title's first frame.
+ApplicationOptions WindowOf(const GameOptions& options) {
+    const WindowSize::Pixels opening = WindowSize::Opening(options);
+    return {.offscreen = options.offscreen,
+            .width = opening.width,
+            .height = opening.height,
+            .maximized = opening.maximized,
+            .fullScreen = opening.fullScreen,
+            .screenWidth = options.screenWidth,
+            .screenHeight = options.screenHeight,
+            .title = "Orvale",
+            .icon = "app_icon"};
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : _dataFolder(Paths::Data()), _application(WindowOf(options)) {
     if (!options.offscreen) {
         Audio::OpenDevice();
         WindowSize::KeepWhenLeft();
