@@ -579,30 +579,7 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
 
     game.OpenBoard();
     ExpectAimOn("shopButton");
-    ExpectText("TUTORIAL_ShopPurchase2");
-}
-
-/// A line that tells news is said once, and stays said after a restart and after a kill a moment later: the lesson that
-/// runs again goes on with what to do.
-TEST_F(Tutorial, NewsIsToldOnceAcrossARestartOrAKill) {
-    struct Case {
-        const char* how;
-        void (Driver::*stop)();
-    };
-    for (const Case& test : {Case{"restarted", &Driver::Relaunch}, Case{"killed", &Driver::Kill}}) {
-        SCOPED_TRACE(test.how);
-        save = Saves::After();
-        save->Shop->IsFirstBuyFlashSaleItem = false;
-        PlayWithOnly(ShopPurchase);
-        ExpectAimOn("shopButton");
-        ExpectText("TUTORIAL_UnlockShopSale");
-        game.Pass(1);
-        (game.*test.stop)();
-        game.Start();
-        game.OpenBoard();
-        ExpectAimOn("shopButton");
-        ExpectText("TUTORIAL_ShopPurchase2");
-    }
+    ExpectText("TUTORIAL_UnlockShopSale");
 }
 
 /// The storage's second line asks for a tap on the crate: once the player has opened the storage, it has been done, and

@@ -7,7 +7,6 @@
 #include "game/foundation/ItemType.h"
 
 #include <memory>
-#include <string>
 
 namespace orvale {
 
@@ -20,10 +19,7 @@ struct GuideLocal {
     ReactiveProperty<int> CreateFixedProductCnt;
     /// A step without an entry is unfinished.
     OrderedMap<orvale::TutorialStep, std::shared_ptr<ReactiveProperty<bool>>> TutorialStep;
-    /// The lines that tell news, said once for good: a lesson that runs again after a restart does without them.
-    ReactiveList<std::string> SaidOnce;
-    ORVALE_FIELDS(FixedGardenToolbox, FixedBlueChest01, FixedBrwonChest01, CreateFixedProductCnt, TutorialStep,
-                  SaidOnce)
+    ORVALE_FIELDS(FixedGardenToolbox, FixedBlueChest01, FixedBrwonChest01, CreateFixedProductCnt, TutorialStep)
 
     GuideLocal();
 };

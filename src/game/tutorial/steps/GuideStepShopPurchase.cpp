@@ -14,7 +14,6 @@
 #include "game/shop/views/ShopItemView.h"
 #include "game/shop/views/ShopPopup.h"
 #include "game/tutorial/GuideController.h"
-#include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -23,8 +22,6 @@
 
 namespace orvale {
 namespace {
-
-constexpr const char* ShopOpenedTerm = "TUTORIAL_UnlockShopSale";
 
 ShopPopup& Shop() { return *UIViewController::GetView<ShopPopup>(ViewDB::Shop, false); }
 
@@ -59,12 +56,7 @@ Task<> GuideStepShopPurchase::Run() {
     co_await WaitUntil([button] { return button->ActiveInHierarchy(); });
     // The slide sets off from the button, so that the finger lands on it: a slide never quite reaches its far end.
     GuideHandClick::Spawn(button, {.Angle = -45, .Slide = Vec2{0, AppUtils::GetRelativeScreenY(-0.1f)}});
-    // That the shop has opened is news once; a run after a restart, or after a visit elsewhere, says what to do there.
-    std::vector<std::string> lines = {ShopOpenedTerm, "TUTORIAL_ShopPurchase2", "TUTORIAL_ShopPurchase3"};
-    ReactiveList<std::string>& said = _game.User.Tutorial->SaidOnce;
-    if (said.Contains(ShopOpenedTerm)) lines.erase(lines.begin());
-    else said.Add(ShopOpenedTerm);
-    GuideDialog::Get().Show(lines);
+    GuideDialog::Get().Show({"TUTORIAL_UnlockShopSale", "TUTORIAL_ShopPurchase2", "TUTORIAL_ShopPurchase3"});
 }
 
 void GuideStepShopPurchase::OpenShop() {
