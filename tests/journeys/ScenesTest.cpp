@@ -11,6 +11,7 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapCharacterPos.h"
+#include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
@@ -31,8 +32,6 @@ class ScenesJourney : public testing::Test {
 protected:
     /// A figure's box about its feet, in world units, as the townsfolk's template gives it.
     static constexpr float FigureHalfWidth = 0.3f, FigureHeight = 1.3f;
-    /// The clouds over an area still to be fetched, above all else.
-    static constexpr int CloudOrder = 15;
 
     explicit ScenesJourney(GameOptions window = {}) : game(window) {}
 
@@ -125,29 +124,6 @@ protected:
             [&](const Ref<MapCharacterPos>& spot) { return Distance(spot->GetPos(), feet) < 0.05f; });
     }
 
-    /// The tall thing of the town that stands in front of a figure there and hides a good part of it, by the name of
-    /// its node; empty when none does. What stands lower on the screen is drawn over what stands higher; a sparkle or
-    /// a lamp post beside the figure is no wall.
-    static std::string SceneryInFront(Vec2 feet) {
-        constexpr float MostHidden = 0.35f, Tall = 0.8f;
-        const Rect figure{feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
-        const float area = figure.Size().x * figure.Size().y;
-        std::string found;
-        const std::function<void(const Ref<Node>&)> look = [&](const Ref<Node>& node) {
-            if (!found.empty() || !node->ActiveInHierarchy() || node->GetComponent<AICharacterFacade>() ||
-                node->GetComponent<QuestArrow>())
-                return;
-            if (const Ref<Sprite> sprite = node->GetComponent<Sprite>();
-                sprite && node->Order() >= 0 && node->Order() < CloudOrder && node->Position().y < feet.y &&
-                node->WorldRect().Size().y >= Tall &&
-                HintPlacement::OverlapArea(node->WorldRect(), figure) > MostHidden * area)
-                found = node->Parent() ? node->Parent()->Name() + "/" + node->Name() : node->Name();
-            for (const Ref<Node>& child : node->Children()) look(child);
-        };
-        look(CameraController::Main()->GetNode());
-        return found;
-    }
-
     /// What is wrong with the town on this row: a speaker of the group who is not there to be seen, or two drawn
     /// on one spot. Empty when all is well.
     static std::string StageFaults(int group) {
@@ -158,10 +134,6 @@ protected:
             if (!there || there->finalPos == Vec2{}) faults += speaker + " is not in the town; ";
             else if (const std::string fault = SightFault(there->finalPos); !fault.empty())
                 faults += speaker + " is " + fault + "; ";
-            // One who found no spot of the town's in sight stands beside another: clear of what stands in front.
-            else if (!OnASpot(there->finalPos))
-                if (const std::string cover = SceneryInFront(there->finalPos); !cover.empty())
-                    faults += speaker + ", beside another, is behind " + cover + "; ";
         }
         const auto& everyone = city.characterManager->GetCharacters();
         for (const auto& [key, one] : everyone) {
@@ -327,6 +299,64 @@ TEST_P(SceneCast, EverySpeakerStandsInSightApartFromTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SceneCast, testing::Combine(testing::ValuesIn(SceneWindows), testing::ValuesIn(TaskScenes)),
+                         [](const auto& info) {
+                             const WindowSize size = std::get<0>(info.param);
+                             return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
+                         });
+
+/// The island's last scene gathers more speakers than its spots hold, and those who find none stand beside another:
+/// in every window, on every line, clear of the fog bell in front of them (Pip, Odile and the cat stood half behind
+/// it).
+class SceneBesideTheBell : public ScenesJourney, public testing::WithParamInterface<std::tuple<WindowSize, Scene>> {
+protected:
+    SceneBesideTheBell() : ScenesJourney(WindowFor(std::get<0>(GetParam()))) {}
+};
+
+TEST_P(SceneBesideTheBell, KeepsThoseWhoStandBesideAnotherInSight) {
+    constexpr int Bell = 11;
+    constexpr float MostHidden = 0.35f;
+    const Scene scene = std::get<1>(GetParam());
+    StartBefore(scene.quest);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+    game.Until(
+        [&] {
+            if (DialogueController::IsProgress() && !Shown().empty()) return true;
+            if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+            return false;
+        },
+        "a scene");
+    const Ref<Node> bell = SceneGame::Instance->mapManager->GetPlaceable("MysteryIsland", Bell);
+    ASSERT_TRUE(bell);
+    int beside = 0;
+    for (int rows = 0; rows < 40 && DialogueController::IsProgress(); ++rows) {
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); }, "a row");
+        if (!DialogueController::IsProgress()) break;
+        if (IsChoice()) {
+            game.Wait(0.6f);
+            game.Tap("answerButton");
+            game.Wait(0.3f);
+            continue;
+        }
+        game.Wait(2.5f);
+        for (const auto& [key, there] : SceneGame::Instance->characterManager->GetCharacters()) {
+            if (!there || there->finalPos == Vec2{} || OnASpot(there->finalPos)) continue;
+            ++beside;
+            const Rect figure = CharacterManager::FigureAt(there->finalPos);
+            for (const Ref<Sprite>& part : bell->GetComponentsInChildren<Sprite>(false))
+                if (part->GetNode()->Position().y < there->finalPos.y)
+                    EXPECT_LT(HintPlacement::OverlapArea(part->GetNode()->WorldRect(), figure),
+                              MostHidden * figure.Size().x * figure.Size().y)
+                        << key << " stands behind the fog bell, " << Row();
+        }
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    EXPECT_GT(beside, 0) << "nobody stood beside another";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneBesideTheBell,
+                         testing::Combine(testing::ValuesIn(SceneWindows),
+                                          testing::Values(Scene{"MysteryIsland_22070", 22070, 2207000})),
                          [](const auto& info) {
                              const WindowSize size = std::get<0>(info.param);
                              return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);

@@ -39,13 +39,24 @@ constexpr float FadeOutDuration = 0.4f;
 constexpr float SameSpot = 0.5f;
 /// How far one who finds no free spot in sight stands beside another, across.
 constexpr float BesideStep = 0.9f;
-/// Of a place beside another, the nearer and then the farther on either side.
-constexpr float BesideSteps[] = {-BesideStep, BesideStep, -2 * BesideStep, 2 * BesideStep};
-/// What stands in front of a figure hides it when its picture covers more than this share of the figure's box and is
-/// at least this tall, in world units: a lamp post or a sparkle beside the figure leaves it in sight, a bell or a
-/// wall across it does not.
+/// The places beside another, on either side: on the same ground, then a little in front, then a step further aside
+/// and in front of that. A farther one serves only where the town's tall things hide the nearer ones.
+constexpr Vec2 BesideSteps[] = {{-BesideStep, 0},
+                                {BesideStep, 0},
+                                {-BesideStep, -BesideStep * 0.7f},
+                                {BesideStep, -BesideStep * 0.7f},
+                                {-2 * BesideStep, 0},
+                                {2 * BesideStep, 0},
+                                {-2 * BesideStep, -BesideStep * 0.7f},
+                                {2 * BesideStep, -BesideStep * 0.7f}};
+/// What stands just in front of a figure hides it when its picture covers more than this share of the figure's box
+/// and is at least this tall, in world units: a lamp post or a sparkle beside the figure leaves it in sight, a bell
+/// across it does not. A picture many times a figure's size, a house or a grove, is mostly air about its outline, and
+/// its box tells nothing; nor does the box of one whose foot stands far below the figure's.
 constexpr float MostHiddenShare = 0.35f;
 constexpr float TallObject = 0.8f;
+constexpr float LargestObjectInFigures = 8;
+constexpr float FarthestInFront = 1.5f;
 /// The clouds over an area still to be fetched, above all else: nobody stands beneath them.
 constexpr int CloudsOrder = 15;
 /// A townsperson's box about the feet, as their figures draw them.
@@ -298,23 +309,24 @@ bool CharacterManager::StandBeside(Ref<AICharacterFacade> character) {
     if (!character || IsOnStage(*character)) return true;
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position()) + Stage().Center();
-    // Of the places that the town's tall things leave in sight, if any do, the nearest to the middle of the stage;
-    // one a step further aside only where the one beside is hidden.
+    // Of the places that the town's tall things leave in sight, if any do, the nearest to the middle of the stage, of
+    // the nearest pair there is.
     std::optional<Vec2> best;
     float side = 0;
-    std::tuple<bool, bool, float> bestRank;
+    std::tuple<bool, size_t, float> bestRank;
     for (const auto& [key, other] : _characters) {
         if (!other || other == character || !IsOnStage(*other)) continue;
-        for (const float step : BesideSteps) {
-            const Vec2 place = other->finalPos + Vec2{step, 0};
+        for (size_t tier = 0; tier < std::size(BesideSteps); ++tier) {
+            const Vec2 step = BesideSteps[tier];
+            const Vec2 place = other->finalPos + step;
             const bool clear = std::ranges::none_of(_characters, [&](const auto& each) {
                 return each.second && each.second != character && each.second->finalPos != Vec2{} &&
                        Distance(each.second->finalPos, place) < BesideStep * 0.9f;
             });
             if (!clear || !IsOnStage(place)) continue;
-            const std::tuple rank{IsHiddenByScenery(place), std::abs(step) > BesideStep, Distance(place, centre)};
+            const std::tuple rank{IsHiddenByScenery(place), tier / 2, Distance(place, centre)};
             if (best && rank >= bestRank) continue;
-            best = place, side = step, bestRank = rank;
+            best = place, side = step.x, bestRank = rank;
         }
     }
     if (!best) return false;
@@ -331,14 +343,17 @@ bool CharacterManager::IsHiddenByScenery(Vec2 feet) {
     const Ref<World> world = CameraController::Main();
     if (!world) return false;
     const Rect figure = FigureAt(feet);
-    const float most = MostHiddenShare * figure.Size().x * figure.Size().y;
+    const float figureArea = figure.Size().x * figure.Size().y, most = MostHiddenShare * figureArea;
     // What stands lower in the town is drawn over what stands higher, among the things of the characters' order.
     const std::function<bool(const Node&)> hides = [&](const Node& node) {
         if (!node.ActiveInHierarchy() || node.GetComponent<AICharacterFacade>()) return false;
         if (node.GetComponent<Sprite>() && node.Order() >= 0 && node.Order() < CloudsOrder &&
-            node.Position().y < feet.y) {
+            node.Position().y < feet.y && node.Position().y > feet.y - FarthestInFront) {
             const Rect picture = node.WorldRect();
-            if (picture.Size().y >= TallObject && OverlapArea(picture, figure) > most) return true;
+            const float size = picture.Size().x * picture.Size().y;
+            if (picture.Size().y >= TallObject && size <= LargestObjectInFigures * figureArea &&
+                OverlapArea(picture, figure) > most)
+                return true;
         }
         return std::ranges::any_of(node.Children(), [&](const Ref<Node>& child) { return hides(*child); });
     };
