@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Input.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/city/CityMessages.h"
 #include "game/city/SceneGame.h"
@@ -280,6 +281,8 @@ void DialogueController::SkipFrom(int group, int index) {
 void DialogueController::StartDialogue() {
     const SceneGame& city = *SceneGame::Instance;
     isProgress = true;
+    // Taps that go on from the end of the one before are meant for these lines.
+    Input::TakeUpRun();
     UIViewController::Instance->HideAllExcept(ViewDB::FullDialogue);
     if (_currentDialogueDatas.front()->Group != LevelUpTutorialGroup && TopHudController::GetCount() == 0) {
         TopHudController::Push(HudKey, TopUIType::Empty);
@@ -474,6 +477,8 @@ void DialogueController::FinishDialogue() {
 
 void DialogueController::RestoreCity() {
     const SceneGame& city = *SceneGame::Instance;
+    // The thumb that tapped through the lines still means them: what opens now is not pressed by its quick taps.
+    Input::EndRun();
     _row.Clear();
     _rowMoves.clear();
     _movingCharacter = false;
