@@ -30,7 +30,7 @@ public:
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
-    /// glide to it, rewards flying to their counters, a level reached.
+    /// glide to it, rewards flying to their counters, a level reached, or taken once it waited to be.
     static constexpr double AfterPlaySeconds = 5;
     /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
