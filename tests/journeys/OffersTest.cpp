@@ -398,8 +398,8 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
 }
 
 /// A level-up that waits to be taken, its bar full and "Level Up!" on it, is play still: the offer that the finished
-/// task brings waits however long the player leaves it there, and opens only once the level is taken and the rest
-/// after it has lasted.
+/// task brings waits while the player leaves it there (for half a minute at most), and opens once the level is taken
+/// and the rest after it has lasted.
 TEST_F(OffersJourney, AnOfferWaitsWhileALevelUpWaitsToBeTaken) {
     BuildTheStarterQuest();
     FillTheLevelBar();
