@@ -48,14 +48,17 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
 }
 
-/// Where nothing opens the page, the panel stops promising its reward, in this Tasks window and the next ones, after a
-/// start too; the reward is still paid the first time something opens it.
-TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndPaysNothingUntilOneDoes) {
+/// Where nothing opens the page, nothing was earned: the panel goes on offering its reward (its "+20" and its dot),
+/// in this Tasks window and the next ones, after a start too, and pays it the first time something opens the page.
+TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndItsRewardStaysOfferedUntilOneDoes) {
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
     const int before = Diamonds();
     OpenTasks();
     game.Until("harbo");
+    ASSERT_TRUE(game.Shown("harbo/rewardMark"));
+    const std::string offered = game.Text("harbo/rewardLabel");
+    EXPECT_EQ(offered, "+20");
     // Nothing here opens pages, and the screen says where the page is.
     game.Tap("harbo");
     game.Until("SystemToast");
@@ -65,22 +68,26 @@ TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndPaysNothingUntilOneDoe
     EXPECT_FALSE(game.Shown("ViewGetReward"));
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(game.Get<UserData>().HarboData->ShownUrls.empty());
-    EXPECT_FALSE(game.Shown("harbo/rewardMark")) << "the panel promised a reward that nothing here would pay";
+    EXPECT_TRUE(game.Shown("harbo/rewardMark")) << "the reward vanished though nothing was paid";
+    EXPECT_EQ(game.Text("harbo/rewardLabel"), offered);
     for (const bool restart : {false, true}) {
         game.Settle();
         if (restart) game.Restart();
         game.Settle();
         OpenTasks();
         game.Until("harbo");
-        EXPECT_FALSE(game.Shown("harbo/rewardMark")) << (restart ? "after a start" : "in the next Tasks window");
+        EXPECT_TRUE(game.Shown("harbo/rewardMark")) << (restart ? "after a start" : "in the next Tasks window");
     }
 
-    // Once a browser takes it, the first visit pays.
+    // Once a browser takes it, the first visit pays, and the offer goes.
     ReplaceUrlOpener([](const std::string&) { return true; });
     game.Tap("harbo");
     game.Until("ViewGetReward");
     EXPECT_EQ(Diamonds(), before + 20);
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls, std::vector<std::string>{opened.back()});
+    game.Settle();
+    OpenTasks();
+    EXPECT_FALSE(game.Shown("harbo/rewardMark"));
 }
 
 TEST_F(PromotionJourney, OutOfEnergyTheCityOffersTheOtherGameWhoseBannerOpensItsPage) {

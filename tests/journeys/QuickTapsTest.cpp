@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/core/Clock.h"
 #include "engine/net/System.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
@@ -233,8 +234,8 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
 
 /// The player finishes a task and taps on through the short scene that follows as fast as their thumb goes, where the
 /// promoted game's banner of the task list will come: the list opens as the scene ends, under the thumb. However fast
-/// and however long the taps go on, none of them is taken by the list that came under them; the first tap after a
-/// pause is.
+/// the taps go on, in a steady beat or a few at a time with short breaths between, none of them is taken by the list
+/// that came under them, whether or not a browser takes the page; the first tap after a pause is.
 TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThem) {
     constexpr int Task = 200003, ItsScene = 200001;
     save->Quest->Completed.Clear();
@@ -254,14 +255,25 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
                DialogueController::Instance->GetDatas().front()->Group == ItsScene;
     };
 
-    for (const float between : {0.1f, 0.2f, 0.3f}) {
-        SCOPED_TRACE(Format("a tap every {0} s", between));
+    /// How the thumb goes: a tap every `between` seconds, `burst` of them and then a breath of `breath` seconds, as
+    /// a player who taps a few times, looks, and taps again.
+    struct Rhythm {
+        float between;
+        int burst;
+        float breath;
+        /// Whether anything on the computer opens the page; where nothing does, the banner stays under the thumb.
+        bool browser = true;
+    };
+    for (const Rhythm rhythm :
+         {Rhythm{0.1f, 1, 0.1f}, Rhythm{0.2f, 1, 0.2f}, Rhythm{0.3f, 1, 0.3f}, Rhythm{0.12f, 1, 0.12f, false},
+          Rhythm{0.12f, 4, 0.45f}, Rhythm{0.12f, 2, 0.5f}, Rhythm{0.15f, 3, 0.55f, false}}) {
+        SCOPED_TRACE(Format("a tap every {0} s, {1} at a time, {2} s between{3}", rhythm.between, rhythm.burst,
+                            rhythm.breath, rhythm.browser ? "" : ", with no browser"));
         opened.clear();
         game.StartOn(*save);
         Lifetime scope;
         OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened.push_back(url); });
-        // A browser takes the page.
-        ReplaceUrlOpener([](const std::string&) { return true; });
+        ReplaceUrlOpener([browser = rhythm.browser](const std::string&) { return browser; });
         game.Tap("questButton");
         game.Until("harbo");
         game.Wait(1);
@@ -274,16 +286,18 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
         game.Until("ViewFullDialogue");
         game.Wait(1);
 
-        // Through the scene's lines, and on for two seconds after it has ended.
-        int taps = 0, after = 0;
-        for (; taps < 100 && after < static_cast<int>(2 / between); ++taps) {
-            if (!playing()) ++after;
+        // Through the scene's lines, and on for a second and a half after it has ended.
+        int taps = 0;
+        double ended = -1;
+        for (; taps < 200 && (ended < 0 || Clock::RealTime() < ended + 1.5); ++taps) {
+            if (!playing() && ended < 0) ended = Clock::RealTime();
             game.Press(banner);
-            game.Wait(between - 2 * Application::FrameTime);
+            const float wait = (taps + 1) % rhythm.burst == 0 ? rhythm.breath : rhythm.between;
+            game.Wait(wait - 2 * Application::FrameTime);
         }
         ASSERT_FALSE(playing()) << "the scene did not end in " << taps << " taps";
         ASSERT_TRUE(game.Shown("harbo")) << "the list did not open after the scene";
-        EXPECT_TRUE(opened.empty()) << opened.size() << " of " << after << " taps after the scene opened the page";
+        EXPECT_TRUE(opened.empty()) << opened.size() << " taps after the scene opened the page";
 
         game.Wait(0.6f);
         game.Press(banner);

@@ -10,6 +10,7 @@
 #include "game/app/SettingsLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
@@ -406,6 +407,80 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                          testing::Values(Scene{"Daisies", 200000, 100}, Scene{"Lodge", 200007, 20000700},
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CutLater {
+    const char* name;
+    Scene scene;
+    /// The answer to pick where the scene asks, and the row, as "group/index", that it is killed on.
+    int answer;
+    const char* row;
+    Window window{540, 960, "English"};
+};
+
+void PrintTo(const CutLater& cut, std::ostream* out) { *out << cut.name; }
+
+class SceneKilledLater : public ScenesJourney, public testing::WithParamInterface<CutLater> {
+protected:
+    SceneKilledLater() : ScenesJourney(WindowOf(GetParam().window.width, GetParam().window.height)) {
+        setenv("SCENE_LANGUAGE", GetParam().window.language.c_str(), 1);
+    }
+    ~SceneKilledLater() override { unsetenv("SCENE_LANGUAGE"); }
+
+    struct Camera {
+        Vec2 target;
+        float size = 0;
+    };
+    static Camera Looking() {
+        const CameraController& camera = *SceneGame::Instance->cameraManager;
+        return {camera.GetTarget()->Position(), camera.Rig()->GoalSize()};
+    }
+};
+
+// A scene killed rows in, after its camera has framed its cast, comes back on that row looking where it looked then,
+// as near and as wide.
+TEST_P(SceneKilledLater, ComesBackWithItsCamera) {
+    const CutLater cut = GetParam();
+    StartBefore(cut.scene.quest);
+    // The player has looked closer at the town than it opens at.
+    SceneGame::Instance->cameraManager->UpdateScreenToDefault();
+    game.Wait(1);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
+    UntilRow(cut.scene.group, DialogueController::FirstIndex);
+    for (int taps = 0; Row() != cut.row; ++taps) {
+        ASSERT_LT(taps, 30) << "never came to " << cut.row << ", at " << Row();
+        game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+        game.Wait(0.6f);
+        if (IsChoice()) game.Tap(Format("answerButton#{0}", cut.answer));
+        else game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Camera looked = Looking();
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    ASSERT_EQ(Row(), cut.row);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Camera looks = Looking();
+    EXPECT_LT(Distance(looks.target, looked.target), 1.f)
+        << "the camera looks at " << looks.target.x << ", " << looks.target.y << ", not at " << looked.target.x << ", "
+        << looked.target.y;
+    EXPECT_NEAR(looks.size, looked.size, 0.25f) << "the view is not as wide as it was";
+    EXPECT_EQ(StageFaults(Shown().front()->Group), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneKilledLater,
+    testing::Values(CutLater{"DaisiesFourthRow", {"Daisies", 200000, 100}, 0, "100/4"},
+                    CutLater{"DaisiesAnswered", {"Daisies", 200000, 100}, 1, "102/1"},
+                    CutLater{"PostBoxThirdRow", {"PostBox", 200001, 200}, 0, "200/3"},
+                    CutLater{"PostBoxAnswered", {"PostBox", 200001, 200}, 0, "201/1"},
+                    CutLater{"DaisiesInAWideWindow", {"Daisies", 200000, 100}, 0, "100/4", {1536, 864, "Spanish"}},
+                    CutLater{"PostBoxInAWideWindow", {"PostBox", 200001, 200}, 0, "200/3", {2560, 1080, "English"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// What else wants the screen when a scene cut by a kill comes back.
 enum class AtTheRestart {

@@ -30,6 +30,12 @@ public:
     /// However quickly the taps that go nowhere follow each other, a button that has stood under the finger this long
     /// takes the next: the player has seen it.
     static constexpr double SeenTime = 1;
+    /// When a scene ends under quick taps, what opens at its end takes none of the taps that go on at that place for
+    /// this long, even with breaths shorter than a pause between them, unless one comes after a pause: the thumb
+    /// still means the scene's lines.
+    static constexpr double SceneEndTime = 2;
+    /// So long without a press is a pause: the player has looked up.
+    static constexpr double PauseTime = 0.6;
     static constexpr float FingerReach = 80;
 
     /// Every raycast target under the point, front-most first, without `excluded` and its subtree.
@@ -96,6 +102,11 @@ public:
     /// The pressed node will not act on the current press (it has not been in sight long enough): the press still
     /// ends on it, but counts as a tap that went nowhere, so the quick taps that follow it are held back as well.
     static void RefusePress();
+    /// A scene or a dialogue has ended: the quick taps that ran through it go into nothing that opens now
+    /// (`SceneEndTime`).
+    static void EndRun();
+    /// Another has begun: the taps that go on are meant for it.
+    static void TakeUpRun();
     /// Ends the current drag for its node and goes on with it on `node`, which gets a begin-drag.
     static void HandOverDrag(NodeArg node);
 };

@@ -240,7 +240,15 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
         Node* pressed = PressHandler(event.hit);
         double waitsUntil = 0;
         const bool continues = ContinuesRun(position);
-        const bool refused = onInert || (continues && CameDuringRun(event.hit)) ||
+        const bool afterScene = HeldAfterScene(position, event.hit);
+        if (afterScene || (Clock::RealTime() < _afterScene.last + Input::PauseTime &&
+                           Distance(position, _afterScene.position) <= Input::FingerReach)) {
+            _afterScene.position = position;
+            _afterScene.last = Clock::RealTime();
+        } else {
+            _afterScene = {};
+        }
+        const bool refused = onInert || afterScene || (continues && CameDuringRun(event.hit)) ||
                              (pressed && !TakesQuickTap(position, pressed, &waitsUntil));
         if (waitsUntil > 0) ShowWaitingElsewhere(pressed, waitsUntil);
         if (refused) pressed = nullptr;
@@ -380,6 +388,22 @@ bool PointerRouter::CameDuringRun(const Ref<Node>& hit) const {
     };
     for (const Node* node = hit.Get(); node; node = node->Parent())
         if (node->CameAt() > _run.start && !holds(node, _run.took.Get())) return true;
+    return false;
+}
+
+void PointerRouter::EndRun() {
+    const double now = Clock::RealTime();
+    // Only a thumb that was tapping as the scene ended goes on tapping into what opens.
+    if (now < _run.last + Input::PauseTime) _afterScene = {_run.position, now, _run.last};
+}
+
+bool PointerRouter::HeldAfterScene(Vec2 position, const Ref<Node>& hit) const {
+    const double now = Clock::RealTime();
+    if (now >= _afterScene.endedAt + Input::SceneEndTime || now >= _afterScene.last + Input::PauseTime ||
+        Distance(position, _afterScene.position) > Input::FingerReach)
+        return false;
+    for (const Node* node = hit.Get(); node; node = node->Parent())
+        if (node->CameAt() >= _afterScene.endedAt) return true;
     return false;
 }
 
@@ -597,7 +621,7 @@ bool Input::TakesPressAt(Vec2 point) {
         if (router.CloseToLastTap(point)) return false;
         hit = RaycastThroughInert(point);
     }
-    if (router.ContinuesRun(point) && router.CameDuringRun(hit)) return false;
+    if ((router.ContinuesRun(point) && router.CameDuringRun(hit)) || router.HeldAfterScene(point, hit)) return false;
     const Node* handler = PressHandler(hit);
     return !handler || router.TakesQuickTap(point, handler);
 }
@@ -624,6 +648,10 @@ Stream<PointerEvent> Input::OnBackgroundUp() { return Router()._backgroundUp; }
 Stream<PointerEvent> Input::OnBackgroundWheel() { return Router()._backgroundWheel; }
 
 void Input::CancelPress() { Router()._gesture = {}; }
+
+void Input::EndRun() { Router().EndRun(); }
+
+void Input::TakeUpRun() { Router()._afterScene = {}; }
 
 void Input::RefusePress() { Router()._gesture.refused = true; }
 

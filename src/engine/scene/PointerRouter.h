@@ -102,7 +102,18 @@ private:
         Ref<Node> took;
     };
 
+    /// The quick taps that went on through the end of a scene: where they are, and since when there was no pause.
+    struct AfterScene {
+        Vec2 position;
+        double endedAt = std::numeric_limits<double>::lowest();
+        double last = std::numeric_limits<double>::lowest();
+    };
+
     Pointer* Find(int pointerId);
+    void EndRun();
+    /// Whether a press there goes on with the taps that ran through a scene's end, and the hit lies in what opened
+    /// since.
+    bool HeldAfterScene(Vec2 position, const Ref<Node>& hit) const;
     void TryBeginDrag(PointerEvent event);
     void BeginDrag(Node& node, PointerEvent event);
     void Finish(PointerEvent event, bool mayClick);
@@ -136,6 +147,7 @@ private:
     Gesture _gesture;
     LastTap _lastTap;
     Run _run;
+    AfterScene _afterScene;
     Vec2 _position;
     float _wheel = 0;
     bool _multiTouch = true;

@@ -1,6 +1,5 @@
 #include "game/ads/HarboController.h"
 
-#include "engine/base/KeyValueStore.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
@@ -8,14 +7,6 @@
 #include "game/foundation/GlobalVars.h"
 
 namespace orvale {
-namespace {
-
-/// The promoted page that nothing on this device opened when the player last tried: its reward is not promised here,
-/// where the player cannot get it, but is paid once something opens the page.
-constexpr char UnopenedKey[] = "harbo_unopened_url";
-
-}  // namespace
-
 HarboController::HarboController(UserData& userData, SceneDisposable&) : _userData(userData) { Instance = this; }
 
 void HarboController::Initialize() {
@@ -33,8 +24,7 @@ std::optional<HarboConfigData> HarboController::GetData() const { return _manage
 bool HarboController::RewardAvailable() const {
     const auto config = GetData();
     const auto& shown = _userData.HarboData->ShownUrls;
-    return config && std::ranges::find(shown, config->url) == shown.end() &&
-           Preferences().GetString(UnopenedKey) != config->url;
+    return config && std::ranges::find(shown, config->url) == shown.end();
 }
 
 std::string HarboController::GetIcon(const std::string& url) const {
@@ -42,15 +32,11 @@ std::string HarboController::GetIcon(const std::string& url) const {
 }
 
 Task<bool> HarboController::Goto(std::string url, std::string appName) {
-    // A page that nothing on the computer opened was not visited: the player is told so, and nothing is paid. The
-    // desktop's opener may take a moment to give up.
+    // A page that nothing on the computer opened was not visited: the player is told so, nothing is paid, and the
+    // reward stays offered for when something opens it. The desktop's opener may take a moment to give up.
     const TaskSource<bool> opened;
     PlatformURLUtils::OpenPage(url, [opened](bool taken) { opened.SetResult(taken); });
-    if (!co_await opened.GetTask()) {
-        Preferences().SetString(UnopenedKey, url);
-        co_return false;
-    }
-    if (Preferences().GetString(UnopenedKey) == url) Preferences().DeleteKey(UnopenedKey);
+    if (!co_await opened.GetTask()) co_return false;
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);

@@ -23,13 +23,12 @@ public:
     /// Once a frame in which icons arrived.
     Stream<> ObsIconChanged() const { return _obsIconChanged; }
     std::optional<HarboConfigData> GetData() const;
-    /// Whether the panel promises the reward: the entry's address is not visited yet, and this device did not fail to
-    /// open it the last time the player tried.
+    /// Whether the panel promises the reward: the entry's address is not visited yet.
     bool RewardAvailable() const;
     /// The sprite of a downloaded icon; empty while there is none.
     std::string GetIcon(const std::string& url) const;
     /// Opens the address and records the visit. True for the first visit; false, with nothing recorded, when nothing
-    /// on the computer opened the address, which then promises no reward on this device until something opens it.
+    /// on the computer opened the address, whose reward then stays offered.
     Task<bool> Goto(std::string url, std::string appName);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Input.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/city/CityMessages.h"
 #include "game/city/SceneGame.h"
@@ -137,14 +138,17 @@ void DialogueController::Enqueue(int group) {
 void DialogueController::Remember(int group, int index) {
     ReadCut();
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-    const Vec2 looking = group != 0 ? SceneGame::Instance->cameraManager->GetTarget()->Position() : Vec2{};
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 looking = group != 0 ? camera.GetTarget()->Position() : Vec2{};
+    const float size = group != 0 ? camera.Rig()->GoalSize() : 0;
     // Until the cut scene is taken up, another end brings it back at its row all the same, and what plays meanwhile
     // comes after it.
-    const CutScene playing = _cut ? *_cut : CutScene{group, index, looking};
+    const CutScene playing = _cut ? *_cut : CutScene{group, index, looking, size};
     saved.PlayingGroup = playing.group;
     saved.PlayingIndex = playing.index;
     saved.PlayingX = playing.looked.x;
     saved.PlayingY = playing.looked.y;
+    saved.PlayingSize = playing.size;
     RememberWaiting();
 }
 
@@ -177,7 +181,7 @@ void DialogueController::ReadCut() {
     if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
         GetDiaglogueData(group, index - 1).size() == 1)
         --index;
-    _cut = CutScene{group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}};
+    _cut = CutScene{group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}, saved.PlayingSize.Value()};
 }
 
 bool DialogueController::AwaitsResume() {
@@ -220,8 +224,11 @@ void DialogueController::TakeUpCut() {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
-    // Where it was played, for the rows that stage nobody; those that do look at their own places again.
-    if (cut.looked != Vec2{}) SceneGame::Instance->cameraManager->Rig()->JumpTo(cut.looked);
+    // Where it was played, and as near, for the rows that stage nobody; those that do look at their own places again.
+    // The town that opened meanwhile takes in all it can; the scene narrows it back, and the town goes on from there.
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    if (cut.size > 0 && cut.size != camera.Rig()->GoalSize()) camera.Rig()->ResizeTo(cut.size, 0, Ease::Linear);
+    if (cut.looked != Vec2{}) camera.Rig()->JumpTo(cut.looked);
     ResumeAt(cut.group, cut.index);
 }
 
@@ -274,6 +281,8 @@ void DialogueController::SkipFrom(int group, int index) {
 void DialogueController::StartDialogue() {
     const SceneGame& city = *SceneGame::Instance;
     isProgress = true;
+    // Taps that go on from the end of the one before are meant for these lines.
+    Input::TakeUpRun();
     UIViewController::Instance->HideAllExcept(ViewDB::FullDialogue);
     if (_currentDialogueDatas.front()->Group != LevelUpTutorialGroup && TopHudController::GetCount() == 0) {
         TopHudController::Push(HudKey, TopUIType::Empty);
@@ -470,6 +479,8 @@ void DialogueController::FinishDialogue() {
 
 void DialogueController::RestoreCity() {
     const SceneGame& city = *SceneGame::Instance;
+    // The thumb that tapped through the lines still means them: what opens now is not pressed by its quick taps.
+    Input::EndRun();
     _row.Clear();
     _rowMoves.clear();
     _movingCharacter = false;

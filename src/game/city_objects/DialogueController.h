@@ -116,6 +116,8 @@ private:
         int group = 0;
         int index = 0;
         Vec2 looked;
+        /// How much of the town the camera took in there; 0 when not known.
+        float size = 0;
     };
     std::optional<CutScene> _cut;
     /// The groups that waited behind it, and those asked for since the start, until the start-up takes them up.

@@ -20,11 +20,13 @@ struct DialogueDataLocal {
     ReactiveProperty<int> PlayingGroup;
     ReactiveProperty<int> PlayingIndex;
     ReactiveList<int> WaitingGroups;
-    /// Where the camera looked at that row: the scene comes back in its place.
+    /// Where the camera looked at that row, and how much of the town it took in (0 when not known): the scene comes
+    /// back in its place, as near as it was.
     ReactiveProperty<float> PlayingX;
     ReactiveProperty<float> PlayingY;
+    ReactiveProperty<float> PlayingSize;
     ORVALE_FIELDS(CompletedOneTime, DialogueCompleteTime, SkippedOpenQuestDialogue, PlayingGroup, PlayingIndex,
-                  WaitingGroups, PlayingX, PlayingY)
+                  WaitingGroups, PlayingX, PlayingY, PlayingSize)
 
     void AddCompletedOneTime(int group);
     bool IsCompletedOneTime(int group) const { return CompletedOneTime.Contains(group); }

@@ -63,11 +63,8 @@ void HarboPanel::LoadIcon() {
 Task<> HarboPanel::Goto() {
     if (!_config) co_return;
     const HarboConfigData config = *_config;
-    if (!co_await _harboController->Goto(config.url, config.name)) {
-        // Where nothing opened the page, the panel no longer promises its reward.
-        if (ActiveInHierarchy()) Reload();
-        co_return;
-    }
+    // Where nothing opened the page, nothing was earned, and the panel goes on offering its reward.
+    if (!co_await _harboController->Goto(config.url, config.name)) co_return;
     const std::vector<RewardData> rewards = Rewards();
     if (rewards.empty()) co_return;
     _rewardController->GetReward(rewards.front(), EarnedBy::HarboReward);
