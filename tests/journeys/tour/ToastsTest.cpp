@@ -492,7 +492,21 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
 ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{1024, 600, "English"}, Window{1024, 600, "Spanish"});
 
-struct LessonToasts : Toasts {};
+/// A window that a player left at its size on a screen that holds it, as a maximised one: the game draws in it as it
+/// stands, the shorter canvas of a short window included, where a window of tests would grow to the reference shape.
+GameOptions AsThePlayerLeftIt(const Window& window) {
+    GameOptions options = WindowOf(window.width, window.height);
+    if (window.width >= 540 && window.height >= 720)
+        options.screenWidth = window.width, options.screenHeight = window.height;
+    return options;
+}
+
+struct LessonToasts : testing::TestWithParam<Window> {
+    Driver game{[] {
+        LanguageChoice::Apply(GetParam().language);
+        return AsThePlayerLeftIt(GetParam());
+    }()};
+};
 
 /// A keen player taps the toolbox past what its lesson asks, through the first sitting: the toasts that answer ("The
 /// toolbox is resting…") stand off the hand, what it points at or drags and Hob's box, those that come after them
@@ -567,9 +581,9 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LessonToasts,
-                         testing::Values(Size{397, 707}, Size{529, 942}, Size{1800, 960}, Size{1920, 1080}),
-                         [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
+// A maximised window on a 1536 x 864 laptop's screen, in Spanish, whose notices run to two lines.
+ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
+                  Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale
