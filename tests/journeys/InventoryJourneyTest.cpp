@@ -86,6 +86,31 @@ TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {
     EXPECT_TRUE(game.Shown("unlockAd"));
 }
 
+/// The offer to free an item from its ad slot, which opens over the strip, lies on none of the words of the item panel
+/// above the strip, which speak of the item selected on the board.
+TEST_F(Storage, TheUnlockOfferInTheStripLeavesTheItemPanelsWordsInSight) {
+    PutInInventory(1);
+    save->Inventory[0]->StoredState = -1;
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Put({3, 3}, ToolOfLevel(3));
+    Play();
+    Press("3,3");
+    Press("inventoryStrip/huayuan_gongju_01");
+    ASSERT_TRUE(game.Shown("unlockJewel"));
+    const Rect offer = Targets::ScreenRect(*Targets::Find("unlockJewel")->Parent()->Parent());
+    if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/unlock-offer.png", dir));
+    int words = 0;
+    for (const Ref<Label>& label : Targets::Find("itemPanel")->GetComponentsInChildren<Label>(false)) {
+        if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+        ++words;
+        EXPECT_EQ(HintPlacement::OverlapArea(HintsInSight::TextOf(*label), offer), 0)
+            << "the offer lies on \"" << label->Text() << '"';
+    }
+    EXPECT_GT(words, 0) << "the panel says nothing of the item";
+}
+
 TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     PutInInventory(3);
     Put({3, 3}, ToolOfLevel(2));

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeBoardSlotController.h"
@@ -358,11 +359,14 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
-    // A short window leaves no room round the board. The notice lies over the item panel, which describes the item
-    // that the player has just tapped, off its buttons (the Sell that a full board's notice names) where it can; where
-    // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; only then
-    // over the customers above their trays: the orders are what the notices send the player to.
+    // A short window leaves no room round the board. A notice that sends the player to the orders, as the resting
+    // toolbox's, lies over the item panel, which describes the toolbox just tapped, off its buttons where it can; where
+    // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; never over
+    // the customers and their coins, which it speaks of. The others, the full board's that names the panel's Sell
+    // among them, lie over the customers above their trays.
+    const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
     for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
+        if (!ofTheOrders) break;
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(true, panelPart)) keep(part);
         if (const Rect overThePanel = beside(keepClear); clear(overThePanel, keepClear))
@@ -376,7 +380,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     keepClear = ofTheWhole;
     for (const Rect& part : BoardParts(true)) keep(part);
     std::erase_if(keepClear, ofTheHud);
-    if (const Rect overTheCounters = beside(keepClear); clear(overTheCounters, keepClear))
+    if (const Rect overTheCounters = beside(keepClear); ofTheOrders && clear(overTheCounters, keepClear))
         return addPos + (overTheCounters.min - shown.min);
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);

@@ -492,15 +492,6 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
 ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{1024, 600, "English"}, Window{1024, 600, "Spanish"});
 
-/// A window that a player left at its size on a screen that holds it, as a maximised one: the game draws in it as it
-/// stands, the shorter canvas of a short window included, where a window of tests would grow to the reference shape.
-GameOptions AsThePlayerLeftIt(const Window& window) {
-    GameOptions options = WindowOf(window.width, window.height);
-    if (window.width >= 540 && window.height >= 720)
-        options.screenWidth = window.width, options.screenHeight = window.height;
-    return options;
-}
-
 struct LessonToasts : testing::TestWithParam<Window> {
     Driver game{[] {
         LanguageChoice::Apply(GetParam().language);
