@@ -21,6 +21,8 @@ inline GameOptions WindowOf(int width, int height) {
 struct Window {
     int width, height;
     std::string language;
+    /// Left at its size by the player on a screen that holds it (see AsThePlayerLeftIt), for the suites that ask.
+    bool onScreen = false;
 };
 
 /// A window that a player left at its size on a screen that holds it, as a maximised one: the game draws in it as it

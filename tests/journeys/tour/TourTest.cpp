@@ -1386,6 +1386,18 @@ TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 8.2f, 8.333f), "\"Hi\" at a/b is drawn at 8.2 device pixels, below 8.3");
 }
 
+TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTextsToTheLeast) {
+    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 20 units
+    // draw at 10 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
+    Driver game{ResizedByThePlayer({.width = 980, .height = 720, .screenWidth = 1536, .screenHeight = 864})};
+    EXPECT_EQ(game.App().WindowSize(), (Vec2{980, 720}));
+    EXPECT_NEAR(Canvas::Size().y, Canvas::ShortestHeight, 1);
+    EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
+    // A window smaller than the player may resize to grows as ever.
+    EXPECT_EQ(ResizedByThePlayer({.width = 500, .height = 700, .screenWidth = 1536, .screenHeight = 864}).screenHeight,
+              864);
+}
+
 TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheShortestCanvasScale) {
     // At 600 device pixels the canvas is 1440 units tall: 20 units draw 8.3 pixels, and 18 less.
     Driver game{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}};
