@@ -86,6 +86,72 @@ TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {
     EXPECT_TRUE(game.Shown("unlockAd"));
 }
 
+/// An item dropped on the crate while only an ad slot is free is locked there: the drop says so, and that it must be
+/// unlocked to come out, in a notice that stands in the window.
+TEST_F(Storage, AnItemLockedInAnAdSlotIsToldSo) {
+    PutInInventory(5);
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Put({3, 3}, ToolOfLevel(6));
+    Play();
+    game.Drag("3,3", "inventoryButton");
+    game.Wait(0.5f);
+    ASSERT_EQ(User().Inventory.Count(), 6);
+    EXPECT_LT(User().Inventory[5]->StoredState, 0) << "not in the ad slot";
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{AppUtils::LocFormat("AdRepository_Tips2")});
+    if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/ad-slot-drop.png", dir));
+}
+
+/// An item paid out of its ad slot and dragged onto an item on the board, while the other slots are full, takes that
+/// cell and the board's item makes way on the board: it is not locked in the slot that the other left, without a
+/// word, to be paid for to come out.
+TEST_F(Storage, AnItemFromAnAdSlotTradesNoBoardItemIntoIt) {
+    PutInInventory(6);
+    save->Inventory[5]->StoredState = 1;
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Put({3, 3}, ItemType::Brick_06);
+    Play();
+    game.Drag("inventoryStrip/huayuan_gongju_06", "3,3");
+    game.Wait(1);
+    for (const ItemLocalPtr& stored : User().Inventory)
+        EXPECT_GE(stored->StoredState, 0) << DataItem::GetNameLoc(stored->ItemType) << " is locked in an ad slot";
+    for (const ItemLocalPtr& stored : User().Inventory)
+        EXPECT_NE(stored->ItemType, ItemType::Brick_06) << "the board's item went into the storage";
+    int bricks = 0;
+    for (int y = 0; y < Define::BoardRow; ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) bricks += At({x, y}) == ItemType::Brick_06 ? 1 : 0;
+    EXPECT_EQ(bricks, 1) << "the board's item is not on the board";
+    EXPECT_EQ(At({3, 3}), ToolOfLevel(6));
+}
+
+/// The offer to free an item from its ad slot, which opens over the strip, lies on none of the words of the item panel
+/// above the strip, which speak of the item selected on the board.
+TEST_F(Storage, TheUnlockOfferInTheStripLeavesTheItemPanelsWordsInSight) {
+    PutInInventory(1);
+    save->Inventory[0]->StoredState = -1;
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Put({3, 3}, ToolOfLevel(3));
+    Play();
+    Press("3,3");
+    Press("inventoryStrip/huayuan_gongju_01");
+    ASSERT_TRUE(game.Shown("unlockJewel"));
+    const Rect offer = Targets::ScreenRect(*Targets::Find("unlockJewel")->Parent()->Parent());
+    if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/unlock-offer.png", dir));
+    int words = 0;
+    for (const Ref<Label>& label : Targets::Find("itemPanel")->GetComponentsInChildren<Label>(false)) {
+        if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+        ++words;
+        EXPECT_EQ(HintPlacement::OverlapArea(HintsInSight::TextOf(*label), offer), 0)
+            << "the offer lies on \"" << label->Text() << '"';
+    }
+    EXPECT_GT(words, 0) << "the panel says nothing of the item";
+}
+
 TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     PutInInventory(3);
     Put({3, 3}, ToolOfLevel(2));

@@ -707,7 +707,7 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
                 for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
             // A member at the third level, whose cards show the day's skips over their skip buttons.
             if (vip) save->VipPoint = Design::Get<VipLevelDesign>(3).VipPoint;
-            Driver game(WindowOf(GetParam().width, GetParam().height));
+            Driver game(AsThePlayerLeftIt(GetParam()));
             game.StartOn(*save);
             if (vip)
                 game.Get<SubscribeVIPController>().SetSubscription(SubscribeStatus::True, DateTime::UtcNow().AddDays(7),
@@ -726,8 +726,10 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
         }
 }
 
+// The last two as players left them on a wide screen and on a laptop's.
 ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
-                  Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"});
+                  Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"},
+                  Window{2000, 720, "English"}, Window{980, 720, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -21,7 +21,19 @@ inline GameOptions WindowOf(int width, int height) {
 struct Window {
     int width, height;
     std::string language;
+    /// Left at its size by the player on a screen that holds it (see AsThePlayerLeftIt), for the suites that ask.
+    bool onScreen = false;
 };
+
+/// A window that a player left at its size on a screen that holds it, as a maximised one: the game draws in it as it
+/// stands, the shorter canvas of a short window included, where a window of tests grows to the reference shape. One
+/// smaller than the player may resize to grows as ever.
+inline GameOptions AsThePlayerLeftIt(const Window& window) {
+    GameOptions options = WindowOf(window.width, window.height);
+    if (window.width >= 540 && window.height >= 720)
+        options.screenWidth = window.width, options.screenHeight = window.height;
+    return options;
+}
 
 /// A test's name for the window it plays in, such as 540x960English.
 struct WindowName {

@@ -135,6 +135,11 @@ bool BoardToast::NamesThePanel(std::string_view text) {
            text == AppUtils::LocFormat("SpaceNotEnough_Tips_WantedToss");
 }
 
+bool BoardToast::SendsToTheOrders(std::string_view text) {
+    return text == AppUtils::LocFormat("Board_DeliverFirst_Tips") ||
+           text == AppUtils::LocFormat("Board_TaskFirst_Tips");
+}
+
 void BoardToast::TimeSkipped(int minutes) {
     BubbleupNoticeView::Toast(AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes));
 }

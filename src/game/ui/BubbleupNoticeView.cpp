@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeBoardSlotController.h"
@@ -225,13 +226,18 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
-    for (const char* part : {"itemPanel", "buttonRow"})
-        if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
-            parts.push_back(node->WorldRect());
+    if (const Ref<Node> buttons = board->FindDeep("buttonRow"); buttons && buttons->ActiveInHierarchy())
+        parts.push_back(buttons->WorldRect());
+    if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy()) {
+        if (panelPart == PanelPart::Whole) parts.push_back(panel->WorldRect());
+        else if (panelPart == PanelPart::Buttons)
+            for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+                if (button->GetNode()->ActiveInHierarchy()) parts.push_back(button->GetNode()->WorldRect());
+    }
     if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
         if (wholeOrders) parts.push_back(orders->WorldRect());
         else
@@ -353,6 +359,29 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
+    // A short window leaves no room round the board. A notice that sends the player to the orders, as the resting
+    // toolbox's, lies over the item panel, which describes the toolbox just tapped, off its buttons where it can; where
+    // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; never over
+    // the customers and their coins, which it speaks of. The others, the full board's that names the panel's Sell
+    // among them, lie over the customers above their trays.
+    const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
+    for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
+        if (!ofTheOrders) break;
+        keepClear = ofTheWhole;
+        for (const Rect& part : BoardParts(true, panelPart)) keep(part);
+        if (const Rect overThePanel = beside(keepClear); clear(overThePanel, keepClear))
+            return addPos + (overThePanel.min - shown.min);
+    }
+    const std::vector<Rect> counters = TopHudController::ShownCounters();
+    const std::optional<Rect> bar = TopHudController::ShownBar();
+    const auto ofTheHud = [&](const Rect& rect) {
+        return std::ranges::find(counters, rect) != counters.end() || (bar && rect == *bar);
+    };
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true)) keep(part);
+    std::erase_if(keepClear, ofTheHud);
+    if (const Rect overTheCounters = beside(keepClear); ofTheOrders && clear(overTheCounters, keepClear))
+        return addPos + (overTheCounters.min - shown.min);
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);
@@ -369,9 +398,12 @@ void BubbleupNoticeView::LateUpdate() {
         return;
     const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard, _newest.also);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
+    // One that must go past the board to be clear, from the item panel to the top bar, leaps there rather than
+    // sweeping over the rows and the orders.
+    const float leap = std::abs(placed.y - _newest.placed.y) > 2 * home.Size().y ? 0 : MoveTime;
     _newest.placed = placed;
     for (size_t place = 0; place < _liveToasts.size(); ++place)
-        _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + placed, MoveTime);
+        _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + placed, leap);
 }
 
 Rect BubbleupNoticeView::Where(std::string_view text) {

@@ -82,8 +82,9 @@ private:
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
     /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
-    /// `wholeOrders`, of the orders only what the customers ask for and their Give.
-    static std::vector<Rect> BoardParts(bool wholeOrders);
+    /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked.
+    enum class PanelPart { Whole, Buttons, Nothing };
+    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();
     /// What the customers over the board ask for, and their Give where it shows.

@@ -28,6 +28,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
@@ -260,7 +261,11 @@ struct HobsBox : testing::TestWithParam<Window> {
                                    << ", at \"" << line.substr(0, 40) << " place " << at << '"';
     }
 
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    /// Hob's box and the drag hand through the storage's lesson, as a player met them: the box stays below the top
+    /// bar, and the hand lies on none of its words.
+    void ThroughTheStorageLesson();
+
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
     int looks = 0;
     std::optional<Rect> lastBox;
     std::string lastLine;
@@ -374,7 +379,17 @@ TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
 /// The storage's lesson on a board whose every row holds items: its drag reaches from the item to the crate, and
 /// what is left above it is the orders and the top bar. Hob's box, through the drag and the tap on the crate, keeps
 /// the level, the energy and the purses in sight over it.
-TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) {
+TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) { ThroughTheStorageLesson(); }
+
+/// The same in windows as players left them on their screens, a laptop's short one and a wide one.
+struct HobsBoxInPlayersWindows : HobsBox {};
+
+TEST_P(HobsBoxInPlayersWindows, StaysBelowTheTopBarThroughTheStorageLesson) { ThroughTheStorageLesson(); }
+
+ORVALE_IN_WINDOWS(HobsBoxInPlayersWindows, Window{2000, 720, "English", true}, Window{980, 720, "Spanish", true},
+                  Window{1536, 845, "Spanish", true});
+
+void HobsBox::ThroughTheStorageLesson() {
     StartTheStorageLesson();
     game.Until([&] { return game.Shown("ViewGuideDialog/contentBG") && GuideHandMerge::IsShow(); },
                "Hob's line on the drag", 10);
@@ -408,6 +423,23 @@ TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) {
         ++looks;
     };
     look("the drag");
+    // Nor does the hand, as it rests on what it drags and as it goes, lie on the box's words.
+    const Ref<Label> message = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>();
+    for (int frame = 0; frame < 40 && GuideHandMerge::IsShow(); ++frame) {
+        game.Wait(0.05f);
+        const Ref<Node> glove = GuideHandMerge::Instance->GetNode()->FindDeep("glove");
+        if (!glove || !Targets::IsShown(*glove)) continue;
+        const Rect words = HintsInSight::TextOf(*message);
+        for (const Rect& part : HintsInSight::GloveBoxes(*glove))
+            if (HintPlacement::OverlapArea(part, words) > 0) {
+                ADD_FAILURE() << "the hand lies on Hob's words \"" << message->Text() << "\" at frame " << frame;
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-hand-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
+                                     GetParam().language));
+                frame = 40;
+                break;
+            }
+    }
     ObeyGuide(game);
     game.Pass(1);
     ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";

@@ -535,7 +535,12 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
 ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{1024, 600, "English"}, Window{1024, 600, "Spanish"});
 
-struct LessonToasts : Toasts {};
+struct LessonToasts : testing::TestWithParam<Window> {
+    Driver game{[] {
+        LanguageChoice::Apply(GetParam().language);
+        return AsThePlayerLeftIt(GetParam());
+    }()};
+};
 
 /// A keen player taps the toolbox past what its lesson asks, through the first sitting: the toasts that answer ("The
 /// toolbox is resting…") stand off the hand, what it points at or drags and Hob's box, those that come after them
@@ -610,9 +615,9 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LessonToasts,
-                         testing::Values(Size{397, 707}, Size{529, 942}, Size{1800, 960}, Size{1920, 1080}),
-                         [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
+// A maximised window on a 1536 x 864 laptop's screen, in Spanish, whose notices run to two lines.
+ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
+                  Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

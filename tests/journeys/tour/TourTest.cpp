@@ -672,12 +672,27 @@ std::string FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
+/// On a real screen the player may resize the window down to the shortest canvas drawn at the least density, 540 x 720
+/// device pixels, and it stands at that size: a window of tests grows to the reference canvas's shape instead. A window
+/// that the screen holds and that the player could have left at its size is given its own room, so that it stands at
+/// it, 980 x 720 on a 1536 x 864 screen as a 1080 x 1440 canvas, as the player sees it.
+GameOptions ResizedByThePlayer(GameOptions options) {
+    const int shortest = static_cast<int>(Canvas::ShortestHeight * Canvas::SmallestDevicePixelsPerUnit);
+    const int narrowest = static_cast<int>(Canvas::ReferenceWidth * Canvas::SmallestDevicePixelsPerUnit);
+    if (options.screenWidth > 0 && options.width <= options.screenWidth && options.height <= options.screenHeight &&
+        options.width >= narrowest && options.height >= shortest) {
+        options.screenWidth = options.width;
+        options.screenHeight = options.height;
+    }
+    return options;
+}
+
 GameOptions Window() {
     GameOptions options;
     std::sscanf(FromEnvironment("TOUR_SIZE").c_str(), "%dx%d", &options.width, &options.height);
     // A window on a real screen never reaches past its edges.
     std::sscanf(FromEnvironment("TOUR_SCREEN").c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
-    return options;
+    return ResizedByThePlayer(options);
 }
 
 bool IsCard(const Node& node) {
@@ -1369,6 +1384,18 @@ TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 8.2f, 8.333f), "\"Hi\" at a/b is drawn at 8.2 device pixels, below 8.3");
+}
+
+TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTextsToTheLeast) {
+    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 20 units
+    // draw at 10 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
+    Driver game{ResizedByThePlayer({.width = 980, .height = 720, .screenWidth = 1536, .screenHeight = 864})};
+    EXPECT_EQ(game.App().WindowSize(), (Vec2{980, 720}));
+    EXPECT_NEAR(Canvas::Size().y, Canvas::ShortestHeight, 1);
+    EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
+    // A window smaller than the player may resize to grows as ever.
+    EXPECT_EQ(ResizedByThePlayer({.width = 500, .height = 700, .screenWidth = 1536, .screenHeight = 864}).screenHeight,
+              864);
 }
 
 TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheShortestCanvasScale) {

@@ -6,6 +6,8 @@ Node {
 
     script: "GuildBingoMissionItemView"
     width: 150; height: 150
+    // How much the count grows back as the card shrinks.
+    property real figures: 1
 
     Button {
         id: button
@@ -15,9 +17,10 @@ Node {
         Sprite { id: goLineClear; anchors.fill: parent; anchors.margins: -4; sprite: "ui_rounded"; color: "#66f6c945"; active: false }
         Sprite { id: goLineClear_horizontal; x: parent.width - 8; y: parent.height / 2 - 8; width: 24; height: 16; sprite: "ui_pill"; color: "#f6c945"; active: false }
         Sprite { id: goLineClear_vertical; x: parent.width / 2 - 8; y: parent.height - 8; width: 16; height: 24; sprite: "ui_pill"; color: "#f6c945"; active: false }
-        Sprite { id: iconItem; anchors.centerIn: parent; anchors.verticalCenterOffset: -12; width: 104; height: 104 }
+        // Smaller and higher as the count grows, clear of it.
+        Sprite { id: iconItem; anchors.centerIn: parent; anchors.verticalCenterOffset: -12 - 24 * (cell.figures - 1); width: 104 - 40 * (cell.figures - 1); height: width }
         Sprite { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6; width: 44; height: 44; sprite: "ui_check"; active: goClear.active }
-        OutlinedText { id: textCount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 6 } height: 40; size: 30; wrap: false }
+        OutlinedText { id: textCount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 6 } height: 40 * cell.figures; size: 30 * cell.figures; wrap: false }
         RedDot { id: goNoti; anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 4; active: false }
         // The board's selection: four corners.
         Node {

@@ -6,6 +6,8 @@ Node {
 
     script: "GuildBingoRewardItemView"
     property bool big: false
+    // How much the count grows back as the card shrinks.
+    property real figures: 1
     property var goBgLockedList: [lockedBg, locked]
     width: 120; height: 120
 
@@ -23,7 +25,7 @@ Node {
     Sprite { id: goBgGet; anchors.fill: parent; sprite: "ui_round_gold"; active: false; enabled: false }
     Sprite { id: goBgEarned; anchors.fill: parent; sprite: "ui_round_green"; active: false; enabled: false }
     Sprite { id: iconItem; anchors.centerIn: parent; width: parent.width * 0.7; height: width; enabled: false }
-    OutlinedText { id: textCount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -6 } height: 40; size: 30; wrap: false }
+    OutlinedText { id: textCount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -6 * reward.figures } height: 40 * reward.figures; size: 30 * reward.figures; wrap: false }
     Sprite { id: locked; x: parent.width - 40; y: -6; width: 44; height: 44; sprite: "ui_lock"; enabled: false }
     Sprite { id: goComplete; anchors.centerIn: parent; width: 64; height: 64; sprite: "ui_check"; active: false; enabled: false }
     RedDot { id: goEarnable; anchors.right: parent.right; anchors.top: parent.top; active: false }

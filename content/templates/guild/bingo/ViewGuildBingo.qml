@@ -16,6 +16,9 @@ Dialog {
     property var rankRewardTooltips: [t0, t1, t2]
     readonly property real cell: 150
     readonly property real gap: 8
+    // A short window shrinks the whole card to fit: the counts, the rewards and the points' line grow back as it does,
+    // down to a card of 75%, so that they read as on a whole one.
+    readonly property real figures: 1 / Math.max(0.75, Math.min(1, fitScale))
 
     // The card tab's decorations, put away on the ranking.
     Sprite { id: img_BGO3; ignoreLayout: true; x: 0; y: 0; width: 84; height: 84; sprite: "bingo_ball_gold"; enabled: false }
@@ -58,22 +61,22 @@ Dialog {
                     id: card
                     x: cardWell.x + popup.gap; y: cardWell.y + popup.gap
                     columns: 4; spacing: popup.gap; rowSpacing: popup.gap; cellWidth: popup.cell; cellHeight: popup.cell
-                    GuildBingoMissionItemView { id: m0; name: "bingoCell0" }
-                    GuildBingoMissionItemView { id: m1; name: "bingoCell1" }
-                    GuildBingoMissionItemView { id: m2; name: "bingoCell2" }
-                    GuildBingoMissionItemView { id: m3; name: "bingoCell3" }
-                    GuildBingoMissionItemView { id: m4; name: "bingoCell4" }
-                    GuildBingoMissionItemView { id: m5; name: "bingoCell5" }
-                    GuildBingoMissionItemView { id: m6; name: "bingoCell6" }
-                    GuildBingoMissionItemView { id: m7; name: "bingoCell7" }
-                    GuildBingoMissionItemView { id: m8; name: "bingoCell8" }
-                    GuildBingoMissionItemView { id: m9; name: "bingoCell9" }
-                    GuildBingoMissionItemView { id: m10; name: "bingoCell10" }
-                    GuildBingoMissionItemView { id: m11; name: "bingoCell11" }
-                    GuildBingoMissionItemView { id: m12; name: "bingoCell12" }
-                    GuildBingoMissionItemView { id: m13; name: "bingoCell13" }
-                    GuildBingoMissionItemView { id: m14; name: "bingoCell14" }
-                    GuildBingoMissionItemView { id: m15; name: "bingoCell15" }
+                    GuildBingoMissionItemView { id: m0; name: "bingoCell0"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m1; name: "bingoCell1"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m2; name: "bingoCell2"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m3; name: "bingoCell3"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m4; name: "bingoCell4"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m5; name: "bingoCell5"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m6; name: "bingoCell6"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m7; name: "bingoCell7"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m8; name: "bingoCell8"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m9; name: "bingoCell9"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m10; name: "bingoCell10"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m11; name: "bingoCell11"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m12; name: "bingoCell12"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m13; name: "bingoCell13"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m14; name: "bingoCell14"; figures: popup.figures }
+                    GuildBingoMissionItemView { id: m15; name: "bingoCell15"; figures: popup.figures }
                 }
                 // The highlight of a finished row or column.
                 Sprite { id: l0; x: card.x - 4; y: card.y - 4; width: cardWell.width - 8; height: popup.cell + 8; sprite: "bingo_line"; active: false; enabled: false }
@@ -86,15 +89,15 @@ Dialog {
                 Sprite { id: l7; x: card.x - 4 + 3 * (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
 
                 // Row rewards on the right, column rewards below, the whole card in the corner.
-                GuildBingoRewardItemView { id: r0; name: "bingoReward0"; x: cardWell.x + cardWell.width + 24; y: card.y + 15 }
-                GuildBingoRewardItemView { id: r1; name: "bingoReward1"; x: r0.x; y: r0.y + popup.cell + popup.gap }
-                GuildBingoRewardItemView { id: r2; name: "bingoReward2"; x: r0.x; y: r0.y + 2 * (popup.cell + popup.gap) }
-                GuildBingoRewardItemView { id: r3; name: "bingoReward3"; x: r0.x; y: r0.y + 3 * (popup.cell + popup.gap) }
-                GuildBingoRewardItemView { id: r4; name: "bingoReward4"; x: card.x + 15; y: cardWell.y + cardWell.height + 24 }
-                GuildBingoRewardItemView { id: r5; name: "bingoReward5"; x: r4.x + popup.cell + popup.gap; y: r4.y }
-                GuildBingoRewardItemView { id: r6; name: "bingoReward6"; x: r4.x + 2 * (popup.cell + popup.gap); y: r4.y }
-                GuildBingoRewardItemView { id: r7; name: "bingoReward7"; x: r4.x + 3 * (popup.cell + popup.gap); y: r4.y }
-                GuildBingoRewardItemView { id: r8; name: "bingoReward8"; big: true; x: r0.x - 10; y: r4.y - 10; width: 140; height: 140 }
+                GuildBingoRewardItemView { id: r0; name: "bingoReward0"; figures: popup.figures; x: cardWell.x + cardWell.width + 24; y: card.y + 15 }
+                GuildBingoRewardItemView { id: r1; name: "bingoReward1"; figures: popup.figures; x: r0.x; y: r0.y + popup.cell + popup.gap }
+                GuildBingoRewardItemView { id: r2; name: "bingoReward2"; figures: popup.figures; x: r0.x; y: r0.y + 2 * (popup.cell + popup.gap) }
+                GuildBingoRewardItemView { id: r3; name: "bingoReward3"; figures: popup.figures; x: r0.x; y: r0.y + 3 * (popup.cell + popup.gap) }
+                GuildBingoRewardItemView { id: r4; name: "bingoReward4"; figures: popup.figures; x: card.x + 15; y: cardWell.y + cardWell.height + 24 }
+                GuildBingoRewardItemView { id: r5; name: "bingoReward5"; figures: popup.figures; x: r4.x + popup.cell + popup.gap; y: r4.y }
+                GuildBingoRewardItemView { id: r6; name: "bingoReward6"; figures: popup.figures; x: r4.x + 2 * (popup.cell + popup.gap); y: r4.y }
+                GuildBingoRewardItemView { id: r7; name: "bingoReward7"; figures: popup.figures; x: r4.x + 3 * (popup.cell + popup.gap); y: r4.y }
+                GuildBingoRewardItemView { id: r8; name: "bingoReward8"; figures: popup.figures; big: true; x: r0.x - 10; y: r4.y - 10; width: 140; height: 140 }
 
                 // The selected mission, or a hint while none is.
                 Card {
@@ -126,9 +129,9 @@ Dialog {
                         id: goQuest_noti
                         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
                         // Two lines rather than a smaller one: the sentence is long in every language.
-                        width: parent.width - 60; height: 88
+                        width: parent.width - 60; height: 88 * popup.figures
                         active: false
-                        Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 6; anchors.leftMargin: 20; anchors.rightMargin: 20; size: 30; color: "white"; wrap: true; lineSpacing: 0.9 }
+                        Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 6; anchors.leftMargin: 20; anchors.rightMargin: 20; size: 30 * popup.figures; color: "white"; wrap: true; lineSpacing: 0.9 }
                     }
                 }
                 Sprite { id: effectComplete; anchors.centerIn: cardWell; width: 620; height: 620; sprite: "bingo_full_card"; active: false; enabled: false }

@@ -3,14 +3,19 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdsController.h"
 #include "game/board/BoardMessages.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
 #include "game/data/UserData.h"
+#include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/ItemInventoryController.h"
+#include "game/tutorial/views/HintPlacement.h"
 
 namespace orvale {
 namespace {
@@ -124,7 +129,21 @@ private:
             Instantiate("ItemUnlockPanel", BoardSlotController::Instance->MoveLayer());
         const Rect item = View().GetNode()->WorldRect();
         const Vec2 half = panel->WorldRect().Size() / 2;
-        panel->SetPosition(Rect{half, Canvas::Size() - half}.Clamp({item.Center().x, item.max.y + half.y}));
+        const Vec2 above = Rect{half, Canvas::Size() - half}.Clamp({item.Center().x, item.max.y + half.y});
+        // Above the item, off the item itself and the words and buttons of the item panel over the strip, which
+        // speak of the item selected on the board: nearest to there where they run across it.
+        std::vector<Rect> keepClear{item};
+        if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy())
+            if (const Ref<Node> itemPanel = board->FindDeep("itemPanel"); itemPanel && itemPanel->ActiveInHierarchy()) {
+                for (const Ref<Label>& label : itemPanel->GetComponentsInChildren<Label>(false))
+                    if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
+                        keepClear.push_back(HintPlacement::TextOf(*label));
+                for (const Ref<Button>& button : itemPanel->GetComponentsInChildren<Button>(false))
+                    if (button->GetNode()->ActiveInHierarchy()) keepClear.push_back(button->GetNode()->WorldRect());
+            }
+        const Rect wanted{above - half, above + half};
+        const Rect place = HintPlacement::Beside(wanted, keepClear, Rect{{}, Canvas::Size()});
+        panel->SetPosition(place.Center());
 
         const ItemLocalPtr record = View().ItemContent()->ItemLocal();
         const auto adButton = panel->FindDeep("unlockAd")->GetComponent<Button>();

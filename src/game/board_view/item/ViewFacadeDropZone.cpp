@@ -52,7 +52,9 @@ bool ViewFacadeDropZone::Drop(ItemFacade& view) {
 }
 
 bool ViewFacadeDropZone::TradeWithInventory(ItemFacade& view) {
-    if (!_inventory->CheakToPush(Target())) return false;
+    // With the other slots full, the board's item would be locked in an ad slot, to be paid for to come out, without
+    // the player asking: it makes way on the board instead.
+    if (!_inventory->CheakToPush(Target()) || !_inventory->HasRoomOutsideAdSlots()) return false;
     const Coord cell = *Target().Coord();
     _inventory->Push(Target().ItemLocal());
     view.MoveItemTo(cell);
