@@ -160,9 +160,10 @@ private:
             }
             const std::string folder = _path.substr(0, _path.find_last_of('/') + 1);
             const int directory = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const bool named = directory >= 0 && fsync(directory) == 0;
+            const int failure = directory < 0 || fsync(directory) != 0 ? errno : 0;
             if (directory >= 0) close(directory);
-            if (!named) {
+            if (failure != 0) {
+                Log::Error("The server's folder could not be synced: " + std::string(std::strerror(failure)));
                 close(std::exchange(_log, -1));
                 return false;
             }

@@ -1933,16 +1933,22 @@ private:
     template <typename Call, typename Send>
     void Kept(const Call& call, Send send) {
         const QPointer<QTcpSocket> socket = call.socket;
-        const std::string peer = call.request.Header(PeerHeader);
-        auto go = [this, socket, send = std::move(send)](bool kept) {
-            if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
-            // Woken either way: a connection that ended meanwhile is told of its end then.
-            _calls.push_back(socket);
-            NextCallsIn(0);
-        };
-        if (!socket || _backend.OnDisk(call.account, peer)) return go(true);
+        OnceOnDisk(call.account, call.request.Header(PeerHeader), socket,
+                   [this, socket, send = std::move(send)](bool kept) {
+                       if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
+                       // Woken either way: a connection that ended meanwhile is told of its end then.
+                       _calls.push_back(socket);
+                       NextCallsIn(0);
+                   });
+    }
+
+    /// Does `go` once everything that the caller (the player, or else the address `peer`) has had written is on the
+    /// disk, at once when it is; meanwhile the connection's answer counts as held back.
+    void OnceOnDisk(const std::string& account, const std::string& peer, const QPointer<QTcpSocket>& socket,
+                    std::function<void(bool kept)> go) {
+        if (!socket || _backend.OnDisk(account, peer)) return go(true);
         socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
-        _backend.AfterDisk(call.account, peer, [socket, go = std::move(go)](bool kept) {
+        _backend.AfterDisk(account, peer, [socket, go = std::move(go)](bool kept) {
             if (socket) socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
             go(kept);
         });
@@ -2149,25 +2155,14 @@ private:
             auto [response, hold] = Handle(next.request, next.socket);
             if (_backend.Wrote()) Wrote(account, address, WriteBytesOf(next.request));
             Charge(account, address, static_cast<double>(took.nsecsElapsed()) / 1e6);
-            const QPointer<QTcpSocket> socket = next.socket;
-            const auto responder = next.responder;
-            const Persistence persistence = next.persistence;
-            const std::string peer = next.request.Header(PeerHeader);
-            const auto deliver = [this, response = std::move(response), hold, responder, socket,
-                                  persistence](bool kept) {
-                if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                    Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
-                if (socket) Wake(socket);
-            };
-            if (_backend.OnDisk(account, peer)) {
-                deliver(true);
-            } else {
-                socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
-                _backend.AfterDisk(account, peer, [socket, deliver](bool kept) {
-                    if (socket) socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
-                    deliver(kept);
-                });
-            }
+            // Its answer goes once the save is on the disk, and the connection is read again after it.
+            OnceOnDisk(account, next.request.Header(PeerHeader), next.socket,
+                       [this, response = std::move(response), hold, responder = next.responder, socket = next.socket,
+                        persistence = next.persistence](bool kept) {
+                           if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                               Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
+                           if (socket) Wake(socket);
+                       });
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
             QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });

@@ -20,8 +20,9 @@ struct ServerSyncsTest : ServerSockets {
         unsetenv("ORVALE_SLOW_SYNC_FILE");
     }
     static std::string SyncFile() { return Paths::Data("host") + "/sync-ms"; }
-    /// From now on, each of the server's syncs takes that much longer.
+    /// From now on, each of the server's syncs takes that much longer, or fails.
     static void SlowDisk(int ms) { Files::Write(SyncFile(), std::to_string(ms)); }
+    static void FailingDisk() { Files::Write(SyncFile(), "fail"); }
 
     static std::string Call(const std::string& path, const std::string& token, const std::string& body = "{}") {
         return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
@@ -160,6 +161,43 @@ TEST_F(ServerSyncsTest, NothingWrittenIsAnsweredBeforeTheDiskHasItWhileOthersAre
     ChannelClient::Until([&] { return !bob->Contents().empty(); });
     ASSERT_EQ(bob->Contents().size(), 1u);
     EXPECT_NE(bob->Contents().front().find("kept?"), std::string::npos);
+}
+
+TEST_F(ServerSyncsTest, AWriteWhoseSyncFailedIsRefusedAsOneThatMayNotBeKept) {
+    StartOnSlowDisk();
+    const TwoMembers two = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const auto ada = OnChannel(two.ada, two.guild);
+    const auto save = [&](const std::string& town) {
+        const int fd = Connect(port);
+        WriteAll(fd, Call("/game/function/set_user_data", two.ada->AuthToken,
+                          Json::Object({{"data", Json::Object({{"save_player_data", town}})}, {"level", 8}}).Dump()));
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        return std::pair{answer.substr(0, answer.find("\r\n")),
+                         Json::TryParse(answer.substr(answer.find("\r\n\r\n") + 4)).value_or(Json())};
+    };
+
+    // The disk fails each sync: what was written is not said to be kept, and the player is told to send it again.
+    FailingDisk();
+    const auto [status, refusal] = save("a town the disk may not keep");
+    EXPECT_EQ(status, "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(refusal["code"], Json(14)) << refusal.Dump();
+    EXPECT_EQ(refusal["message"], Json("The server could not keep that: send it again in a moment")) << refusal.Dump();
+    // A chat line is not acknowledged: its connection ends, and the game reads the history when it comes back.
+    ada->Post(LineFrame(two.guild, "lost?", 3));
+    ChannelClient::Until([&] { return ada->closed; });
+    EXPECT_TRUE(ada->closed);
+    EXPECT_TRUE(std::ranges::none_of(ada->frames, [](const Json& f) { return f.Find("channel_message_ack"); }));
+
+    // Once the disk syncs again, so does the server.
+    SlowDisk(0);
+    const auto [again, saved] = save("a town on a good disk");
+    EXPECT_EQ(again, "HTTP/1.1 200 OK");
+    EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+    const Json back =
+        Await(client->RpcAsync(two.ada, "save_download", Json::Object({{"keys", Json::Array({"save_player_data"})}})));
+    EXPECT_NE(back.Dump().find("a town on a good disk"), std::string::npos) << back.Dump().substr(0, 300);
 }
 
 }  // namespace
