@@ -69,11 +69,6 @@ struct OffersJourney : BoardJourney {
         game.Until("ViewStarterPack");
     }
     /// The quest that brings the starter pack, just completed, and its build played out; the pack waits for rest.
-    /// Just enough experience for the next level.
-    void FillTheLevelBar() {
-        auto& levels = game.Get<LevelController>();
-        levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
-    }
     void BuildTheStarterQuest() {
         save = Saves::After(6);
         game.StartOn(*save);
@@ -351,7 +346,7 @@ struct Quiet {
     double sinceView = 0;
 };
 
-/// Plays on as a patient player would, reading each line and taking each reward and level, until the offer opens.
+/// Plays on as a patient player would, reading each line and taking each reward, until the offer opens.
 Quiet QuietBefore(Driver& game, std::string_view offer) {
     constexpr float Step = 0.05f;
     const auto& views = game.Get<UIViewController>();
@@ -371,11 +366,6 @@ Quiet QuietBefore(Driver& game, std::string_view offer) {
         if (game.Shown("answerButton")) game.Tap("answerButton");
         else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
         else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
-        else if (game.Shown("buttonLevelUp")) game.Tap("buttonLevelUp");
-        else if (game.Shown("ViewPlayerLevel")) game.Back();
-        // A level that waits to be taken is taken, as the bar asks.
-        else if (game.Get<LevelController>().PossibleLevelUp().Value() && views.IsEmpty() && game.Shown("levelBar"))
-            game.Tap("levelBar");
         game.Wait(Step);
     }
     return {now - played, now - viewed};
@@ -413,7 +403,7 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
         {"a level reached while the offer waits", ViewDB::StarterPack,
          [](OffersJourney& test) {
              test.BuildTheStarterQuest();
-             test.FillTheLevelBar();
+             test.game.Get<LevelController>().AddExp(1000);
              test.game.Tap("levelBar");
              test.game.Until("buttonLevelUp");
              test.game.Tap("buttonLevelUp");
@@ -445,26 +435,6 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
         EXPECT_GE(quiet.sinceView, UIViewController::RestSeconds - Frame) << "it opened as a popup or a line went";
         CloseWithOneEsc();
     }
-}
-
-/// A level-up that waits to be taken, its bar full and "Level Up!" on it, is play still: the offer that the finished
-/// task brings waits while the player leaves it there (for half a minute at most), and opens once the level is taken
-/// and the rest after it has lasted.
-TEST_F(OffersJourney, AnOfferWaitsWhileALevelUpWaitsToBeTaken) {
-    BuildTheStarterQuest();
-    FillTheLevelBar();
-    ASSERT_TRUE(game.Get<LevelController>().PossibleLevelUp().Value());
-    game.Wait(3 * UIViewController::AfterPlaySeconds);
-    EXPECT_FALSE(game.Get<UIViewController>().ContainsName(ViewDB::StarterPack))
-        << "it opened while the level-up waited";
-
-    game.Tap("levelBar");
-    game.Until("buttonLevelUp");
-    game.Tap("buttonLevelUp");
-    game.Wait(0.3f);
-    game.Back();
-    const Quiet quiet = QuietBefore(game, ViewDB::StarterPack);
-    EXPECT_GE(quiet.sincePlay, UIViewController::AfterPlaySeconds - 0.05);
 }
 
 /// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.

@@ -138,11 +138,6 @@ bool UIViewController::Playing() {
     const auto& levels = LevelController::Instance;
     const int level = levels ? levels->Level().Value() : -1;
     if (const int was = std::exchange(_level, level); was > 0 && level > was) return true;
-    // A level that waits to be taken, "Level Up!" on its bar: the player's play goes on until they take it, unless
-    // they leave it there for long.
-    if (!levels || !levels->PossibleLevelUp().Value()) _levelWaitsSince.reset();
-    else if (!_levelWaitsSince) _levelWaitsSince = Clock::RealTime();
-    if (_levelWaitsSince && Clock::RealTime() < *_levelWaitsSince + LevelWaitSeconds) return true;
     if (GetEffectController::Flying() || AppearFacade::AnySettling()) return true;
     // A quest's change of the town, the camera's glide to it included.
     const auto& city = SceneGame::Instance;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
@@ -31,10 +30,8 @@ public:
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
-    /// glide to it, rewards flying to their counters, a level reached, or taken once it waited to be.
+    /// glide to it, rewards flying to their counters, a level reached.
     static constexpr double AfterPlaySeconds = 5;
-    /// How long a level that waits to be taken counts as play: a player who leaves it longer has chosen to rest.
-    static constexpr double LevelWaitSeconds = 30;
     /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
     /// How far the pointer may drift, in canvas units, and still be at rest: a mouse that the player moves toward what
@@ -134,8 +131,6 @@ private:
     double _busyAt = 0;
     /// The player's level when last looked at: one reached is celebrated.
     int _level = -1;
-    /// Since when a level has waited to be taken, while one does.
-    std::optional<double> _levelWaitsSince;
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;
