@@ -12,9 +12,11 @@
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
@@ -24,6 +26,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "support/BoardJourney.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 
@@ -379,6 +382,51 @@ TEST_F(Tutorial, IdlePlayerIsNudgedOnlyInTheFirstChapter) {
     for (int second = 0; second < 8; ++second) {
         game.Pass(1);
         EXPECT_FALSE(GuideHandClick::IsShow());
+    }
+}
+
+// The idle nudge points at what the player should do next: with a task ready to turn in, at Tasks; with a level
+// waiting to be taken, at the level; only with neither, at the board.
+TEST_F(Tutorial, IdleNudgePointsAtWhatComesNext) {
+    struct Case {
+        const char* what;
+        std::function<void(Driver&)> make;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"nothing ready", [](Driver&) {}, "mainBoardButton"},
+        {"a task ready",
+         [](Driver& game) {
+             auto ready = Saves::After(9);
+             int column = 0;
+             const std::vector<int> opened(game.Get<UserData>().Quest->Opened.begin(),
+                                           game.Get<UserData>().Quest->Opened.end());
+             ASSERT_FALSE(opened.empty());
+             for (const int quest : opened) {
+                 for (const QuestItemData& need : QuestData::GetNeedItem(quest)) {
+                     if (need.currency == Currencies::Coin) ready->Gold = ready->Gold.Value() + need.count;
+                     for (int i = 0; need.IsItem() && i < need.count; ++i)
+                         BoardJourney::CellOf(*ready, {column++, 0}) = MergeItemLocalFactory::CreateDefault(need.item);
+                 }
+             }
+             game.StartOn(*ready);
+             game.Wait(0.5f);
+             ASSERT_GT(game.Get<QuestController>().CompleteCount().Value(), 0);
+         },
+         "questButton"},
+        {"a level waiting",
+         [](Driver& game) {
+             auto& levels = game.Get<LevelController>();
+             levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
+         },
+         "levelBar"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        game.StartPastTutorial(9);
+        each.make(game);
+        game.Until(&GuideHandClick::IsShow, "the nudge", 8);
+        ExpectAimOn(each.target);
     }
 }
 

@@ -87,7 +87,10 @@ bool GuideStepMoveToMerge::QuestFirst() const {
 }
 
 void GuideStepMoveToMerge::Run() {
-    const char* target = !QuestFirst()           ? InjectId::RectTransformMainBoardButton
+    // What the player should do next now: take the level that waits, turn in the task that is ready, or else play.
+    const bool taskReady = QuestFirst() || _game.Quests.CompleteCount().Value() > 0;
+    const char* target = _game.Levels.PossibleLevelUp().Value() && !_game.IsBoardInView() ? InjectId::RectTransformLevel
+                         : !taskReady            ? InjectId::RectTransformMainBoardButton
                          : _game.IsBoardInView() ? InjectId::RectTransTaskButton
                                                  : InjectId::RectTransformQuestButton;
     BeckonTo(FindInjected(target), HandId);
