@@ -1,5 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/decorations/LobbyObjectController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -68,6 +70,25 @@ TEST_F(VipJourney, ThePointsNoticeRollsToTheNewTotalByItsCases) {
         game.Wait(3);
         EXPECT_FALSE(game.Shown("vipNotice")) << "it goes by itself";
     }
+}
+
+// The points notice says what its bar counts, in the player's language.
+TEST_F(VipJourney, ThePointsNoticeSaysWhatItCounts) {
+    for (const char* language : {"English", "Spanish"}) {
+        SCOPED_TRACE(language);
+        LanguageChoice::Apply(language);
+        save->Settings->SelectedLanguage = language;
+        save->VipPoint = 20;
+        game.StartOn(*save);
+        game.Settle();
+        VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+        game.Wait(1);
+        ASSERT_TRUE(game.Shown("vipNotice"));
+        ASSERT_TRUE(game.Shown("vipNotice/caption")) << "the bar goes without a word of what it counts";
+        EXPECT_EQ(game.Text("vipNotice/caption"), AppUtils::LocFormat("Vip_Tips_Title"));
+        game.Wait(4);
+    }
+    LanguageChoice::Apply("English");
 }
 
 TEST_F(VipJourney, APassBringsItsPrivilegesUntilItEndsAndNoItemIsLost) {

@@ -6,9 +6,11 @@ Card {
     anchors.horizontalCenter: parent.horizontalCenter
     y: Theme.topHudHeight + 10
     width: 860
-    height: 176
+    height: 226
     tone: "gold"
     active: false
 
-    VipProgress { id: progress; anchors.centerIn: parent; anchors.verticalCenterOffset: -4; width: parent.width - 60 }
+    // What the bar counts: the points that raise the VIP level.
+    HeadingText { name: "caption"; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: parent.width - 60; size: 38; term: "Vip_Tips_Title" }
+    VipProgress { id: progress; anchors.horizontalCenter: parent.horizontalCenter; y: 74; width: parent.width - 60 }
 }
