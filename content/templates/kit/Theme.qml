@@ -14,7 +14,7 @@ QtObject {
     readonly property color red: "#e5483c"
     readonly property color shade: "#a6231a2b"
     // Green and red for words written on cream and the cards, which stand out from them as the faint ink does.
-    readonly property color greenInk: "#3a8a24"
+    readonly property color greenInk: "#2f7a1e"
     readonly property color redInk: "#c0392b"
 
     // The tones that buttons, ribbons, bars, cards and tabs come in, with the outline of white text on each.
