@@ -1814,7 +1814,12 @@ private:
                     ++it;
                     continue;
                 }
-                if (it->session) _waiting.erase(it->session.get());
+                if (it->session) {
+                    // Its end is told at the loop's next turn, also to a connection that was not read from.
+                    if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
+                        QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                    _waiting.erase(it->session.get());
+                }
                 it = Unqueue(it);
             }
             _order.clear();
@@ -2504,6 +2509,9 @@ private:
         Waiting& waiting = found->second;
         waiting.queued = false;
         if (!waiting.tcp || waiting.tcp->state() != QAbstractSocket::ConnectedState || waiting.frames.empty()) {
+            // A connection that ended while it was not read from hears of its end at the loop's next turn.
+            if (const QPointer<QTcpSocket> tcp = waiting.tcp; tcp && tcp->signalsBlocked())
+                QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
             _waiting.erase(found);
             return std::nullopt;
         }
