@@ -310,6 +310,8 @@ std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
 
 void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
     Json cid;
+    // A frame refused before its work wrote nothing.
+    _wrote = false;
     try {
         // A socket ends when its token runs out; a frame that comes before it has gone is not answered. The game's
         // own connection in-process lives as long as the game does.
@@ -333,7 +335,6 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         CloseBanned();
         if (session->banned) throw ApiError(Code::PermissionDenied, "This account is banned");
         _realtime.Throttle(*session, *request);
-        _wrote = false;
         const int64_t before = _database.Changes();
         _database.Transact([&] {
             _residents.ActFor(session->userId);

@@ -91,7 +91,7 @@ constexpr qint64 ReadAhead = 4 << 10;
 constexpr qint64 FrameReadAhead = MaxFrameSize + 64;
 /// What may wait for its turn of one chat connection; beyond it, the connection is not read from until half has gone.
 constexpr qint64 MaxQueuedBytes = 16 << 10;
-constexpr int QueueRestMs = 50;
+constexpr qsizetype MaxQueuedFrames = 8;
 /// How long the server answers waiting frames before it looks at what else has come in.
 constexpr qint64 TurnSliceNs = 2'000'000;
 /// A call that has waited this long for its turn is refused as a passing fault (HTTP 503, `Retry-After`); what a
@@ -1132,6 +1132,9 @@ public:
     virtual void Open(int listening, Gate gate, const QHostAddress& trustedProxy, int idleMs) = 0;
     /// Reads at once what has come on the kept connections that were idle, as the loop would at its next turn.
     virtual void LookAtIdle() = 0;
+    /// Whether what a connection just taken in from that address has sent is read at once, as soon as it is taken
+    /// in; otherwise the loop reads it at its next turn.
+    std::function<bool(const QString& address)> readsAtOnce;
 };
 
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
@@ -1166,11 +1169,13 @@ public:
         _doors->LookAtIdle();
         if (!_incoming->isEnabled()) return;
         AcceptAll();
-        // What the connections just taken in have sent already is read now.
+        // What the connections just taken in have sent already is read now, of the addresses that ask little: a
+        // crowd arriving from many addresses is read at the loop's turn, not before everyone else's calls.
         for (const QPointer<QTcpSocket>& socket : std::exchange(_fresh, {})) {
             int waiting = 0;
             const auto fd = socket ? static_cast<int>(socket->socketDescriptor()) : -1;
             if (fd < 0 || ioctl(fd, FIONREAD, &waiting) != 0 || waiting <= 0) continue;
+            if (readsAtOnce && !readsAtOnce(ClientOf(*socket))) continue;
             for (QSocketNotifier* notifier : socket->findChildren<QSocketNotifier*>()) {
                 if (notifier->type() != QSocketNotifier::Read || !notifier->isEnabled()) continue;
                 QEvent event(QEvent::SockAct);
@@ -1571,6 +1576,13 @@ public:
     /// Takes in the connections that have come and reads what has come on those that were idle, at once.
     std::function<void()> lookAtIdle;
 
+    /// Whether the address is far lighter than the lightest caller that waits, or none waits.
+    bool IsLight(const QString& address) {
+        return _queued.empty() ||
+               LightBeside * std::min(_shares.Of("@" + address.toStdString()), HeavyShareMs) + LightMarginMs <
+                   _lightestWaiting;
+    }
+
     HttpServer(Backend& backend, bool countCalls, int readers)
         : _backend(backend), _readers(backend.FilePath(), readers) {
         _queueTimer.setSingleShot(true);
@@ -1665,15 +1677,7 @@ private:
             ServeAtOnce(std::move(call));
             return true;
         }
-        // Its place among those that wait, by its weight as it comes.
-        _queued.push_back(std::move(call));
-        const auto placed = std::prev(_queued.end());
-        ++_ofBudget[placed->BudgetKey()];
-        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
-                      placed);
-        // A call that comes is looked at at once, even while others wait for their budgets.
-        _queueComing = true;
-        _queueTimer.start(0);
+        Enqueue(std::move(call));
         return true;
     }
 
@@ -1711,17 +1715,42 @@ private:
         };
         std::vector<Handled> handled;
         std::vector<Queued> reads;
-        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads); });
-        for (Queued& call : reads) Read(std::move(call));
-        // The commit's time is the calls' that wrote, shared among them by what each wrote; its sync's time is
-        // charged to them in the same shares once it is done (ChargeSync).
+        std::vector<SliceFrame> frames;
+        _holdingFrames = true;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads, frames); });
+        _holdingFrames = false;
+        // The commit's time is the calls' and frames' that wrote, shared among them by what each wrote; its sync's
+        // time is charged to them in the same shares once it is done (ChargeSync).
+        const double spentMs = std::accumulate(handled.begin(), handled.end(), 0.0,
+                                               [](double sum, const Handled& each) { return sum + each.ms; }) +
+                               std::accumulate(frames.begin(), frames.end(), 0.0,
+                                               [](double sum, const SliceFrame& each) { return sum + each.ms; });
         const double written = std::accumulate(handled.begin(), handled.end(), 0.0,
-                                               [](double sum, const Handled& each) { return sum + each.wrote; });
-        const double commitMs =
-            std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 -
-                         std::accumulate(handled.begin(), handled.end(), 0.0,
-                                         [](double sum, const Handled& each) { return sum + each.ms; }),
-                     0.0);
+                                               [](double sum, const Handled& each) { return sum + each.wrote; }) +
+                               std::accumulate(frames.begin(), frames.end(), 0.0,
+                                               [](double sum, const SliceFrame& each) { return sum + each.wrote; });
+        const double commitMs = std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 - spentMs, 0.0);
+        const auto commitShare = [&](double wrote) { return written > 0 ? commitMs * wrote / written : 0; };
+        // What the slice sent to the chat connections goes once it is committed; none of it when it was not kept,
+        // and then each frame's sender is told to send it again. What the calls sent goes before their answers, as
+        // it did; what the frames sent, after them, each frame's charged to its sender, who pays for the fan-out of
+        // their line to their guild. Each goes to its player once what they have had written is on the disk: the
+        // answer to a line waits for the sync of the commit that kept it, the copies to the others go at once.
+        const std::vector<HeldFrame> held = std::exchange(_heldFrames, {});
+        const auto send = [this, &held](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i)
+                ToPlayer(*held[i].player, held[i].socket, held[i].tcp, held[i].traffic, held[i].frame);
+        };
+        if (unkept) {
+            for (const SliceFrame& each : frames) NotKept(*each.session, each.frame);
+        } else {
+            for (const SliceFrame& each : frames)
+                if (each.wrote > 0) Wrote(each.account, each.address, each.wrote);
+            size_t from = 0;
+            for (const SliceFrame& each : frames) send(std::exchange(from, each.heldTo), each.heldFrom);
+            send(from, held.size());
+        }
+        for (Queued& call : reads) Read(std::move(call));
         size_t delivered = 0;
         for (Handled& each : handled) {
             if (++delivered % LookAtIdleEvery == 0) LookAround();
@@ -1730,8 +1759,7 @@ private:
             // disk costs is more than the time it holds the server.
             const double weight =
                 each.call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-            Charge(each.call.account, each.call.address,
-                   weight * (each.ms + (written > 0 ? commitMs * each.wrote / written : 0)));
+            Charge(each.call.account, each.call.address, weight * (each.ms + commitShare(each.wrote)));
             // Its answer goes once what its caller wrote is on the disk; the connection's next request waits for
             // the next turn after it, behind one of each other connection's.
             Kept(each.call, [response = unkept ? *unkept : std::move(each.response), hold = each.hold,
@@ -1740,10 +1768,29 @@ private:
                 Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
             });
         }
+        // Between the frames' fan-outs, what has come on the idle connections is read every so often, as between the
+        // calls' answers: a line to a guild of thirty takes as long as several calls.
+        QElapsedTimer sinceLook;
+        sinceLook.start();
+        for (const SliceFrame& each : frames) {
+            if (sinceLook.nsecsElapsed() > TurnSliceNs / 4) {
+                LookAround();
+                sinceLook.restart();
+            }
+            if (!unkept) {
+                QElapsedTimer took;
+                took.start();
+                send(each.heldFrom, each.heldTo);
+                const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+                Charge(each.account, each.address, commitShare(each.wrote) + ms);
+                _fanOutMs += (ms - _fanOutMs) / 8;
+            }
+            AfterFrame(each.session);
+        }
         if (_queued.empty() || std::exchange(_queueComing, true)) return;
         const qint64 now = NowMs();
         if (std::ranges::any_of(_queued, [&](const Queued& call) { return call.readyAt <= now && Runnable(call); }))
-            return _queueTimer.start(0);
+            return ServeSoon();
         // Only calls that wait for their budgets, or for a reader: the next of them is looked at once it is due, or
         // once a reader is free.
         qint64 soonest = std::numeric_limits<qint64>::max();
@@ -1761,8 +1808,8 @@ private:
     /// The calls are weighed and put in their order once, at the slice's start, and each turn takes the lightest that
     /// may go: a turn costs no walk over every call that waits, which among a crowd's thousands of calls took more of
     /// the server's time than answering them.
-    template <typename Handled, typename Reads>
-    void ServeSlice(const QElapsedTimer& slice, std::vector<Handled>& handled, Reads& reads) {
+    template <typename Handled, typename Reads, typename Frames>
+    void ServeSlice(const QElapsedTimer& slice, std::vector<Handled>& handled, Reads& reads, Frames& frames) {
         // What each caller has taken stands still within a slice, whose calls are charged once it is over. A call is
         // weighed as it comes, and all of them again every so often: what callers have taken fades alike for all, so
         // that their order stands meanwhile but for the calls that came since, each of which took its place as it
@@ -1774,8 +1821,17 @@ private:
             // The calls of connections that have gone meanwhile (closed to make room for others, or by their
             // callers) are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
             for (auto it = _queued.begin(); it != _queued.end();) {
-                if (it->socket && it->socket->state() == QAbstractSocket::ConnectedState) ++it;
-                else it = Unqueue(it);
+                if (it->socket && it->socket->state() == QAbstractSocket::ConnectedState) {
+                    ++it;
+                    continue;
+                }
+                if (it->session) {
+                    // Its end is told at the loop's next turn, also to a connection that was not read from.
+                    if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
+                        QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                    _waiting.erase(it->session.get());
+                }
+                it = Unqueue(it);
             }
             _order.clear();
             for (auto it = _queued.begin(); it != _queued.end(); ++it) {
@@ -1797,7 +1853,12 @@ private:
         });
         // Before this, every call has been taken or may not go in this slice (it waits for a reader).
         size_t first = 0;
-        while (first < order.size() && slice.nsecsElapsed() < TurnSliceNs) {
+        // What the slice's frames send to their guilds goes once it is committed: that time, as it has lately been,
+        // counts in the slice.
+        const auto spent = [&] {
+            return static_cast<double>(slice.nsecsElapsed()) + static_cast<double>(frames.size()) * _fanOutMs * 1e6;
+        };
+        while (first < order.size() && spent() < TurnSliceNs) {
             const qint64 now = NowMs();
             size_t at = first;
             for (; at < order.size(); ++at) {
@@ -1816,10 +1877,10 @@ private:
             // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
             // refill that it waits for, over and over.
             auto earliest = next;
-            if (const auto budget = _ofBudget.find(next->BudgetKey());
+            if (const auto budget = next->IsCall() ? _ofBudget.find(next->BudgetKey()) : _ofBudget.end();
                 budget != _ofBudget.end() && budget->second > 1) {
                 earliest = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
-                    return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
+                    return call.IsCall() && call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
                                ? call.came
                                : std::numeric_limits<qint64>::max();
                 });
@@ -1838,7 +1899,8 @@ private:
             // A caller who asks faster than their budget lets them waits for it, however long they have waited
             // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
             // back) once it has waited a moment for it.
-            if (const int wait = _backend.WaitOf(next->account, next->request);
+            // A frame takes from its player's budget as it is answered, by the chat's rules.
+            if (const int wait = next->IsCall() ? _backend.WaitOf(next->account, next->request) : 0;
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
                 Weigh(*next, now);
@@ -1857,6 +1919,26 @@ private:
             Uncount(*next);
             Queued call = std::move(*next);
             _queued.erase(next);
+            if (!call.IsCall()) {
+                // A frame is answered in its turn as a call is, what it writes committed with the slice's calls and
+                // what it sends held until then. It waits for its turn however long, and what its connection sends
+                // meanwhile waits in the kernel.
+                const size_t heldFrom = _heldFrames.size();
+                QElapsedTimer took;
+                took.start();
+                double wrote = 0;
+                if (auto frame = AnswerFrame(call, wrote))
+                    frames.push_back({.session = call.session,
+                                      .frame = std::move(*frame),
+                                      .account = call.account,
+                                      .address = call.address,
+                                      .heldFrom = heldFrom,
+                                      .heldTo = _heldFrames.size(),
+                                      .ms = static_cast<double>(took.nsecsElapsed()) / 1e6,
+                                      .wrote = wrote});
+                if (light) break;
+                continue;
+            }
             if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
             if (now - call.since > LongestQueuedMs) {
                 HttpResponse busy =
@@ -1891,9 +1973,11 @@ private:
     void LookAround() {
         if (lookAtIdle) lookAtIdle();
         _chats.Look();
-        // And the answers that the readers have made meanwhile go now, and those that waited for a sync now done.
+        // And the answers that the readers have made meanwhile go now, those that waited for a sync now done, and
+        // the frames of players far lighter than those who wait.
         QCoreApplication::sendPostedEvents(&_readers, QEvent::MetaCall);
         _backend.TellSynced();
+        ServeLightFrames();
     }
     /// The chat connections, watched for what comes.
     ReadyWatch _chats;
@@ -1923,9 +2007,8 @@ private:
 
     /// What a call that wrote is taken to have written, to share a commit and its sync among the calls in it: what
     /// it brought, and the few pages of the file that any write touches beside it (a row, its indexes).
-    static double WriteBytesOf(const HttpRequest& request) {
-        return static_cast<double>(request.body.size()) + 4 * 4096.0;
-    }
+    static double WriteBytesOf(const HttpRequest& request) { return WriteBytesOf(request.body.size()); }
+    static double WriteBytesOf(size_t body) { return static_cast<double>(body) + 4 * 4096.0; }
 
     /// Does `send` once everything that the call's caller has had written is on the disk, at once when it is (false
     /// when that sync failed), and then lets the connection's next request wait for its turn. The connection is read
@@ -1998,6 +2081,11 @@ private:
         double weight = 0;
         /// Whether it only reads, so that a reader answers it.
         bool reads = false;
+        /// For the turn of a chat connection, its session: the frame itself waits with the connection's others.
+        std::shared_ptr<RealtimeSession> session;
+        /// Whether it is a call, which takes from its caller's budget as it is answered, or else a chat connection's
+        /// turn.
+        bool IsCall() const { return !session; }
     };
     std::list<Queued> _queued;
     /// The calls that wait, lightest first, and when they were all weighed last; how many wait on each budget, so
@@ -2007,6 +2095,7 @@ private:
     std::unordered_map<std::string, int> _ofBudget;
     /// Takes the call out of the count of its budget's calls.
     void Uncount(const Queued& call) {
+        if (!call.IsCall()) return;
         if (const auto budget = _ofBudget.find(call.BudgetKey()); budget != _ofBudget.end() && --budget->second <= 0)
             _ofBudget.erase(budget);
     }
@@ -2014,6 +2103,24 @@ private:
     std::list<Queued>::iterator Unqueue(std::list<Queued>::iterator call) {
         Uncount(*call);
         return _queued.erase(call);
+    }
+
+    /// The call takes its place among those that wait, by its weight as it comes, and is looked at at once, even
+    /// while others wait for their budgets.
+    void Enqueue(Queued call) {
+        _queued.push_back(std::move(call));
+        const auto placed = std::prev(_queued.end());
+        if (placed->IsCall()) ++_ofBudget[placed->BudgetKey()];
+        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
+                      placed);
+        _queueComing = true;
+        ServeSoon();
+    }
+
+    /// The waiting calls are looked at at the loop's next turn. A timer that is due already is left as it is: starting
+    /// it again walks every timer of the loop (a few for each connection), and calls and frames come by thousands.
+    void ServeSoon() {
+        if (!_queueTimer.isActive() || _queueTimer.remainingTime() > 0) _queueTimer.start(0);
     }
 
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
@@ -2030,7 +2137,7 @@ private:
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
     bool Runnable(const Queued& call, size_t handedOut = 0) {
-        return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room()) > handedOut;
+        return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room(call.weight)) > handedOut;
     }
 
     /// Answers a call that only reads on a reader: this thread checks and charges its caller, a reader reads, and
@@ -2078,8 +2185,10 @@ private:
                 Charge(pending->account, pending->address, readMs + static_cast<double>(ending.nsecsElapsed()) / 1e6);
                 // A reader is free again for the calls that wait for one.
                 _queueComing = true;
-                _queueTimer.start(0);
-            });
+                ServeSoon();
+            },
+            // In the readers' line, the lightest caller's call goes first.
+            pending->weight);
     }
 
     void ReadAnswered(const Queued& call, const HttpResponse& response) {
@@ -2282,17 +2391,14 @@ private:
             // The token comes in the handshake's header, so that no address holds it.
             const QByteArray header = socket->request().rawHeader("Authorization");
             const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
-            // A frame to the player goes once what they have had written is on the disk: the answer to a line of
-            // theirs once the line is, and what comes after it behind it.
+            // A frame to the player goes once what they have had written is on the disk (ToPlayer), and one made in
+            // a slice once the slice is committed as well.
             auto player = std::make_shared<std::string>();
             session = _backend.OpenRealtime(
                 token.toStdString(),
                 [this, socket = QPointer(socket), tcp, traffic, player](const std::string& frame) {
-                    if (_backend.OnDisk(*player, {})) return Deliver(socket, tcp, *traffic, frame);
-                    _backend.AfterDisk(*player, {}, [socket, tcp, traffic, frame](bool kept) {
-                        if (kept) Deliver(socket, tcp, *traffic, frame);
-                        else End(socket, tcp, "The server could not keep that");
-                    });
+                    if (_holdingFrames) _heldFrames.push_back({player, socket, tcp, traffic, frame});
+                    else ToPlayer(*player, socket, tcp, traffic, frame);
                 },
                 [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
             *player = session->userId;
@@ -2328,9 +2434,12 @@ private:
                 [fragment](const QString&, bool last) { fragment(last); });
         connect(socket, &QWebSocket::binaryFrameReceived, socket,
                 [fragment](const QByteArray&, bool last) { fragment(last); });
-        connect(socket, &QWebSocket::textMessageReceived, socket, [this, session, tcp, unmasked](const QString& frame) {
-            if (!*unmasked) Queue(session, tcp, frame.toStdString());
-        });
+        // Its frames are charged to its player and to its address, as the calls of a connection are.
+        const std::string address = "@" + (tcp ? ClientOf(*tcp) : socket->peerAddress().toString()).toStdString();
+        connect(socket, &QWebSocket::textMessageReceived, socket,
+                [this, session, tcp, unmasked, address](const QString& frame) {
+                    if (!*unmasked) Queue(session, tcp, address, frame.toStdString());
+                });
         if (tcp) {
             // Connected after the socket's own reading, so that the pongs to what it has just read are written.
             connect(tcp, &QTcpSocket::readyRead, socket,
@@ -2401,60 +2510,181 @@ private:
         if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
     }
 
-    /// A chat connection's frames that wait for their turn.
+    /// A chat connection's frames that wait for their turn, oldest first, and whether the connection has a turn
+    /// waiting among the calls.
     struct Waiting {
         std::shared_ptr<RealtimeSession> session;
         QPointer<QTcpSocket> tcp;
+        std::string address;
         std::deque<std::string> frames;
         qint64 bytes = 0;
+        /// Whether it has a turn waiting; whether it is not read from until half of what waits has gone.
+        bool queued = false, crowded = false;
     };
 
-    void Queue(const std::shared_ptr<RealtimeSession>& session, const QPointer<QTcpSocket>& tcp, std::string frame) {
+    /// A frame waits for its turn among the calls, as a call of the connection's player and address does, and its
+    /// connection has one turn waiting at most: its next frame takes its place once the last has been answered.
+    void Queue(const std::shared_ptr<RealtimeSession>& session, const QPointer<QTcpSocket>& tcp,
+               const std::string& address, std::string frame) {
         Waiting& waiting = _waiting[session.get()];
-        if (!waiting.session) waiting = {.session = session, .tcp = tcp, .frames = {}, .bytes = 0};
+        if (!waiting.session) waiting = {.session = session, .tcp = tcp, .address = address};
         waiting.bytes += static_cast<qint64>(frame.size());
         waiting.frames.push_back(std::move(frame));
-        // A player whose budget is spent is not read from until it has come back, whatever else they send.
-        if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
-        else if (waiting.bytes > MaxQueuedBytes) Rest(session.get(), tcp, QueueRestMs);
-        if (!std::exchange(_turnComing, true)) QTimer::singleShot(0, this, [this] { Turn(); });
+        // A player whose budget is spent is not read from until it has come back, whatever else they send; nor is a
+        // connection whose frames wait for their turns, beyond a few.
+        if (const int rest = _backend.RestOf(session->userId); rest > 0) {
+            Rest(session.get(), tcp, rest);
+        } else if (Crowded(waiting) && tcp) {
+            waiting.crowded = true;
+            tcp->blockSignals(true);
+        }
+        if (waiting.queued) return;
+        // A player far lighter than those who wait is answered at the next look around, which comes between the
+        // crowd's answers, rather than after a slice of them and its commit; not here, within the socket's reading.
+        const double weight = std::min(ShareOf(session->userId, address), HeavyShareMs);
+        if (!_queued.empty() && LightBeside * weight + LightMarginMs < _lightestWaiting) {
+            waiting.queued = true;
+            _lightFrames.push_back(session);
+            ServeSoon();
+            return;
+        }
+        QueueTurnOf(waiting);
     }
 
-    /// Answers waiting frames one at a time, each of the connection whose player has the most of their budget left, so
-    /// that what one player floods the server with waits behind everyone else's work. After a slice of time, the rest
-    /// wait for the next turn, after whatever else has come in meanwhile.
-    void Turn() {
-        _turnComing = false;
-        QElapsedTimer slice;
-        slice.start();
-        while (!_waiting.empty() && slice.nsecsElapsed() < TurnSliceNs) {
-            const auto next = std::ranges::max_element(
-                _waiting, {}, [this](const auto& entry) { return _backend.BudgetLeft(entry.second.session->userId); });
-            Waiting& waiting = next->second;
-            if (!waiting.tcp || waiting.tcp->state() != QAbstractSocket::ConnectedState) {
-                _waiting.erase(next);
-                continue;
-            }
-            const std::shared_ptr<RealtimeSession> session = waiting.session;
-            const QPointer<QTcpSocket> tcp = waiting.tcp;
-            const std::string frame = std::move(waiting.frames.front());
-            waiting.frames.pop_front();
-            waiting.bytes -= static_cast<qint64>(frame.size());
-            if (waiting.frames.empty()) _waiting.erase(next);
-            if (_count) {
-                const auto parsed = Json::TryParse(frame);
-                std::string kind = "frame";
-                if (parsed && parsed->IsObject()) {
-                    for (const auto& [key, value] : parsed->Members())
-                        if (key != "cid") kind = "frame " + key;
-                }
-                _count->Add(kind, session->userId);
-            }
-            _backend.Receive(session, frame);
-            if (const int rest = std::exchange(session->restMs, 0); rest > 0) Rest(session.get(), tcp, rest);
+    /// Answers the next frame of each chat connection of a light player whose frame came since the last look.
+    void ServeLightFrames() {
+        for (const std::weak_ptr<RealtimeSession>& weak : std::exchange(_lightFrames, {})) {
+            const std::shared_ptr<RealtimeSession> session = weak.lock();
+            const auto found = session ? _waiting.find(session.get()) : _waiting.end();
+            if (found == _waiting.end()) continue;
+            ServeFrame(Queued{.socket = found->second.tcp,
+                              .account = session->userId,
+                              .address = found->second.address,
+                              .session = session});
         }
-        if (!_waiting.empty() && !std::exchange(_turnComing, true)) QTimer::singleShot(0, this, [this] { Turn(); });
     }
+    std::vector<std::weak_ptr<RealtimeSession>> _lightFrames;
+
+    /// Whether a chat connection has more waiting than it may: it is read again once half of it has gone.
+    static bool Crowded(const Waiting& waiting, int share = 1) {
+        return waiting.bytes * share > MaxQueuedBytes || std::ssize(waiting.frames) * share > MaxQueuedFrames;
+    }
+
+    void QueueTurnOf(Waiting& waiting) {
+        if (std::exchange(waiting.queued, true)) return;
+        const qint64 now = NowMs();
+        Queued turn{.socket = waiting.tcp,
+                    .account = waiting.session->userId,
+                    .address = waiting.address,
+                    .came = now,
+                    .since = now,
+                    .session = waiting.session};
+        Weigh(turn, now);
+        Enqueue(std::move(turn));
+    }
+
+    /// Answers the oldest frame of the chat connection whose turn it is, and charges its player and address with
+    /// what it took, the sending of what it made to every member of the guild included.
+    /// Its commit is its own, made as it is answered: its sync is charged to it as a call's is.
+    void ServeFrame(const Queued& turn) {
+        double wrote = 0;
+        if (!AnswerFrame(turn, wrote)) return;
+        if (wrote > 0) Wrote(turn.account, turn.address, wrote);
+        AfterFrame(turn.session);
+    }
+
+    /// Answers the frame whose turn it is, and gives its text, or nothing where there was none to answer; `wrote` is
+    /// what it wrote, by WriteBytesOf, 0 when it wrote nothing. Touches neither the queue nor the reading of
+    /// connections, as a turn within a slice may not.
+    std::optional<std::string> AnswerFrame(const Queued& turn, double& wrote) {
+        auto found = _waiting.find(turn.session.get());
+        if (found == _waiting.end()) return std::nullopt;
+        Waiting& waiting = found->second;
+        waiting.queued = false;
+        if (!waiting.tcp || waiting.tcp->state() != QAbstractSocket::ConnectedState || waiting.frames.empty()) {
+            // A connection that ended while it was not read from hears of its end at the loop's next turn.
+            if (const QPointer<QTcpSocket> tcp = waiting.tcp; tcp && tcp->signalsBlocked())
+                QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+            _waiting.erase(found);
+            return std::nullopt;
+        }
+        const std::shared_ptr<RealtimeSession> session = waiting.session;
+        const QPointer<QTcpSocket> tcp = waiting.tcp;
+        const std::string frame = std::move(waiting.frames.front());
+        waiting.frames.pop_front();
+        waiting.bytes -= static_cast<qint64>(frame.size());
+        if (_count) {
+            const auto parsed = Json::TryParse(frame);
+            std::string kind = "frame";
+            if (parsed && parsed->IsObject()) {
+                for (const auto& [key, value] : parsed->Members())
+                    if (key != "cid") kind = "frame " + key;
+            }
+            _count->Add(kind, session->userId);
+        }
+        QElapsedTimer took;
+        took.start();
+        _backend.Receive(session, frame);
+        const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+        wrote = _backend.Wrote() ? WriteBytesOf(frame.size()) : 0;
+        Charge(turn.account, turn.address, ms);
+        _frameMs += (ms - _frameMs) / 8;
+        if (const int rest = std::exchange(session->restMs, 0); rest > 0) Rest(session.get(), tcp, rest);
+        return frame;
+    }
+
+    /// The connection's next frame takes its place among those that wait, and a connection that had too much waiting
+    /// is read again once half of it has gone.
+    void AfterFrame(const std::shared_ptr<RealtimeSession>& session) {
+        // What was sent may have ended connections, this one among them.
+        auto found = _waiting.find(session.get());
+        if (found == _waiting.end()) return;
+        const bool reopen = found->second.crowded && !Crowded(found->second, 2);
+        if (reopen) found->second.crowded = false;
+        const QPointer<QTcpSocket> tcp = found->second.tcp;
+        if (found->second.frames.empty()) _waiting.erase(found);
+        else QueueTurnOf(found->second);
+        // Half of what waited has gone: the connection is read again, unless its player's budget is spent.
+        if (!reopen || !tcp) return;
+        tcp->blockSignals(false);
+        if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
+        else Wake(tcp);
+    }
+    /// What a frame has lately taken, and the sending of what it made once its slice was committed.
+    double _frameMs = 0.2, _fanOutMs = 0.1;
+
+    /// Tells the sender of a frame whose work the slice's commit did not keep to send it again.
+    static void NotKept(const RealtimeSession& session, const std::string& frame) {
+        if (!session.deliver) return;
+        const auto parsed = Json::TryParse(frame);
+        Json reply =
+            Json::Object({{"error", Json::Object({{"code", static_cast<int>(Code::Unavailable)},
+                                                  {"message", "The server is busy: send it again in a moment"}})}});
+        if (parsed && parsed->IsObject() && !(*parsed)["cid"].IsNull()) reply.Set("cid", (*parsed)["cid"]);
+        session.deliver(reply.Dump());
+    }
+
+    /// A frame answered in a slice: whose it was, and what it sent (of the frames held), charged to its sender once
+    /// the slice's commit lets it go.
+    struct SliceFrame {
+        std::shared_ptr<RealtimeSession> session;
+        std::string frame, account, address;
+        size_t heldFrom = 0, heldTo = 0;
+        /// What answering it took, before the commit, and what it wrote, by WriteBytesOf.
+        double ms = 0, wrote = 0;
+    };
+
+    /// A frame for a chat connection's player that waits for the commit of the slice that made it.
+    struct HeldFrame {
+        std::shared_ptr<std::string> player;
+        QPointer<QWebSocket> socket;
+        QPointer<QTcpSocket> tcp;
+        std::shared_ptr<Traffic> traffic;
+        std::string frame;
+    };
+    /// Whether the frames sent now are held until the slice's commit, and those held.
+    bool _holdingFrames = false;
+    std::vector<HeldFrame> _heldFrames;
 
     /// Reads nothing more of the connection for that long, and on while it has too much waiting: what its player sends
     /// meanwhile waits in its socket, up to the read-ahead, and then in the kernel, which holds the sender back.
@@ -2462,9 +2692,10 @@ private:
         if (!tcp || tcp->signalsBlocked()) return;
         tcp->blockSignals(true);
         QTimer::singleShot(milliseconds, tcp, [this, session, tcp] {
+            // One whose frames still wait for their turns is read again once half of them have gone.
             const auto waiting = _waiting.find(session);
-            if (waiting != _waiting.end() && waiting->second.bytes > MaxQueuedBytes / 2) {
-                QTimer::singleShot(QueueRestMs, tcp, [tcp] { Wake(tcp); });
+            if (waiting != _waiting.end() && Crowded(waiting->second, 2)) {
+                waiting->second.crowded = true;
                 return;
             }
             Wake(tcp);
@@ -2480,10 +2711,25 @@ private:
         else if (tcp->state() == QAbstractSocket::ConnectedState && tcp->bytesAvailable() > 0) Q_EMIT tcp->readyRead();
     }
 
+    /// Sends the frame to the player once what they have had written is on the disk: the answer to a line of theirs
+    /// once the line is, and what comes after it behind it. A connection whose frame waited for a sync that failed
+    /// ends, unanswered.
+    void ToPlayer(const std::string& player, const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp,
+                  const std::shared_ptr<Traffic>& traffic, const std::string& frame) {
+        if (_backend.OnDisk(player, {})) return Deliver(socket, tcp, *traffic, frame);
+        _backend.AfterDisk(player, {}, [socket, tcp, traffic, frame](bool kept) {
+            if (kept) Deliver(socket, tcp, *traffic, frame);
+            else End(socket, tcp, "The server could not keep that");
+        });
+    }
+
     /// Sends the frame, or ends a connection that has more waiting than it may.
     static void Deliver(const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp, Traffic& traffic,
                         const std::string& frame) {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+        // A connection that is not read from for now hears of its own end only once it is read again.
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState ||
+            (tcp && tcp->state() != QAbstractSocket::ConnectedState))
+            return;
         const qint64 unsent = tcp ? tcp->bytesToWrite() : socket->bytesToWrite();
         if (unsent + static_cast<qint64>(frame.size()) > MaxUnsentBytes) {
             // A close frame would only wait behind the others: the connection goes at once, and its buffers with it.
@@ -2550,7 +2796,6 @@ private:
     std::map<QString, QPointer<QTcpSocket>> _upgrading;
     /// The chat connections with frames waiting.
     std::map<const RealtimeSession*, Waiting> _waiting;
-    bool _turnComing = false;
 };
 
 QByteArray ReadPem(const std::string& path) { return QByteArray::fromStdString(Files::Read(path).value_or("")); }
@@ -2596,6 +2841,7 @@ void Listen(Backend& backend, const ListenOptions& options,
                       options.readers >= 0 ? options.readers : Readers::CountFor(std::thread::hardware_concurrency()));
     Doorway& doorway = dynamic_cast<Doorway&>(*socket);
     server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
+    doorway.readsAtOnce = [&server](const QString& address) { return server.IsLight(address); };
     server.bind(socket.release());
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;

@@ -25,9 +25,12 @@ void Readers::Start() {
         _threads.emplace_back([this, reader = connection.get()] { Serve(*reader); });
 }
 
-int Readers::Room() {
+int Readers::Room(double weight) {
     if (!_started) Start();
-    return std::max(2 * Count() - _busy, 0);
+    const int room = std::max(2 * Count() - _busy, 0);
+    if (room > 0 || Count() == 0) return room;
+    const std::scoped_lock lock(_guard);
+    return _jobs.empty() || weight < _jobs.front().weight ? 1 : 0;
 }
 
 Readers::~Readers() {
@@ -43,11 +46,12 @@ Readers::~Readers() {
 
 int Readers::CountFor(unsigned cores) { return std::clamp(static_cast<int>(cores) - 1, 0, MostByDefault); }
 
-void Readers::Run(Work work, Done done) {
+void Readers::Run(Work work, Done done, double weight) {
     ++_busy;
     {
         const std::scoped_lock lock(_guard);
-        _jobs.push_back({std::move(work), std::move(done)});
+        _jobs.insert(std::ranges::upper_bound(_jobs, weight, {}, &Job::weight),
+                     {std::move(work), std::move(done), weight});
     }
     _wake.notify_one();
 }

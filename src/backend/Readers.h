@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,17 +44,20 @@ public:
 
     /// The readers there are, or will be once started; 0 once they could not start.
     int Count() const { return _count; }
-    /// How much more work may be handed over now: as much as keeps each reader busy with one more waiting behind
-    /// it, so that work that comes later waits for its turn before it is handed over, not behind a pile of it here.
-    /// Starts them.
-    int Room();
-    /// Runs the work on the next free reader; Room said there is room for it.
-    void Run(Work work, Done done);
+    /// How much more work of that weight may be handed over now: as much as keeps each reader busy with one more
+    /// waiting behind it, so that work that comes later waits for its turn before it is handed over, not behind a pile
+    /// of it here; and work lighter than all that waits here, which goes first, behind only what the readers have
+    /// in hand. Starts them.
+    int Room(double weight = std::numeric_limits<double>::max());
+    /// Runs the work on the next free reader, the lightest first (of the same weight, the one handed over first);
+    /// Room said there is room for it.
+    void Run(Work work, Done done, double weight = 0);
 
 private:
     struct Job {
         Work work;
         Done done;
+        double weight = 0;
     };
     void Start();
     void Serve(Database& reader);
@@ -65,6 +69,7 @@ private:
     std::vector<std::thread> _threads;
     std::mutex _guard;
     std::condition_variable _wake;
+    /// The work that waits for a reader, lightest first.
     std::deque<Job> _jobs;
     bool _stopping = false;
     /// The work handed over and not yet told back, counted on the pool's own thread.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <tuple>
@@ -622,6 +623,138 @@ TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves)
     ExpectAtOnce(bystander, 20, 100);
     EXPECT_EQ(measured.pacedAnswered, CrowdMs() / 1000);
     EXPECT_GT(served.load(), 1000);
+}
+
+/// Of several tries of one kind of call, the fastest: the median and the 95th percentile of the try whose median was
+/// least. A moment of the machine's own load slows a try whatever the server does; the fastest leaves it out, alone as
+/// beside a crowd, so that the two are weighed one against the other.
+struct Fastest {
+    double median = 1e9, most = 1e9;
+    void Add(Latencies times) {
+        if (times.times.empty() || times.Median() >= median) return;
+        median = times.Median(), most = times.Percentile(0.95);
+    }
+    /// As fast as alone, give or take what one slice of a crowd's turns takes: within twice the median, and a few
+    /// milliseconds more for a build without optimisation on a machine under load. A call that waits behind a crowd's
+    /// waits ten to a thousand times as long. At the game's pace a try holds a few calls of each kind, whose slowest
+    /// is as often a moment of the machine's own as anything of the server's: the medians are weighed.
+    void ExpectAsFastAs(const Fastest& alone, const char* what) const {
+        EXPECT_LT(median, 2 * alone.median + 4) << what;
+    }
+    void Print(const char* during, const char* what) const {
+        std::printf("%s: another player's %s: median %.1f ms, 95%% %.1f ms (the fastest try)\n", during, what, median,
+                    most);
+    }
+};
+
+/// The other player's calls, chat and all, over `tries` tries of that long each, the fastest of each kind.
+struct FastestBystander {
+    Fastest fresh, kept, chat;
+    std::map<std::string, int> statuses;
+
+    void Run(int port, const std::string& token, const std::string& guild, int roundMs, int tries, int ms) {
+        for (int i = 0; i < tries; ++i) {
+            Bystander bystander(port, token, guild, roundMs);
+            bystander.Run(ms);
+            // Every call answered in every try; how fast, the fastest try tells.
+            for (auto [name, kind] : {std::pair{"new connections", &bystander.fresh},
+                                      {"a kept one", &bystander.kept},
+                                      {"chat", &bystander.chat}})
+                EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+            fresh.Add(bystander.fresh.times), kept.Add(bystander.kept.times), chat.Add(bystander.chat.times);
+        }
+    }
+    void Print(const char* during) const {
+        fresh.Print(during, "calls on new connections");
+        kept.Print(during, "calls on a kept one");
+        chat.Print(during, "chat frames");
+    }
+    void ExpectAsFastAs(const FastestBystander& alone) const {
+        fresh.ExpectAsFastAs(alone.fresh, "new connections");
+        kept.ExpectAsFastAs(alone.kept, "a kept one");
+        chat.ExpectAsFastAs(alone.chat, "chat");
+    }
+};
+
+/// Players each on a chat connection of their own, three to an address, who have joined their guild's channel and
+/// write a line to it every half second (the chat's budget), from one thread that reads all that comes to them.
+struct ChatCrowd {
+    std::vector<std::unique_ptr<SilentSocket>> lines;
+    std::vector<std::string> guilds;
+    long acks = 0, refused = 0, heard = 0;
+
+    void Open(int port, const std::vector<SessionPtr>& players, const std::vector<std::string>& guildOf) {
+        for (size_t i = 0; i < players.size(); ++i) {
+            const std::string from = "127.3." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250);
+            lines.push_back(std::make_unique<SilentSocket>(port, players[i]->AuthToken, 1 << 16, from.c_str()));
+            lines.back()->Send(ServerSockets::JoinFrame(guildOf[i]));
+            guilds.push_back(guildOf[i]);
+        }
+    }
+
+    void Run(const std::atomic<bool>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> next(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) next[i] = static_cast<qint64>(i) * 500 / std::ssize(lines);
+        std::vector<pollfd> polled;
+        for (const auto& line : lines) polled.push_back({.fd = line->Descriptor(), .events = POLLIN, .revents = 0});
+        for (int cid = 0; !done && clock.elapsed() < 120'000; ++cid) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (clock.elapsed() < next[i]) continue;
+                next[i] += 500;
+                lines[i]->Send(
+                    ServerSockets::LineFrame(guilds[i], "a line of the crowd's " + std::to_string(cid), cid));
+            }
+            if (poll(polled.data(), polled.size(), 2) <= 0) continue;
+            for (size_t i = 0; i < polled.size(); ++i) {
+                if (!polled[i].revents) continue;
+                const std::string got = lines[i]->Take();
+                for (const auto& [word, count] : {std::pair{"channel_message_ack", &acks},
+                                                  {"\"error\"", &refused},
+                                                  {"\"channel_message\"", &heard}})
+                    for (size_t at = got.find(word); at != std::string::npos; at = got.find(word, at + 1)) ++*count;
+            }
+        }
+    }
+};
+
+TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCallsNorTheirChat) {
+    Start();
+    const SessionPtr bea = Player("bea");
+    const std::string guild = Guild(bea, {}, "Harbour Club");
+    const std::vector<SessionPtr> crowd = Players("talker", Setting("ORVALE_CHAT_CROWD", 2000));
+    // Guilds of 20, each member on the channel.
+    std::vector<std::string> guildOf;
+    for (size_t g = 0; g < crowd.size(); g += 20) {
+        const size_t end = std::min(g + 20, crowd.size());
+        const std::string theirs =
+            Guild(crowd[g], {crowd.begin() + static_cast<long>(g) + 1, crowd.begin() + static_cast<long>(end)},
+                  "Talkers " + std::to_string(g));
+        guildOf.insert(guildOf.end(), end - g, theirs);
+    }
+    ChatCrowd talkers;
+    talkers.Open(port, crowd, guildOf);
+    ASSERT_FALSE(HasFailure());
+    Faded();
+    // Another player at the game's pace (a call on a new connection, one on a kept one and a chat line every 1.5 s),
+    // alone and then beside the crowd, whose players each ask more of the server than they do: each line of theirs
+    // goes to every member of their guild.
+    FastestBystander alone, beside;
+    alone.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500);
+    std::atomic<bool> done = false;
+    std::thread talking([&] { talkers.Run(done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    beside.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500);
+    done = true;
+    talking.join();
+    alone.Print("alone");
+    beside.Print("beside the chat crowd");
+    std::printf("the chat crowd: %zu talkers, %ld lines acknowledged, %ld refused, %ld heard\n", crowd.size(),
+                talkers.acks, talkers.refused, talkers.heard);
+    // The crowd talked all along, and what its lines cost it waits for, not the other player.
+    EXPECT_GT(talkers.acks, static_cast<long>(crowd.size()));
+    beside.ExpectAsFastAs(alone);
 }
 
 }  // namespace

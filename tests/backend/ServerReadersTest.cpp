@@ -125,5 +125,73 @@ TEST_F(ServerReadersTest, WhatAPlayerWasAnsweredIsWhatTheyReadNextOnAnotherConne
     close(reads);
 }
 
+TEST_F(ServerReadersTest, ALightPlayersReadWaitsForNoMoreThanTheSlowReadsInHand) {
+    constexpr int Readers = 4;
+    if (std::thread::hardware_concurrency() < Readers + 2) GTEST_SKIP() << "a machine of few cores";
+    Start(Unpaced(Readers));
+    const SessionPtr bea = Player("bea");
+    const std::vector<SessionPtr> crowd = Players("searcher", 24);
+    Fill(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) INSERT INTO groups "
+        "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+    ASSERT_FALSE(HasFailure());
+    const std::string friends = "POST /game/friend/list HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                bea->AuthToken + "\r\nContent-Length: 2\r\n\r\n{}";
+    // The time of Bea's friends asked for on a new connection, 20 times over, the median; the fastest of a few tries,
+    // so that a moment's stall of the machine counts for neither measure.
+    const auto fastestFriends = [&] {
+        double fastest = std::numeric_limits<double>::max();
+        for (int round = 0; round < 4; ++round) {
+            std::vector<double> times;
+            for (int i = 0; i < 20; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const int fd = Connect(port);
+                WriteAll(fd, friends);
+                EXPECT_TRUE(ReadAnswer(fd).starts_with("HTTP/1.1 200"));
+                close(fd);
+                times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            std::ranges::sort(times);
+            fastest = std::min(fastest, times[times.size() / 2]);
+        }
+        return fastest;
+    };
+    double search = std::numeric_limits<double>::max();
+    const int one = Connect(port, 0, "127.0.6.1");
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_NE(Ask(one, "/game/group/list", crowd[0]->AuthToken, SlowSearch), "");
+        search = std::min(search, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    close(one);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    const double alone = fastestFriends();
+    // The crowd, three to an address, each asking for a slow search as soon as it has its last: the readers always
+    // have one of them in hand, and as many more wait for them.
+    std::atomic<bool> done = false;
+    std::atomic<long> searched = 0;
+    std::vector<std::thread> searchers;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        searchers.emplace_back([&, i] {
+            const int fd = Connect(port, 0, ("127.0.6." + std::to_string(2 + i / 3)).c_str());
+            while (!done && Ask(fd, "/game/group/list", crowd[i]->AuthToken, SlowSearch) != "") ++searched;
+            close(fd);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const double beside = fastestFriends();
+    done = true;
+    for (std::thread& searcher : searchers) searcher.join();
+    std::printf("a slow search alone %.1f ms; Bea's friends alone %.1f ms, beside %ld searches %.1f ms\n", search,
+                alone, searched.load(), beside);
+    EXPECT_GT(searched.load(), 100) << "the crowd searched all along";
+    // Bea's call goes first in the readers' line: it waits for the first of the searches in hand to end, a part of
+    // one search, not for those that waited before it came nor for a reader to be told free.
+    EXPECT_LT(beside, alone + search / 2);
+}
+
 }  // namespace
 }  // namespace orvale::backend

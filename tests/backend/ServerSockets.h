@@ -85,7 +85,8 @@ inline std::string ReadAnswer(int fd) {
 /// piles up.
 class SilentSocket {
 public:
-    SilentSocket(int port, const std::string& token, int receiveBuffer = 4096) : _fd(Connect(port, receiveBuffer)) {
+    SilentSocket(int port, const std::string& token, int receiveBuffer = 4096, const char* from = nullptr)
+        : _fd(Connect(port, receiveBuffer, from)) {
         WriteAll(_fd,
                  "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                  "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\n"
