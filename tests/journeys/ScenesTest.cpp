@@ -48,6 +48,19 @@ protected:
                    Format("the row {0}/{1}", group, index));
     }
 
+    /// Completes the task and waits for the scene that its end plays, taking first a reward that the end shows, as the
+    /// player would.
+    void CompleteForItsScene(int quest) {
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(quest));
+        game.Until(
+            [&] {
+                if (DialogueController::IsProgress() && !Shown().empty()) return true;
+                if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+                return false;
+            },
+            "a scene");
+    }
+
     /// Reads on, a row at a time, until the answers show.
     void ReadToAnswers() {
         game.Until(
@@ -254,15 +267,8 @@ TEST_P(SceneCast, EverySpeakerStandsInSightApartFromTheOthers) {
     // As the last task's completion leaves it.
     SceneGame::Instance->cameraManager->UpdateScreenToDefault();
     game.Wait(1);
-    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
-    // A reward that the task's end shows first is taken, as the player would.
-    game.Until(
-        [&] {
-            if (DialogueController::IsProgress() && !Shown().empty()) return true;
-            if (!game.Get<UIViewController>().IsEmpty()) game.Back();
-            return false;
-        },
-        "a scene");
+    CompleteForItsScene(scene.quest);
+    if (HasFatalFailure()) return;
     const char* shots = std::getenv("SCENE_SHOTS");
     // What the task's end plays, with whatever it brings into sight first, and what waited behind it.
     bool seen = false;
@@ -318,14 +324,8 @@ TEST_P(SceneBesideTheBell, KeepsThoseWhoStandBesideAnotherInSight) {
     constexpr float MostHidden = 0.35f;
     const Scene scene = std::get<1>(GetParam());
     StartBefore(scene.quest);
-    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
-    game.Until(
-        [&] {
-            if (DialogueController::IsProgress() && !Shown().empty()) return true;
-            if (!game.Get<UIViewController>().IsEmpty()) game.Back();
-            return false;
-        },
-        "a scene");
+    CompleteForItsScene(scene.quest);
+    if (HasFatalFailure()) return;
     const Ref<Node> bell = SceneGame::Instance->mapManager->GetPlaceable("MysteryIsland", Bell);
     ASSERT_TRUE(bell);
     int beside = 0;
