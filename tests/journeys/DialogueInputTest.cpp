@@ -82,14 +82,11 @@ protected:
     Driver game;
 };
 
-struct Press {
-    const char* name;
+struct Press : NamedCase {
     float hold;
     float drift;
     Window window;
 };
-
-void PrintTo(const Press& press, std::ostream* out) { *out << press.name; }
 
 const Press Presses[] = {
     {"Quick", 0, 0, {540, 960, "English"}},
@@ -129,15 +126,12 @@ INSTANTIATE_TEST_SUITE_P(, ClickOnATypingLine, testing::ValuesIn(Presses),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// A press that begins this long after something came on screen, the button held that long.
-struct Late {
-    const char* name;
+struct Late : NamedCase {
     float after;
     float hold;
     /// Whether it is taken as meant for what came: the line goes on, or the answer is picked.
     bool taken;
 };
-
-void PrintTo(const Late& late, std::ostream* out) { *out << late.name; }
 
 class DialogueReadOn : public DialogueInputJourney {
 protected:
@@ -190,13 +184,10 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
                                          Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct Pick {
-    const char* name;
+struct Pick : NamedCase {
     Late late;
     Window window;
 };
-
-void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.name; }
 
 class ClickAsTheAnswersCome : public DialogueReadOn, public testing::WithParamInterface<Pick> {
 protected:
@@ -264,14 +255,11 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
                                          Pick{"SeenInSpanish", {"", 0.9f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct Key {
-    const char* name;
+struct Key : NamedCase {
     /// As typed: a space, or '\n' for Enter.
     const char* key;
     Window window;
 };
-
-void PrintTo(const Key& key, std::ostream* out) { *out << key.name; }
 
 class KeysInAScene : public DialogueInputJourney, public testing::WithParamInterface<Key> {
 protected:

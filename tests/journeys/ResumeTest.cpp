@@ -129,15 +129,12 @@ TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) 
 }
 
 /// A moment on a board at which the game is killed.
-struct BoardMoment {
-    const char* name;
+struct BoardMoment : NamedCase {
     std::function<void(ResumeJourney&)> arrange;
     MergeBoardIdent board = MergeBoardIdent::Main;
     /// A lesson that the hands still lead to from there.
     std::optional<TutorialStep> leadsOnTo;
 };
-
-void PrintTo(const BoardMoment& moment, std::ostream* out) { *out << moment.name; }
 
 struct KillOnABoard : ResumeJourney, testing::WithParamInterface<BoardMoment> {
     static void Past(ResumeJourney& test, MergeBoardIdent board) {

@@ -163,13 +163,10 @@ protected:
     Driver game;
 };
 
-struct Scene {
-    const char* name;
+struct Scene : NamedCase {
     int quest;
     int group;
 };
-
-void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 /// Every scene that a task's completion plays, in story order.
 const Scene TaskScenes[] = {
@@ -408,16 +405,13 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct CutLater {
-    const char* name;
+struct CutLater : NamedCase {
     Scene scene;
     /// The answer to pick where the scene asks, and the row, as "group/index", that it is killed on.
     int answer;
     const char* row;
     Window window{540, 960, "English"};
 };
-
-void PrintTo(const CutLater& cut, std::ostream* out) { *out << cut.name; }
 
 class SceneKilledLater : public ScenesJourney, public testing::WithParamInterface<CutLater> {
 protected:
@@ -492,15 +486,12 @@ enum class AtTheRestart {
     BegunAndKilledAgain,
 };
 
-struct Cut {
-    const char* name;
+struct Cut : NamedCase {
     Scene scene;
     /// The row it is killed on.
     int row;
     AtTheRestart other;
 };
-
-void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
 
 class SceneCutBehindAnother : public ScenesJourney, public testing::WithParamInterface<Cut> {
 protected:
@@ -581,15 +572,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Cut{"LodgeKilledAgain", {"Lodge", 200007, 20000700}, 3, AtTheRestart::BegunAndKilledAgain}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Choice {
-    const char* name;
+struct Choice : NamedCase {
     int group;
     int answer;
     /// Where one Skip on the answer lands: a row as "group/index", or "" for the end of the scene.
     const char* landsOn;
 };
-
-void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
 
 class SkipAfterAChoice : public ScenesJourney, public testing::WithParamInterface<Choice> {};
 
@@ -621,16 +609,13 @@ INSTANTIATE_TEST_SUITE_P(, SkipAfterAChoice,
                                          Choice{"Opening", 200000, 1, "2000002/4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct Thumb {
-    const char* name;
+struct Thumb : NamedCase {
     int group;
     int answer;
     /// Where the thumb goes on tapping: where the answer was, or in the middle of the line's box.
     const char* at;
     Window window;
 };
-
-void PrintTo(const Thumb& thumb, std::ostream* out) { *out << thumb.name; }
 
 class QuickTapsAfterAChoice : public ScenesJourney, public testing::WithParamInterface<Thumb> {
 protected:
