@@ -264,7 +264,8 @@ private:
 /// fast as they close takes places from none but those that hold as many, and another player's few connections (a
 /// kept one idle between the game's calls, a chat connection) stay. When only the places of those that wait are
 /// short, the address with the most of them, more than the newcomer's, gives up its newest, and a newcomer of an
-/// address with as many is turned away.
+/// address with as many is turned away. An address where a player has shown a good session counts two fewer of
+/// them, for the calls that a game opens beside its kept and chat connections.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
@@ -281,6 +282,8 @@ public:
     void SetIdle(Admission* admission, bool idle);
     /// The connection has become a chat connection.
     void SetChat(Admission* admission);
+    /// The connection has shown a good session.
+    void SetPlayer(Admission* admission);
     /// Sets aside room for a body of that many bytes of the connection, closing slower bodies if the pool is short,
     /// or says that there is none.
     bool Reserve(Admission* admission, qint64 bytes);
@@ -294,6 +297,8 @@ public:
 private:
     struct Count {
         int open = 0;
+        /// Those that have shown a good session.
+        int players = 0;
         /// Oldest first: those that wait, the kept ones that are idle, the chat connections, and all of them.
         std::list<Admission*> waiting, idle, chats, all;
         qint64 bodies = 0;
@@ -306,9 +311,11 @@ private:
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
-    /// The connection that waits and makes room for a newcomer of the address, of which `waiting` wait: of the
-    /// address with the most that wait, more than `waiting`, the newest. None when no other address has more.
-    Admission* WaitingVictim(const QString& address, size_t waiting);
+    /// The connection that waits and makes room for a newcomer of the address: of the address with the most that
+    /// wait, more than the newcomer's, the newest. None when no other address has more.
+    Admission* WaitingVictim(const QString& address);
+    /// How many of the address's connections wait, less two where one of them has shown a good session.
+    static size_t WaitingWeight(const Count& count);
     /// Of the bodies that have come in for a second, larger than `above` (and of that address), the slowest.
     Admission* SlowBodyVictim(qint64 above = 0, const QString* address = nullptr);
     /// The connection that makes room for a newcomer of the address, which holds `open` connections: of the address
@@ -348,6 +355,7 @@ public:
     void Busy() { _doors->SetIdle(this, false); }
     void Idle() { _doors->SetIdle(this, true); }
     void Chat() { _doors->SetChat(this); }
+    void Player() { _doors->SetPlayer(this); }
     /// Makes room for another: the connection leaves every count at once, and ends.
     void Evict() {
         _doors->Remove(this);
@@ -368,6 +376,8 @@ public:
     std::string account;
     /// Whether it counts among the connections, among those that wait, and among the idle ones of its address.
     bool counted = true, waiting = true, idle = false, chat = false;
+    /// Whether it counts among those of its address that have shown a good session.
+    bool player = false;
     /// When it was opened, or last became idle or a chat connection.
     qint64 since = NowMs();
     /// The place of the body being received: its room, when it began and what of it has come.
@@ -457,12 +467,18 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
-Admission* Doors::WaitingVictim(const QString& address, size_t waiting) {
+size_t Doors::WaitingWeight(const Count& count) {
+    return count.waiting.size() - (count.players > 0 ? std::min<size_t>(count.waiting.size(), 2) : 0);
+}
+
+Admission* Doors::WaitingVictim(const QString& address) {
+    const auto self = _counts.find(address);
+    const size_t weight = self != _counts.end() ? WaitingWeight(self->second) : 0;
     const Count* crowd = nullptr;
     for (const auto& [other, count] : _counts) {
-        if (other == address || count.waiting.size() <= waiting) continue;
-        if (!crowd || count.waiting.size() > crowd->waiting.size() ||
-            (count.waiting.size() == crowd->waiting.size() &&
+        if (other == address || count.waiting.empty() || WaitingWeight(count) <= weight) continue;
+        if (!crowd || WaitingWeight(count) > WaitingWeight(*crowd) ||
+            (WaitingWeight(count) == WaitingWeight(*crowd) &&
              count.waiting.front()->since < crowd->waiting.front()->since))
             crowd = &count;
     }
@@ -517,15 +533,14 @@ bool Doors::Refuses(const QString& address) {
     if (!std::exchange(_measured, true)) Measure();
     const auto [open, waiting] = HeldBy(address);
     if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return true;
-    return (_open >= _most && !FairVictim(address, open)) ||
-           (_waiting >= _mostWaiting && !WaitingVictim(address, waiting));
+    return (_open >= _most && !FairVictim(address, open)) || (_waiting >= _mostWaiting && !WaitingVictim(address));
 }
 
 bool Doors::Admits(const QString& address) {
     if (Refuses(address)) return false;
     if (_open >= _most) FairVictim(address, HeldBy(address).first)->Evict();
     if (_waiting >= _mostWaiting) {
-        Admission* victim = WaitingVictim(address, HeldBy(address).second);
+        Admission* victim = WaitingVictim(address);
         if (!victim) return false;
         victim->Evict();
     }
@@ -567,8 +582,14 @@ void Doors::SetChat(Admission* admission) {
     admission->place = chats.insert(chats.end(), admission);
 }
 
+void Doors::SetPlayer(Admission* admission) {
+    if (!admission->counted || std::exchange(admission->player, true)) return;
+    ++_counts[admission->address].players;
+}
+
 void Doors::Remove(Admission* admission) {
     if (!admission->counted) return;
+    if (std::exchange(admission->player, false)) --_counts[admission->address].players;
     Release(admission);
     Settle(admission);
     SetIdle(admission, false);
@@ -874,7 +895,7 @@ private:
             admission->Busy();
             admission->account = account;
             // A player with a good session is served whatever the connections that wait without one hold.
-            if (!account.empty()) admission->Settle();
+            if (!account.empty()) admission->Settle(), admission->Player();
         }
         if (upgrade) {
             _upgraded = true;

@@ -178,5 +178,46 @@ TEST_F(ServerConnectionsTest, AnotherPlayersCallCostsNoMoreWithThousandsOfIdleKe
     close(kept);
 }
 
+TEST_F(ServerConnectionsTest, APlayersCallsOnNewConnectionsGoBeforeACrowdThatWaitsUnanswered) {
+    // Under 1,024 files 240 connections may wait for a first answer: a crowd from 120 addresses holds them all, two
+    // each, with heads that never end.
+    Start();
+    LimitFiles(server->Pid(), 1024);
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    for (int a = 1; a <= 120; ++a) {
+        const std::string from = "127.0.9." + std::to_string(a);
+        for (int i = 0; i < 2; ++i) {
+            held.push_back(Connect(port, 0, from.c_str()));
+            WriteAll(held.back(), "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string call = "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             ada->AuthToken + "\r\nContent-Length: 0\r\n\r\n";
+    // Three calls at once on new connections, as a game opens them beside its kept one: how many are answered.
+    const auto threeAtOnce = [&](const char* from) {
+        std::vector<int> fresh;
+        for (int i = 0; i < 3; ++i) fresh.push_back(Connect(port, 0, from));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        int answered = 0;
+        for (const int fd : fresh) {
+            WriteAll(fd, call);
+            answered += ReadAnswer(fd).starts_with("HTTP/1.1 200");
+            close(fd);
+        }
+        return answered;
+    };
+    // An address whose connections have shown no session holds no more places than the crowd's heaviest: its third
+    // is turned away, as an address that opens connections as fast as they close would be.
+    EXPECT_EQ(threeAtOnce("127.0.0.77"), 2);
+    // A player who has shown a good session on a kept connection is answered on all three.
+    const int kept = Connect(port);
+    WriteAll(kept, call);
+    ASSERT_TRUE(ReadAnswer(kept).starts_with("HTTP/1.1 200"));
+    held.push_back(kept);
+    EXPECT_EQ(threeAtOnce("127.0.0.1"), 3);
+}
+
 }  // namespace
 }  // namespace orvale::backend

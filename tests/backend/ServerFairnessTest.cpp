@@ -95,6 +95,10 @@ struct ServerFairnessTest : ServerSockets {
                     measured.memoryBefore, measured.memoryMost);
         std::printf("%s: another player at the game's pace: %d of %d answered, median %.1f ms, 95%% %.1f ms\n", during,
                     measured.pacedAnswered, CrowdMs() / 1000, measured.paced.Median(), measured.paced.Percentile(0.95));
+        for (const auto& [status, count] : statuses)
+            if (status != "HTTP/1.1 200 OK")
+                std::printf("%s: another player at the game's pace: %d answered \"%s\"\n", during, count,
+                            status.c_str());
         bystander.Print(during);
         gamePace.Print((std::string(during) + ", at the game's pace").c_str());
         return measured;
