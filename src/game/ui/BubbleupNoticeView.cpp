@@ -10,7 +10,9 @@
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardItems.h"
 #include "game/board/live/MergeBoardSlotController.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
@@ -298,6 +300,32 @@ std::optional<Rect> BubbleupNoticeView::OpenRows() {
     return open;
 }
 
+std::vector<Rect> BubbleupNoticeView::BusyRows() {
+    std::vector<Rect> busy;
+    const std::optional<Rect> open = OpenRows();
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = open ? board->FindDeep("frame")->FindDeep("grid") : nullptr;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!open) return busy;
+    if (!grid || !content) return {*open};
+    const Rect cells = grid->WorldRect();
+    const float side = cells.Size().x / Define::BoardCol;
+    for (int y = 0; y < content->GetRow(); ++y) {
+        const Rect row{{open->min.x, cells.max.y - static_cast<float>(y + 1) * side},
+                       {open->max.x, cells.max.y - static_cast<float>(y) * side}};
+        if (HintPlacement::OverlapArea(row, *open) <= 0) continue;
+        // A row still shut holds nothing that a tap reaches either.
+        bool quiet = true;
+        for (int x = 0; x < Define::BoardCol && quiet && content->AreaLock().IsUnlock(y); ++x) {
+            const ItemLocalPtr item = content->BoardItems().Get({x, y});
+            quiet = content->IsDisabledCell({x, y}) || (item && item->IsHidden());
+        }
+        if (!quiet) busy.push_back({{row.min.x, std::max(row.min.y, open->min.y)}, {row.max.x, row.max.y}});
+    }
+    return busy;
+}
+
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
@@ -382,6 +410,15 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     std::erase_if(keepClear, ofTheHud);
     if (const Rect overTheCounters = beside(keepClear); ofTheOrders && clear(overTheCounters, keepClear))
         return addPos + (overTheCounters.min - shown.min);
+    // Where the board fills the window, it lies over rows that hold only covered items, which take no move of their
+    // own, rather than over the customers and what they pay: they are the orders that the player fills next.
+    const std::optional<Rect> open = OpenRows();
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true))
+        if (!open || part != *open) keep(part);
+    for (const Rect& row : BusyRows()) keep(row);
+    if (const Rect overQuietRows = beside(keepClear); clear(overQuietRows, keepClear))
+        return addPos + (overQuietRows.min - shown.min);
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);

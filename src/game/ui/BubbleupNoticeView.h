@@ -92,6 +92,9 @@ private:
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
+    /// Of those rows, each that holds something the player can see and move, or an empty cell: all but the rows whose
+    /// every cell holds a covered item, which takes no move of its own.
+    static std::vector<Rect> BusyRows();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also);
 

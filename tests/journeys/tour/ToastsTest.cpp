@@ -23,6 +23,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/live/MergeBoardItems.h"
 #include "game/board/live/MergeBoardSlotController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -232,7 +233,8 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room
-    /// (`overTheCustomers`), it may lie over the customers above their trays, not on what they ask for or their Give.
+    /// (`overTheCustomers`), it may lie over the counter above the trays, not on the customers, their pay, what they
+    /// ask for or their Give.
     void ExpectOffTheBoard(const std::string& what, bool overTheCustomers = false) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
@@ -255,21 +257,27 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
-            for (const char* part :
-                 {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
+            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy",
+                                     "taskRow/actor", "taskRow/pay"})
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // The rows that the player plays, and the frame round them, but a row still to be bought.
-            const MergeBoardContent& board = *MergeBoardController::Instance->Board();
-            Rect rows = Targets::ScreenRect(*Targets::Find("frame"));
-            if (board.IsDisabledCell({0, board.GetRow() - 1})) {
-                const Ref<Node> last = Targets::Find(Format("0,{0}", board.GetRow() - 2));
-                ASSERT_TRUE(last) << "the last row that the player plays";
-                rows.min.y = Targets::ScreenRect(*last).min.y;
+            // The rows that the player plays but those whose every cell holds a covered item, which takes no move.
+            MergeBoardContent& board = *MergeBoardController::Instance->Board();
+            for (int y = 0; y < board.GetRow(); ++y) {
+                if (board.IsDisabledCell({0, y})) continue;
+                bool quiet = true;
+                for (int x = 0; x < Define::BoardCol && board.AreaLock().IsUnlock(y); ++x) {
+                    const ItemLocalPtr item = board.BoardItems().Get({x, y});
+                    quiet = quiet && (board.IsDisabledCell({x, y}) || (item && item->IsHidden()));
+                }
+                const Ref<Node> first = Targets::Find(Format("0,{0}", y));
+                const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
+                ASSERT_TRUE(first && last) << "row " << y + 1;
+                const Rect row = HintPlacement::Around(Targets::ScreenRect(*first), Targets::ScreenRect(*last));
+                EXPECT_TRUE(quiet || HintPlacement::OverlapArea(row, place) == 0)
+                    << "\"" << text << "\" lies on the board's row " << y + 1 << " (" << what << ")";
             }
-            EXPECT_EQ(HintPlacement::OverlapArea(rows, place), 0)
-                << "\"" << text << "\" lies on the board's rows (" << what << ")";
             const Vec2 screen = Canvas::Size();
             EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
                 << "\"" << text << "\" runs off the window (" << what << ")";
@@ -277,7 +285,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
 };
 
 /// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
@@ -430,6 +438,11 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
                   Window{1920, 1200, "Spanish"});
+
+/// And in the short windows that players left at their size, where the board fills the height between the orders and
+/// the panel.
+INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts, testing::Values(Window{800, 1000, "English", true}),
+                         WindowName{});
 
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
