@@ -441,7 +441,10 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
 
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
-INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts, testing::Values(Window{800, 1000, "English", true}),
+INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
+                         testing::Values(Window{800, 1000, "English", true}, Window{1360, 749, "English", true},
+                                         Window{1360, 749, "Spanish", true}, Window{900, 720, "Spanish", true},
+                                         Window{900, 720, "English", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.
