@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "engine/world/World.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/BoardToast.h"
@@ -27,10 +28,14 @@
 #include "game/board/live/MergeBoardSlotController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city_objects/QuestArrow.h"
 #include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
+#include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -634,6 +639,58 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
 // A maximised window on a 1536 x 864 laptop's screen, in Spanish, whose notices run to two lines.
 ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
                   Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"});
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// After a purchase in the town, the VIP points notice stands under the top bar for a few seconds: where the current
+/// task's marker, which the player taps next, stands there, it stands off it, in the windows where a player met it
+/// over the marker, and back in its place once the camera has moved the marker away.
+struct VipPointsNotice : testing::TestWithParam<Window> {
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(VipPointsNotice, StandsOffTheTasksMarker) {
+    LanguageChoice::Apply(GetParam().language);
+    game.StartPastTutorial(3);
+    game.Settle();
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.3f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    const Rect home = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    game.Wait(4);
+    ASSERT_FALSE(game.Shown("vipNotice"));
+    const std::vector<Ref<Node>> markers = Targets::FindAll("QuestArrow");
+    ASSERT_FALSE(markers.empty()) << "the task's marker";
+    const Ref<QuestArrow> marker = markers.front()->GetComponent<QuestArrow>();
+    // The camera brings the marker to where the notice stands, as a player who looked round the town did.
+    const Ref<World> world = CameraController::Main();
+    const Vec2 at = marker->WorldBounds().Center(), onScreen = world->WorldToScreen(at);
+    const float unitsPerWorld = world->WorldToScreen(at + Vec2{0, 1}).y - onScreen.y;
+    ASSERT_GT(unitsPerWorld, 0);
+    SceneGame::Instance->cameraManager->SetBoundariesOff(5);
+    SceneGame::Instance->cameraManager->MoveTo((onScreen - home.Center()) / unitsPerWorld);
+    game.Wait(2);
+    const Rect under = Targets::ScreenRect(*markers.front());
+    ASSERT_GT(HintPlacement::OverlapArea(under, home), 0) << "the camera left the marker away from the notice";
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    const Rect notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/vip-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    EXPECT_EQ(HintPlacement::OverlapArea(notice, Targets::ScreenRect(*markers.front())), 0)
+        << "the VIP points notice lies on the task's marker";
+    for (const Rect& counter : TopHudController::ShownCounters())
+        EXPECT_EQ(HintPlacement::OverlapArea(notice, counter), 0) << "the VIP points notice lies on the top bar";
+    LanguageChoice::Apply("English");
+}
+
+ORVALE_IN_WINDOWS(VipPointsNotice, Window{1600, 1181, "English", true}, Window{1300, 720, "English", true},
+                  Window{800, 1000, "Spanish", true}, Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale
