@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "game/app/LanguageChoice.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/ItemSelectController.h"
@@ -144,6 +145,37 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     game.Tap(Name({4, 3}));
     game.Wait(0.6f);
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
+}
+
+/// Before the shop opens, in either language, the notice that names an item to sell speaks true: that item's panel
+/// offers its sale, in the same language, and the sale makes room.
+struct FullBoardSpoken : FullBoard, testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, FullBoardSpoken, testing::Values("English", "Spanish"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(FullBoardSpoken, BeforeTheShopTheNoticeSendsToASaleThatThePanelOffers) {
+    Json save = DeadEndSave();
+    Json settings = save["Settings"];
+    settings.Set("SelectedLanguage", GetParam());
+    save.Set("Settings", settings);
+    LanguageChoice::Apply(GetParam());
+    game.Load(save);
+    game.OpenBoard();
+    ASSERT_FALSE(game.Get<GuideController>().PossibleShopSale()) << "the shop is open";
+    Use(game, Toolbox);
+    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
+    EXPECT_NE(BubbleupNoticeView::Instance->LiveTexts().front().find(DataItem::GetNameLoc(named->ItemType())),
+              std::string::npos);
+    game.Tap(Name(*named->Coord()));
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("sellButton")) << "the panel of the item named lacks its sale";
+    EXPECT_TRUE(game.Text("sellButton").starts_with(AppUtils::LocFormat("StatusBar_Sell"))) << game.Text("sellButton");
+    game.Tap("sellButton");
+    game.Wait(0.6f);
+    EXPECT_EQ(Board().SlotManager().GetEmptyCount(), 1) << "the sale made no room";
+    LanguageChoice::Apply("English");
 }
 
 /// A fast player sells something else while the notice still stands: the cell that the sale frees shuts selling

@@ -10,7 +10,9 @@
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardItems.h"
 #include "game/board/live/MergeBoardSlotController.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
@@ -33,6 +35,9 @@ namespace orvale {
 class BubbleupNoticeItemView final : public Component {
 public:
     void Set(std::string_view text) { _text->SetText(text); }
+    /// Drawn smaller, about its middle, where its place leaves it no room at its own size.
+    void SetPlate(float scale) { GetNode()->SetScale(scale); }
+    float Plate() const { return GetNode()->Scale().x; }
     std::string Text() const { return _text->Text(); }
 
     void Fade(bool onOff, float duration) {
@@ -62,7 +67,8 @@ public:
         const Node& node = *GetNode();
         const Vec2 home = node.WorldRect().Center() - node.Parent()->TransformPoint(node.AnchoredPosition()) +
                           node.Parent()->TransformPoint({});
-        const Vec2 scale = node.WorldScale();
+        // At the plate's own size, whatever the last toast that it showed was drawn at.
+        const Vec2 scale = node.Parent() ? node.Parent()->WorldScale() : Vec2{1, 1};
         return Rect::Around(home, Vec2{textSize.x + margins.x, _body->Height()} * scale);
     }
 
@@ -298,11 +304,38 @@ std::optional<Rect> BubbleupNoticeView::OpenRows() {
     return open;
 }
 
+std::vector<Rect> BubbleupNoticeView::BusyRows() {
+    std::vector<Rect> busy;
+    const std::optional<Rect> open = OpenRows();
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = open ? board->FindDeep("frame")->FindDeep("grid") : nullptr;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!open) return busy;
+    if (!grid || !content) return {*open};
+    const Rect cells = grid->WorldRect();
+    const float side = cells.Size().x / Define::BoardCol;
+    for (int y = 0; y < content->GetRow(); ++y) {
+        const Rect row{{open->min.x, cells.max.y - static_cast<float>(y + 1) * side},
+                       {open->max.x, cells.max.y - static_cast<float>(y) * side}};
+        if (HintPlacement::OverlapArea(row, *open) <= 0) continue;
+        // A row still shut holds nothing that a tap reaches either.
+        bool quiet = true;
+        for (int x = 0; x < Define::BoardCol && quiet && content->AreaLock().IsUnlock(y); ++x) {
+            const ItemLocalPtr item = content->BoardItems().Get({x, y});
+            quiet = content->IsDisabledCell({x, y}) || (item && item->IsHidden());
+        }
+        if (!quiet) busy.push_back({{row.min.x, std::max(row.min.y, open->min.y)}, {row.max.x, row.max.y}});
+    }
+    return busy;
+}
+
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard,
-                                         const std::vector<Rect>& also) {
+                                         const std::vector<Rect>& also, float* plate) {
+    if (plate) *plate = 1;
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
@@ -382,6 +415,30 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     std::erase_if(keepClear, ofTheHud);
     if (const Rect overTheCounters = beside(keepClear); ofTheOrders && clear(overTheCounters, keepClear))
         return addPos + (overTheCounters.min - shown.min);
+    // Where the board fills the window, it lies over rows that hold only covered items, which take no move of their
+    // own, rather than over the customers and what they pay: they are the orders that the player fills next.
+    // There it may all but touch the board's parts, as a row of covered items lies between two others.
+    const std::optional<Rect> open = OpenRows();
+    std::vector<Rect> nearBy;
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true))
+        if (!open || part != *open) keep(part);
+    for (const Rect& row : BusyRows()) keep(row);
+    for (const Rect& part : keepClear) {
+        constexpr float Apart = 1;
+        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
+        nearBy.push_back({part.min + gap, part.max - gap});
+    }
+    // Drawn a little smaller where such a row and the frame's rim leave it barely room, as on a short screen.
+    for (const float scale : {1.f, 0.9f, SmallPlate}) {
+        if (!plate && scale != 1) break;
+        const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
+        if (const Rect overQuietRows = HintPlacement::Beside(smaller, nearBy, bounds);
+            clear(overQuietRows, keepClear)) {
+            if (plate) *plate = scale;
+            return addPos + (overQuietRows.Center() - shown.Center());
+        }
+    }
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);
@@ -392,12 +449,15 @@ void BubbleupNoticeView::LateUpdate() {
     // A hand or Hob's box that comes after the toast, as the lesson's next move does, moves it aside.
     if (_liveToasts.empty() || !_newest.clear) return;
     const Rect home = Where(_newest.text);
-    const Rect shown{home.min + _newest.placed, home.max + _newest.placed};
+    const Rect whole{home.min + _newest.placed, home.max + _newest.placed};
+    const Rect shown = Rect::Around(whole.Center(), whole.Size() * _liveToasts.front()->Plate());
     const std::vector<Rect> taught = GuideHands::Shown();
     if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
         return;
-    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard, _newest.also);
+    float plate = 1;
+    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard, _newest.also, &plate);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
+    _liveToasts.front()->SetPlate(plate);
     // One that must go past the board to be clear, from the item panel to the top bar, leaps there rather than
     // sweeping over the rows and the orders.
     const float leap = std::abs(placed.y - _newest.placed.y) > 2 * home.Size().y ? 0 : MoveTime;
@@ -427,8 +487,10 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos);
     _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard, std::move(alsoClearOf)};
-    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard, _newest.also);
+    float plate = 1;
+    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard, _newest.also, &plate);
     const Item item = GetNewBubbleupNoticeItemView();
+    item->SetPlate(plate);
     _liveToasts.insert(_liveToasts.begin(), item);
     // An older toast that its place in the column would put over the counters or the top bar, off the screen or,
     // under a notice of the board, over the board, its panel, buttons or orders has been read: it goes rather than
@@ -443,7 +505,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         // Measured from its own node's place at rest, which is not the first place's.
         const Rect home = older->Where(older->Text());
         const Vec2 shift = OffsetTo(older, place) + addPos;
-        const Rect shown{home.min + shift, home.max + shift};
+        const Rect shown = Rect::Around(home.Center() + shift, home.Size() * older->Plate());
         const bool covers = std::ranges::any_of(
             counters, [&](const Rect& counter) { return HintPlacement::OverlapArea(counter, shown) > 0; });
         if (covers || HintPlacement::OverlapArea(shown, bounds) < HintPlacement::OverlapArea(shown, shown))

@@ -20,6 +20,9 @@ class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
     static constexpr float MoveTime = 0.5f;
+    /// The smallest that a notice of the board is drawn, where a short screen leaves it barely room: its words stay
+    /// as large as the smallest that a screen draws.
+    static constexpr float SmallPlate = 0.75f;
     static constexpr float Duration = ToastUtils::GlanceSeconds;
     static constexpr float LongestDuration = ToastUtils::LongestSeconds;
     static inline Ref<BubbleupNoticeView> Instance;
@@ -31,7 +34,8 @@ public:
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
     /// orders over the board and the top bar, with a popup over the board as without one. Where the window leaves no
-    /// room beside the board, it lies over the customers above their trays.
+    /// room beside the board, it lies over rows of the board that hold only covered items, drawn smaller where such a
+    /// row barely holds it; only where there are none, over the customers above their trays.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -92,8 +96,13 @@ private:
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
-    /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
-    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also);
+    /// Of those rows, each that holds something the player can see and move, or an empty cell: all but the rows whose
+    /// every cell holds a covered item, which takes no move of its own.
+    static std::vector<Rect> BusyRows();
+    /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show; with
+    /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
+    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
+                                float* plate = nullptr);
 
     std::vector<Item> _toastItems;
     /// Newest first.

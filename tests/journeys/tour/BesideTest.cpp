@@ -8,8 +8,10 @@
 #include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/inventory/Handbook.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -50,6 +52,9 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
     };
     // In window pixels.
     constexpr float Same = 2;
+    // The look-up's own announcement, by the item that opened the book, goes first.
+    BubbleupNoticeView::Withdraw(announcement);
+    game.Wait(0.5f);
     for (int press = 0; press < 3 && game.Shown("ViewItemInfo/findReward"); ++press) {
         game.Tap("ViewItemInfo/findReward");
         Ref<Node> toast;
@@ -93,6 +98,63 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
                 << "\"" << announcement << "\" stands away from where the book's toasts stand, press " << press;
         BubbleupNoticeView::Withdraw(announcement);
         game.Wait(1);
+    }
+}
+
+/// A look-up in the book, as a tap on what a customer asks for or on a source in another chain makes, glides the list
+/// to the chain of what was looked for: "Here it is!" stands right by that item, off it and the book's texts, also for
+/// the chains at the foot of the list, which the list cannot bring to its top, and for the first and the last item of
+/// a long chain. In the toasts' own place it stood beside whatever the middle of the screen showed.
+TEST_P(Announcements, StandByTheItemLookedFor) {
+    // Of the space between the toast and the item, on the canvas: the toasts' gap round what they keep clear of.
+    constexpr float Beside = 2 * HintPlacement::Gap + 8;
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    const auto& chains = Handbook::ChainsOfTab(1);
+    ASSERT_GT(chains.size(), 4u);
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    for (const ItemCategoryDesign* chain :
+         {chains[1], chains[chains.size() / 2], chains.back(), chains[chains.size() - 2]}) {
+        const std::vector<ItemType>& items = Handbook::ItemsOf(*chain);
+        ASSERT_FALSE(items.empty()) << chain->Key;
+        for (const ItemType looked : {items.front(), items.back()}) {
+            ItemInfoPopup::CheckAndShow(looked, true);
+            Ref<Node> toast;
+            for (int tick = 0; tick < 30 && !toast; ++tick) {
+                game.Wait(0.1f);
+                for (const Ref<Node>& body : Targets::FindAll("toast"))
+                    if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) toast = body;
+            }
+            ASSERT_TRUE(toast) << "no \"" << announcement << "\" for " << EnumName(looked);
+            game.Wait(0.6f);
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(Format("{0}/here-by-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                 GetParam().language, EnumName(looked)));
+            const Ref<Node> item = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(looked)));
+            ASSERT_TRUE(item && Targets::IsShown(*item)) << EnumName(looked) << " in sight";
+            const Rect place = Targets::ScreenRect(*toast), at = Targets::ScreenRect(*item);
+            const float dx = std::max({0.f, at.min.x - place.max.x, place.min.x - at.max.x});
+            const float dy = std::max({0.f, at.min.y - place.max.y, place.min.y - at.max.y});
+            EXPECT_LE(std::hypot(dx, dy), Beside) << "\"" << announcement << "\" stands away from " << EnumName(looked);
+            // Never on the item itself; on the others only level with it, where a long chain packs them round it.
+            const bool level = place.Center().y >= at.min.y && place.Center().y <= at.max.y;
+            for (const ItemType member : items)
+                if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
+                    other && Targets::IsShown(*other))
+                    EXPECT_TRUE(HintPlacement::OverlapArea(Targets::ScreenRect(*other), place) == 0 ||
+                                (member != looked && level))
+                        << "\"" << announcement << "\" lies on " << EnumName(member) << " by " << EnumName(looked);
+            for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
+                if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+                const Rect words = HintsInSight::TextOf(*label);
+                EXPECT_LE(HintPlacement::OverlapArea(words, place),
+                          HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
+                    << "\"" << announcement << "\" lies on \"" << label->Text() << "\" by " << EnumName(looked);
+            }
+            BubbleupNoticeView::Withdraw(announcement);
+            game.CloseViews();
+            game.Wait(1);
+        }
     }
 }
 

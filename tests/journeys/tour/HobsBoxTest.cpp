@@ -529,5 +529,13 @@ ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "Engl
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
                   Window{540, 960, "Spanish"});
 
+/// And in the short windows that players left at their size, where the board fills the canvas's height and a wide
+/// one leaves no more room than a narrow one: the canvas is as short as it gets, with bars at its sides.
+INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
+                         testing::Values(Window{980, 720, "Spanish", true}, Window{1280, 720, "English", true},
+                                         Window{1300, 720, "English", true}, Window{900, 720, "Spanish", true},
+                                         Window{1360, 749, "English", true}),
+                         WindowName{});
+
 }  // namespace
 }  // namespace orvale

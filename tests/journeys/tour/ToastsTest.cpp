@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "engine/world/World.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/BoardToast.h"
@@ -23,13 +24,18 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/live/MergeBoardItems.h"
 #include "game/board/live/MergeBoardSlotController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city_objects/QuestArrow.h"
 #include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
+#include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -232,7 +238,8 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room
-    /// (`overTheCustomers`), it may lie over the customers above their trays, not on what they ask for or their Give.
+    /// (`overTheCustomers`), it may lie over the counter above the trays, not on the customers, their pay, what they
+    /// ask for or their Give.
     void ExpectOffTheBoard(const std::string& what, bool overTheCustomers = false) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
@@ -255,21 +262,27 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
-            for (const char* part :
-                 {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
+            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy",
+                                     "taskRow/actor", "taskRow/pay"})
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // The rows that the player plays, and the frame round them, but a row still to be bought.
-            const MergeBoardContent& board = *MergeBoardController::Instance->Board();
-            Rect rows = Targets::ScreenRect(*Targets::Find("frame"));
-            if (board.IsDisabledCell({0, board.GetRow() - 1})) {
-                const Ref<Node> last = Targets::Find(Format("0,{0}", board.GetRow() - 2));
-                ASSERT_TRUE(last) << "the last row that the player plays";
-                rows.min.y = Targets::ScreenRect(*last).min.y;
+            // The rows that the player plays but those whose every cell holds a covered item, which takes no move.
+            MergeBoardContent& board = *MergeBoardController::Instance->Board();
+            for (int y = 0; y < board.GetRow(); ++y) {
+                if (board.IsDisabledCell({0, y})) continue;
+                bool quiet = true;
+                for (int x = 0; x < Define::BoardCol && board.AreaLock().IsUnlock(y); ++x) {
+                    const ItemLocalPtr item = board.BoardItems().Get({x, y});
+                    quiet = quiet && (board.IsDisabledCell({x, y}) || (item && item->IsHidden()));
+                }
+                const Ref<Node> first = Targets::Find(Format("0,{0}", y));
+                const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
+                ASSERT_TRUE(first && last) << "row " << y + 1;
+                const Rect row = HintPlacement::Around(Targets::ScreenRect(*first), Targets::ScreenRect(*last));
+                EXPECT_TRUE(quiet || HintPlacement::OverlapArea(row, place) == 0)
+                    << "\"" << text << "\" lies on the board's row " << y + 1 << " (" << what << ")";
             }
-            EXPECT_EQ(HintPlacement::OverlapArea(rows, place), 0)
-                << "\"" << text << "\" lies on the board's rows (" << what << ")";
             const Vec2 screen = Canvas::Size();
             EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
                 << "\"" << text << "\" runs off the window (" << what << ")";
@@ -277,7 +290,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
 };
 
 /// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
@@ -430,6 +443,14 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
                   Window{1920, 1200, "Spanish"});
+
+/// And in the short windows that players left at their size, where the board fills the height between the orders and
+/// the panel.
+INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
+                         testing::Values(Window{800, 1000, "English", true}, Window{1360, 749, "English", true},
+                                         Window{1360, 749, "Spanish", true}, Window{900, 720, "Spanish", true},
+                                         Window{900, 720, "English", true}),
+                         WindowName{});
 
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
@@ -618,6 +639,58 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
 // A maximised window on a 1536 x 864 laptop's screen, in Spanish, whose notices run to two lines.
 ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
                   Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"});
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// After a purchase in the town, the VIP points notice stands under the top bar for a few seconds: where the current
+/// task's marker, which the player taps next, stands there, it stands off it, in the windows where a player met it
+/// over the marker, and back in its place once the camera has moved the marker away.
+struct VipPointsNotice : testing::TestWithParam<Window> {
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(VipPointsNotice, StandsOffTheTasksMarker) {
+    LanguageChoice::Apply(GetParam().language);
+    game.StartPastTutorial(3);
+    game.Settle();
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.3f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    const Rect home = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    game.Wait(4);
+    ASSERT_FALSE(game.Shown("vipNotice"));
+    const std::vector<Ref<Node>> markers = Targets::FindAll("QuestArrow");
+    ASSERT_FALSE(markers.empty()) << "the task's marker";
+    const Ref<QuestArrow> marker = markers.front()->GetComponent<QuestArrow>();
+    // The camera brings the marker to where the notice stands, as a player who looked round the town did.
+    const Ref<World> world = CameraController::Main();
+    const Vec2 at = marker->WorldBounds().Center(), onScreen = world->WorldToScreen(at);
+    const float unitsPerWorld = world->WorldToScreen(at + Vec2{0, 1}).y - onScreen.y;
+    ASSERT_GT(unitsPerWorld, 0);
+    SceneGame::Instance->cameraManager->SetBoundariesOff(5);
+    SceneGame::Instance->cameraManager->MoveTo((onScreen - home.Center()) / unitsPerWorld);
+    game.Wait(2);
+    const Rect under = Targets::ScreenRect(*markers.front());
+    ASSERT_GT(HintPlacement::OverlapArea(under, home), 0) << "the camera left the marker away from the notice";
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    const Rect notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/vip-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    EXPECT_EQ(HintPlacement::OverlapArea(notice, Targets::ScreenRect(*markers.front())), 0)
+        << "the VIP points notice lies on the task's marker";
+    for (const Rect& counter : TopHudController::ShownCounters())
+        EXPECT_EQ(HintPlacement::OverlapArea(notice, counter), 0) << "the VIP points notice lies on the top bar";
+    LanguageChoice::Apply("English");
+}
+
+ORVALE_IN_WINDOWS(VipPointsNotice, Window{1600, 1181, "English", true}, Window{1300, 720, "English", true},
+                  Window{800, 1000, "Spanish", true}, Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

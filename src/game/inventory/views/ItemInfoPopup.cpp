@@ -1,5 +1,6 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 
+#include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
@@ -26,6 +27,8 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace orvale {
@@ -158,18 +161,67 @@ void ItemInfoPopup::Update() {
         AnnounceFound(arrival.type, arrival.index);
 }
 
-/// "Here it is!" is the book's ordinary toast, in the toasts' own place: like every toast over a popup it stands off
-/// the popup's texts and buttons, and off the chain that it speaks of, which the list has brought to the top, where
-/// that place would lie on the chain's items.
+/// "Here it is!" of a look-up stands right by the item looked for, in its chain's cell, which the list has brought as
+/// near its top as it goes: off the item and the book's texts and buttons, and within the list, clear of the progress
+/// bar and the title. In the toasts' own place it stood beside whatever chain the middle of the screen showed, and
+/// over the chains above those at the foot of the list, which the list cannot bring to its top. A glide to a reward
+/// is announced in the toasts' own place, off the chain that it speaks of.
 void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const std::string text = AppUtils::LocFormat("Handbook_GetTips");
     const Ref<Node> cell = _list->CellAt(index);
     std::vector<Rect> chain;
-    if (cell)
+    std::optional<Rect> looked;
+    if (cell) {
         for (const ItemType member : DataItem::GetItemTypes(DataItem::GetCategory(type)))
             if (const Ref<Node> item = cell->FindDeep(EnumName(member)); item && item->ActiveInHierarchy())
                 chain.push_back(item->WorldRect());
-    BubbleupNoticeView::ToastClearOf(text, chain);
+        if (const Ref<Node> item = cell->FindDeep(EnumName(type)); item && item->ActiveInHierarchy())
+            looked = item->WorldRect();
+    }
+    const Rect home = BubbleupNoticeView::Where(text);
+    const Rect bounds = BubbleupNoticeView::Bounds();
+    const Rect list = _list->GetNode()->WorldRect();
+    const Rect within{{std::max(bounds.min.x, list.min.x), std::max(bounds.min.y, list.min.y)},
+                      {std::min(bounds.max.x, list.max.x), std::min(bounds.max.y, list.max.y)}};
+    // A glide to a chain's reward speaks of the chain, not of one of its items: it stands in the toasts' own place.
+    if (!looked || type != _selected || home.Size().x <= 0 || within.Size().x < home.Size().x ||
+        within.Size().y < home.Size().y) {
+        BubbleupNoticeView::ToastClearOf(text, chain);
+    } else {
+        std::vector<Rect> texts;
+        const float most = 0.5f * Canvas::Size().x * Canvas::Size().y;
+        for (const Ref<Label>& label : GetNode()->GetComponentsInChildren<Label>(false))
+            if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
+                texts.push_back(HintPlacement::TextOf(*label));
+        for (const Ref<Button>& button : GetNode()->GetComponentsInChildren<Button>(false))
+            if (const Rect rect = button->GetNode()->WorldRect();
+                button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)
+                texts.push_back(rect);
+        const auto touches = [&](const Rect& place) {
+            const float dx = std::max({0.f, looked->min.x - place.max.x, place.min.x - looked->max.x});
+            const float dy = std::max({0.f, looked->min.y - place.max.y, place.min.y - looked->max.y});
+            return std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
+        };
+        // Right of the item, level with it, where its row leaves room; else the nearest place that touches it, off
+        // the chain's other items where one does, or else over some of them, but never over the item itself.
+        const Vec2 half = home.Size() / 2;
+        const Rect wanted =
+            Rect::Around({looked->max.x + HintPlacement::Gap + half.x, looked->Center().y}, home.Size());
+        std::vector<Rect> keepClear = texts;
+        keepClear.insert(keepClear.end(), chain.begin(), chain.end());
+        Rect place = HintPlacement::Beside(wanted, keepClear, within, looked);
+        if (!touches(place)) {
+            // The other items' levels go with them.
+            std::vector<Rect> offTheItem{*looked};
+            for (const Rect& rect : texts)
+                if (looked->Contains(rect.Center()) ||
+                    std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))
+                    offTheItem.push_back(rect);
+            if (const Rect over = HintPlacement::Beside(wanted, offTheItem, within, looked); touches(over))
+                place = over;
+        }
+        BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
+    }
     if (cell)
         _announced =
             Announced{cell, PlaceInBody(*cell),

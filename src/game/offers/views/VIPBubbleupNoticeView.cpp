@@ -1,11 +1,23 @@
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/world/World.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city_objects/QuestArrow.h"
 #include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/views/VipWidgets.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace orvale {
 namespace {
@@ -104,6 +116,35 @@ void VIPBubbleupNoticeView::Bind(Refs& refs) { refs("progress", _progress); }
 void VIPBubbleupNoticeView::SetShowInfo(int point) {
     _playing.Clear();
     Play(point).CancelWith(_playing);
+    _lookedAt = 0;
+    LateUpdate();
+}
+
+void VIPBubbleupNoticeView::LateUpdate() {
+    constexpr double Every = 0.2;
+    if (Clock::RealTime() - _lookedAt < Every) return;
+    _lookedAt = Clock::RealTime();
+    Node& node = *GetNode();
+    const Vec2 was = node.AnchoredPosition();
+    const Rect home{node.WorldRect().min - was, node.WorldRect().max - was};
+    std::vector<Rect> keepClear;
+    const Ref<World> world = CameraController::Main();
+    const bool inTown =
+        ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
+    if (world && inTown && SceneGame::Instance)
+        for (const Ref<QuestArrow>& marker : SceneGame::Instance->GetNode()->GetComponentsInChildren<QuestArrow>(false))
+            if (marker->GetNode()->ActiveInHierarchy()) {
+                const Rect bounds = marker->WorldBounds();
+                keepClear.push_back({world->WorldToScreen(bounds.min), world->WorldToScreen(bounds.max)});
+            }
+    if (std::ranges::none_of(keepClear, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, home) > 0; })) {
+        if (was != Vec2{}) node.SetAnchoredPosition({});
+        return;
+    }
+    for (const Rect& counter : TopHudController::ShownCounters()) keepClear.push_back(counter);
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) keepClear.push_back(*bar);
+    const Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
+    node.SetAnchoredPosition(place.min - home.min);
 }
 
 Task<> VIPBubbleupNoticeView::Play(int point) {

@@ -18,10 +18,15 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    /// In the town it stands off the markers of the quests, which the player taps next, and keeps off them as the
+    /// camera moves.
+    void LateUpdate() override;
     Task<> Play(int point);
 
     Ref<VipProgressView> _progress;
     Lifetime _playing{this};
+    /// When it last looked for the markers.
+    double _lookedAt = 0;
 };
 
 /// The same roll as a popup, which closes itself afterwards.

@@ -360,13 +360,22 @@ void GuideDialog::Place(bool high) {
         best = beside;
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
-    if (!best) best = OverTheEmptiestRows(wanted, kept.items, withRows, screen);
+    // A short canvas leaves the board's rows little room round it: the box drawn a little smaller stands between the
+    // rows of what is taught and the orders, or the item panel gives way, before it lies on those rows.
+    Rect from = wanted;
+    for (const std::vector<Rect>* tier : {&withRows, &rowsWithout}) {
+        for (const float scale : {1.f, 0.9f, 0.8f}) {
+            if (best) break;
+            _contentBG->SetScale(scale);
+            from = placed(heights[0]);
+            best = OverTheEmptiestRows(from, kept.items, *tier, screen);
+        }
+    }
     // Then the finger's width round what is taught gives way, the box slid up or down to stand close by it, and
     // drawn a little smaller where the room between two of them is barely its height; last of all the orders, rather
     // than what is taught.
     std::vector<Rect> closely = kept.closely;
     closely.insert(closely.end(), kept.orders.begin(), kept.orders.end());
-    Rect from = wanted;
     for (const float scale : {1.f, 0.9f, 0.8f}) {
         if (best) break;
         _contentBG->SetScale(scale);

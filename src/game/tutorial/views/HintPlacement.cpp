@@ -15,9 +15,6 @@
 namespace orvale::HintPlacement {
 namespace {
 
-/// Between the box and what it keeps clear of.
-constexpr float Gap = 12;
-
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
 /// Slides the box onto the screen; a box larger than the screen keeps its top left corner on it.

@@ -12,6 +12,9 @@ class Label;
 
 namespace orvale::HintPlacement {
 
+/// What `Beside` leaves between the box and what it keeps clear of.
+inline constexpr float Gap = 12;
+
 /// Where a hint's box goes, all rectangles in one frame. It stays where its template puts it (`wanted`) while that
 /// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes
 /// beside what it would lie on, or beside all of it (above, below, left or right): to the clear place nearest to where
