@@ -12,6 +12,8 @@
 #include "game/data/UserData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
+#include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/ProfileImageDesign.h"
 
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
@@ -59,6 +61,26 @@ struct OffersJourney : BoardJourney {
         save->Level = 4;
         save->Shop->IsFirstOpenExpandBoard = false;
         return save;
+    }
+    /// Just enough experience for the next level, which waits on the bar to be taken.
+    void FillTheLevelBar() {
+        auto& levels = game.Get<LevelController>();
+        levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
+        game.Wait(0.1f);
+        ASSERT_TRUE(levels.PossibleLevelUp().Value());
+    }
+    /// From the town, a task's "Make the items", which brings the player onto the main board.
+    void MakeTheItemsOfATask() {
+        game.Tap("questButton");
+        game.Wait(0.5f);
+        game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+        game.Wait(2);
+        if (!game.Shown("ViewQuestInfoItem")) game.Tap("QuestArrow");
+        game.Until("ViewQuestInfoItem");
+        game.Wait(0.5f);
+        game.Tap(game.Shown("buttonNotComplete_Event") ? "buttonNotComplete_Event" : "buttonNotComplete");
+        game.Until([] { return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame; },
+                   "the board");
     }
     /// A player some quests on, to whom the quest that brings the starter pack has just come.
     void OfferTheStarterPack() {
@@ -289,6 +311,36 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
     }
 }
 
+/// Come onto the board by a task's "Make the items", the player merges, looking a few seconds each time for the next
+/// pair: each merge is play that holds the offer of the last row back, longer than a plain rest, and the offer comes
+/// once they have stopped.
+TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByATasksButton) {
+    constexpr ItemType Fork = ItemType::huayuan_gongju_01;
+    constexpr int Merges = 5;
+    save = NotYetOfferedTheBiggerBoard();
+    for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
+    for (int pair = 0; pair < Merges; ++pair) {
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(0, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(1, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+    }
+    game.StartOn(*save);
+    game.Settle();
+    MakeTheItemsOfATask();
+    game.Wait(2);
+    // Longer than a rest between merges, shorter than what follows play.
+    const float look = static_cast<float>(UIViewController::RestSeconds + UIViewController::AfterPlaySeconds) / 2;
+    for (int pair = 0; pair < Merges; ++pair) {
+        game.Drag(Format("0,{0}", pair), Format("1,{0}", pair));
+        game.Wait(0.3f);
+        ASSERT_EQ(At({0, pair}), ItemType::None) << "merge " << pair + 1 << " was lost";
+        game.Wait(look);
+        ASSERT_FALSE(Stacked("ExpandBoard")) << "it opened between merges, after " << pair + 1;
+    }
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player stopped",
+               static_cast<float>(UIViewController::AfterPlaySeconds));
+    CloseWithOneEsc();
+}
+
 /// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
 TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) {
     save = NotYetOfferedTheBiggerBoard();
@@ -435,6 +487,41 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
         EXPECT_GE(quiet.sinceView, UIViewController::RestSeconds - Frame) << "it opened as a popup or a line went";
         CloseWithOneEsc();
     }
+}
+
+/// A level that waits to be taken, its bar full and "Level Up!" on it, is play still for a sale: the starter pack
+/// that the finished task brings waits while the player leaves it there, and once the level is taken, what its panel
+/// gave plays out before it comes. A notice that the story's own sequence brings, a new portrait, does not wait for
+/// the level.
+TEST_F(OffersJourney, ASaleWaitsWhileALevelWaitsToBeTakenAndANoticeDoesNot) {
+    BuildTheStarterQuest();
+    FillTheLevelBar();
+    game.Wait(3 * UIViewController::AfterPlaySeconds);
+    EXPECT_FALSE(Stacked(ViewDB::StarterPack)) << "the sale opened while the level waited";
+
+    game.Tap("levelBar");
+    game.Until("buttonLevelUp");
+    game.Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    game.Back();
+    game.UntilGone("ViewPlayerLevel");
+    double waited = 0;
+    for (; !Stacked(ViewDB::StarterPack); waited += 0.05) {
+        ASSERT_LT(waited, 30) << "the sale never came";
+        game.Wait(0.05f);
+    }
+    EXPECT_GE(waited, UIViewController::AfterPlaySeconds - 0.05) << "it opened as the level's panel went";
+    CloseWithOneEsc();
+
+    FillTheLevelBar();
+    game.Wait(1);
+    std::vector<ProfileImageDesign> portraits;
+    for (const ProfileImageDesign& row : Design::All<ProfileImageDesign>())
+        if (row.ConditionList.size() != 1 || row.ConditionList.front() != ProfileCondition::None) portraits = {row};
+    ASSERT_FALSE(portraits.empty());
+    const Task<> notice = ProfileImageController::Instance->TryShowPopup(portraits);
+    game.Until([] { return Stacked(ViewDB::NewProfile); }, "the new portrait, the level still waiting",
+               static_cast<float>(UIViewController::RestSeconds) + 2);
 }
 
 /// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.
