@@ -1,12 +1,14 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/UIView.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city/placeables/AppearFacade.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
@@ -339,6 +341,24 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByAT
     game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player stopped",
                static_cast<float>(UIViewController::AfterPlaySeconds));
     CloseWithOneEsc();
+}
+
+/// However the player came onto the board, and whenever what the game offers began to wait, the board has come in once
+/// the cover of the change has gone, not as it began to lift: nothing opens by itself for `ArrivalSeconds` from then.
+TEST_F(OffersJourney, ABoardHasComeInOnceTheCoverOfTheChangeHasGone) {
+    save = NotYetOfferedTheBiggerBoard();
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.Settle();
+    MakeTheItemsOfATask();
+    game.Until([] { return !pingmu_guodu::IsCovering(); }, "the cover gone");
+    const double uncovered = Clock::RealTime();
+    const Lifetime waiting;
+    double opened = -1;
+    UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
+    game.Until([&opened] { return opened >= 0; }, "the board at rest",
+               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+    EXPECT_GE(opened - uncovered, UIViewController::ArrivalSeconds - 0.05) << "it came as the board came in";
 }
 
 /// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
