@@ -205,6 +205,35 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
     }
 }
 
+/// A view that the game makes as it offers it shows itself in the next frame, which on a slow machine comes long after:
+/// it is the offer all the same, and a click in the moment after it is first seen goes to the town's button under it.
+TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHoweverLongTheMakingTook) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 merge = game.Locate("mainBoardButton");
+    ASSERT_FALSE(UIViewController::CheckView<UIView>(ViewDB::ExitGame)) << "made before it was offered";
+    const Lifetime waiting;
+    bool made = false;
+    UIViewController::ShowAtRest(waiting, [&made] {
+        made = true;
+        UIViewController::GetView<UIView>(ViewDB::ExitGame);
+    });
+    for (int frame = 0; !made; ++frame) {
+        ASSERT_LT(frame, 10 * 60) << "never offered";
+        game.App().Step();
+    }
+    // The frame after the one that made it.
+    game.App().Step(0.8f);
+    ASSERT_TRUE(Stacked(ViewDB::ExitGame));
+    game.Wait(0.2f);
+    game.Press(merge);
+    game.Wait(1.5f);
+    EXPECT_FALSE(Stacked(ViewDB::ExitGame)) << "it took the click meant for Merge";
+    EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame)
+        << "the click meant for Merge did not open the board";
+}
+
 /// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits
 /// while the pointer moves, and the click at the end of the way goes to Merge, which opens the board.
 TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheClickAtTheEndGoesToMerge) {

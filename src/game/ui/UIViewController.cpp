@@ -204,6 +204,7 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
         const double offeredAt = Clock::RealTime();
         views->_offeredAt = offeredAt;
         views->_offeredUntil = offeredAt + FreshSeconds;
+        views->_offeredFrame = Clock::FrameCount();
         const int offer = ++views->_offers;
         if (!withdrawn) show();
         else if (withdrawn->IsHidden()) withdrawn->Show();
@@ -295,7 +296,10 @@ bool UIViewController::GaveWay(std::string_view viewName) {
 
 void UIViewController::Push(Ref<UIView> view) {
     if (view == _gaveWay) _gaveWay = nullptr;
-    const bool offered = Clock::RealTime() < std::exchange(_offeredUntil, -1);
+    constexpr int64_t OfferedFrames = 2;
+    const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);
+    const bool inFrames = Clock::FrameCount() <= std::exchange(_offeredFrame, NoOffer) + OfferedFrames;
+    const bool offered = inTime || inFrames;
     Stack(view);
     if (offered) Offered(view);
 }

@@ -157,9 +157,12 @@ private:
     /// Where the pointer was when last seen moving, or first seen.
     Vec2 _pointerSeen{};
     bool _pointerWatched = false;
-    /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened.
+    /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened; in the
+    /// frames that follow as well, however long they took: a view that is made first shows itself in the next.
     double _offeredAt = -1;
     double _offeredUntil = -1;
+    static constexpr int64_t NoOffer = -1000;
+    int64_t _offeredFrame = NoOffer;
     /// The offers made so far, and the last of them whose view gave way to a press, with that view.
     int _offers = 0;
     int _withdrawnOffer = 0;
