@@ -7,11 +7,13 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
 #include "game/economy/LevelData.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 
 #include <string_view>
@@ -266,6 +268,9 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
     Settings::Override("storeOutcome", "approve");
     Put({0, 8}, Tool);
     save->Exp = LevelData::GetData(4)->Exp;
+    // The booster pack, a sale that waits while the level does, was seen before: its introduction would have the
+    // town at the next start.
+    save->FirstViewTime.Add(ViewDB::BoosterPack, DateTime::Now().AddDays(-2));
     Play();
     EXPECT_FALSE(game.Shown("huayuan_gongju_01") || game.Shown("btnBuy"));
 

@@ -280,7 +280,8 @@ TEST_F(CityObjectsJourney, ATreasureTakesTheFirstTapAfterAPopupCloses) {
 }
 
 /// A new portrait opens by itself once the town is quiet: a tap on the task's star that lands as it opens, or in its
-/// first moment, was meant for the task, which opens, while the portrait waits for the next rest.
+/// first moment, was meant for the task, which opens, while the portrait waits for the next rest. That moment runs
+/// from when the player first sees it: the frame that makes it, the first time, may be long on a big window.
 TEST_F(CityObjectsJourney, ATapOnTheTasksStarAsANewPortraitOpensOpensTheTask) {
     constexpr int Quest = 7070;
     StartBefore(Quest);
@@ -291,14 +292,23 @@ TEST_F(CityObjectsJourney, ATapOnTheTasksStarAsANewPortraitOpensOpensTheTask) {
         if (row.ConditionList.size() != 1 || row.ConditionList.front() != ProfileCondition::None) portraits = {row};
     ASSERT_FALSE(portraits.empty());
     const auto portraitUp = [] { return UIViewController::Instance->ContainsName(ViewDB::NewProfile); };
-    for (const float after : {0.f, 0.3f}) {
-        SCOPED_TRACE(Format("tapped {0} ms after the portrait opened", static_cast<int>(after * 1000)));
+    struct Case {
+        /// How long the frame after the one that opened it took, and when the tap came after that.
+        float firstFrame, after;
+    };
+    for (const Case test : {Case{0, 0}, Case{0, 0.3f}, Case{0.8f, 0.3f}}) {
+        SCOPED_TRACE(Format("tapped {0} ms after the portrait was seen, its first frame {1} ms long",
+                            static_cast<int>(test.after * 1000), static_cast<int>(test.firstFrame * 1000)));
         City().cameraManager->Rig()->JumpTo(marker->GetNode()->Position());
         game.Wait(1);
         const Vec2 star = Canvas::ToWindow(Targets::ScreenRect(*marker->GetNode()).Center());
         const Task<> offer = ProfileImageController::Instance->TryShowPopup(portraits);
-        game.Until(portraitUp, "the new portrait", 15);
-        if (after > 0) game.Wait(after);
+        for (int frame = 0; !portraitUp(); ++frame) {
+            ASSERT_LT(frame, 15 * 60) << "the new portrait never came";
+            game.App().Step();
+        }
+        if (test.firstFrame > 0) game.App().Step(test.firstFrame);
+        if (test.after > 0) game.Wait(test.after);
         game.Press(star);
         game.Wait(1.5f);
         EXPECT_TRUE(UIViewController::CheckLastView(ViewDB::QuestInfoItem) ||

@@ -1,17 +1,21 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/UIView.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city/placeables/AppearFacade.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
+#include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/ProfileImageDesign.h"
 
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
@@ -59,6 +63,26 @@ struct OffersJourney : BoardJourney {
         save->Level = 4;
         save->Shop->IsFirstOpenExpandBoard = false;
         return save;
+    }
+    /// Just enough experience for the next level, which waits on the bar to be taken.
+    void FillTheLevelBar() {
+        auto& levels = game.Get<LevelController>();
+        levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
+        game.Wait(0.1f);
+        ASSERT_TRUE(levels.PossibleLevelUp().Value());
+    }
+    /// From the town, a task's "Make the items", which brings the player onto the main board.
+    void MakeTheItemsOfATask() {
+        game.Tap("questButton");
+        game.Wait(0.5f);
+        game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+        game.Wait(2);
+        if (!game.Shown("ViewQuestInfoItem")) game.Tap("QuestArrow");
+        game.Until("ViewQuestInfoItem");
+        game.Wait(0.5f);
+        game.Tap(game.Shown("buttonNotComplete_Event") ? "buttonNotComplete_Event" : "buttonNotComplete");
+        game.Until([] { return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame; },
+                   "the board");
     }
     /// A player some quests on, to whom the quest that brings the starter pack has just come.
     void OfferTheStarterPack() {
@@ -181,6 +205,35 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
     }
 }
 
+/// A view that the game makes as it offers it shows itself in the next frame, which on a slow machine comes long after:
+/// it is the offer all the same, and a click in the moment after it is first seen goes to the town's button under it.
+TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHoweverLongTheMakingTook) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 merge = game.Locate("mainBoardButton");
+    ASSERT_FALSE(UIViewController::CheckView<UIView>(ViewDB::ExitGame)) << "made before it was offered";
+    const Lifetime waiting;
+    bool made = false;
+    UIViewController::ShowAtRest(waiting, [&made] {
+        made = true;
+        UIViewController::GetView<UIView>(ViewDB::ExitGame);
+    });
+    for (int frame = 0; !made; ++frame) {
+        ASSERT_LT(frame, 10 * 60) << "never offered";
+        game.App().Step();
+    }
+    // The frame after the one that made it.
+    game.App().Step(0.8f);
+    ASSERT_TRUE(Stacked(ViewDB::ExitGame));
+    game.Wait(0.2f);
+    game.Press(merge);
+    game.Wait(1.5f);
+    EXPECT_FALSE(Stacked(ViewDB::ExitGame)) << "it took the click meant for Merge";
+    EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame)
+        << "the click meant for Merge did not open the board";
+}
+
 /// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits
 /// while the pointer moves, and the click at the end of the way goes to Merge, which opens the board.
 TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheClickAtTheEndGoesToMerge) {
@@ -287,6 +340,54 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
                    static_cast<float>(UIViewController::ArrivalSeconds) + 2);
         CloseWithOneEsc();
     }
+}
+
+/// Come onto the board by a task's "Make the items", the player merges, looking a few seconds each time for the next
+/// pair: each merge is play that holds the offer of the last row back, longer than a plain rest, and the offer comes
+/// once they have stopped.
+TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByATasksButton) {
+    constexpr ItemType Fork = ItemType::huayuan_gongju_01;
+    constexpr int Merges = 5;
+    save = NotYetOfferedTheBiggerBoard();
+    for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
+    for (int pair = 0; pair < Merges; ++pair) {
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(0, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(1, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+    }
+    game.StartOn(*save);
+    game.Settle();
+    MakeTheItemsOfATask();
+    game.Wait(2);
+    // Longer than a rest between merges, shorter than what follows play.
+    const float look = static_cast<float>(UIViewController::RestSeconds + UIViewController::AfterPlaySeconds) / 2;
+    for (int pair = 0; pair < Merges; ++pair) {
+        game.Drag(Format("0,{0}", pair), Format("1,{0}", pair));
+        game.Wait(0.3f);
+        ASSERT_EQ(At({0, pair}), ItemType::None) << "merge " << pair + 1 << " was lost";
+        game.Wait(look);
+        ASSERT_FALSE(Stacked("ExpandBoard")) << "it opened between merges, after " << pair + 1;
+    }
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player stopped",
+               static_cast<float>(UIViewController::AfterPlaySeconds));
+    CloseWithOneEsc();
+}
+
+/// However the player came onto the board, and whenever what the game offers began to wait, the board has come in once
+/// the cover of the change has gone, not as it began to lift: nothing opens by itself for `ArrivalSeconds` from then.
+TEST_F(OffersJourney, ABoardHasComeInOnceTheCoverOfTheChangeHasGone) {
+    save = NotYetOfferedTheBiggerBoard();
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.Settle();
+    MakeTheItemsOfATask();
+    game.Until([] { return !pingmu_guodu::IsCovering(); }, "the cover gone");
+    const double uncovered = Clock::RealTime();
+    const Lifetime waiting;
+    double opened = -1;
+    UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
+    game.Until([&opened] { return opened >= 0; }, "the board at rest",
+               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+    EXPECT_GE(opened - uncovered, UIViewController::ArrivalSeconds - 0.05) << "it came as the board came in";
 }
 
 /// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
@@ -435,6 +536,41 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
         EXPECT_GE(quiet.sinceView, UIViewController::RestSeconds - Frame) << "it opened as a popup or a line went";
         CloseWithOneEsc();
     }
+}
+
+/// A level that waits to be taken, its bar full and "Level Up!" on it, is play still for a sale: the starter pack
+/// that the finished task brings waits while the player leaves it there, and once the level is taken, what its panel
+/// gave plays out before it comes. A notice that the story's own sequence brings, a new portrait, does not wait for
+/// the level.
+TEST_F(OffersJourney, ASaleWaitsWhileALevelWaitsToBeTakenAndANoticeDoesNot) {
+    BuildTheStarterQuest();
+    FillTheLevelBar();
+    game.Wait(3 * UIViewController::AfterPlaySeconds);
+    EXPECT_FALSE(Stacked(ViewDB::StarterPack)) << "the sale opened while the level waited";
+
+    game.Tap("levelBar");
+    game.Until("buttonLevelUp");
+    game.Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    game.Back();
+    game.UntilGone("ViewPlayerLevel");
+    double waited = 0;
+    for (; !Stacked(ViewDB::StarterPack); waited += 0.05) {
+        ASSERT_LT(waited, 30) << "the sale never came";
+        game.Wait(0.05f);
+    }
+    EXPECT_GE(waited, UIViewController::AfterPlaySeconds - 0.05) << "it opened as the level's panel went";
+    CloseWithOneEsc();
+
+    FillTheLevelBar();
+    game.Wait(1);
+    std::vector<ProfileImageDesign> portraits;
+    for (const ProfileImageDesign& row : Design::All<ProfileImageDesign>())
+        if (row.ConditionList.size() != 1 || row.ConditionList.front() != ProfileCondition::None) portraits = {row};
+    ASSERT_FALSE(portraits.empty());
+    const Task<> notice = ProfileImageController::Instance->TryShowPopup(portraits);
+    game.Until([] { return Stacked(ViewDB::NewProfile); }, "the new portrait, the level still waiting",
+               static_cast<float>(UIViewController::RestSeconds) + 2);
 }
 
 /// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.

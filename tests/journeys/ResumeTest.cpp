@@ -97,6 +97,25 @@ TEST_F(ResumeJourney, TheTownOpensAtTheCurrentTaskWhereverThePlayerLookedLast) {
     }
 }
 
+/// A restart in the middle of a task's build, the game stopped before the tasks that follow it had opened: they open
+/// at the start, and the town opens at the one that leads, its marker in sight, as wide as every start opens it.
+TEST_F(ResumeJourney, ARestartInATasksBuildOpensTheTownAtTheTaskThatFollows) {
+    constexpr int Task = 8000;
+    for (const float into : {0.5f, 1.5f}) {
+        SCOPED_TRACE(Format("stopped {0} ms into the build", static_cast<int>(into * 1000)));
+        auto save = Saves::Before(Task);
+        game.StartOn(*save);
+        game.Settle();
+        game.Get<QuestController>().CompleteQuest_Force(Task);
+        game.Wait(into);
+        ASSERT_TRUE(City().DoingQuest()) << "the build had ended";
+        game.Restart();
+        game.Settle();
+        EXPECT_EQ(WhereTheTaskIs(), "in the middle");
+        EXPECT_EQ(City().cameraManager->CameraSize(), City().cameraManager->CameraMaxSize());
+    }
+}
+
 TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) {
     game.StartOn(*Saves::After(150));
     for (const MergeBoardIdent board : {MergeBoardIdent::Main, MergeBoardIdent::Farm}) {

@@ -62,7 +62,12 @@ void InterstitialAdsController::TryShowAdAtRest() {
 
 void InterstitialAdsController::OfferVip() {
     if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds())
-        UIViewController::ShowAtRest(this, std::string(ViewDB::Subscribe));
+        UIViewController::ShowAtRest(
+            this,
+            [] {
+                if (!UIViewController::CheckView(ViewDB::Subscribe)) UIViewController::ShowView(ViewDB::Subscribe);
+            },
+            UIViewController::Sale(UIViewController::InTown));
 }
 
 }  // namespace orvale

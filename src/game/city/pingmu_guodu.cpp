@@ -1,6 +1,7 @@
 #include "game/city/pingmu_guodu.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "game/app/GameSoundController.h"
 #include "game/board/BoardMessages.h"
@@ -47,7 +48,9 @@ Task<> pingmu_guodu::Transition(Action whenCovered, Action frameAfter) {
     GameSoundController::PlaySfx(SFX::xu_guodu);
     SwitchUnderCover(std::move(whenCovered), std::move(frameAfter));
     co_await Delay(_cover->Duration(CoverClip));
-    if (--_runningCovers == 0) _cover->SetActive(false);
+    if (--_runningCovers > 0) co_return;
+    _cover->SetActive(false);
+    _uncoveredAt = Clock::RealTime();
 }
 
 Task<> pingmu_guodu::SwitchUnderCover(Action whenCovered, Action frameAfter) {

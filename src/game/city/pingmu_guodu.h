@@ -15,6 +15,8 @@ public:
     static inline Ref<pingmu_guodu> Instance;
     /// The cover of a switch is still over the screen.
     static bool IsCovering() { return Instance && Instance->_runningCovers > 0; }
+    /// When, in real seconds, the last cover went from the screen: the player sees the new screen from then.
+    static double UncoveredAt() { return Instance ? Instance->_uncoveredAt : -1e9; }
 
     /// The screen that is switched on. ScreenController's state follows it one frame later.
     static orvale::ScreenState ScreenState() { return Instance ? Instance->_screenState : orvale::ScreenState::Lobby; }
@@ -40,6 +42,7 @@ private:
     std::vector<Ref<Node>> _goMissionGame;
     Ref<Animator> _cover;
     int _runningCovers = 0;
+    double _uncoveredAt = -1e9;
     orvale::ScreenState _screenState = orvale::ScreenState::Lobby;
 };
 

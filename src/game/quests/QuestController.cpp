@@ -87,13 +87,24 @@ Task<> QuestController::StartUp() {
     co_await QuestStage::WaitForMap();
     // The town opens where the player's current task is, with its marker in sight; an opening that plays now takes
     // the camera from there.
-    for (const QuestProgressPtr& task : GetSortProgresses(false))
-        if (QuestStage::StandAtTask(*task)) break;
+    const auto standAtTask = [this] {
+        for (const QuestProgressPtr& task : GetSortProgresses(false))
+            if (QuestStage::StandAtTask(*task)) return task->Id;
+        return -1;
+    };
+    const int stoodAt = standAtTask();
 
     // Quests that open from here on place their own markers, once their openings have played.
     const std::vector<int> alreadyOpen = _quest.Opened.Items();
     if (!_quest.IsOpenOrComplete(Define::FirstQuestId)) OpenQuest(Define::FirstQuestId, true);
     co_await CheckOpen();
+    // The follow-ups of a task whose build the last game was stopped in open only now, and the task that leads may be
+    // one of them: the town stands there, unless a scene has it.
+    if (_quest.Opened.Count() != static_cast<int>(alreadyOpen.size()) && !QuestStage::DialogueOnScreen()) {
+        for (const QuestProgressPtr& task : GetSortProgresses(false)) {
+            if (task->Id == stoodAt || QuestStage::StandAtTask(*task)) break;
+        }
+    }
     for (const int id : alreadyOpen)
         if (_quest.Opened.Contains(id)) PlaceMarker(*QuestData::GetData(id), false);
     _initializeComplete = true;

@@ -61,6 +61,8 @@ Task<> WaitInCity(Ref<SceneGame>, std::function<bool()> condition) { co_await Wa
 
 bool QuestStage::Exists() { return SceneGame::Exist(); }
 
+bool QuestStage::DialogueOnScreen() { return Exists() && IsDialogueOnScreen(); }
+
 Task<> QuestStage::WaitForMap() { return Exists() ? NextOf(MapController::IsInitialized.WhereTrue()) : Task<>(); }
 
 bool QuestStage::HasArea(const std::string& areaKey) { return Exists() && City().mapManager->ContainsArea(areaKey); }

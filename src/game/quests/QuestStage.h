@@ -35,6 +35,8 @@ void EnterLocalEvent(const std::string& eventKey);
 
 /// The camera stands at once where the task's marker is. False when the task has no place on the map.
 bool StandAtTask(const IQuestProgress& task);
+/// Whether a scene of the story is on screen, which has the town for itself.
+bool DialogueOnScreen();
 
 // Custom quests.
 

@@ -71,6 +71,18 @@ bool TryShow(std::string_view viewName, ViewArgs args = {}) {
     return true;
 }
 
+/// A sale among them waits, besides, while a level waits to be taken.
+bool TrySell(std::string_view viewName) {
+    if (!HasPopup(viewName)) return false;
+    UIViewController::ShowAtRest(
+        FirstViewController::Instance,
+        [viewName = std::string(viewName)] {
+            if (!UIViewController::CheckView(viewName)) UIViewController::ShowView(viewName);
+        },
+        UIViewController::Sale(UIViewController::InTown));
+    return true;
+}
+
 void ShowAtRest(std::function<void()> show) {
     UIViewController::ShowAtRest(FirstViewController::Instance, std::move(show), UIViewController::InTown);
 }
@@ -233,7 +245,7 @@ void FirstViewController::ShowFirst(bool isShowBoosterPack) {
 /// A targeted offer only fills the gap that the others leave, and does not count as a popup.
 bool FirstViewController::ShowOffers(bool isShowBoosterPack) {
     bool shown = Attempt([this] { return ShowStarterPack(); });
-    shown |= isShowBoosterPack && Attempt([] { return TryShow(ViewDB::BoosterPack); });
+    shown |= isShowBoosterPack && Attempt([] { return TrySell(ViewDB::BoosterPack); });
     shown |= Attempt([this] { return ShowMysteryIsland(); });
     shown |= Attempt([this] { return ShowChristmasPack(); });
     if (!shown) Attempt([this] { return ShowShopAdvancedPopups(); });
@@ -249,7 +261,7 @@ bool FirstViewController::ShowStarterPack() {
     const DateTime now = AppUtils::GetGameTime();
     ShopLocal& shop = *_userData.Shop;
     if (!isOn || shop.GetEndTime(shopKey) < now || shop.GetPurchaseCount(shopKey) > 0) return false;
-    if (!HasCooledDown(viewKey) || !TryShow(viewKey)) return false;
+    if (!HasCooledDown(viewKey) || !TrySell(viewKey)) return false;
     _userData.FirstViewTime.Set(viewKey, now);
     return true;
 }
@@ -326,7 +338,7 @@ bool FirstViewController::IsDue(const Shop_AdvancedDesign& offer) const {
 
 bool FirstViewController::ShowSubscribePopup() {
     const bool isVip = _userData.SubscribeVIP->CacheVipStatus.Value() == SubscribeStatus::True;
-    return _gates.PossibleShopSale() && !isVip && TryShow(ViewDB::Subscribe);
+    return _gates.PossibleShopSale() && !isVip && TrySell(ViewDB::Subscribe);
 }
 
 bool FirstViewController::TryShowNewProfilePopup() {

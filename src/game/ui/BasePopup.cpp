@@ -62,11 +62,9 @@ void BasePopup::OnStartShow() {
     // A popup that the game opened by itself lets a press in its first moment through to what lay under it: the
     // city's buttons stay there to take it, and leave once the popup has held that moment.
     _hudLeaves.Clear();
-    if (const double fresh = _viewManager->FreshFor(_view); fresh > 0) {
-        Clock::After(_hudLeaves, fresh, [this, name] { CoverCity(name); }, TimeKind::Real);
-    } else {
-        CoverCity(name);
-    }
+    if (_viewManager->FreshFor(_view) > 0)
+        UIViewController::AfterFresh(_hudLeaves, _view, [this, name] { CoverCity(name); });
+    else CoverCity(name);
 }
 
 void BasePopup::CoverCity(const std::string& name) {

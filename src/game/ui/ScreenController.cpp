@@ -33,6 +33,8 @@ void ScreenController::TransitionForce(orvale::ScreenState screen, Action action
     else done();
 }
 
+double ScreenController::ChangedAt() const { return std::max(_changedAt, pingmu_guodu::UncoveredAt()); }
+
 void ScreenController::OnPlainReturnToCity() {
     if (InterstitialAdsController::Instance) InterstitialAdsController::Instance->TryShowAdAtRest();
     if (PiggyBankController::Instance) PiggyBankController::Instance->isShowEffect = true;

@@ -21,9 +21,9 @@ public:
     /// Plays the transition even to the current screen, without what a plain return to the city brings.
     void TransitionForce(orvale::ScreenState screen, Action action = {});
     Task<> WaitUntilScreen(orvale::ScreenState state);
-    /// When, in real seconds, the last change of screen began or ended, a board to another board as well: what the
-    /// game offers by itself keeps off a screen that has just come in.
-    double ChangedAt() const { return _changedAt; }
+    /// When, in real seconds, the last change of screen began or ended, a board to another board as well, or its cover
+    /// went from the screen: what the game offers by itself keeps off a screen that has just come in.
+    double ChangedAt() const;
 
 private:
     void OnPlainReturnToCity();

@@ -1,5 +1,7 @@
 #include "game/ui/UIViewController.h"
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -80,6 +82,12 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
     });
     Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) { _pressedAt = Clock::RealTime(); });
+    // A merge, or an item moved: the player plays on the board and looks for the next move.
+    Input::OnAnyUp().Subscribe(this, [this](const PointerEvent& up) {
+        const auto& screens = ScreenController::Instance;
+        if (up.dragging && screens && screens->ScreenState().Value() == ScreenState::MissionGame)
+            _boardDragAt = Clock::RealTime();
+    });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -137,11 +145,27 @@ bool UIViewController::Playing() {
     // A level reached: its rewards and the bar's new length are what the player looks at.
     const auto& levels = LevelController::Instance;
     const int level = levels ? levels->Level().Value() : -1;
-    if (const int was = std::exchange(_level, level); was > 0 && level > was) return true;
+    // Its panel shows what it brings; what it gave flies in as the panel closes.
+    if (const int was = std::exchange(_level, level); was > 0 && level > was) _levelCelebrated = true;
+    if (_levelCelebrated) {
+        _levelCelebrated = !IsEmpty() || !UIView::VisibleViews().empty();
+        return true;
+    }
     if (GetEffectController::Flying() || AppearFacade::AnySettling()) return true;
     // A quest's change of the town, the camera's glide to it included.
     const auto& city = SceneGame::Instance;
     return city && (city->DoingQuest() || city->ShowingQuest());
+}
+
+bool UIViewController::LevelWaits() {
+    const auto& levels = LevelController::Instance;
+    if (!levels || !levels->PossibleLevelUp().Value()) _levelWaitsSince.reset();
+    else if (!_levelWaitsSince) _levelWaitsSince = Clock::RealTime();
+    return _levelWaitsSince && Clock::RealTime() < *_levelWaitsSince + LevelWaitSeconds;
+}
+
+std::function<bool()> UIViewController::Sale(std::function<bool()> ready) {
+    return [ready = std::move(ready)] { return Instance && !Instance->LevelWaits() && (!ready || ready()); };
 }
 
 bool UIViewController::AtRest() {
@@ -154,6 +178,9 @@ bool UIViewController::AtRest() {
     const auto& screens = ScreenController::Instance;
     const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
+    _busyAt = std::max(_busyAt, _boardDragAt + AfterPlaySeconds - RestSeconds);
+    // Watched while anything waits, so that a sale knows how long the level has waited.
+    LevelWaits();
     if (Busy() || PointerMoved()) _busyAt = std::max(_busyAt, now);
     if (Playing()) _busyAt = std::max(_busyAt, now + AfterPlaySeconds - RestSeconds);
     return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
@@ -177,6 +204,7 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
         const double offeredAt = Clock::RealTime();
         views->_offeredAt = offeredAt;
         views->_offeredUntil = offeredAt + FreshSeconds;
+        views->_offeredFrame = Clock::FrameCount();
         const int offer = ++views->_offers;
         if (!withdrawn) show();
         else if (withdrawn->IsHidden()) withdrawn->Show();
@@ -216,11 +244,18 @@ double UIViewController::FreshFor(const Ref<UIView>& view) const {
                : 0;
 }
 
+Task<> UIViewController::AfterFresh(Owner, Ref<UIView> view, std::function<void()> action) {
+    co_await WaitUntil([view] { return !Instance || Instance->FreshFor(view) <= 0; });
+    action();
+}
+
 void UIViewController::Offered(Ref<UIView> view) {
     HoldPressesOf(view);
     _fresh.Clear();
     _freshView = view;
-    _freshUntil = Clock::RealTime() + FreshSeconds;
+    // Its moment runs from when the player first sees it: the frame that makes a view that is opened for the first
+    // time may be long, and a press that came meanwhile, or as it is first drawn, was not meant for it.
+    _freshUntil = std::numeric_limits<double>::infinity();
     const int offer = _offers;
     const auto giveWay = [this, view, offer] {
         // After the frame's handlers have done with the view that they are showing.
@@ -231,17 +266,23 @@ void UIViewController::Offered(Ref<UIView> view) {
     if (Input::PointerHeld() || _pressedAt >= _offeredAt) return giveWay();
     view->GetNode()->SetInert(true);
     Input::OnAnyDown().Take(1).Subscribe(_fresh, [giveWay](const PointerEvent&) { giveWay(); });
-    Clock::After(
-        _fresh, FreshSeconds,
-        [this, view] {
-            if (view && !view->IsHiding() && !view->IsHidden()) view->GetNode()->SetInert(false);
-            _fresh.Clear();
-        },
-        TimeKind::Real);
+    Clock::AfterFrames(_fresh, 1, [this, view] {
+        if (!view) return;
+        HoldPressesOf(view);
+        _freshUntil = Clock::RealTime() + FreshSeconds;
+        Clock::After(
+            _fresh, FreshSeconds,
+            [this, view] {
+                if (view && !view->IsHiding() && !view->IsHidden()) view->GetNode()->SetInert(false);
+                _fresh.Clear();
+            },
+            TimeKind::Real);
+    });
 }
 
 void UIViewController::Withdraw(Ref<UIView> view) {
     _fresh.Clear();
+    _freshUntil = -1;
     if (!view || view->IsHiding() || view->IsHidden()) return;
     _withdrawn = _gaveWay = view;
     _withdrawnOffer = _offers;
@@ -255,7 +296,10 @@ bool UIViewController::GaveWay(std::string_view viewName) {
 
 void UIViewController::Push(Ref<UIView> view) {
     if (view == _gaveWay) _gaveWay = nullptr;
-    const bool offered = Clock::RealTime() < std::exchange(_offeredUntil, -1);
+    constexpr int64_t OfferedFrames = 2;
+    const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);
+    const bool inFrames = Clock::FrameCount() <= std::exchange(_offeredFrame, NoOffer) + OfferedFrames;
+    const bool offered = inTime || inFrames;
     Stack(view);
     if (offered) Offered(view);
 }

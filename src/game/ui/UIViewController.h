@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
@@ -30,9 +31,13 @@ public:
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
-    /// glide to it, rewards flying to their counters, a level reached.
+    /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board.
     static constexpr double AfterPlaySeconds = 5;
-    /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
+    /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
+    /// longer has chosen to rest.
+    static constexpr double LevelWaitSeconds = 30;
+    /// How long a view that opened by itself takes no press, from when the player first sees it: one that had begun
+    /// for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
     /// How far the pointer may drift, in canvas units, and still be at rest: a mouse that the player moves toward what
     /// they mean to click, with no button down, is the player at work.
@@ -47,10 +52,16 @@ public:
     /// something of the town's waits while a board is open.
     static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
     static bool InTown();
+    /// `ready` for a sale that the game offers by itself: it waits, besides, while a level waits to be taken (for
+    /// `LevelWaitSeconds` at most), where a notice that a sequence of the story opens does not.
+    static std::function<bool()> Sale(std::function<bool()> ready = {});
     /// Whether the view gave way to a press as it opened by itself and has not been shown since.
     static bool GaveWay(std::string_view viewName);
     /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
+    /// It has its whole moment still until it has been on screen for a frame.
     double FreshFor(const Ref<UIView>& view) const;
+    /// Runs `action` once the view's first moment is over, at once for a view that has none.
+    static Task<> AfterFresh(Owner owner, Ref<UIView> view, std::function<void()> action);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
 
@@ -119,6 +130,8 @@ private:
     bool PointerMoved();
     /// Whether the game is playing out something that the player did, which they watch: `AfterPlaySeconds` follow it.
     bool Playing();
+    /// Whether a level has waited to be taken, and not yet for `LevelWaitSeconds`.
+    bool LevelWaits();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -129,8 +142,13 @@ private:
     Ref<Node> _uiCanvas;
     /// When the player or the game was last seen busy, by a view that waits for rest.
     double _busyAt = 0;
-    /// The player's level when last looked at: one reached is celebrated.
+    /// The player's level when last looked at: one reached is celebrated, until its panel has closed.
     int _level = -1;
+    bool _levelCelebrated = false;
+    /// Since when a level has waited to be taken, while one does.
+    std::optional<double> _levelWaitsSince;
+    /// When a drag on a board last ended.
+    double _boardDragAt = -1e9;
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;
@@ -139,9 +157,12 @@ private:
     /// Where the pointer was when last seen moving, or first seen.
     Vec2 _pointerSeen{};
     bool _pointerWatched = false;
-    /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened.
+    /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened; in the
+    /// frames that follow as well, however long they took: a view that is made first shows itself in the next.
     double _offeredAt = -1;
     double _offeredUntil = -1;
+    static constexpr int64_t NoOffer = -1000;
+    int64_t _offeredFrame = NoOffer;
     /// The offers made so far, and the last of them whose view gave way to a press, with that view.
     int _offers = 0;
     int _withdrawnOffer = 0;

@@ -67,7 +67,7 @@ class BoosterPackInteractionObj final : public PackageInteractionObj {
                 if (IsOnSale() && !UIViewController::CheckView(ViewDB::BoosterPack))
                     UIViewController::ShowView(ViewDB::BoosterPack);
             },
-            UIViewController::InTown);
+            UIViewController::Sale(UIViewController::InTown));
     }
 };
 

@@ -238,7 +238,7 @@ Task<> TargetedOffers::ShowShopAdvancedPopup(const Offer* offer, bool asked) {
         co_return;
     }
     // One that opens by itself waits for the player to rest in the town.
-    co_await UIViewController::ShowAtRest(this, show, [this] { return IsScreenFree(); });
+    co_await UIViewController::ShowAtRest(this, show, UIViewController::Sale([this] { return IsScreenFree(); }));
 }
 
 std::vector<std::string> TargetedOffers::GetCurrentSeasonalPackageKeys(LobbyEvent lobbyEvent) const {

@@ -127,7 +127,7 @@ private:
                 // Seen now, it is not offered again at the next start of the same day.
                 if (UserData::Instance) UserData::Instance->FirstViewTime.Set(viewName, AppUtils::GetGameTime());
             },
-            UIViewController::InTown);
+            UIViewController::Sale(UIViewController::InTown));
     }
 
     void OpenStarterPack(DateTime end) {
