@@ -1801,14 +1801,20 @@ private:
         return true;
     }
 
-    /// What a caller has lately taken of the server's time: the larger of their player's and their address's.
+    /// What a caller has lately taken of the server's time: the larger of their player's and their address's. For the
+    /// calls without a session, an address's sign-ins and renewals weigh ten times what they took, as the budgets
+    /// charge them, so that a crowd that renews waits behind its renewals; for a player's calls, their address weighs
+    /// what its calls took, so that a player who has just signed in is not the heavier for it.
     double ShareOf(const std::string& account, const std::string& address) {
-        const double byAddress = _shares.Of(address);
-        return account.empty() ? byAddress : std::max(byAddress, _shares.Of(account));
+        if (account.empty()) return _shares.Of(address);
+        return std::max(_addressTook.Of(address), _shares.Of(account));
     }
 
-    void Charge(const std::string& account, const std::string& address, double ms) {
-        _shares.Add(address, ms);
+    /// Charges the caller with what their call took, a sign-in or a renewal `sessions` times over in the share that
+    /// weighs their address's calls without a session.
+    void Charge(const std::string& account, const std::string& address, double ms, double sessions = 1) {
+        _shares.Add(address, sessions * ms);
+        _addressTook.Add(address, ms);
         if (!account.empty()) _shares.Add(account, ms);
     }
 
@@ -1875,10 +1881,9 @@ private:
         for (Handled& each : handled) {
             if (++delivered % LookAtIdleEvery == 0) LookAround();
             if (each.wrote > 0 && !unkept) Wrote(each.call.account, each.call.address, each.wrote);
-            // A sign-in or a renewal is charged what it took, and its write to the disk as any write is; what the
-            // budgets charge it (a dozen calls) weighs in its caller's weight, by what they have spent of them, so
-            // that a crowd that renews waits behind its renewals while a player who has just signed in does not.
-            Charge(each.call.account, each.call.address, each.ms + commitShare(each.wrote));
+            // A sign-in or a renewal is charged to its address's calls without a session as the budgets charge it,
+            // as a dozen calls: what its write to the disk costs is more than the time it holds the server.
+            Charge(each.call.account, each.call.address, each.ms + commitShare(each.wrote), SessionWeightOf(each.call));
             // Its answer goes once what its caller wrote is on the disk; the connection's next request waits for
             // the next turn after it, behind one of each other connection's.
             Kept(each.call, [response = unkept ? *unkept : std::move(each.response), hold = each.hold,
@@ -2107,7 +2112,7 @@ private:
         std::pair<HttpResponse, int> answer;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { answer = Handle(call.request, call.socket); });
         if (_backend.Wrote() && !unkept) Wrote(call.account, call.address, WriteBytesOf(call.request));
-        Charge(call.account, call.address, static_cast<double>(took.nsecsElapsed()) / 1e6);
+        Charge(call.account, call.address, static_cast<double>(took.nsecsElapsed()) / 1e6, SessionWeightOf(call));
         Kept(call, [response = unkept ? *unkept : std::move(answer.first), hold = answer.second,
                     responder = call.responder, socket = call.socket, persistence = call.persistence, this](bool kept) {
             Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
@@ -2256,6 +2261,13 @@ private:
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
     Shares _shares{SharesHalfLifeMs};
+    /// What each address's calls have lately taken, sign-ins and renewals at what they took.
+    Shares _addressTook{SharesHalfLifeMs};
+    /// How many times over a call weighs in its address's share of calls without a session.
+    template <typename Call>
+    static double SessionWeightOf(const Call& call) {
+        return call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+    }
 
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
