@@ -167,6 +167,7 @@ struct ServerSaversTest : ServerSockets {
             const auto [saveMs, saved] =
                 Timed(from, Post("/game/function/set_user_data", "Bearer " + token, SaveBody(bytes, i)));
             ++arrivals.statuses["first save " + StatusOf(saved)];
+            if (!saved.starts_with("HTTP/1.1 200")) std::printf("a newcomer's first save: %s\n", saved.c_str());
             if (saved.starts_with("HTTP/1.1 200")) arrivals.firstSaves.Add(saveMs);
             const std::string back = "127.0.17." + std::to_string(1 + i);
             const std::string again = SignIn(back, returning[static_cast<size_t>(i) % returning.size()]);
