@@ -499,8 +499,10 @@ QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
     const qreal needed = info->size.x * resolution * Oversampling;
+    // Once: each look takes the library's lock, which the frame's painters share.
+    const int fullWidth = FullWidth(name);
     int halvings = 0;
-    while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
+    while (halvings < MostHalvings && (fullWidth >> (halvings + 1)) >= needed) ++halvings;
     Note(name, halvings);
     if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
     return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
