@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -103,6 +104,41 @@ constexpr int MostAhead = 4;
 QThreadPool& Ahead() {
     static QThreadPool& pool = OwnPool(MostAhead);
     return pool;
+}
+
+/// The work that DoAhead was given and that waits for a thread of Ahead, highest priority first, then in the order
+/// given.
+struct WorkAhead {
+    std::mutex lock;
+    std::map<std::pair<int, qint64>, std::function<void()>, std::greater<>> waiting;
+    /// Counts down, so that of one priority the first given sorts highest.
+    qint64 queued = 0;
+    /// The threads of Ahead that take from it, at most as many as it has.
+    int running = 0;
+};
+
+WorkAhead& Queued() {
+    static WorkAhead& ahead = *new WorkAhead;
+    return ahead;
+}
+
+/// Runs on a thread of Ahead what waits there, until nothing does.
+void TakeAhead() {
+    WorkAhead& ahead = Queued();
+    for (;;) {
+        std::function<void()> work;
+        {
+            const std::scoped_lock lock(ahead.lock);
+            if (ahead.waiting.empty()) {
+                --ahead.running;
+                return;
+            }
+            work = std::move(ahead.waiting.extract(ahead.waiting.begin()).mapped());
+        }
+        if (stopForeseeing) continue;
+        const FlagWhile foreseen(foreseeing);
+        work();
+    }
 }
 
 /// Notes `name` as asked for at `halvings`, as "name/halvings".
@@ -425,13 +461,16 @@ void EndAnticipation(const std::string& scene) {
 }
 
 void DoAhead(std::function<void()> work, int priority) {
-    Ahead().start(
-        [work = std::move(work)] {
-            if (stopForeseeing) return;
-            const FlagWhile foreseen(foreseeing);
-            work();
-        },
-        priority);
+    WorkAhead& ahead = Queued();
+    {
+        const std::scoped_lock lock(ahead.lock);
+        ahead.waiting.emplace(std::pair(priority, ahead.queued--), std::move(work));
+        // Those that run take what waits, so a look that hands out a hundred pictures wakes a thread only for
+        // each that is idle: every wake could cost the frame that asks its processor.
+        if (ahead.running >= Ahead().maxThreadCount()) return;
+        ++ahead.running;
+    }
+    Ahead().start(&TakeAhead);
 }
 
 void LetGo() {
@@ -444,6 +483,12 @@ KeptOnly::KeptOnly() : FlagWhile(keptOnly) {}
 void AwaitForesight() {
     ++awaits;
     stopForeseeing = true;
+    {
+        // What waits never starts.
+        WorkAhead& ahead = Queued();
+        const std::scoped_lock lock(ahead.lock);
+        ahead.waiting.clear();
+    }
     Foresight().waitForDone();
     Ahead().waitForDone();
     // What comes after, such as the next run of the engine in the same process, may work ahead again.
@@ -454,8 +499,10 @@ QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
     const qreal needed = info->size.x * resolution * Oversampling;
+    // Once: each look takes the library's lock, which the frame's painters share.
+    const int fullWidth = FullWidth(name);
     int halvings = 0;
-    while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
+    while (halvings < MostHalvings && (fullWidth >> (halvings + 1)) >= needed) ++halvings;
     Note(name, halvings);
     if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
     return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),

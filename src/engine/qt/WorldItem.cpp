@@ -482,16 +482,22 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
 /// The side of a tile of the ground, in screen pixels.
 constexpr int GroundTilePixels = 256;
 
-/// Decodes on threads of the background the pictures that lie just outside the view while the camera moves, so that
-/// a pan finds the art of what comes into view decoded, and no frame waits on a decode. A standing camera foresees
-/// nothing: a view that nobody moves costs no art beyond what it shows.
+/// Decodes on threads of the background the pictures that lie just outside the view, so that a pan finds the art of
+/// what comes into view decoded, and no frame waits on a decode. A camera that stands looks once around where it
+/// stands, at the lowest priority, so that the first frames of a pan, which bring in the most at once, find theirs
+/// ready too; a view that nobody moves costs that ring once, and nothing more frame after frame.
 ///
 /// It looks through the pictures that the Collector keeps, each with its place in the world, rather than through the
 /// tree: the whole world's pictures take less time than a share of the tree's nodes did.
 class Foresight {
 public:
-    /// How far beyond the view, in views, it looks: a pan brings that in over some ten frames or more.
-    static constexpr float Margin = 0.35f;
+    /// How far beyond the view, in views, it looks: a pan brings that in over some ten frames or more. A camera that
+    /// stands looks less far, as far as the first frames of a pan reach before it looks again: the whole margin all
+    /// round took 3 to 6 MB more at the memory's highest, where the town's ring stood decoded beside the next scene's.
+    static constexpr float Margin = 0.35f, MarginAtRest = 0.1f;
+    /// The background's priority for what a moving camera brings near, and below what anything else queues there
+    /// (a popup's sprites, the ground's resampling), for the ring around a camera that stands.
+    static constexpr int WhileMoving = 0, AtRest = -2;
 
     /// `all` are the world's pictures, `view` is this frame's, `pixelsPerArtUnit` the resolution that the pictures
     /// are drawn at.
@@ -506,24 +512,33 @@ public:
             return;
         }
         const bool moved = view != std::exchange(_view, view);
-        // Looked again once the camera has gone a good part of the way to the edge of what was looked at.
+        // Looked again once the camera has gone a good part of the way to the edge of what was looked at; a camera
+        // that stands, once where it stands. The first frame at a new zoom or in a new world only takes its place,
+        // since it decodes all that it shows itself.
         const Vec2 size = view.Size();
-        if (!moved || (_lookedFrom && std::abs(view.Center().x - _lookedFrom->x) < size.x * Margin / 3 &&
-                       std::abs(view.Center().y - _lookedFrom->y) < size.y * Margin / 3))
+        if (_lookedFrom && std::abs(view.Center().x - _lookedFrom->x) < size.x * Margin / 3 &&
+            std::abs(view.Center().y - _lookedFrom->y) < size.y * Margin / 3)
             return;
         _lookedFrom = view.Center();
         // The ground's tiles at the view's edge reach a tile beyond it, and hold what lies there.
         const float tile = GroundTilePixels / static_cast<float>(pixelsPerArtUnit * ArtUnitsPerWorldUnit);
-        const Vec2 reach = size * Margin + Vec2{tile, tile};
+        const Vec2 reach = size * (moved ? Margin : MarginAtRest) + Vec2{tile, tile};
         const Rect near{view.min - reach, view.max + reach};
+        // Nearest the view first, in views: the background takes them in that order, and the pan in the same.
+        std::vector<std::pair<float, const Drawn*>> ahead;
         for (const Drawn& drawn : all) {
             // What is in view the frame decodes itself, several at once.
             if (!near.Overlaps(drawn.bounds) || view.Overlaps(drawn.bounds) || drawn.node->State().nodeItem->Mark())
                 continue;
             if (!_foreseen.insert(drawn.node).second) continue;
-            if (std::function<void()> work = drawn.graphic->WorkAhead(ResolutionOf(drawn, _pixelsPerArtUnit)))
-                SpriteLibrary::DoAhead(std::move(work));
+            const Vec2 gap{std::max({view.min.x - drawn.bounds.max.x, drawn.bounds.min.x - view.max.x, 0.f}),
+                           std::max({view.min.y - drawn.bounds.max.y, drawn.bounds.min.y - view.max.y, 0.f})};
+            ahead.emplace_back(std::max(gap.x / size.x, gap.y / size.y), &drawn);
         }
+        std::ranges::stable_sort(ahead, {}, &std::pair<float, const Drawn*>::first);
+        for (const auto& [gap, drawn] : ahead)
+            if (std::function<void()> work = drawn->graphic->WorkAhead(ResolutionOf(*drawn, _pixelsPerArtUnit)))
+                SpriteLibrary::DoAhead(std::move(work), moved ? WhileMoving : AtRest);
     }
 
 private:

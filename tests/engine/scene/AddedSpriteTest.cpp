@@ -6,6 +6,11 @@
 #include "engine/ui/Sprite.h"
 #include "support/Testing.h"
 
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace orvale {
 namespace {
 
@@ -54,6 +59,42 @@ TEST(AddedSpriteTest, AHalvingIsTheSameWhicheverHalvingsWereAskedForBefore) {
         EXPECT_EQ(image.size(), halved[static_cast<size_t>(times)].size()) << times;
         EXPECT_TRUE(image == halved[static_cast<size_t>(times)]) << times;
     }
+}
+
+// The background's threads take what waits until nothing does: work handed over as the last of them leaves still runs,
+// once, and what waits when the background is stopped never does.
+TEST(AddedSpriteTest, WorkHandedToTheBackgroundRunsOnceUnlessItIsStoppedFirst) {
+    Application app;
+    constexpr int Bursts = 300, PerBurst = 4;
+    std::atomic<int> done = 0;
+    for (int burst = 0; burst < Bursts; ++burst) {
+        for (int i = 0; i < PerBurst; ++i) SpriteLibrary::DoAhead([&] { ++done; }, burst % 3 - 1);
+        // Now and then time enough for the threads to run out of work and leave, as between two frames.
+        std::this_thread::sleep_for(std::chrono::microseconds(burst % 5 * 30));
+    }
+    QElapsedTimer waited;
+    for (waited.start(); done < Bursts * PerBurst && waited.elapsed() < 20'000;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(done, Bursts * PerBurst);
+
+    // More that hold a thread each than there are threads, and one more behind them.
+    std::atomic<bool> held = true;
+    for (int i = 0; i < 8; ++i)
+        SpriteLibrary::DoAhead([&] {
+            QElapsedTimer holding;
+            for (holding.start(); held && holding.elapsed() < 20'000;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    std::atomic<bool> behind = false;
+    SpriteLibrary::DoAhead([&] { behind = true; });
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held = false;
+    });
+    SpriteLibrary::AwaitForesight();
+    letGo.join();
+    EXPECT_FALSE(behind);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <functional>
 
@@ -430,6 +432,38 @@ TEST_F(WorldTest, ATownAtRestHoldsItsLoopsTillTheCameraOrATouchWakesIt) {
     world->GetNode()->SetActive(false);
     app.Advance(0.1f);
     EXPECT_FALSE(Rest::Now()) << "a map that is not shown allows no rest";
+}
+
+// The first frames of a pan bring in the most art at once: a camera that stands decodes what lies just outside its
+// view ahead, so that those frames find it ready, and leaves what lies further off alone.
+TEST_F(WorldTest, ACameraThatStandsDecodesTheArtJustOutsideItsViewAhead) {
+    const auto kept = [](const QString& name) {
+        // At whichever halving it was decoded.
+        const SpriteLibrary::KeptOnly only;
+        for (int halvings = 0; halvings <= 8; ++halvings)
+            if (!SpriteLibrary::Image(name, std::exp2(-halvings)).isNull()) return true;
+        return false;
+    };
+    const auto frame = [&] {
+        app.Step();
+        app.Draw();
+    };
+    frame();
+    const Rect view = world->ViewRect();
+    const auto place = [&](const char* name, const char* sprite, float x) {
+        DefineTemplate(name, Format("import Orvale\nSprite {{ sprite: \"{0}\" }}", sprite));
+        Instantiate(name, world->GetNode())->SetPosition({x, view.Center().y});
+    };
+    // Nothing else in this test asks for either.
+    place("Seats", "town_wedding_seats", view.max.x + 1);
+    place("Banquet", "town_banquet", view.max.x + 3 * view.Size().x);
+    ASSERT_FALSE(kept("town_wedding_seats"));
+    QElapsedTimer waited;
+    for (waited.start(); !kept("town_wedding_seats") && waited.elapsed() < 20'000;) frame();
+    EXPECT_TRUE(kept("town_wedding_seats")) << "beside the view";
+    EXPECT_EQ(world->ViewRect(), view);
+    SpriteLibrary::AwaitForesight();
+    EXPECT_FALSE(kept("town_banquet")) << "three views away";
 }
 
 TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {
