@@ -100,17 +100,7 @@ void UIView::Show(bool instant) {
         Pose();
     }
     if (overtaken() || !IsShowing()) return;
-    if (instant) {
-        FinishShow();
-        // One that was not on the screen is drawn transparent in the frame that shows it, as one that fades in is, so
-        // that its pictures are drawn in the next frame rather than all in the one that makes it.
-        if (progress == 0 && _animation != "none" && transition == _transition && IsVisible() &&
-            !Scope().IsDisposed()) {
-            _heldFrame = Clock::FrameDrawnNext();
-            GetNode()->SetAlpha(0);
-        }
-        return;
-    }
+    if (instant) return FinishShow();
     _progress = progress;
     _heldFrame = Clock::FrameDrawnNext();
     Pose();
@@ -144,10 +134,6 @@ void UIView::FinishHide() {
 }
 
 void UIView::Update() {
-    if (IsVisible() && _heldFrame >= 0 && Clock::FrameCount() != _heldFrame) {
-        _heldFrame = -1;
-        Pose();
-    }
     if (!IsShowing() && !IsHiding()) return;
     // The frame that first draws a view shows it as it starts, so that its pictures are drawn in the next one: a view
     // that is made in a frame then costs two shorter frames rather than one long one.

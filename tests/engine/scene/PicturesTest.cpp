@@ -41,35 +41,6 @@ TEST_F(PicturesTest, APopupIsDrawnAtItsStartInTheFrameThatShowsItAndFadesInFromT
     EXPECT_EQ(ColorAt(middle), (Color{0, 0, 1, 1})) << "seen again";
 }
 
-// A popup shown at once, as one over another is, is shown from the start; but the frame that shows it still draws it
-// transparent and leaves its pictures for the next, which draws it whole. One still on the screen stays in sight.
-TEST_F(PicturesTest, APopupShownAtOnceIsDrawnWholeFromTheFrameAfterTheOneThatShowsIt) {
-    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
-        View { viewName: "Note"; animation: "pop"; showTime: 0.3; hideTime: 0.3
-            Node { id: panel; anchors.fill: parent
-                Sprite { anchors.centerIn: parent; width: 400; height: 400; sprite: "ui_disc"; color: "red" } } } })");
-    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
-    const Vec2 middle = Canvas::Center();
-    app.Step();
-    const Color floor = ColorAt(middle);
-    ASSERT_NE(floor, Red);
-
-    view->Show(true);
-    EXPECT_TRUE(view->IsVisible());
-    app.Step();
-    EXPECT_EQ(ColorAt(middle), floor) << "the frame that shows it";
-    app.Step();
-    EXPECT_EQ(ColorAt(middle), Red) << "the next frame";
-
-    // Shown at once again while it fades out, it stays in sight.
-    view->Hide();
-    app.Step();
-    app.Step();
-    view->Show(true);
-    app.Step();
-    EXPECT_EQ(ColorAt(middle), Red) << "shown again while it closed";
-}
-
 // A popup that its own opening closes (a notice whose time has already passed) was never seen: it closes from where
 // it stood, wholly transparent, and is not drawn whole to fade out again.
 TEST_F(PicturesTest, APopupClosedByItsOwnOpeningIsNeverDrawn) {
