@@ -53,6 +53,10 @@ void NodeItem::ApplyName() {
     _node->State().NoteChangeBelow();
 }
 
+void NodeItem::ApplyInjectId() {
+    if (_node) NodeState::ListInjectId(*_node);
+}
+
 void NodeItem::ApplyActive() {
     if (_node) _node->SetActive(_active);
     else setVisible(_active);

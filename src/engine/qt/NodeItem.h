@@ -36,7 +36,7 @@ void FollowScales(QQuickItem& item);
 class NodeItem : public QQuickItem {
     Q_OBJECT
     ORVALE_PROPERTY(QString, name, Name, {}, ApplyName())
-    ORVALE_PROPERTY(QString, injectId, InjectId, {}, {})
+    ORVALE_PROPERTY(QString, injectId, InjectId, {}, ApplyInjectId())
     ORVALE_PROPERTY(bool, active, Active, true, ApplyActive())
     ORVALE_PROPERTY(QPointF, pivot, Pivot, QPointF(0.5, 0.5), ApplyPivot())
     ORVALE_PROPERTY(bool, raycast, Raycast, false, ApplyRaycast())
@@ -95,6 +95,7 @@ private:
     friend struct NodeState;
 
     void ApplyName();
+    void ApplyInjectId();
     void ApplyActive();
     void ApplyPivot();
     void ApplyRaycast();

@@ -39,6 +39,8 @@ struct NodeState {
 
     /// Null for an item that is not a node's.
     static Node* Find(const QQuickItem* item);
+    /// Lists the node under its item's `injectId` for `Node::FindInjected`, instead of any id that it had before.
+    static void ListInjectId(Node& node);
     /// Makes nodes and components for the item and its descendants; they are neither bound nor awake.
     static Node* Adopt(QQuickItem* item, Node* parent);
     /// How many Adopt has made since the process began.

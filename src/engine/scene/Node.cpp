@@ -1,5 +1,9 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
 #include <QMetaProperty>
 #include <QQmlEngine>
 
@@ -53,6 +57,45 @@ Node* ChildNamed(const Node& node, std::string_view name, NameTest& named) {
     return nullptr;
 }
 
+/// Every node whose item has an `injectId`, by that id, so that a search for one looks at those nodes alone rather
+/// than at the whole canvas. Never destroyed, since nodes may outlive the statics.
+struct InjectIds {
+    std::map<std::string, std::vector<Node*>, std::less<>> nodes;
+    std::unordered_map<const Node*, std::string> ids;
+
+    void Unlist(const Node& node) {
+        const auto listed = ids.find(&node);
+        if (listed == ids.end()) return;
+        if (const auto named = nodes.find(listed->second); named != nodes.end()) {
+            std::erase(named->second, &node);
+            if (named->second.empty()) nodes.erase(named);
+        }
+        ids.erase(listed);
+    }
+};
+
+InjectIds& Injected() {
+    static auto* injected = new InjectIds;
+    return *injected;
+}
+
+/// The node's ancestors and the node, from the root down.
+void Lineage(const Node& node, std::vector<const Node*>& lineage) {
+    lineage.clear();
+    for (const Node* at = &node; at; at = at->Parent()) lineage.push_back(at);
+    std::ranges::reverse(lineage);
+}
+
+/// Whether a walk of the tree from `top` reaches the node of `a` before that of `b`; both lie under `top`, which
+/// begins both lineages.
+bool Earlier(const std::vector<const Node*>& a, const std::vector<const Node*>& b) {
+    size_t depth = 0;
+    while (depth < a.size() && depth < b.size() && a[depth] == b[depth]) ++depth;
+    if (depth == a.size() || depth == b.size()) return a.size() < b.size();
+    const std::vector<Node*>& siblings = a[depth - 1]->State().children;
+    return std::ranges::find(siblings, a[depth]) < std::ranges::find(siblings, b[depth]);
+}
+
 Node* Deep(const Node& node, NameTest& named) {
     for (Node* child : node.State().children) {
         if (named(*child)) return child;
@@ -91,9 +134,11 @@ QMetaProperty PropertyOf(const QQuickItem& item, std::string_view name) {
 
 NodeArg::NodeArg(const Component* component) : _node(component ? component->GetNode() : nullptr) {}
 
-Node::Node(QQuickItem* item) : _state(std::make_unique<NodeState>(*this, item)) {}
+Node::Node(QQuickItem* item) : _state(std::make_unique<NodeState>(*this, item)) {
+    if (_state->nodeItem && !_state->nodeItem->InjectId().isEmpty()) NodeState::ListInjectId(*this);
+}
 
-Node::~Node() = default;
+Node::~Node() { Injected().Unlist(*this); }
 
 Ref<Node> Node::Create(std::string name, NodeArg parent) {
     Node* under = parent.Get() ? parent.Get() : Scenes::Root();
@@ -191,12 +236,30 @@ Ref<Node> Node::FindDeep(std::string_view name) const {
     return Deep(*this, named);
 }
 
-Ref<Node> Node::FindInjected(std::string_view id) {
-    if (_state->nodeItem && _state->nodeItem->InjectId() == QLatin1String(id.data(), static_cast<int>(id.size())))
-        return this;
-    for (Node* child : _state->children)
-        if (Ref<Node> found = child->FindInjected(id)) return found;
-    return {};
+Ref<Node> Node::FindInjected(std::string_view id, const Node* except) {
+    const auto listed = Injected().nodes.find(id);
+    if (listed == Injected().nodes.end()) return {};
+    Node* first = nullptr;
+    std::vector<const Node*> lineage, firstLineage;
+    for (Node* node : listed->second) {
+        Lineage(*node, lineage);
+        const auto top = std::ranges::find(lineage, this);
+        if (top == lineage.end() || (except && std::ranges::find(top, lineage.end(), except) != lineage.end()))
+            continue;
+        lineage.erase(lineage.begin(), top);
+        if (!first || Earlier(lineage, firstLineage)) first = node, std::swap(lineage, firstLineage);
+    }
+    return first;
+}
+
+void NodeState::ListInjectId(Node& node) {
+    InjectIds& injected = Injected();
+    injected.Unlist(node);
+    const NodeItem* item = node.State().nodeItem;
+    if (!item || item->InjectId().isEmpty()) return;
+    std::string id = item->InjectId().toStdString();
+    injected.nodes[id].push_back(&node);
+    injected.ids.emplace(&node, std::move(id));
 }
 
 bool Node::IsChildOf(NodeArg ancestor) const {

@@ -88,8 +88,10 @@ public:
     Ref<Node> Find(std::string_view path) const;
     /// The first descendant of that name at any depth.
     Ref<Node> FindDeep(std::string_view name) const;
-    /// This node or the first descendant whose `injectId` is `id`.
-    Ref<Node> FindInjected(std::string_view id);
+    /// This node or the first descendant whose `injectId` is `id`, in the tree's order (a node before its children, a
+    /// child before its later siblings), leaving out the branch of `except`. It looks only at the nodes that have that
+    /// id, not at the whole tree.
+    Ref<Node> FindInjected(std::string_view id, const Node* except = nullptr);
     /// True for the node itself too.
     bool IsChildOf(NodeArg ancestor) const;
     /// Becomes the last child. Without `keepWorld` it lies where its template puts it in the new parent.

@@ -160,10 +160,8 @@ Stream<std::string> Scenes::OnArrived() { return Director()._arrived; }
 
 Ref<Node> FindInjected(std::string_view id) {
     // Not in a held scene made ahead, which is no part of the game yet.
-    for (const Ref<Node>& layer : Canvas::Root()->Children())
-        if (layer.Get() != Director()._wings)
-            if (Ref<Node> found = layer->FindInjected(id)) return found;
-    return {};
+    const Ref<Node> found = Canvas::Root()->FindInjected(id, Director()._wings);
+    return found.Get() == Canvas::Root() ? Ref<Node>() : found;
 }
 
 }  // namespace orvale

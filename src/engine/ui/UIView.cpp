@@ -93,6 +93,12 @@ void UIView::Show(bool instant) {
     Pose();
     SetActive(true);
     if (!overtaken()) _showStarted.OnNext();
+    if (overtaken() && IsHiding() && !Scope().IsDisposed()) {
+        // A handler closed it as it opened (a notice whose time is already past): it has not been drawn yet, so it
+        // closes from where it stood, rather than flashing up whole to fade out again.
+        _progress = progress;
+        Pose();
+    }
     if (overtaken() || !IsShowing()) return;
     if (instant) return FinishShow();
     _progress = progress;

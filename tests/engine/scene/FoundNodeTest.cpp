@@ -16,6 +16,53 @@ protected:
         })");
 };
 
+/// The first node with that id in a walk of the whole tree under `node`, leaving out the branch of `except`: what the
+/// search by id must find while it looks only at the nodes listed under the id.
+Node* WalkFor(Node& node, std::string_view id, const Node* except) {
+    if (&node == except) return nullptr;
+    if (node.Has("injectId") && node.Get("injectId").AsString() == id) return &node;
+    for (const Ref<Node>& child : node.Children())
+        if (Node* found = WalkFor(*child, id, except)) return found;
+    return nullptr;
+}
+
+TEST_F(FoundNodeTest, AnIdFindsTheFirstNodeWithItInTheTreesOrderWhateverTheTreeDoes) {
+    Define("Marked", R"(Node { injectId: "mark"; Node { name: "inner"; injectId: "mark" } })");
+    const Ref<Node> hud = root->FindDeep("hud"), layer = root->FindDeep("layer"),
+                    elsewhere = root->FindDeep("elsewhere");
+    const Ref<Node> deep = Instantiate("Marked", layer);
+    const Ref<Node> later = Instantiate("Marked", elsewhere);
+    const Ref<Node> held = Instantiate("Marked", Scenes::Wings());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"as made", [] {}},
+        {"a shallower one made after it", [&] { Instantiate("Marked", root); }},
+        {"that one moved to the front", [&] { root->Child(root->ChildCount() - 1)->SetAsFirstSibling(); }},
+        {"the first destroyed", [&] { root->Child(0)->Destroy(); }},
+        {"its branch moved behind the other", [&] { hud->SetAsLastSibling(); }},
+        {"an id given to a node before them", [&] { root->Child(0)->Set("injectId", "mark"); }},
+        {"that id taken back", [&] { root->Child(0)->Set("injectId", ""); }},
+        {"one moved into the wings", [&] { later->SetParent(Scenes::Wings()); }},
+        {"the outer one's id taken back", [&] { deep->Set("injectId", "other"); }},
+        {"the rest destroyed", [&] { deep->Destroy(); }},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        change.change();
+        app.Step();
+        EXPECT_EQ(root->FindInjected("mark"), WalkFor(*root, "mark", nullptr));
+        EXPECT_EQ(layer->FindInjected("mark"), WalkFor(*layer, "mark", nullptr)) << "under a branch";
+        EXPECT_EQ(FindInjected("mark"), WalkFor(*Canvas::Root(), "mark", Scenes::Wings())) << "not in the wings";
+        EXPECT_EQ(Scenes::Wings()->FindInjected("mark"), WalkFor(*Scenes::Wings(), "mark", nullptr));
+    }
+    EXPECT_FALSE(root->FindInjected("mark"));
+    EXPECT_TRUE(held && Scenes::Wings()->FindInjected("mark"));
+}
+
 TEST_F(FoundNodeTest, KeepsWhatItFoundUntilThatIsGoneRenamedOrMovedOut) {
     FoundNode layer("layer");
     const Ref<Node> first = layer.In(*root);

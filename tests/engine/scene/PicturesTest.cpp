@@ -41,6 +41,32 @@ TEST_F(PicturesTest, APopupIsDrawnAtItsStartInTheFrameThatShowsItAndFadesInFromT
     EXPECT_EQ(ColorAt(middle), (Color{0, 0, 1, 1})) << "seen again";
 }
 
+// A popup that its own opening closes (a notice whose time has already passed) was never seen: it closes from where
+// it stood, wholly transparent, and is not drawn whole to fade out again.
+TEST_F(PicturesTest, APopupClosedByItsOwnOpeningIsNeverDrawn) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        View { viewName: "Note"; animation: "pop"; showTime: 0.3; hideTime: 0.3
+            Node { id: panel; anchors.fill: parent
+                Sprite { anchors.centerIn: parent; width: 400; height: 400; sprite: "ui_disc"; color: "red" } } } })");
+    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+    const Vec2 middle = Canvas::Center();
+    app.Step();
+    const Color floor = ColorAt(middle);
+    ASSERT_NE(floor, Red);
+    int hidden = 0;
+    view->OnHideFinished().Subscribe(this, [&] { ++hidden; });
+    view->OnShowStarted().Subscribe(this, [&] { view->Hide(); });
+
+    view->Show();
+    for (int frame = 0; frame < 30; ++frame) {
+        app.Step();
+        ASSERT_EQ(ColorAt(middle), floor) << "frame " << frame;
+    }
+    EXPECT_TRUE(view->IsHidden());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(UIView::VisibleViews().empty());
+}
+
 // Labels that look alike are drawn once, by whichever painter comes first; the others take its picture.
 TEST_F(PicturesTest, EveryOneOfManyLabelsThatLookAlikeShowsItsWords) {
     std::string labels;
