@@ -326,7 +326,16 @@ bool FirstViewController::IsDue(const Shop_AdvancedDesign& offer) const {
 
 bool FirstViewController::ShowSubscribePopup() {
     const bool isVip = _userData.SubscribeVIP->CacheVipStatus.Value() == SubscribeStatus::True;
-    return _gates.PossibleShopSale() && !isVip && TryShow(ViewDB::Subscribe);
+    if (!_gates.PossibleShopSale() || isVip || !HasPopup(ViewDB::Subscribe)) return false;
+    // The page greets the player at the day's first start only: the starts after it that day go straight to play.
+    const DateTime* last = _userData.FirstViewTime.Find(ViewDB::Subscribe);
+    if (last && last->Date() == AppUtils::GetGameTime().Date()) return false;
+    ShowAtRest([this] {
+        if (UIViewController::CheckView(ViewDB::Subscribe)) return;
+        UIViewController::ShowView(ViewDB::Subscribe);
+        _userData.FirstViewTime.Set(ViewDB::Subscribe, AppUtils::GetGameTime());
+    });
+    return true;
 }
 
 bool FirstViewController::TryShowNewProfilePopup() {
