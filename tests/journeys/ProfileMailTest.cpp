@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/app/SettingsLocal.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
@@ -180,6 +181,29 @@ TEST_F(ProfileMailJourney, WithTheServerUnreachableAFailedRenameKeepsTheTypedNam
     EXPECT_EQ(Profile().Profile.Value(), 28);
     // Saved, the profile closes onto the settings it was opened from.
     EXPECT_TRUE(game.Shown("ViewSettings"));
+}
+
+// A name that the server will not have is refused as such, in the player's language, for a first name and for a
+// change: no word of an outage, and the player's name and the popup stay as they were.
+TEST_F(ProfileMailJourney, ANameTheServerRefusesIsSaidToBeRefusedAndNoOutage) {
+    ExpectError("missing cleanWord");
+    ExpectError("status_code");
+    for (const char* language : {"English", "Spanish"}) {
+        for (const char* current : {"", "Ada"}) {
+            save->Settings->SelectedLanguage = language;
+            save->ProfileData->NickName = current;
+            save->ProfileData->nickNameChangeCount = current[0] ? 1 : 0;
+            game.StartOn(*save);
+            OpenProfile();
+            SaveName("<b>Tom</b>'; DR");
+            const std::string at = std::string(language) + ", named \"" + current + '"';
+            EXPECT_TRUE(Toasted(AppUtils::LocFormat("GuildCreateErrorNameSensitive"))) << at;
+            EXPECT_FALSE(Toasted(AppUtils::LocFormat("MailBox_NetworkFailDescription"))) << at;
+            EXPECT_FALSE(game.Shown("ViewSetNickname")) << at;
+            EXPECT_TRUE(game.Shown("ViewSetProfile")) << at;
+            EXPECT_EQ(Profile().NickName.Value(), current) << at;
+        }
+    }
 }
 
 TEST_F(ProfileMailJourney, ANameOfSpacesIsRefusedAsAnEmptyOneIsWithoutAskingTheServer) {

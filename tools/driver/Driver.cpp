@@ -58,16 +58,21 @@ void Driver::Launch() {
 void Driver::Start() {
     ReachGame();
     if (!Get<IContentPossible>().PossibleShopSale()) return;
-    // The VIP page greets a player who is not a member once the player has left the town alone for a moment; one
-    // press of the back key closes it.
+    // The VIP page greets a player who is not a member at the day's first start, once the player has left the town
+    // alone for a moment; at the starts after it that day the new pictures greet in its place, if there are any. One
+    // press of the back key closes the one that came.
+    const auto greeted = [] {
+        return UIViewController::CheckLastView(ViewDB::Subscribe) ||
+               UIViewController::CheckLastView(ViewDB::NewProfile);
+    };
     const double patience = UIViewController::RestSeconds + 2;
-    for (double waited = 0; waited < patience && !UIViewController::CheckLastView(ViewDB::Subscribe); waited += 0.1)
-        Wait(0.1f);
-    if (!UIViewController::CheckLastView(ViewDB::Subscribe)) return;
+    for (double waited = 0; waited < patience && !greeted(); waited += 0.1) Wait(0.1f);
+    if (!greeted()) return;
+    const std::string greeting = UIViewController::Instance->Top()->ViewName();
     // A glance at it first: in its first moment a press would go through to the town, and the town's buttons stay.
     Wait(static_cast<float>(UIViewController::FreshSeconds) + 0.3f);
     Back();
-    UntilGone("ViewSubscribe");
+    UntilGone("View" + greeting);
 }
 
 void Driver::ReachGame() {

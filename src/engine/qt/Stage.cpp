@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cmath>
+
 #include "engine/base/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/qt/BoxItem.h"
@@ -83,9 +85,25 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     _devicePixelRatio = devicePixelRatio;
 
     QQuickItem& item = *canvas->Item();
-    const Vec2 bars = (windowSize - size * pixelsPerUnit) / 2;
-    item.setPosition(ToQt(bars).toPoint());
-    item.setClip(bars.x + bars.y >= 1);
+    const Vec2 screen = windowSize * devicePixelRatio;
+    Vec2 drawn = size * pixelsPerUnit * devicePixelRatio;
+    Vec2 bars = (screen - drawn) / 2;
+    const bool barred = bars.x + bars.y >= devicePixelRatio;
+    bars = Vec2{std::round(bars.x / devicePixelRatio), std::round(bars.y / devicePixelRatio)} * devicePixelRatio;
+    if (barred && devicePixelRatio != std::floor(devicePixelRatio)) {
+        // At a fractional scale, between bars the canvas begins and ends on whole pixels of the screen: its clip would
+        // let the scene show in the last column or row, which a layer that fills the canvas stops short of. The canvas
+        // takes less than a pixel's units more across the bars for it, and never falls below its least.
+        constexpr float Slack = 0.01f;
+        for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
+            if (screen.*axis - drawn.*axis < 1) continue;
+            drawn.*axis = std::ceil(drawn.*axis - Slack);
+            size.*axis = drawn.*axis / (pixelsPerUnit * devicePixelRatio);
+            bars.*axis = std::round((screen.*axis - drawn.*axis) / 2);
+        }
+    }
+    item.setPosition(ToQt(bars / devicePixelRatio));
+    item.setClip(barred);
     item.setScale(pixelsPerUnit);
     item.setSize({size.x, size.y});
     scenes->Resize(size);

@@ -68,23 +68,28 @@ Task<NakamaFriendApi::Response> NakamaFriendApi::Call(std::string function, std:
     co_return FromJson<Response>(reply);
 }
 
-Task<std::pair<bool, std::string>> NakamaFriendApi::CheckUserName(std::string userName) {
+Task<NakamaFriendApi::NameCheck> NakamaFriendApi::CheckUserName(std::string userName) {
     std::string cleanWord;
+    // A reply that gives no word is the server's refusal of the name, which the player must hear as such: it is no
+    // outage.
+    bool refused = false;
     try {
         const Response reply = co_await Call("check_user_name", ToJson(Request::CheckUserName{userName}));
-        if (reply.status_code != FunctionSuccess || reply.payload.IsNull()) throw std::runtime_error(ReplyText(reply));
+        refused = reply.status_code != FunctionSuccess || reply.payload.IsNull();
+        if (refused) throw std::runtime_error(ReplyText(reply));
         cleanWord = PayloadAs<Payload::CheckUserNameResponse>(reply.payload).clean_word;
+        refused = cleanWord.empty();
     } catch (const std::exception& error) {
-        if (NotSignedIn("check_user_name: ", error)) co_return {false, ""};
+        if (NotSignedIn("check_user_name: ", error)) co_return {};
         LogCallFailure("check_user_name: ", error);
         // A call that got no answer is an outage, said once as a warning: no reply came to lack a word.
-        if (dynamic_cast<const NoReplyError*>(&error)) co_return {false, ""};
+        if (dynamic_cast<const NoReplyError*>(&error)) co_return {};
     }
     if (cleanWord.empty()) {
         orvale::Log::Error("[CheckUserName] Failed to: missing cleanWord");
-        co_return {false, ""};
+        co_return {.refused = refused};
     }
-    co_return {true, cleanWord};
+    co_return {.ok = true, .cleanWord = cleanWord};
 }
 
 Task<std::pair<bool, std::string>> NakamaFriendApi::CreateProfile(std::string userName, int profileImage,

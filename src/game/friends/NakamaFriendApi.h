@@ -69,10 +69,18 @@ public:
     };
 
     using Users = std::vector<std::shared_ptr<UserModel>>;
+    /// What the server made of a name: the form it accepts it in, or a refusal. Neither when no answer came.
+    struct NameCheck {
+        bool ok = false;
+        std::string cleanWord;
+        /// The server answered, and would not have the name.
+        bool refused = false;
+        bool operator==(const NameCheck&) const = default;
+    };
 
     static NakamaFriendApi& Instance();
 
-    Task<std::pair<bool, std::string>> CheckUserName(std::string userName);
+    Task<NameCheck> CheckUserName(std::string userName);
     Task<std::pair<bool, std::string>> CreateProfile(std::string userName, int profileImage, std::string avatarUrl);
     Task<Payload::Metadata> GetMetadata();
     void UpdateStats(Payload::Stats stats, std::function<void(bool)> callback);

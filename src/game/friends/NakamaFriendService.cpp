@@ -485,7 +485,7 @@ void NakamaFriendService::ResetSuggestionsCampTimestamp() {
     SaveFile().SetString(CacheTimestampKey, std::to_string(DateTime::UtcNow().AddHours(9).Ticks()));
 }
 
-Task<std::pair<bool, std::string>> NakamaFriendService::CheckUserName(std::string userName) {
+Task<NakamaFriendApi::NameCheck> NakamaFriendService::CheckUserName(std::string userName) {
     co_return co_await Api().CheckUserName(userName);
 }
 

@@ -123,7 +123,7 @@ public:
     Task<bool> ParseNotifications(std::vector<ApiNotification> notifications);
     NotificationCategory CategorizeNotifications(const std::vector<ApiNotification>& notifications) const;
     Task<std::optional<UserList>> GetRecommendedFriendsListAsync(std::string searchInput);
-    Task<std::pair<bool, std::string>> CheckUserName(std::string userName);
+    Task<NakamaFriendApi::NameCheck> CheckUserName(std::string userName);
     Task<bool> SetProfile(std::string i_campName, int i_profileImage, std::string i_profilePicUrl);
     /// Gives an account that has no profile yet the save's name and picture: a save kept from before this account
     /// (a reset server, a new device) would otherwise show the others the account's id for the player's name.

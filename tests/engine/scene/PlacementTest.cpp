@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QQuickItem>
 
 #include "engine/scene/Input.h"
@@ -72,6 +73,36 @@ TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSm
         EXPECT_GE(label->GetComponent<Label>()->DrawnSize() * Canvas::DevicePixelsPerUnit(),
                   Canvas::SmallestTextPixels - 0.01f)
             << where;
+    }
+}
+
+// Between bars the canvas clips what lies beyond it, and a layer that fills the canvas covers every pixel that the clip
+// lets through, at a fractional scale too (its test runs again at 125%): no column or row of what lies beneath shows at
+// its edges.
+TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBars) {
+    Make(R"(Node {
+        anchors.fill: parent
+        Rectangle { x: -200; y: -200; width: parent.width + 400; height: parent.height + 400; color: "#00ff00" }
+        Rectangle { anchors.fill: parent; color: "#ff0000" }
+    })");
+    const std::string shot = testing::TempDir() + "/filled_canvas.png";
+    for (const Vec2 window : {Vec2{1536, 849}, Vec2{1537, 850}, Vec2{1229, 653}, Vec2{700, 1800}}) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        app.Step();
+        ASSERT_TRUE(app.Screenshot(shot));
+        const QImage image(QString::fromStdString(shot));
+        ASSERT_FALSE(image.isNull());
+        int beneath = 0, red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                beneath += pixel.green() > 128 && pixel.red() < 128;
+                red += pixel.red() > 128;
+            }
+        }
+        EXPECT_GT(red, 0);
+        EXPECT_EQ(beneath, 0) << "pixels of what lies beneath at " << window.x << "x" << window.y << ", "
+                              << image.width() << "x" << image.height() << " on the screen";
     }
 }
 

@@ -155,6 +155,44 @@ TEST_F(BoardViewTest, FirstValuableSaleAsksAndLaterOnesDoNot) {
     EXPECT_EQ(User().Gold.Value(), DataItem::Require(valuable).SaleGold);
 }
 
+// The low-level question says that the item is a producer or merges into one, and the tables ask it of no other; only
+// what is hard to come by is said to be: chests, boxes and the seventh level on.
+TEST_F(BoardViewTest, TheSaleQuestionSaysWhatIsTrueOfTheItem) {
+    const auto producer = [](const ItemDesign& item) {
+        return item.ReachingProduct || item.SelfReachingProduct || item.DisposableProduct || item.ItemMixer;
+    };
+    for (const auto& row : Design::All<ItemDesign>()) {
+        const ItemDesign* item = &row;
+        for (int level = 0; item && !producer(*item) && level < 30; ++level)
+            item = DataItem::GetDataByName(item->Merge);
+        if (row.SaleConform == 1) EXPECT_TRUE(item && producer(*item)) << row.Name << " is asked of as a producer";
+        if (row.SaleConform == 2) EXPECT_TRUE(row.Chest || producer(row) || row.Level >= 7) << row.Name;
+    }
+
+    using enum ItemType;
+    const struct {
+        ItemType item;
+        bool rare;
+    } cases[] = {{huayuan_gongjuxiang_01, false},
+                 {zhongzi_xiaodai_01, false},
+                 {dasao_gongjuxiang_02, false},
+                 {huoli_hezi_01, true}};
+    LanguageChoice::Apply("English");
+    for (int x = 0; x < std::ssize(cases); ++x) Put({x, 0}, cases[x].item);
+    Play();
+    for (int x = 0; x < std::ssize(cases); ++x) {
+        const auto& c = cases[x];
+        game.Tap(std::to_string(x) + ",0");
+        game.Tap("sellButton");
+        game.Until("ViewSellCheck");
+        const std::string question = game.Text("ViewSellCheck/textDesc");
+        EXPECT_NE(question.find(DataItem::GetNameLoc(c.item)), std::string::npos) << question;
+        EXPECT_EQ(question.find("hard to come by") != std::string::npos, c.rare) << question;
+        game.Tap("buttonClose");
+        game.Wait(1);
+    }
+}
+
 TEST_F(BoardViewTest, ConfirmingTheSaleOfAnItemThatHasGonePaysNothing) {
     Put({0, 0}, FirstAskedAbout());
     Play();

@@ -121,10 +121,13 @@ TEST_F(FriendApiTest, DecliningByTagCanBlockTheSender) {
 
 TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
     Player("first", "Azalea");
-    EXPECT_EQ(Await(Api().CheckUserName("see www.x now")), std::make_pair(true, std::string("see *** now")));
+    using NameCheck = NakamaFriendApi::NameCheck;
+    EXPECT_EQ(Await(Api().CheckUserName("see www.x now")), (NameCheck{true, "see *** now"}));
+    // A name the server answers without a word is refused, which is no outage.
     ExpectError("{\"status_code\":0}");
     ExpectError("missing cleanWord");
-    EXPECT_EQ(Await(Api().CheckUserName("A")), std::make_pair(false, std::string()));
+    EXPECT_EQ(Await(Api().CheckUserName("A")), (NameCheck{.refused = true}));
+    EXPECT_EQ(Await(Api().CheckUserName("<b>Tom</b>'; DR")), (NameCheck{.refused = true}));
     EXPECT_TRUE(Await(Api().UpdateInfo("Ada Lake", 29, "")));
     EXPECT_FALSE(Await(Api().UpdateInfo("", 29, "")));
 }
@@ -133,7 +136,7 @@ TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
 // no error (any logged error fails this test).
 TEST_F(FriendApiTest, WithoutASessionCallsFailAsResultsAndLogNoError) {
     ASSERT_FALSE(Session().Session());
-    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(false, std::string()));
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), NakamaFriendApi::NameCheck{});
     EXPECT_EQ(Await(Api().CreateProfile("Ada", 28, "")), std::make_pair(false, std::string()));
     EXPECT_FALSE(Await(Api().UpdateInfo("Ada", 28, "")));
     EXPECT_FALSE(Await(Api().GetUsers({"someone"})));
@@ -162,10 +165,10 @@ TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
 TEST_F(FriendApiTest, ANameCheckOrAProfileThatGetsNoAnswerIsAnOutageAndNoError) {
     Player("first", "Azalea");
     Network::SimulateFault(BackendFault::Down);
-    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(false, std::string()));
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), NakamaFriendApi::NameCheck{}) << "no answer is no refusal";
     EXPECT_EQ(Await(Api().CreateProfile("Ada", 28, "")), std::make_pair(false, std::string()));
     Network::SimulateFault(BackendFault::None);
-    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(true, std::string("Ada")));
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), (NakamaFriendApi::NameCheck{true, "Ada"}));
 }
 
 // The server holds the friend table's caps. A full list is its answer, which the game shows; it is no failure to log

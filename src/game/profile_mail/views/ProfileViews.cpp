@@ -80,6 +80,9 @@ std::string LengthWarning() { return AppUtils::LocFormat("UINickname_LengthWarni
 
 /// A toast, since the player may have gone elsewhere while the server was asked; the popups stay as the player left
 /// them, and the name typed and the picture chosen wait for another try.
+/// The server would not have the name: the player picks another, as for a guild's.
+std::string RefusedWarning() { return AppUtils::LocFormat("GuildCreateErrorNameSensitive"); }
+
 void NetworkFailed(const char*) { BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription")); }
 
 void DespawnOrDestroy(const Ref<Node>& node) {
@@ -403,8 +406,9 @@ private:
         if (!FitsLength(typed)) co_return co_await Warn(LengthWarning());
         auto waiting = ServerWait::Hold(_btnClose);
         if (!waiting) co_return;
-        const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(typed);
+        const auto [ok, cleaned, refused] = co_await NakamaFriendService::Instance().CheckUserName(typed);
         waiting.reset();
+        if (refused && _state == State::Input) co_return co_await Warn(RefusedWarning());
         if (!ok || _state != State::Input) {
             NetworkFailed("UINameKey_Friends");
             co_return;
@@ -567,7 +571,11 @@ void SetProfilePopup::OnEditButtonClicked() {
 Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool isUnchanged) {
     const auto waiting = ServerWait::Hold(Btn_Edit);
     if (!waiting) co_return;
-    const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
+    const auto [ok, cleaned, refused] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
+    if (refused) {
+        BubbleupNoticeView::Toast(RefusedWarning(), {0, 370});
+        co_return;
+    }
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");
         co_return;
@@ -595,7 +603,11 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
 Task<> SetProfilePopup::ChangeRoute(std::string tryNickName, int picture) {
     const auto waiting = ServerWait::Hold(Btn_Edit);
     if (!waiting) co_return;
-    const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
+    const auto [ok, cleaned, refused] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
+    if (refused) {
+        BubbleupNoticeView::Toast(RefusedWarning(), {0, 370});
+        co_return;
+    }
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");
         co_return;
