@@ -408,6 +408,40 @@ TEST_F(Storage, EveryChainOfTheHandbookShows) {
     }
 }
 
+/// The player who takes a chain's diamonds goes on to take its items' coins: the list stands still under the finger,
+/// so that each tap lands where it was aimed, and no look-up of a source that slid under it takes the list away.
+TEST_F(Storage, TakingAChainsDiamondsMovesNothingUnderTheFinger) {
+    save->CollectionItems.Clear();
+    const auto gloves = DataItem::GetItemTypes(ItemCategory::huayuan_shoutao);
+    for (const ItemType glove : gloves) save->CollectionItems[glove] = 0;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 0;
+    game.StartOn(*save);
+    ItemInfoPopup::CheckAndShow(gloves.at(1));
+    game.Wait(1.5f);
+    std::vector<std::string> targets;
+    for (size_t level = 1; level <= gloves.size(); ++level)
+        targets.push_back(Format("huayuan_shoutao_0{0}/tile", level));
+    targets.push_back("huayuan_shoutao/chainTitle");
+    std::vector<Vec2> before;
+    for (const std::string& target : targets) before.push_back(game.Locate(target));
+    const int jewels = User().Jewel.Value(), gold = User().Gold.Value();
+    game.Tap("huayuan_shoutao/claimChain");
+    game.Wait(0.6f);
+    ASSERT_GT(User().Jewel.Value(), jewels) << "the chain's diamonds were not paid";
+    for (size_t k = 0; k < targets.size(); ++k)
+        EXPECT_LT(Distance(game.Locate(targets[k]), before[k]), 1) << targets[k] << " moved under the finger";
+    EXPECT_FALSE(game.Shown("huayuan_shoutao/claimChain")) << "the diamonds are offered again";
+    // The taps where the items' coins were, at once.
+    for (size_t level = 0; level < gloves.size(); ++level) {
+        game.Press(before[level]);
+        game.Wait(0.6f);
+    }
+    EXPECT_GT(User().Gold.Value(), gold) << "no item's coins were taken";
+    for (const ItemType glove : gloves) EXPECT_NE(User().CollectionItems[glove], 0) << EnumName(glove) << " unpaid";
+    EXPECT_TRUE(game.Shown("huayuan_shoutao/chainTitle")) << "the list left the gloves";
+}
+
 }  // namespace
 
 }  // namespace orvale

@@ -378,7 +378,8 @@ TEST_F(ShopJourney, AFullBoardLeadsToTheExtraRow) {
     save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(ItemType::hua_02));
     Play();
     Press("stackButton");
-    EXPECT_TRUE(game.Shown("BoardExpand_0/hand"));
+    ASSERT_TRUE(game.Shown("BoardExpand_0/buy")) << "the shop did not open at the extra row";
+    EXPECT_FALSE(game.Shown("BoardExpand_0/hand")) << "a lesson's hand points at a purchase";
     Press("BoardExpand_0/buy");
     EXPECT_TRUE(User().Shop->CheckBoardExpand());
     EXPECT_FALSE(game.Shown("ViewShop"));
@@ -399,6 +400,38 @@ TEST_F(ShopJourney, TheRedDotWaitsForTheNextDaysDeals) {
     EXPECT_FALSE(game.Shown("lobbyShopButton/buttonDot"));
     Pass(TimeSpan::FromHours(13));
     EXPECT_TRUE(game.Shown("lobbyShopButton/buttonDot"));
+}
+
+// A player who buys a good again and again taps as fast as the shop answers: the button stays where it was and does
+// what it did, and only its count of what is left moves. Each tap buys one, down to the last.
+TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
+    save->Gold = 1000;
+    save->Jewel = 200;
+    EnterShop();
+    std::vector<std::string> cards;
+    for (int slot = 0; slot < 6; ++slot)
+        if (Card(Format("FlashSale_{0}", slot))->GetShopData()->PurchaseCount == 3)
+            cards.push_back(Format("FlashSale_{0}", slot));
+    ASSERT_GE(cards.size(), 4u);
+    // The first purchase takes the marks of new goods off the tab.
+    Press(cards.back() + "/buy");
+    const float gaps[] = {0.25f, 0.35f, 0.5f};
+    for (size_t k = 0; k < std::size(gaps); ++k) {
+        const float between = gaps[k];
+        const std::string& card = cards[k];
+        const ShopData entry = Card(card)->GetShopData();
+        const int gold = User().Gold.Value(), jewels = User().Jewel.Value();
+        const Vec2 buy = game.Locate(card + "/buy");
+        for (int tap = 0; tap < 3; ++tap) {
+            game.Press(buy);
+            game.Wait(between);
+        }
+        game.Wait(0.5f);
+        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), 3 * entry->Cost)
+            << card << ", a tap every " << between << " s";
+        EXPECT_FALSE(Card(card)->IsButtonOn()) << card;
+        game.Wait(2);
+    }
 }
 
 }  // namespace

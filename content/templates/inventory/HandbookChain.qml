@@ -5,6 +5,9 @@ Card {
     id: chain
 
     property bool rewardActive: false
+    // Its diamonds were taken in the list on screen: the row stays, without its button, until the list shows another
+    // tab.
+    property bool rewardTaken: false
     property bool guided: false
     property bool hasProducts: false
     property bool hasSources: false
@@ -46,13 +49,13 @@ Card {
         Node {
             width: 864
             height: 150
-            active: chain.rewardActive
+            active: chain.rewardActive || chain.rewardTaken
             z: 1
 
             Card { x: 12; y: 4; width: 828; height: 136; tone: "gold" }
             BodyText { x: 44; y: 24; width: 480; height: 92; align: "left"; term: "Handbook_ChainComplete" }
-            PrimaryButton { id: claimChain; x: 570; y: 20; width: 250; height: 104; icon: "icon_diamond" }
-            BookHand { x: 770; y: 116; active: chain.guided }
+            PrimaryButton { id: claimChain; x: 570; y: 20; width: 250; height: 104; icon: "icon_diamond"; active: chain.rewardActive }
+            BookHand { x: 770; y: 116; active: chain.guided && chain.rewardActive }
         }
         GridBox { id: members; columns: 4; spacing: 0; rowSpacing: 0 }
         Goods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }

@@ -351,23 +351,6 @@ void LabelItem::ShowText(const QString& text, bool literal) {
     Translate();
 }
 
-namespace {
-
-/// Other words mean something else; other figures (a count, a price, a countdown) the same thing.
-bool SameWords(const QString& a, const QString& b) {
-    if (a == b) return true;
-    const auto next = [](const QString& text, qsizetype at) {
-        while (at < text.size() && text[at].isDigit()) ++at;
-        return at;
-    };
-    qsizetype i = next(a, 0), j = next(b, 0);
-    for (; i < a.size() && j < b.size(); i = next(a, i + 1), j = next(b, j + 1))
-        if (a[i] != b[j]) return false;
-    return i == a.size() && j == b.size();
-}
-
-}  // namespace
-
 void LabelItem::Translate() {
     if (!isComponentComplete() || _replacing) return;
     const QString before =

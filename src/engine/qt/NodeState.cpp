@@ -166,6 +166,18 @@ Affine NodeState::LocalToParent() const {
     return Affine::Of(pinned ? *pinned : RestPosition() + offset, node.Rotation(), node.Scale());
 }
 
+bool SameWords(const QString& a, const QString& b) {
+    if (a == b) return true;
+    const auto next = [](const QString& text, qsizetype at) {
+        while (at < text.size() && text[at].isDigit()) ++at;
+        return at;
+    };
+    qsizetype i = next(a, 0), j = next(b, 0);
+    for (; i < a.size() && j < b.size(); i = next(a, i + 1), j = next(b, j + 1))
+        if (a[i] != b[j]) return false;
+    return i == a.size() && j == b.size();
+}
+
 void NodeState::NoteMeaning() {
     ++meaningChanges;
     for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;

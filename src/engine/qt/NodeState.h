@@ -15,6 +15,9 @@ constexpr float ArtUnitsPerWorldUnit = 100;
 
 class NodeTransform;
 
+/// Other words mean something else; other figures (a count, a price, a countdown) the same thing.
+bool SameWords(const QString& a, const QString& b);
+
 /// The name of the template that a context was made for, for error messages.
 std::string FileOf(const QQmlContext* context);
 

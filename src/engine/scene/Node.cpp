@@ -383,10 +383,14 @@ Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*It
 void Node::Set(std::string_view property, const Value& value) {
     const QMetaProperty meta = PropertyOf(*Item(), property);
     const QVariant variant = ToVariant(value);
-    // A state that the template shows, not a number that moves (a count, a fill) nor the press itself.
-    const bool saysMore = (value.GetKind() == Value::Kind::Bool || value.GetKind() == Value::Kind::Text) &&
-                          property != "pressed" && property != "waiting" && meta.isValid() &&
-                          meta.read(Item()) != variant;
+    // A state that the template shows, not a number that moves (a count, a fill, a text that only counts) nor the
+    // press itself.
+    const auto says = [&] {
+        const QVariant was = meta.read(Item());
+        if (value.GetKind() == Value::Kind::Text) return !SameWords(was.toString(), variant.toString());
+        return value.GetKind() == Value::Kind::Bool && was != variant;
+    };
+    const bool saysMore = property != "pressed" && property != "waiting" && meta.isValid() && says();
     if (!meta.write(Item(), variant))
         Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
     else if (saysMore) {

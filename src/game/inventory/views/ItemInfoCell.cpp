@@ -84,14 +84,14 @@ void GoodInfoCell::SetInfo(ItemType type) {
     _icon->SetSprite(AtlasConfig::GetItemIcon(type));
 }
 
-float ItemInfoCell::Height(const ItemCategoryDesign& chain) {
+float ItemInfoCell::Height(const ItemCategoryDesign& chain, bool rewardTaken) {
     const bool named = EnumFromName<ItemCategory>(chain.Key).has_value();
     const size_t count = named ? Handbook::ItemsOf(chain).size() : 0;
     const int goods = GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource) +
                       (SourceInStack(chain) != ItemType::None ? WaitingLineHeight : 0);
     if (count == 0) return static_cast<float>(EmptyChainHeight + goods);
     return static_cast<float>(TitleHeight + Rows(count) * ChainRowHeight + goods +
-                              (IsRewardActive(chain) ? RewardHeight : 0));
+                              (IsRewardActive(chain) || rewardTaken ? RewardHeight : 0));
 }
 
 void ItemInfoCell::Bind(Refs& refs) {
@@ -107,13 +107,15 @@ void ItemInfoCell::Bind(Refs& refs) {
 
 void ItemInfoCell::Awake() {
     ReactiveAssistant::OnClickSoundAsObservable(_rewardButton).Subscribe(this, [this] {
-        Handbook::ClaimChain(*_chain, _rewardButton->GetNode()->Position());
+        const ItemCategoryDesign& chain = *_chain;
+        if (Handbook::ClaimChain(chain, _rewardButton->GetNode()->Position()))
+            GetComponentInParent<ItemInfoPopup>()->KeepRewardRow(chain);
     });
     ReactiveAssistant::OnClickSoundAsObservable(_details).Subscribe(
         this, [this] { GetComponentInParent<ItemInfoPopup>()->ShowChain(*_chain); });
 }
 
-void ItemInfoCell::Show(const ItemCategoryDesign& chain, ItemType selected) {
+void ItemInfoCell::Show(const ItemCategoryDesign& chain, ItemType selected, bool rewardTaken) {
     _chain = &chain;
     _title->SetTerm(chain.NameKey);
     _rewardText->SetText(chain.CollectionJewel);
@@ -121,6 +123,7 @@ void ItemInfoCell::Show(const ItemCategoryDesign& chain, ItemType selected) {
     Node& node = *GetNode();
     node.SetName(chain.Key);
     node.Set("rewardActive", IsRewardActive(chain));
+    node.Set("rewardTaken", rewardTaken && !IsRewardActive(chain));
     node.Set("guided", Handbook::IsTutorialChain(chain));
     node.Set("hasProducts", !chain.GoodsOutput.empty());
     node.Set("hasSources", !chain.GoodsSource.empty());

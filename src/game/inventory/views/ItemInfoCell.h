@@ -31,9 +31,10 @@ private:
 /// One chain in the handbook's list: its members, what it makes, where it comes from and its reward.
 class ItemInfoCell final : public Component {
 public:
-    static float Height(const ItemCategoryDesign& chain);
+    /// With `rewardTaken`, the chain's reward row stays as it was when its diamonds were taken in the list on screen.
+    static float Height(const ItemCategoryDesign& chain, bool rewardTaken = false);
 
-    void Show(const ItemCategoryDesign& chain, ItemType selected);
+    void Show(const ItemCategoryDesign& chain, ItemType selected, bool rewardTaken = false);
 
 private:
     void Bind(Refs& refs) override;

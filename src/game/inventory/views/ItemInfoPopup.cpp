@@ -82,10 +82,15 @@ void ItemInfoPopup::Awake() {
     _list->SetSource({
         .count = [this] { return static_cast<int>(Handbook::ChainsOfTab(_tab).size()); },
         .prefab = [this](int) { return _cellPrefab; },
-        .size = [this](int index) { return ItemInfoCell::Height(*Handbook::ChainsOfTab(_tab)[index]); },
+        .size =
+            [this](int index) {
+                const ItemCategoryDesign* chain = Handbook::ChainsOfTab(_tab)[index];
+                return ItemInfoCell::Height(*chain, _rewardsTaken.contains(chain));
+            },
         .bind =
             [this](Node& cell, int index) {
-                cell.GetComponent<ItemInfoCell>()->Show(*Handbook::ChainsOfTab(_tab)[index], _selected);
+                const ItemCategoryDesign* chain = Handbook::ChainsOfTab(_tab)[index];
+                cell.GetComponent<ItemInfoCell>()->Show(*chain, _selected, _rewardsTaken.contains(chain));
             },
     });
     ReactiveAssistant::OnClickSoundAsObservable(_back).Subscribe(this, [this] { ShowList(); });
@@ -96,6 +101,7 @@ void ItemInfoPopup::Awake() {
 
 void ItemInfoPopup::ShowType(int tab) {
     _arrival.reset();
+    _rewardsTaken.clear();
     _tab = tab;
     _selected = ItemType::None;
     ShowList();
@@ -116,6 +122,8 @@ void ItemInfoPopup::ShowChain(const ItemCategoryDesign& chain) {
     _chainPage->SetActive(true);
     _chainPage->Show(chain, _selected);
 }
+
+void ItemInfoPopup::KeepRewardRow(const ItemCategoryDesign& chain) { _rewardsTaken.insert(&chain); }
 
 void ItemInfoPopup::Refresh() {
     if (_chainPage->ActiveSelf()) {

@@ -6,6 +6,7 @@
 #include "game/ui/BasePopup.h"
 
 #include <optional>
+#include <set>
 
 namespace orvale {
 
@@ -31,6 +32,9 @@ public:
     /// Scrolls to the item's chain, in whichever tab that is.
     void GoJumpItem(ItemType type, bool select);
     void ShowChain(const ItemCategoryDesign& chain);
+    /// The chain's reward has just been taken in the list: its row stays until the list shows another tab, so that
+    /// nothing under the player's finger moves.
+    void KeepRewardRow(const ItemCategoryDesign& chain);
 
 private:
     void Bind(Refs& refs) override;
@@ -53,6 +57,7 @@ private:
     Ref<Button> _back;
     int _tab = 1;
     ItemType _selected = ItemType::None;
+    std::set<const ItemCategoryDesign*> _rewardsTaken;
     /// The chain that a glide of the list is taking to the top, to be announced once the list stands there.
     struct Arrival {
         ItemType type;
