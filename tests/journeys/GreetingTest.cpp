@@ -73,28 +73,25 @@ struct Greeting : testing::Test {
     std::string packScript = "BasePopup";
 };
 
-// The game first starts at noon, and its VIP page greets that start: after it, the page greets the first start of
-// each day, the starter pack each cool-down.
-TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageAtTheDaysFirstStart) {
+TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageEveryTime) {
     OfferStarterPack();
-    EXPECT_EQ(RestartAfter(0), Views{"StarterPack"}) << "the VIP page again the same day";
-    EXPECT_EQ(RestartAfter(2), Views{"NewProfile"}) << "the VIP page again the same afternoon";
-    EXPECT_EQ(RestartAfter(21), Views{"Subscribe"}) << "the next morning";
-    EXPECT_EQ(RestartAfter(2), Views{"StarterPack"});
+    EXPECT_EQ(RestartAfter(0), (Views{"StarterPack", "Subscribe"}));
+    EXPECT_EQ(RestartAfter(23), Views{"Subscribe"});
+    EXPECT_EQ(RestartAfter(2), (Views{"StarterPack", "Subscribe"}));
     EXPECT_EQ(RestartAfter(7 * 24), Views{"Subscribe"});
 }
 
 TEST_F(Greeting, OfflineThereAreNoOffers) {
     OfferStarterPack();
     Settings::Override("offline", true);
-    EXPECT_EQ(RestartAfter(24), Views{"Subscribe"});
+    EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 
 TEST_F(Greeting, FailingCheckDoesNotStopTheOthers) {
     OfferStarterPack();
     packScript = "BrokenPopup";
     ExpectError("This popup is broken");
-    EXPECT_EQ(RestartAfter(24), Views{"Subscribe"});
+    EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 
 }  // namespace
