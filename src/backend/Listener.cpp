@@ -1758,29 +1758,28 @@ private:
             .body = incoming.body().toStdString(),
         };
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
-        const Admission* admission = Admission::Of(socket);
-        Queued call{.request = std::move(request),
-                    .responder = responder,
-                    .socket = socket,
-                    .persistence = persistence,
-                    .account = admission ? admission->account : std::string(),
-                    .address = "@" + ClientOf(*socket).toStdString(),
-                    .came = NowMs(),
-                    .since = NowMs(),
-                    .ended = SideEnded(*socket)};
         // A large body (a save) costs the server far more than a call: it waits until what else has come in is
         // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
-        if (call.request.body.size() > HeavyBody) {
-            call.weight = call.ended ? EndedWeight : WeightOf(call.account, call.address);
+        if (request.body.size() > HeavyBody) {
+            const Admission* admission = Admission::Of(socket);
+            Heavy heavy{.request = std::move(request),
+                        .responder = responder,
+                        .socket = socket,
+                        .persistence = persistence,
+                        .account = admission ? admission->account : std::string(),
+                        .address = "@" + ClientOf(*socket).toStdString(),
+                        .came = NowMs(),
+                        .ended = SideEnded(*socket)};
+            heavy.weight = heavy.ended ? EndedWeight : WeightOf(heavy.account, heavy.address);
             // Those waiting hold the server's memory: beyond what they may hold together, the heaviest caller that
             // waits gives up its newest for a lighter caller's, and a caller as heavy as any that waits is turned
             // away for a moment, as a passing fault that the game tries again: a crowd that fills the room is
             // refused its own saves, never a player who has saved little.
-            while (_heavyBytes + call.request.body.size() > MaxHeavyBytes) {
+            while (_heavyBytes + heavy.request.body.size() > MaxHeavyBytes) {
                 ReweighHeavy();
                 const auto heaviest = std::ranges::max_element(
                     _heavy, {}, [](const Heavy& each) { return std::pair{each.weight, each.came}; });
-                if (heaviest == _heavy.end() || heaviest->weight <= call.weight) {
+                if (heaviest == _heavy.end() || heaviest->weight <= heavy.weight) {
                     Respond(*responder, socket, persistence, BusyAnswer());
                     return true;
                 }
@@ -1790,16 +1789,27 @@ private:
                 Wake(heaviest->socket);
                 _heavy.erase(heaviest);
             }
-            _heavyBytes += call.request.body.size();
+            _heavyBytes += heavy.request.body.size();
             // The connection asks nothing more until it has its answer.
             socket->blockSignals(true);
-            _heavy.push_back(std::move(call));
+            _heavy.push_back(std::move(heavy));
             if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
         // The call waits for its turn among those that have come, and the connection asks nothing more until then.
         socket->blockSignals(true);
-        call.reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(call.request.url).value_or(Url{}).Path());
+        const Admission* admission = Admission::Of(socket);
+        const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
+        Queued call{.request = std::move(request),
+                    .responder = responder,
+                    .socket = socket,
+                    .persistence = persistence,
+                    .account = admission ? admission->account : std::string(),
+                    .address = "@" + ClientOf(*socket).toStdString(),
+                    .came = NowMs(),
+                    .since = NowMs(),
+                    .reads = reads,
+                    .ended = SideEnded(*socket)};
         Weigh(call, call.came);
         // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
         // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
@@ -2456,8 +2466,16 @@ private:
 
     /// A request with a large body, waiting for its turn: its caller, as for a call (Queued), and their weight when it
     /// was last weighed.
-    /// A large body that waits, weighed as a call's turn is.
-    using Heavy = Queued;
+    struct Heavy {
+        HttpRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        Persistence persistence;
+        std::string account, address;
+        qint64 came = 0;
+        double weight = 0;
+        bool ended = false;
+    };
     /// Weighs every large body that waits again once the last weighing is old, as the calls' turns do.
     void ReweighHeavy() {
         const qint64 now = NowMs();

@@ -334,12 +334,20 @@ struct Crowd {
             for (size_t p = 0; p < polled.size(); ++p) {
                 if (!polled[p].revents) continue;
                 Member& member = members[whose[p]];
-                if (!HearMore(member.fd, member.answer)) {
+                char buffer[4096];
+                const ssize_t got = recv(member.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (got <= 0) {
                     ++statuses["closed"];
+                    close(std::exchange(member.fd, -1));
                     member.asking = false;
                     continue;
                 }
-                if (!IsWholeAnswer(member.answer)) continue;
+                member.answer.append(buffer, static_cast<size_t>(got));
+                const size_t end = member.answer.find("\r\n\r\n");
+                const size_t length = member.answer.find("Content-Length: ");
+                if (end == std::string::npos || length == std::string::npos ||
+                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
+                    continue;
                 ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
                 times.Add(static_cast<double>(clock.elapsed() - member.sent));
                 member.asking = false;

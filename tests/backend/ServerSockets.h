@@ -33,11 +33,11 @@ namespace orvale::backend {
 inline int PortOf(const std::string& url) { return Strings::ParseInt(url.substr(url.rfind(':') + 1)); }
 
 /// A connection from `from`, an address of the loopback, to the server on 127.0.0.1.
-inline int Connect(int port, int receiveBuffer = 0, const char* from = nullptr, int patienceSeconds = 10) {
+inline int Connect(int port, int receiveBuffer = 0, const char* from = nullptr) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     // A server that takes no connections fails the test rather than holding it up.
-    const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     if (from) {
@@ -65,14 +65,6 @@ inline void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
-/// Whether an HTTP answer has come whole: its head, and a body of the length that the head says.
-inline bool IsWholeAnswer(const std::string& answer) {
-    const size_t body = answer.find("\r\n\r\n");
-    const size_t length = answer.find("Content-Length: ");
-    return body != std::string::npos && length != std::string::npos &&
-           answer.size() >= body + 4 + std::stoul(answer.substr(length + 16));
-}
-
 /// Reads an HTTP answer whole, so that a kept connection stands ready for the next call, or what came before the
 /// server closed the connection or its time ran out.
 inline std::string ReadAnswer(int fd) {
@@ -80,22 +72,13 @@ inline std::string ReadAnswer(int fd) {
     char buffer[4096];
     for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
         answer.append(buffer, static_cast<size_t>(got));
-        if (IsWholeAnswer(answer)) break;
+        const size_t body = answer.find("\r\n\r\n");
+        const size_t length = answer.find("Content-Length: ");
+        if (body != std::string::npos && length != std::string::npos &&
+            answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
+            break;
     }
     return answer;
-}
-
-/// Takes what has come on a connection that polling found readable, after what came of its answer before: false once
-/// the server has closed it, whose descriptor is then closed and -1.
-inline bool HearMore(int& fd, std::string& answer) {
-    char buffer[4096];
-    const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (got <= 0) {
-        close(std::exchange(fd, -1));
-        return false;
-    }
-    answer.append(buffer, static_cast<size_t>(got));
-    return true;
 }
 
 /// A chat connection made by hand that, after its handshake, reads nothing unless asked: what the server sends it
@@ -188,7 +171,17 @@ inline std::pair<double, std::string> TimedCall(int port, const std::string& tok
     WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
                      "\r\nContent-Length: 0\r\n\r\n");
     // The server keeps the connection: the answer is whole once its body has the length that its header says.
-    const std::string answer = ReadAnswer(fd);
+    std::string answer;
+    const auto whole = [&answer] {
+        const size_t body = answer.find("\r\n\r\n");
+        const size_t length = answer.find("Content-Length: ");
+        return body != std::string::npos && length != std::string::npos &&
+               answer.size() >= body + 4 + std::stoul(answer.substr(length + 16));
+    };
+    char buffer[4096];
+    for (ssize_t got; !whole() && (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<size_t>(got));
+    }
     close(fd);
     return {static_cast<double>(timer.nsecsElapsed()) / 1e6, answer.substr(0, answer.find("\r\n"))};
 }

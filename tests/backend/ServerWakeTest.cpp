@@ -13,11 +13,23 @@ namespace {
 /// A connection from `from` to the server on 127.0.0.1, made while the server may be stopped: the kernel completes
 /// it and keeps it until the server takes it.
 int ConnectWhileStopped(int port, const std::string& from) {
-    try {
-        return Connect(port, 0, from.c_str(), 30);
-    } catch (const std::runtime_error&) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
         return -1;
     }
+    return fd;
 }
 
 struct ServerWakeTest : ServerSockets {
