@@ -2,8 +2,6 @@
 
 #include <QHostAddress>
 
-#include <algorithm>
-
 #include "backend/GameInfo.h"
 #include "backend/Promotion.h"
 #include "engine/base/Crypto.h"
@@ -143,12 +141,6 @@ int Backend::WaitOf(const std::string& userId, const HttpRequest& request) {
     const std::string address = PacedAddress(request.Header(PeerHeader));
     if (_addressCalls.Has(address, cost)) return 0;
     return std::max(_addressCalls.MsUntil(address, std::min(cost / _config.addressCalls.burst, 1.0)), 1);
-}
-
-double Backend::SpentOf(const std::string& userId, const std::string& peer) {
-    const auto spent = [](double left) { return std::clamp(1 - left, 0.0, 1.0); };
-    if (!userId.empty()) return std::max(spent(_budgets.Left(userId)), spent(_bodyBytes.Left(userId)));
-    return peer.empty() ? 0 : spent(_addressCalls.Left(PacedAddress(peer)));
 }
 
 std::optional<HttpResponse> Backend::Group(const std::function<void()>& work) {

@@ -56,10 +56,6 @@ public:
     /// its head showed (empty for none), or else their address's (milliseconds; 0 when it holds it now). A caller
     /// who asks faster than their budget waits for it, as their calls come, rather than being refused each time.
     int WaitOf(const std::string& userId, const HttpRequest& request);
-    /// How much of their budgets the caller has lately spent, from 0 (all of it left) to 1 (none): the player's calls
-    /// or bytes, whichever they have spent more of, or for a caller without a session (`userId` empty) their
-    /// address's calls (`peer`, as PeerHeader names it). A player who has saved little or nothing yet has spent none.
-    double SpentOf(const std::string& userId, const std::string& peer);
     /// Runs `work`, whose calls of Handle commit what they write together once it has run, with one write to the
     /// disk (Database::Group): their answers are to go only after it returns. Gives the refusal that each of them is
     /// to have in place of its answer when that commit fails, and nothing was kept.

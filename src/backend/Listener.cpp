@@ -20,7 +20,6 @@
 #include <linux/tcp.h>
 #include <malloc.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -109,13 +108,6 @@ constexpr double SharesHalfLifeMs = 1'000;
 /// of much the same share, the oldest call first.
 constexpr double HeavyShareMs = 50;
 constexpr double WaitEvensShareMs = 100'000;
-/// What a caller who has spent all of their budgets (their calls or their bytes, or for calls without a session their
-/// address's) weighs beyond what they have taken of the server's time, in milliseconds of share, and one who has spent
-/// part of them that part of it. A crowd that asks as fast as its budgets let it (saves back to back, renewals, calls
-/// at their pace) thus waits behind a player who has spent little, a newcomer among them, however little each of the
-/// crowd's calls takes: a newcomer's first save goes before the crowd's, and so does a call of another player while
-/// a crowd that was refused together comes back together.
-constexpr double SpentWeighsMs = 20;
 /// A caller whose share is below the next waiting caller's by this much (that many times over, and this many
 /// milliseconds more) is answered at once, its slice ending with its call.
 constexpr double LightBeside = 2;
@@ -124,8 +116,6 @@ constexpr double LightMarginMs = 0.1;
 constexpr qint64 ReweighMs = 100;
 /// Connections read again between two looks at the idle ones.
 constexpr size_t LookAtIdleEvery = 8;
-/// Of the kept connections that were idle, those read at one look when more than these have something to read.
-constexpr size_t MostWokenAtOnce = 16;
 /// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
 /// too slowly for it is ended, so that a player who never reads holds no more than this on each of their few
 /// connections.
@@ -213,12 +203,8 @@ public:
     ~IdleWatch() { _notifier.reset(); }
     void Park(Admission& admission);
     void Unpark(Admission& admission);
-    /// Reads at once what has come on the parked connections: when many have something, those of the lightest callers
-    /// first, and a few of them at each look, the others at the next.
+    /// Reads at once what has come on the parked connections.
     void Woken();
-    /// The weight in the turns of the caller of a connection, by its address and the player whose session it showed
-    /// last.
-    std::function<double(const Admission&)> weigh;
 
 private:
     std::unique_ptr<QSocketNotifier> _notifier;
@@ -302,17 +288,11 @@ public:
     /// or says that there is none.
     bool Reserve(Admission* admission, qint64 bytes);
     void Release(Admission* admission);
-    /// How many more connections the files leave room for.
-    int Room() {
-        if (!std::exchange(_measured, true)) Measure();
-        return _most - _open;
-    }
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
     /// Reads at once what has come on the kept connections that were idle.
     void LookAtIdle() { _idleWatch.Woken(); }
-    void SetWeigh(std::function<double(const Admission&)> weigh) { _idleWatch.weigh = std::move(weigh); }
 
 private:
     struct Count {
@@ -452,32 +432,20 @@ void IdleWatch::Unpark(Admission& admission) {
 }
 
 void IdleWatch::Woken() {
-    if (_epoll < 0) return;
     std::array<epoll_event, 256> events{};
-    const int got = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 0);
-    std::vector<std::pair<double, Admission*>> ready;
-    for (int i = 0; i < got; ++i) {
-        const auto found = _parked.find(events[static_cast<size_t>(i)].data.fd);
-        if (found == _parked.end()) {
-            epoll_ctl(_epoll, EPOLL_CTL_DEL, events[static_cast<size_t>(i)].data.fd, nullptr);
-            continue;
-        }
-        ready.emplace_back(0, found->second);
-    }
-    // A crowd that was refused together comes back together, each of its connections at once: read all at once, its
-    // requests would hold the main thread for as long as they all take to come in, and a light player's call among
-    // them would wait for the whole wave. The lightest callers' connections are read first, a few at each look, and
-    // the rest stay parked, told again at the next look, while the calls read meanwhile are answered in their turns.
-    if (ready.size() > MostWokenAtOnce && weigh) {
-        for (auto& [weight, admission] : ready) weight = weigh(*admission);
-        std::ranges::stable_sort(ready, {}, [](const auto& each) { return each.first; });
-        ready.resize(MostWokenAtOnce);
-    }
     std::vector<QPointer<QSocketNotifier>> woken;
-    for (const auto& [weight, admission] : ready) {
-        // Handed back to the loop.
-        woken.push_back(admission->reads);
-        Unpark(*admission);
+    for (int got; (got = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 0)) > 0;) {
+        for (int i = 0; i < got; ++i) {
+            const auto found = _parked.find(events[static_cast<size_t>(i)].data.fd);
+            if (found == _parked.end()) {
+                epoll_ctl(_epoll, EPOLL_CTL_DEL, events[static_cast<size_t>(i)].data.fd, nullptr);
+                continue;
+            }
+            // Handed back to the loop.
+            woken.push_back(found->second->reads);
+            Unpark(*found->second);
+        }
+        if (got < static_cast<int>(events.size())) break;
     }
     // What came is read now, rather than at the loop's next turn: a connection that was idle is a player's who asks
     // little, and under a crowd the rest of a turn of the loop is its reading and answering of the crowd's calls.
@@ -1188,8 +1156,6 @@ public:
     /// Whether what a connection just taken in from that address has sent is read at once, as soon as it is taken
     /// in; otherwise the loop reads it at its next turn.
     std::function<bool(const QString& address)> readsAtOnce;
-    /// The weight in the turns of a caller of that address and player (empty for none).
-    std::function<double(const QString& address, const std::string& account)> weighs;
 };
 
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
@@ -1204,8 +1170,6 @@ public:
         _doors->onFreed = [this] {
             if (_paused) _again.start(0);
         };
-        _doors->SetWeigh(
-            [this](const Admission& admission) { return weighs ? weighs(admission.address, admission.account) : 0.0; });
     }
     ~Guarding() override { _doors->onFreed = nullptr; }
 
@@ -1270,15 +1234,9 @@ private:
     }
 
     void AcceptAll() {
-        // Every connection that waits in the kernel is taken off its queue, as far as the files leave room for it,
-        // so that the queue has room for those that come next: after the server was stopped (its machine asleep),
-        // the queue is full of the connections of games that gave up meanwhile, and a game still there whose
-        // connection finds it full waits for the kernel's next try, seconds later. They wait here instead, and are
-        // handed over a few at each turn, so that a crowd at the door does not keep the server from those inside;
-        // those whose other side has ended its stream go last, mostly games that gave up, whose answers nobody
-        // reads (one that ended its side once its request had gone is answered all the same).
-        const int room = _doors->Room() - static_cast<int>(_ready.size() + _late.size());
-        for (int i = 0; i < HandedAtOnce || i < room; ++i) {
+        // A few at a time, so that a crowd at the door does not keep the server from those inside.
+        std::vector<int> accepted;
+        for (int i = 0; i < 64; ++i) {
             sockaddr_storage peer{};
             socklen_t size = sizeof peer;
             const int socket =
@@ -1297,15 +1255,6 @@ private:
                     _proxyLines.Add(socket);
                     continue;
                 }
-                // Ended before it asked anything: there is nothing to answer. Ended since it asked: it waits for
-                // the others, and is judged by its address once it is handed over, as all are.
-                pollfd ended{.fd = socket, .events = POLLRDHUP, .revents = 0};
-                if (poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
-                    int waiting = 0;
-                    if (ioctl(socket, FIONREAD, &waiting) != 0 || waiting <= 0) ::close(socket);
-                    else _late.push_back(socket);
-                    continue;
-                }
                 // Turned away before the server makes anything for it: an address that opens connections as fast
                 // as they close costs no more than this.
                 if (_doors->Refuses(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString())) {
@@ -1313,35 +1262,14 @@ private:
                     ::close(socket);
                     continue;
                 }
-                _ready.push_back(socket);
+                accepted.push_back(socket);
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) Pause();
             break;
         }
-        HandOver();
-    }
-
-    /// Hands a few of the connections taken in over to the HTTP server, those whose other side is still there first,
-    /// and the rest at the next turn.
-    void HandOver() {
-        std::vector<int> accepted;
-        // A few of the others at each turn all the same, so that a crowd that keeps coming starves none of them.
-        for (auto [from, most] :
-             {std::pair{&_ready, HandedAtOnce - LateAtOnce}, {&_late, HandedAtOnce}, {&_ready, HandedAtOnce}}) {
-            while (!from->empty() && std::ssize(accepted) < most) {
-                accepted.push_back(from->front());
-                from->pop_front();
-            }
-        }
         if (accepted.empty()) return;
-        if ((!_ready.empty() || !_late.empty()) && !std::exchange(_handingOver, true)) {
-            QTimer::singleShot(0, this, [this] {
-                _handingOver = false;
-                HandOver();
-            });
-        }
         // The HTTP server takes every waiting connection at each word that one waits, and finds out who spoke by a
         // walk over all that it listens to: one word for the whole batch, not one for each connection.
         {
@@ -1350,11 +1278,6 @@ private:
         }
         this->incomingConnection(accepted.back());
     }
-    /// The connections taken in and not handed over yet: those whose other side is there, and those whose other
-    /// side has ended its stream.
-    std::deque<int> _ready, _late;
-    bool _handingOver = false;
-    static constexpr int HandedAtOnce = 64, LateAtOnce = 4;
 
     void Pause() {
         _paused = true;
@@ -1398,18 +1321,6 @@ private:
     bool _paused = false, _warned = false;
 };
 
-/// Grows the process's table of files, once, to what its connections may take. It grows by itself as files are
-/// opened, and each time it grows in a process of several threads it waits until every other thread is out of its
-/// way: the first crowd of connections to come (a server woken with its queue of connections full) took 60 ms to be
-/// taken in, where the same connections took 7 ms once the table had grown.
-void GrowFileTable(int file) {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    const auto most = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 16));
-    if (most <= 1) return;
-    if (const int top = dup2(file, most - 1); top >= 0 && top != file) close(top);
-}
-
 /// A socket that listens on the address and port, and may take the port over from a server that has just ended,
 /// whose connections linger on it; 0 takes any free port. It waits for a port that another process still listens on,
 /// as one killed in the middle of a write to the disk does until the write is done.
@@ -1438,11 +1349,8 @@ int ListenOn(const QHostAddress& address, int port) {
         if (socket < 0) throw std::runtime_error(std::string("Cannot open a socket: ") + std::strerror(errno));
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(socket, reinterpret_cast<const sockaddr*>(&storage), size) == 0 &&
-            listen(socket, ListenBacklog) == 0) {
-            GrowFileTable(socket);
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&storage), size) == 0 && listen(socket, ListenBacklog) == 0)
             return socket;
-        }
         const int error = errno;
         ::close(socket);
         if (error != EADDRINUSE || waited.elapsed() > PortWaitMs)
@@ -1692,14 +1600,8 @@ public:
     /// Whether the address is far lighter than the lightest caller that waits, or none waits.
     bool IsLight(const QString& address) {
         return _queued.empty() ||
-               LightBeside * WeightOf({}, "@" + address.toStdString()) + LightMarginMs < _lightestWaiting;
-    }
-
-    /// A caller's weight in the turns: what they have lately taken of the server's time, and what they have spent of
-    /// their budgets (`address` is "@" and its text). Whoever has taken much is as heavy as any other who has.
-    double WeightOf(const std::string& account, const std::string& address) {
-        const double spent = _backend.SpentOf(account, address.size() > 1 ? address.substr(1) : std::string());
-        return std::min(ShareOf(account, address) + SpentWeighsMs * spent, HeavyShareMs);
+               LightBeside * std::min(_shares.Of("@" + address.toStdString()), HeavyShareMs) + LightMarginMs <
+                   _lightestWaiting;
     }
 
     HttpServer(Backend& backend, bool countCalls, int readers)
@@ -1761,38 +1663,17 @@ private:
         // A large body (a save) costs the server far more than a call: it waits until what else has come in is
         // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
         if (request.body.size() > HeavyBody) {
-            const Admission* admission = Admission::Of(socket);
-            Heavy heavy{.request = std::move(request),
-                        .responder = responder,
-                        .socket = socket,
-                        .persistence = persistence,
-                        .account = admission ? admission->account : std::string(),
-                        .address = "@" + ClientOf(*socket).toStdString(),
-                        .came = NowMs(),
-                        .ended = SideEnded(*socket)};
-            heavy.weight = heavy.ended ? EndedWeight : WeightOf(heavy.account, heavy.address);
-            // Those waiting hold the server's memory: beyond what they may hold together, the heaviest caller that
-            // waits gives up its newest for a lighter caller's, and a caller as heavy as any that waits is turned
-            // away for a moment, as a passing fault that the game tries again: a crowd that fills the room is
-            // refused its own saves, never a player who has saved little.
-            while (_heavyBytes + heavy.request.body.size() > MaxHeavyBytes) {
-                ReweighHeavy();
-                const auto heaviest = std::ranges::max_element(
-                    _heavy, {}, [](const Heavy& each) { return std::pair{each.weight, each.came}; });
-                if (heaviest == _heavy.end() || heaviest->weight <= heavy.weight) {
-                    Respond(*responder, socket, persistence, BusyAnswer());
-                    return true;
-                }
-                _heavyBytes -= heaviest->request.body.size();
-                if (heaviest->socket && heaviest->socket->state() == QAbstractSocket::ConnectedState)
-                    Respond(*heaviest->responder, heaviest->socket, heaviest->persistence, BusyAnswer());
-                Wake(heaviest->socket);
-                _heavy.erase(heaviest);
+            // Those waiting hold the server's memory: beyond their share, a large body is turned away for a moment,
+            // as a passing fault that the game tries again.
+            if (_heavyBytes + request.body.size() > MaxHeavyBytes) {
+                Respond(*responder, socket, persistence,
+                        ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse());
+                return true;
             }
-            _heavyBytes += heavy.request.body.size();
+            _heavyBytes += request.body.size();
             // The connection asks nothing more until it has its answer.
             socket->blockSignals(true);
-            _heavy.push_back(std::move(heavy));
+            _heavy.push_back({std::move(request), responder, socket, persistence});
             if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
@@ -1808,8 +1689,7 @@ private:
                     .address = "@" + ClientOf(*socket).toStdString(),
                     .came = NowMs(),
                     .since = NowMs(),
-                    .reads = reads,
-                    .ended = SideEnded(*socket)};
+                    .reads = reads};
         Weigh(call, call.came);
         // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
         // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
@@ -1822,20 +1702,14 @@ private:
         return true;
     }
 
-    /// What a caller has lately taken of the server's time: the larger of their player's and their address's. For the
-    /// calls without a session, an address's sign-ins and renewals weigh ten times what they took, as the budgets
-    /// charge them, so that a crowd that renews waits behind its renewals; for a player's calls, their address weighs
-    /// what its calls took, so that a player who has just signed in is not the heavier for it.
+    /// What a caller has lately taken of the server's time: the larger of their player's and their address's.
     double ShareOf(const std::string& account, const std::string& address) {
-        if (account.empty()) return _shares.Of(address);
-        return std::max(_addressTook.Of(address), _shares.Of(account));
+        const double byAddress = _shares.Of(address);
+        return account.empty() ? byAddress : std::max(byAddress, _shares.Of(account));
     }
 
-    /// Charges the caller with what their call took, a sign-in or a renewal `sessions` times over in the share that
-    /// weighs their address's calls without a session.
-    void Charge(const std::string& account, const std::string& address, double ms, double sessions = 1) {
-        _shares.Add(address, sessions * ms);
-        _addressTook.Add(address, ms);
+    void Charge(const std::string& account, const std::string& address, double ms) {
+        _shares.Add(address, ms);
         if (!account.empty()) _shares.Add(account, ms);
     }
 
@@ -1902,9 +1776,11 @@ private:
         for (Handled& each : handled) {
             if (++delivered % LookAtIdleEvery == 0) LookAround();
             if (each.wrote > 0 && !unkept) Wrote(each.call.account, each.call.address, each.wrote);
-            // A sign-in or a renewal is charged to its address's calls without a session as the budgets charge it,
-            // as a dozen calls: what its write to the disk costs is more than the time it holds the server.
-            Charge(each.call.account, each.call.address, each.ms + commitShare(each.wrote), SessionWeightOf(each.call));
+            // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to the
+            // disk costs is more than the time it holds the server.
+            const double weight =
+                each.call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+            Charge(each.call.account, each.call.address, weight * (each.ms + commitShare(each.wrote)));
             // Its answer goes once what its caller wrote is on the disk; the connection's next request waits for
             // the next turn after it, behind one of each other connection's.
             Kept(each.call, [response = unkept ? *unkept : std::move(each.response), hold = each.hold,
@@ -2086,7 +1962,10 @@ private:
             }
             if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
             if (now - call.since > LongestQueuedMs) {
-                Respond(*call.responder, call.socket, call.persistence, BusyAnswer());
+                HttpResponse busy =
+                    ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
+                busy.headers.emplace_back("Retry-After", "1");
+                Respond(*call.responder, call.socket, call.persistence, busy);
             } else if (call.reads && _readers.Count() > 0) {
                 // Read once the slice's writes are committed, so that a reader sees them; its connection is served
                 // again once its answer has gone.
@@ -2133,7 +2012,8 @@ private:
         std::pair<HttpResponse, int> answer;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { answer = Handle(call.request, call.socket); });
         if (_backend.Wrote() && !unkept) Wrote(call.account, call.address, WriteBytesOf(call.request));
-        Charge(call.account, call.address, static_cast<double>(took.nsecsElapsed()) / 1e6, SessionWeightOf(call));
+        const double weight = call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+        Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
         Kept(call, [response = unkept ? *unkept : std::move(answer.first), hold = answer.second,
                     responder = call.responder, socket = call.socket, persistence = call.persistence, this](bool kept) {
             Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
@@ -2220,8 +2100,8 @@ private:
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
         /// Its place, as last weighed: the lightest goes first.
         double weight = 0;
-        /// Whether it only reads, so that a reader answers it; whether its caller had ended their side when it came.
-        bool reads = false, ended = false;
+        /// Whether it only reads, so that a reader answers it.
+        bool reads = false;
         /// For the turn of a chat connection, its session: the frame itself waits with the connection's others.
         std::shared_ptr<RealtimeSession> session;
         /// Whether it is a call, which takes from its caller's budget as it is answered, or else a chat connection's
@@ -2267,28 +2147,13 @@ private:
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
     /// among them; among callers of much the same share, the call that has waited longest goes first.
     void Weigh(Queued& call, qint64 now) {
-        call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
+        call.weight = std::min(ShareOf(call.account, call.address), HeavyShareMs) -
                       static_cast<double>(now - call.since) / WaitEvensShareMs;
-    }
-    /// What a call weighs whose caller had ended their side of the stream when it came: mostly a game that gave up
-    /// waiting (its server stopped, its machine asleep) and reads no answer. It is answered after every other.
-    static constexpr double EndedWeight = 2 * HeavyShareMs;
-    /// Whether the other side of the connection has ended its stream, whatever it sent before.
-    static bool SideEnded(QTcpSocket& socket) {
-        pollfd ended{.fd = static_cast<int>(socket.socketDescriptor()), .events = POLLRDHUP, .revents = 0};
-        return ended.fd >= 0 && poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR));
     }
     bool _queueComing = false;
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
     Shares _shares{SharesHalfLifeMs};
-    /// What each address's calls have lately taken, sign-ins and renewals at what they took.
-    Shares _addressTook{SharesHalfLifeMs};
-    /// How many times over a call weighs in its address's share of calls without a session.
-    template <typename Call>
-    static double SessionWeightOf(const Call& call) {
-        return call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-    }
 
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
@@ -2402,24 +2267,21 @@ private:
     /// The answers of a connection that are held back (the property counts them).
     static constexpr const char* HeldAnswers = "orvaleHeldAnswers";
 
-    /// Answers the waiting request with a large body of the lightest caller (of the same weight, the oldest), and the
-    /// next one after as long again as this one took: large bodies take at most half of the server's time, whatever
-    /// else waits, and the other half is everyone else's. Among them, whoever has taken least goes first, as the
-    /// calls' turns go: a newcomer's first save waits for one of a crowd's at most, not for all of them.
+    /// Answers the oldest waiting request with a large body, and the next one after as long again as this one took:
+    /// large bodies take at most half of the server's time, whatever else waits, and the other half is everyone
+    /// else's.
     void AnswerHeavy() {
         _heavyComing = false;
         if (_heavy.empty()) return;
-        ReweighHeavy();
-        const auto lightest =
-            std::ranges::min_element(_heavy, {}, [](const Heavy& each) { return std::pair{each.weight, each.came}; });
-        Heavy next = std::move(*lightest);
-        _heavy.erase(lightest);
+        Heavy next = std::move(_heavy.front());
+        _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
         QElapsedTimer took;
         took.start();
         if (next.socket) {
-            const std::string& account = next.account;
-            const std::string& address = next.address;
+            const Admission* admission = Admission::Of(next.socket);
+            const std::string account = admission ? admission->account : std::string();
+            const std::string address = "@" + next.request.Header(PeerHeader);
             auto [response, hold] = Handle(next.request, next.socket);
             if (_backend.Wrote()) Wrote(account, address, WriteBytesOf(next.request));
             Charge(account, address, static_cast<double>(took.nsecsElapsed()) / 1e6);
@@ -2464,37 +2326,18 @@ private:
         Respond(responder, socket, persistence, response);
     }
 
-    /// A request with a large body, waiting for its turn: its caller, as for a call (Queued), and their weight when it
-    /// was last weighed.
+    /// A request with a large body, waiting for its turn.
     struct Heavy {
         HttpRequest request;
         std::shared_ptr<QHttpServerResponder> responder;
         QPointer<QTcpSocket> socket;
         Persistence persistence;
-        std::string account, address;
-        qint64 came = 0;
-        double weight = 0;
-        bool ended = false;
     };
-    /// Weighs every large body that waits again once the last weighing is old, as the calls' turns do.
-    void ReweighHeavy() {
-        const qint64 now = NowMs();
-        if (now - _heavyWeighedAt < ReweighMs) return;
-        _heavyWeighedAt = now;
-        for (Heavy& each : _heavy) each.weight = each.ended ? EndedWeight : WeightOf(each.account, each.address);
-    }
-    qint64 _heavyWeighedAt = 0;
-    /// What a call that finds no room is answered: a passing fault, and when to send it again.
-    static HttpResponse BusyAnswer() {
-        HttpResponse busy = ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
-        busy.headers.emplace_back("Retry-After", "1");
-        return busy;
-    }
     /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
     /// together, and one that finds no room is refused (code 14, HTTP 503).
     static constexpr size_t HeavyBody = 64 << 10;
     static constexpr size_t MaxHeavyBytes = 64 << 20;
-    std::list<Heavy> _heavy;
+    std::deque<Heavy> _heavy;
     size_t _heavyBytes = 0;
     bool _heavyComing = false;
 
@@ -2719,7 +2562,7 @@ private:
         if (waiting.queued) return;
         // A player far lighter than those who wait is answered at the next look around, which comes between the
         // crowd's answers, rather than after a slice of them and its commit; not here, within the socket's reading.
-        const double weight = WeightOf(session->userId, address);
+        const double weight = std::min(ShareOf(session->userId, address), HeavyShareMs);
         if (!_queued.empty() && LightBeside * weight + LightMarginMs < _lightestWaiting) {
             waiting.queued = true;
             _lightFrames.push_back(session);
@@ -3020,9 +2863,6 @@ void Listen(Backend& backend, const ListenOptions& options,
     Doorway& doorway = dynamic_cast<Doorway&>(*socket);
     server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
     doorway.readsAtOnce = [&server](const QString& address) { return server.IsLight(address); };
-    doorway.weighs = [&server](const QString& address, const std::string& account) {
-        return server.WeightOf(account, "@" + address.toStdString());
-    };
     server.bind(socket.release());
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;
