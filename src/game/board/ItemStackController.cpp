@@ -78,7 +78,7 @@ Task<> ItemStackController::SoltNoEnough() {
     const auto shop =
         UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
     co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
-    // The shop opens at the room that it sells; no lesson's hand points the player at paying for it.
+    MessageBus::Publish(GuideHand{true, GuideHandType::Shop_ExpandBoard});
     MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, LastingHand});
 }
 
