@@ -8,23 +8,29 @@ namespace {
 constexpr Color Red{1, 0, 0, 1};
 
 struct PicturesTest : SceneTest {
-    /// A popup that fades in and out, a red disc in the window's middle.
-    Ref<Node> MakeNote() {
-        return Make(R"(Node { anchors.fill: parent
+    /// A popup that fades in and out, a red disc in the window's middle, not shown yet: what the middle shows without
+    /// it is `floor`.
+    void MakeNote() {
+        root = Make(R"(Node { anchors.fill: parent
             View { viewName: "Note"; animation: "pop"; showTime: 0.3; hideTime: 0.3
                 Node { id: panel; anchors.fill: parent
                     Sprite { anchors.centerIn: parent; width: 400; height: 400; sprite: "ui_disc"; color: "red" } } } })");
+        view = root->GetComponentInChildren<UIView>();
+        middle = Canvas::Center();
+        app.Step();
+        floor = ColorAt(middle);
     }
+
+    Ref<Node> root;
+    Ref<UIView> view;
+    Vec2 middle;
+    Color floor;
 };
 
 // A popup is made in the frame that shows it; that frame draws it wholly transparent and leaves its pictures for the
 // next one, which begins to fade it in. Pictures put off so must come back as soon as they can be seen.
 TEST_F(PicturesTest, APopupIsDrawnAtItsStartInTheFrameThatShowsItAndFadesInFromTheNext) {
-    const Ref<Node> root = MakeNote();
-    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
-    const Vec2 middle = Canvas::Center();
-    app.Step();
-    const Color floor = ColorAt(middle);
+    MakeNote();
     ASSERT_NE(floor, Red);
 
     view->Show();
@@ -50,11 +56,7 @@ TEST_F(PicturesTest, APopupIsDrawnAtItsStartInTheFrameThatShowsItAndFadesInFromT
 // A popup that its own opening closes (a notice whose time has already passed) was never seen: it closes from where
 // it stood, wholly transparent, and is not drawn whole to fade out again.
 TEST_F(PicturesTest, APopupClosedByItsOwnOpeningIsNeverDrawn) {
-    const Ref<Node> root = MakeNote();
-    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
-    const Vec2 middle = Canvas::Center();
-    app.Step();
-    const Color floor = ColorAt(middle);
+    MakeNote();
     ASSERT_NE(floor, Red);
     int hidden = 0;
     view->OnHideFinished().Subscribe(this, [&] { ++hidden; });
