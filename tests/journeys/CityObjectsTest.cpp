@@ -364,6 +364,41 @@ TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTa
     EXPECT_FALSE(game.Shown("ViewTreasureReward"));
 }
 
+/// The window narrowed to a column and widened back, as a player drags its side: the current task's marker, whole in
+/// sight before, is whole in sight after each change, wherever across the view it stood and however short a way the
+/// camera was from it.
+TEST_F(CityObjectsJourney, ATasksMarkerInSightStaysWholeInSightAsTheWindowIsResized) {
+    constexpr int Quest = 7070;
+    constexpr float Margin = 24;
+    game.App().Resize(1066, 1421);
+    StartBefore(Quest);
+    const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(Quest);
+    ASSERT_TRUE(marker);
+    const auto whole = [&] {
+        const Rect at = Targets::ScreenRect(*marker->GetNode()), screen{{-2, -2}, Canvas::Size() + Vec2{2, 2}};
+        return screen.Contains(at.min) && screen.Contains(at.max);
+    };
+    for (const float side : {-1.f, 1.f}) {
+        game.App().Resize(1066, 1421);
+        game.Wait(1);
+        // The camera stands so that the marker is just inside that side of the view.
+        const Ref<World> world = CameraController::Main();
+        City().cameraManager->Rig()->JumpTo(marker->GetNode()->Position());
+        game.Wait(0.5f);
+        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        const float edge = side < 0 ? Margin - at.min.x : Canvas::Size().x - Margin - at.max.x;
+        const Vec2 by = world->ScreenToWorld({0, 0}) - world->ScreenToWorld({edge, 0});
+        City().cameraManager->Rig()->JumpTo(City().cameraManager->GetTarget()->Position() + by);
+        game.Wait(0.5f);
+        ASSERT_TRUE(whole()) << side << ": " << Placement(Quest);
+        for (const auto& [width, height] : {std::pair{600, 1400}, std::pair{1066, 1421}, std::pair{600, 1400}}) {
+            game.App().Resize(width, height);
+            game.Wait(2);
+            EXPECT_TRUE(whole()) << side << ", " << width << 'x' << height << ": " << Placement(Quest);
+        }
+    }
+}
+
 TEST_F(CityObjectsJourney, TheIslandsFirstTwoMarkersAreFramedWhenTheirQuestsOpen) {
     constexpr int Landing = 22000;
     constexpr int Beach = 22010;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/developer/CityDeveloper.h"
@@ -49,6 +50,8 @@ void SceneGame::Start() {
     MessageBus::Publish(SceneGameInitialized{});
     mapManager->Init();
     characterManager->Init();
+    _canvasSize = Canvas::Size();
+    Canvas::OnResized().Subscribe(this, [this](Vec2 size) { KeepTaskMarkerInSight(std::exchange(_canvasSize, size)); });
 }
 
 Task<> SceneGame::DestroySelf() {

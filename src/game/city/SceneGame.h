@@ -108,8 +108,13 @@ private:
     /// The same, into the room that the HUD leaves, once the quest's scene is over.
     Task<> BringRewardedSlotIntoSightAfterwards(int questIndex);
     Ref<Node> Visit(Ref<Node> object, Vec2 offset);
+    /// After the window's shape has changed from `before`: the marker of the leading task that was in the view then is
+    /// brought whole into the room that the HUD leaves, should the new shape cut it.
+    void KeepTaskMarkerInSight(Vec2 before);
 
     int _runningChanges = 0;
+    /// The canvas's size before its last change.
+    Vec2 _canvasSize;
     bool _showingQuest = false;
     std::vector<std::function<void()>> _resetEvent;
 };

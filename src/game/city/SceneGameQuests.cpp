@@ -1,10 +1,13 @@
 // How SceneGame presents what a quest restores.
 
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/decorations/ChangeableObjectDesign.h"
@@ -12,6 +15,7 @@
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestMessages.h"
@@ -114,6 +118,20 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
     if (questIndex > 0) BringRewardedSlotIntoSightAfterwards(questIndex);
     if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
     co_return firstObject;
+}
+
+void SceneGame::KeepTaskMarkerInSight(Vec2 before) {
+    if (!QuestController::Instance || DialogueController::IsProgress()) return;
+    const Rect seen = cameraManager->ViewOn(before), now = cameraManager->ViewOn(Canvas::Size());
+    for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false)) {
+        const Ref<QuestArrow> marker = questMarkManager->FindQuestArrow(task->Id);
+        if (!marker || !marker->GetNode()->ActiveInHierarchy()) continue;
+        const Rect bounds = marker->WorldBounds();
+        if (!bounds.Overlaps(seen)) continue;
+        if (!now.Contains(bounds.min) || !now.Contains(bounds.max))
+            cameraManager->BringIntoSight(bounds, SlotRoomAfterwards);
+        return;
+    }
 }
 
 Task<> SceneGame::BringRewardedSlotIntoSightAfterwards(int questIndex) {

@@ -56,14 +56,20 @@ void CameraController::MoveTo(NodeArg target, Vec2 offset) {
 
 void CameraController::MoveTo(Vec2 offset) { MoveTo(GetTarget(), offset); }
 
+Rect CameraController::ViewOn(Vec2 canvas) const {
+    if (canvas.y <= 0) return {};
+    // At the size that it is zooming to.
+    const Vec2 view = canvas * (2 * _mapCamera->GoalSize() / canvas.y);
+    return Rect::Around(GetTarget()->Position(), view);
+}
+
 void CameraController::BringIntoSight(const Rect& bounds, const Rect& room) {
     const Vec2 canvas = Camera()->GetNode()->Size();
     if (CameraOff() || canvas.y <= 0) return;
-    // The view where the camera is heading, at the size that it is zooming to.
-    const Vec2 view = canvas * (2 * _mapCamera->GoalSize() / canvas.y);
-    const Vec2 topLeft = GetTarget()->Position() + Vec2{-view.x, view.y} / 2;
-    const Rect inside{{topLeft.x + room.min.x * view.x, topLeft.y - room.max.y * view.y},
-                      {topLeft.x + room.max.x * view.x, topLeft.y - room.min.y * view.y}};
+    const Rect view = ViewOn(canvas);
+    const Vec2 size = view.Size();
+    const Rect inside{{view.min.x + room.min.x * size.x, view.max.y - room.max.y * size.y},
+                      {view.min.x + room.max.x * size.x, view.max.y - room.min.y * size.y}};
     const auto shift = [](float low, float high, float from, float to) {
         if (high - low > to - from) return (low + high - from - to) / 2;
         return low < from ? low - from : high > to ? high - to : 0.f;

@@ -39,6 +39,8 @@ public:
     /// Glides, as little as it must, until the world box lies inside `room`: a part of the view in shares of its width
     /// and height, from its top left corner. Nothing where it lies there already; centred where it is too big for it.
     void BringIntoSight(const Rect& bounds, const Rect& room);
+    /// The world box that the view would show where the camera is heading, on a canvas of that size.
+    Rect ViewOn(Vec2 canvas) const;
     /// Stands at an object at once, without gliding; nothing for an empty one.
     void JumpTo(NodeArg target, Vec2 offset = {});
     /// Follows a moving object; an empty one ends that.
