@@ -8,5 +8,6 @@ ShopTile {
     glow: "#d9b8ff"
     named: false
 
-    ShopVipPoints { card: pack; x: 8; y: pack.pictureBottom - 22; scale: 0.8 }
+    // At the picture's foot, clear of the stock line under it, which a long language fills.
+    ShopVipPoints { card: pack; x: 8; y: pack.pictureBottom - 60; scale: 0.8 }
 }

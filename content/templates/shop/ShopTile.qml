@@ -28,7 +28,6 @@ ShopCard {
         name: "stock"
         x: 28; y: priceButton.y - 38; width: parent.width - 56; height: 38
         size: 28; wrap: false
-        align: tile.earnsVipPoints ? "right" : "center"
         color: Theme.ink
         text: tile.stock
         active: !tile.soldOut

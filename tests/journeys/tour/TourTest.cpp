@@ -57,6 +57,7 @@
 #include "game/net/LoginPlatformController.h"
 #include "game/net/UidController.h"
 #include "game/offers/PiggyBankDataLocal.h"
+#include "game/offers/views/VipEventView.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
@@ -1460,6 +1461,35 @@ TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
         return fault.starts_with("\"Skip 0/1\" at ") && fault.ends_with("/second/customer");
     })) << testing::PrintToString(faults);
     fixture->Destroy();
+}
+
+/// Every card of the shop that tells a store product's VIP points keeps them off its texts, with the longest stock
+/// line the shop writes, in Spanish, and a price as long as the store gives.
+TEST(TourChecks, AShopCardsVipPointsLieOverNoneOfItsTexts) {
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    const Ref<Node> layer = Targets::Find("popupLayer");
+    ASSERT_TRUE(layer);
+    for (const std::string card :
+         {"ShopItemViewInAppFlashSale", "ShopInAppItemView", "ShopLimitedTimeItemView", "ShopExpandCard"}) {
+        const std::string name = "ViewTourVipPointsFixture" + card;
+        DefineTemplate(name, "import Orvale\nView { anchors.fill: parent; startVisible: true\n" + card +
+                                 " { x: 60; y: 400; stock: \"Disponibles: 1\"; title: \"Cesta de fiesta\"; "
+                                 "price: \"49,99 US$\"; earnsVipPoints: true } }");
+        const Ref<Node> fixture = Instantiate(name, layer);
+        game.Wait(0.1f);
+        const auto points = fixture->GetComponentsInChildren<VipEventView>(false);
+        ASSERT_FALSE(points.empty()) << card;
+        for (const Ref<VipEventView>& view : points) view->OnSetVipPoints(50);
+        game.Wait(0.1f);
+        std::set<std::string> faults;
+        CheckTextsUncovered(faults);
+        std::erase_if(faults, [&](const std::string& fault) { return fault.find(name) == std::string::npos; });
+        EXPECT_TRUE(faults.empty()) << card << ": " << testing::PrintToString(faults);
+        fixture->Destroy();
+        game.Wait(0.1f);
+    }
 }
 
 TEST(TourChecks, ALightCaptionOnACardIsAFaultAndTheStylesFaintInkIsNot) {
