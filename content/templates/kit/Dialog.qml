@@ -35,12 +35,12 @@ View {
 
         VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
         // A long title widens its band, clear of the close button: to the left, as far past the panel's edge as the
-        // button stands past the other, and short of the window's.
+        // button stands past the other, and a gap short of the window's, so that its tail is never cut.
         Ribbon {
             id: dialogRibbon
             anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190)
             reach: close.x - Theme.gap / 2 - x
-            widest: reach + x + Math.min(40, (dialog.width - parent.width) / 2 - 10)
+            widest: reach + x + Math.max(0, Math.min(40, (dialog.width - parent.width) / 2 - Theme.gap))
         }
         Trimmings { x: -50; y: -76 }
         CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26; active: dialog.closable }

@@ -27,6 +27,7 @@
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -1144,6 +1145,73 @@ void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     }
 }
 
+/// A popup's heading band keeps a margin from the window's edges, however long its language makes the heading: a band
+/// that runs to the edge reads as cut, its tails lost.
+void CheckBandsInsideTheWindow(std::set<std::string>& faults) {
+    constexpr float Margin = 20;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    const float width = Canvas::Size().x;
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (!sprite->SpriteName().starts_with("ui_ribbon_") || node.InWorld() || !ShownToThePlayer(node) ||
+            IsForTheDeveloper(node) || !node.GetComponentInParent<UIView>())
+            continue;
+        const Rect band = SeenPart(node, Targets::ScreenRect(node));
+        if (band.min.x >= band.max.x) continue;
+        if (band.min.x < Margin || band.max.x > width - Margin)
+            faults.insert(Format("the band at {0} runs to the window's edge, {1:0} to {2:0} of {3:0}", node.Path(),
+                                 band.min.x, band.max.x, width));
+    }
+}
+
+/// Whether a node stands for the button that holds it: the nearest button above it, or none.
+const Node* ButtonOf(const Node& node) {
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (above->GetComponent<Button>()) return above;
+    return nullptr;
+}
+
+/// The red badges of the town's and the board's buttons, and of the HUD's, keep off one another and off the other
+/// buttons' pictures and captions: a count over a neighbour's icon reads as that button's.
+void CheckBadgesApart(std::set<std::string>& faults) {
+    constexpr float Sliver = 0.04f;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    std::vector<const Node*> dots, parts;
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (sprite->SpriteName().empty() || sprite->SpriteName().starts_with("fx_") || node.InWorld() ||
+            !ShownToThePlayer(node) || node.GetComponentInParent<UIView>() || IsGuide(node) || node.Alpha() <= 0)
+            continue;
+        if (sprite->SpriteName() == "ui_dot") dots.push_back(&node);
+        else if (ButtonOf(node)) parts.push_back(&node);
+    }
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (!label->Text().empty() && !node.InWorld() && ShownToThePlayer(node) &&
+            !node.GetComponentInParent<UIView>() && ButtonOf(node))
+            parts.push_back(&node);
+    }
+    for (const Node* dot : dots) {
+        const Rect at = Targets::ScreenRect(*dot);
+        const float area = at.Size().x * at.Size().y;
+        const Node* own = ButtonOf(*dot);
+        if (area <= 0) continue;
+        for (const Node* other : dots)
+            if (other < dot && HintPlacement::OverlapArea(Targets::ScreenRect(*other), at) / area > Sliver)
+                faults.insert(Format("the badge at {0} lies over the badge at {1}", dot->Path(), other->Path()));
+        for (const Node* part : parts) {
+            const Node* button = ButtonOf(*part);
+            if (button == own || Within(*part, *dot) || (own && Within(*own, *button))) continue;
+            const Rect rect =
+                part->GetComponent<Label>() ? LettersOf(*part->GetComponent<Label>()) : Targets::ScreenRect(*part);
+            if (HintPlacement::OverlapArea(rect, at) / area > Sliver)
+                faults.insert(Format("the badge at {0} lies over {1}", dot->Path(), part->Path()));
+        }
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
@@ -1152,6 +1220,8 @@ void CheckTexts(std::set<std::string>& faults) {
     CheckCaptionsInsideTheirButtons(faults);
     CheckClearOfTheTopBar(faults);
     CheckTitlesClearOfTheirCloseButtons(faults);
+    CheckBandsInsideTheWindow(faults);
+    CheckBadgesApart(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
@@ -1490,6 +1560,41 @@ TEST(TourChecks, AShopCardsVipPointsLieOverNoneOfItsTexts) {
         fixture->Destroy();
         game.Wait(0.1f);
     }
+}
+
+TEST(TourChecks, ABadgeOverAnotherOrOverANeighboursPictureIsAFault) {
+    // Three buttons of the town in a row: the first's count reaches over the second's picture, and the third's badge,
+    // within its own button, is clear of them.
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    DefineTemplate("TourBadgeFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            HudButton { name: "first"; x: 100; y: 1100; icon: "hud_shop"; term: "Shop_Button"
+                RedDot { name: "count"; x: 120; y: 10; text: "10" } }
+            HudButton { name: "second"; x: 250; y: 1100; icon: "hud_shop"; term: "Shop_Button" }
+            HudButton { name: "third"; x: 500; y: 1100; icon: "hud_shop"; term: "Shop_Button"; dot.active: true } })");
+    const Ref<Node> layer = Targets::Find("lobbyLayer");
+    ASSERT_TRUE(layer);
+    const Ref<Node> fixture = Instantiate("TourBadgeFixture", layer);
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckBadgesApart(faults);
+    std::erase_if(faults, [](const std::string& fault) { return fault.find("TourBadgeFixture") == std::string::npos; });
+    ASSERT_FALSE(faults.empty());
+    for (const std::string& fault : faults) {
+        EXPECT_TRUE(fault.starts_with(Format("the badge at {0}/first/count lies over {0}/second", fixture->Path())))
+            << fault;
+    }
+    // Moved within its button, clear of its neighbour, it is no fault.
+    fixture->Find("first")->Find("count")->SetLocalPosition(fixture->Find("first")->Find("count")->LocalPosition() -
+                                                            Vec2{60, 0});
+    game.Wait(0.1f);
+    faults.clear();
+    CheckBadgesApart(faults);
+    std::erase_if(faults, [](const std::string& fault) { return fault.find("TourBadgeFixture") == std::string::npos; });
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    fixture->Destroy();
 }
 
 TEST(TourChecks, ALightCaptionOnACardIsAFaultAndTheStylesFaintInkIsNot) {
