@@ -759,17 +759,9 @@ bool IsForTheDeveloper(const Node& node) {
     return false;
 }
 
-/// The least that a text may be drawn at here, in device pixels: `Canvas::SmallestTextPixels` wherever the screen is
-/// 720 device pixels tall or more. A shorter screen, a 1024x600 netbook's, gets the shortest canvas, 1440 units, and
-/// the least there is what its smallest text of 20 units draws at, the screen's height's 72nd part: 8.3 pixels at 600
-/// (see docs/templates.md).
-float LeastTextPixels() {
-    constexpr float ShortestCanvas = 1440;
-    const float perUnit = Canvas::DevicePixelsPerUnit();
-    if (Canvas::Size().y > ShortestCanvas + 1 || perUnit >= Canvas::SmallestDevicePixelsPerUnit)
-        return Canvas::SmallestTextPixels;
-    return Canvas::SmallestTextUnits * perUnit;
-}
+/// The least that a text may be drawn at, in device pixels, at every size that the game takes a window: the short
+/// screen of a 1024x600 netbook included (see docs/templates.md).
+float LeastTextPixels() { return Canvas::SmallestTextPixels; }
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
 /// a text just below the least is never said to be drawn at it.
@@ -1469,18 +1461,19 @@ TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTexts
               864);
 }
 
-TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheShortestCanvasScale) {
-    // At 600 device pixels the canvas is 1440 units tall: 20 units draw 8.3 pixels, and 18 less.
+TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheSameLeastAsEveryOther) {
+    // At 600 device pixels the canvas is 1440 units tall, and a text of 20 units draws at 8.3 pixels: too small to
+    // read there as anywhere else. One of 24 units draws at 10.
     Driver game{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}};
-    EXPECT_NEAR(LeastTextPixels(), 8.33f, 0.01f);
+    EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
     DefineTemplate("ViewTourNetbookFixture", R"(import Orvale
         Node { anchors.fill: parent
-            Label { text: "Least"; size: 20; y: 100 }
-            Label { text: "Less"; size: 18; y: 200 } })");
+            Label { text: "Least"; size: 24; y: 100 }
+            Label { text: "Less"; size: 20; y: 200 } })");
     const auto [fixture, faults] = CheckFixture(game, "ViewTourNetbookFixture", CheckTextsReadable);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Less\" at ")) << *faults.begin();
-    EXPECT_NE(faults.begin()->find("below 8.3"), std::string::npos) << *faults.begin();
+    EXPECT_NE(faults.begin()->find("drawn at 8.3 device pixels, below 10.0"), std::string::npos) << *faults.begin();
     fixture->Destroy();
 }
 
