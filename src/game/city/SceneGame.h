@@ -109,7 +109,8 @@ private:
     Task<> BringRewardedSlotIntoSightAfterwards(int questIndex);
     Ref<Node> Visit(Ref<Node> object, Vec2 offset);
     /// After the window's shape has changed from `before`: the marker of the leading task that was in the view then is
-    /// brought whole into the room that the HUD leaves, should the new shape cut it.
+    /// brought whole into the room that the HUD leaves, should the new shape cut it. A scene or a quest's change that
+    /// has the camera keeps it.
     void KeepTaskMarkerInSight(Vec2 before);
 
     int _runningChanges = 0;

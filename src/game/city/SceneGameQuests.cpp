@@ -121,7 +121,7 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
 }
 
 void SceneGame::KeepTaskMarkerInSight(Vec2 before) {
-    if (!QuestController::Instance || DialogueController::IsProgress()) return;
+    if (!QuestController::Instance || DialogueController::IsProgress() || DoingQuest()) return;
     const Rect seen = cameraManager->ViewOn(before), now = cameraManager->ViewOn(Canvas::Size());
     for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false)) {
         const Ref<QuestArrow> marker = questMarkManager->FindQuestArrow(task->Id);

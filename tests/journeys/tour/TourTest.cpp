@@ -1403,12 +1403,13 @@ std::vector<Stop> TaskPopups() {
 INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles, testing::ValuesIn(TaskPopups()),
                          [](const auto& stop) { return stop.param.screen; });
 
-/// The town's buttons keep their captions apart while the town fades in after a start, as the buttons come back one by
-/// one, in a phone's, a netbook's and a desktop's window.
+/// The town's buttons keep their captions and their red badges apart while the town fades in after a start, as the
+/// buttons come back one by one, in two phones', a netbook's and a desktop's window.
 TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
     constexpr float Frame = 1.f / 30, FadeIn = 3;
     for (const auto& [width, height, language] :
-         {std::tuple{540, 960, "Spanish"}, std::tuple{1024, 600, "Spanish"}, std::tuple{1920, 1080, "English"}}) {
+         {std::tuple{540, 960, "Spanish"}, std::tuple{600, 1400, "Spanish"}, std::tuple{1024, 600, "Spanish"},
+          std::tuple{1920, 1080, "English"}}) {
         LanguageChoice::Apply(language);
         const auto save = Saves::After();
         save->Settings->SelectedLanguage = language;
@@ -1421,6 +1422,7 @@ TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
         int fading = 0;
         for (float waited = 0; waited < FadeIn; waited += Frame) {
             CheckTextsUncovered(faults);
+            CheckBadgesApart(faults);
             if (const Ref<Node> guild = Targets::Find("guildButton"); guild && Targets::IsShown(*guild))
                 fading += guild->Alpha() < 1;
             game.Wait(Frame);
