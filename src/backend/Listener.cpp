@@ -33,6 +33,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <set>
 #include <thread>
@@ -108,6 +109,21 @@ constexpr double SharesHalfLifeMs = 1'000;
 /// of much the same share, the oldest call first.
 constexpr double HeavyShareMs = 50;
 constexpr double WaitEvensShareMs = 100'000;
+/// How long a player's calls and chat frames may lately have waited for their turns, in all, and still keep the
+/// game's pace, in milliseconds that fade by half each second as the shares do: a tenth of the time. A player at the
+/// game's pace is answered in a few milliseconds a call, a few calls a second; a crowd that asks more than the server
+/// answers always has a call waiting, however little each of its callers is answered. An address may wait as three
+/// players. Every call of a caller within the pace goes before every call beyond it, and each of them by its caller's
+/// share as before. Else a crowd that asks more than the server answers brings every share so low that a player who
+/// signs up, or shares an address with one who does, weighs more than each of the crowd's callers and waits behind
+/// them all, and is refused. What a turn waits for a slice or two before it and their commits counts for none of
+/// it, so that a caller who asks ten times a second and is answered in its turn keeps its place; and a call counts
+/// for 50 ms at most, so that what makes a caller beyond the pace is waiting often, not one long wait (behind the
+/// shares of callers just come, while those of its address fade).
+constexpr double PaceWaitedMs = 0.1 * SharesHalfLifeMs / std::numbers::ln2;
+constexpr qint64 UnheldWaitMs = 10;
+constexpr qint64 MostCountedWaitMs = 50;
+constexpr double AddressPaceWaitedMs = 3 * PaceWaitedMs;
 /// A caller whose share is below the next waiting caller's by this much (that many times over, and this many
 /// milliseconds more) is answered at once, its slice ending with its call.
 constexpr double LightBeside = 2;
@@ -1599,9 +1615,8 @@ public:
 
     /// Whether the address is far lighter than the lightest caller that waits, or none waits.
     bool IsLight(const QString& address) {
-        return _queued.empty() ||
-               LightBeside * std::min(_shares.Of("@" + address.toStdString()), HeavyShareMs) + LightMarginMs <
-                   _lightestWaiting;
+        const std::string key = "@" + address.toStdString();
+        return _queued.empty() || LightBeside * WeightOf({}, key) + LightMarginMs < _lightestWaiting;
     }
 
     HttpServer(Backend& backend, bool countCalls, int readers)
@@ -1938,6 +1953,8 @@ private:
                 return false;
             }();
             Uncount(*next);
+            // What it waited for its budget is its caller's own pace, not the server's.
+            Waited(next->account, next->address, now - next->since);
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.IsCall()) {
@@ -2147,13 +2164,30 @@ private:
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
     /// among them; among callers of much the same share, the call that has waited longest goes first.
     void Weigh(Queued& call, qint64 now) {
-        call.weight = std::min(ShareOf(call.account, call.address), HeavyShareMs) -
-                      static_cast<double>(now - call.since) / WaitEvensShareMs;
+        call.weight = WeightOf(call.account, call.address) - static_cast<double>(now - call.since) / WaitEvensShareMs;
+    }
+    /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
+    /// player's share and their address's; beyond the game's pace, behind everyone within it.
+    double WeightOf(const std::string& account, const std::string& address) {
+        return std::min(ShareOf(account, address), HeavyShareMs) + (WithinPace(account, address) ? 0 : HeavyShareMs);
+    }
+    /// Whether the caller's calls have lately waited little enough for their turns to keep the game's pace.
+    bool WithinPace(const std::string& account, const std::string& address) {
+        return _waited.Of(address) <= AddressPaceWaitedMs && (account.empty() || _waited.Of(account) <= PaceWaitedMs);
+    }
+    /// Counts what a call or frame of the player (if any) and the address waited for its turn.
+    void Waited(const std::string& account, const std::string& address, qint64 ms) {
+        if (ms <= UnheldWaitMs) return;
+        const auto counted = static_cast<double>(std::min(ms - UnheldWaitMs, MostCountedWaitMs));
+        _waited.Add(address, counted);
+        if (!account.empty()) _waited.Add(account, counted);
     }
     bool _queueComing = false;
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
     Shares _shares{SharesHalfLifeMs};
+    /// How long the calls and frames of each player and each address have lately waited for their turns.
+    Shares _waited{SharesHalfLifeMs};
 
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
@@ -2562,7 +2596,7 @@ private:
         if (waiting.queued) return;
         // A player far lighter than those who wait is answered at the next look around, which comes between the
         // crowd's answers, rather than after a slice of them and its commit; not here, within the socket's reading.
-        const double weight = std::min(ShareOf(session->userId, address), HeavyShareMs);
+        const double weight = WeightOf(session->userId, address);
         if (!_queued.empty() && LightBeside * weight + LightMarginMs < _lightestWaiting) {
             waiting.queued = true;
             _lightFrames.push_back(session);
