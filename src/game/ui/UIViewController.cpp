@@ -87,12 +87,14 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         // Lines of a scene are read, not played; a panel that the player works in is theirs.
         if (DialogueController::IsProgress()) return;
         _playedAt = _pressedAt;
-        if (!IsEmpty()) _panelTouched = true;
+        if (!IsEmpty() && _panelsTheirs) _panelTouched = true;
     });
     // A merge, an item moved, or the town dragged about: the player plays and looks for the next move.
     Input::OnAnyUp().Subscribe(this, [this](const PointerEvent& up) {
+        _liftedAt = Clock::RealTime();
         if (up.dragging) _dragAt = Clock::RealTime();
     });
+    Clock::EveryLateUpdate().Subscribe(this, [this] { WatchHints(); });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
                                          [this](const PointerEvent&) { _dragAt = _playedAt = Clock::RealTime(); });
@@ -201,7 +203,7 @@ bool UIViewController::AtRest() {
     return _restNow = takenIn && Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
 
-void UIViewController::FixedTick() {
+void UIViewController::WatchHints() {
     // A hint that comes on as the player plays, as the guilds' when a level opens them, is new to them, as a screen
     // come in is; one that stands there as the game starts is read with the greetings, which do not wait for it.
     const std::vector<const GuideUI*>& shown = GuideUI::Shown();
@@ -328,6 +330,11 @@ void UIViewController::Push(Ref<UIView> view) {
     const bool offered = inTime || inFrames;
     std::erase(_offeredViews, view);
     if (offered) _offeredViews.push_back(view);
+    // The first of them opened by a tap of the player's, as the level's panel by its bar, not by the game.
+    constexpr double OpenedByTap = 0.5;
+    if (IsEmpty())
+        _panelsTheirs =
+            !offered && (Input::PointerHeld() || Clock::RealTime() - std::max(_pressedAt, _liftedAt) < OpenedByTap);
     Stack(view);
     if (offered) Offered(view);
 }

@@ -71,8 +71,6 @@ public:
     static Task<> AfterFresh(Owner owner, Ref<UIView> view, std::function<void()> action);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
-    /// Watches the hints that come on.
-    void FixedTick();
 
     /// Finds or creates the view. With `instantiateShow`, one that is created shows itself next frame.
     template <class T>
@@ -141,6 +139,8 @@ private:
     bool Playing();
     /// Whether a level has waited to be taken, and not yet for `LevelWaitSeconds`.
     bool LevelWaits();
+    /// Notes when a hint comes on as the player plays.
+    void WatchHints();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -158,9 +158,11 @@ private:
     std::optional<double> _levelWaitsSince;
     /// When a drag on a board or of the town last ended, or the town was last pinched or zoomed.
     double _dragAt = -1e9;
-    /// When the player last pressed, pinched or zoomed, but in a scene's lines; whether they have pressed in the
-    /// popups open now; and when such a panel, one that the game had not opened by itself, last closed, leaving none.
+    /// When the player last pressed, pinched or zoomed, but in a scene's lines; whether the popups open now began
+    /// with one that the player opened, and whether they have pressed in them since; and when such a panel last
+    /// closed, leaving none.
     double _playedAt = -1e9;
+    bool _panelsTheirs = false;
     bool _panelTouched = false;
     double _panelClosedAt = -1e9;
     /// When a hint last came on as the player played, and the hints that showed in the last step.
@@ -171,8 +173,9 @@ private:
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;
-    /// When the pointer last went down.
+    /// When the pointer last went down, and last came up.
     double _pressedAt = -1;
+    double _liftedAt = -1;
     /// Where the pointer was when last seen moving, or first seen.
     Vec2 _pointerSeen{};
     bool _pointerWatched = false;
