@@ -28,6 +28,8 @@ public:
 
     bool Exists(const std::string& stem) const { return _defined.contains(stem) || _files.contains(stem); }
     std::vector<std::string> Names() const;
+    /// The template files by stem.
+    const std::map<std::string, QString>& FilesByStem() const { return _files; }
     /// Logs an error and gives null when the template is missing or broken.
     QQmlComponent* Load(const std::string& stem);
 

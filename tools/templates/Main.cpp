@@ -1,0 +1,46 @@
+// usage: orvale-compile-templates
+// Compiles every template as the game does at its first use, and keeps the compiled forms in build/content/qmlc, from
+// which a fresh install takes them (see engine/qt/CompiledTemplates.h). Only what changed is compiled again: the
+// forms kept from the last build are handed to Qt, which takes those that are still current. Qt takes a compiled form
+// only for the template at the path it was compiled from, so an installation runs it again where it is installed,
+// with ORVALE_ROOT naming the installed content.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "engine/base/Paths.h"
+#include "engine/qt/CompiledTemplates.h"
+#include "engine/qt/TemplateLibrary.h"
+
+using namespace orvale;
+
+int main(int argc, char** argv) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return std::fputs("No folder to compile the templates in\n", stderr), 1;
+    // Read once by Qt, before anything is compiled.
+    qputenv("QML_DISK_CACHE_PATH", scratch.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QML_DISABLE_DISK_CACHE");
+    const QGuiApplication app(argc, argv);
+
+    // The optimised build and the one for debugging share the content.
+    const std::string lockPath = Paths::BuiltContent(".lock");
+    const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) return std::fputs("The content is not to be had\n", stderr), 1;
+
+    // The library hands the forms that the last build kept to Qt as it is made.
+    TemplateLibrary& library = TemplateLibrary::Get();
+    const auto& templates = library.FilesByStem();
+    const std::filesystem::path shipped = CompiledTemplates::ShippedFolder();
+    // Every one is loaded, since a template whose file is as it was is compiled again all the same when one that it
+    // uses, or a type of the engine's, has changed.
+    for (const std::string& stem : library.Names()) library.Load(stem);
+    const int held = CompiledTemplates::Ship(templates, CompiledTemplates::UserFolder(), shipped);
+    if (held < static_cast<int>(templates.size()))
+        std::printf("%zu of %zu templates could not be compiled\n", templates.size() - held, templates.size());
+    TemplateLibrary::Release();
+    return 0;
+}
