@@ -1,7 +1,8 @@
 // usage: orvale-compile-templates
 // Compiles every template as the game does at its first use, and keeps the compiled forms in build/content/qmlc, from
-// which a fresh install takes them (see engine/qt/CompiledTemplates.h). Only what changed is compiled again: the
-// forms kept from the last build are handed to Qt, which takes those that are still current. Qt takes a compiled form
+// which a fresh install takes them (see engine/qt/CompiledTemplates.h). All are compiled anew each time (a second or
+// so): Qt checks a compiled form against those of the templates it uses, which the last build's forms may not pass
+// in the game although they passed here. Only the forms that come out different are written. Qt takes a compiled form
 // only for the template at the path it was compiled from, so an installation runs it again where it is installed,
 // with ORVALE_ROOT naming the installed content.
 #include <fcntl.h>
@@ -31,12 +32,10 @@ int main(int argc, char** argv) {
     const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
     if (lock < 0 || flock(lock, LOCK_EX) != 0) return std::fputs("The content is not to be had\n", stderr), 1;
 
-    // The library hands the forms that the last build kept to Qt as it is made.
+    CompiledTemplates::CompileAllAnew();
     TemplateLibrary& library = TemplateLibrary::Get();
     const auto& templates = library.FilesByStem();
     const std::filesystem::path shipped = CompiledTemplates::ShippedFolder();
-    // Every one is loaded, since a template whose file is as it was is compiled again all the same when one that it
-    // uses, or a type of the engine's, has changed.
     for (const std::string& stem : library.Names()) library.Load(stem);
     const int held = CompiledTemplates::Ship(templates, CompiledTemplates::UserFolder(), shipped);
     if (held < static_cast<int>(templates.size()))

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -24,6 +25,7 @@ constexpr size_t StampAt = 16;
 constexpr size_t LengthAt = 24;
 constexpr char Magic[] = "qv4cdata";
 const std::string ShippedSuffix = ".qmlc";
+std::atomic<bool> anew = false;
 
 std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -47,6 +49,10 @@ bool CopyInto(const fs::path& from, const fs::path& to) {
 fs::path ShippedPath(const fs::path& shipped, const std::string& stem) { return shipped / (stem + ShippedSuffix); }
 
 }  // namespace
+
+void CompileAllAnew() { anew = true; }
+
+bool CompilingAllAnew() { return anew; }
 
 fs::path UserFolder() {
     const QByteArray chosen = qgetenv("QML_DISK_CACHE_PATH");

@@ -17,6 +17,11 @@ namespace orvale::CompiledTemplates {
 /// Template files by stem, as the library lists them.
 using Templates = std::map<std::string, QString>;
 
+/// For the build's own compile: the library then takes nothing from what an earlier build made, so that each form is
+/// compiled anew with the templates that it uses as they are now.
+void CompileAllAnew();
+bool CompilingAllAnew();
+
 /// Where Qt keeps the compiled templates of this player: QML_DISK_CACHE_PATH, else the cache folder's qmlcache.
 std::filesystem::path UserFolder();
 /// Where the build keeps them, beside the templates.

@@ -63,7 +63,7 @@ Files FindFiles() {
             if (!added) found.namedTwice.push_back(entry->first);
         }
     }
-    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE"))
+    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew())
         CompiledTemplates::Seed(found.byStem, CompiledTemplates::ShippedFolder(), compiled);
     return found;
 }
