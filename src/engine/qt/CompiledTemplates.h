@@ -9,9 +9,9 @@
 /// Qt keeps each template's compiled form in the player's cache folder, named after the template's path, and maps it
 /// at each later start instead of compiling the template again. The build compiles every template the same way and
 /// keeps the compiled forms beside the templates, named after the templates (`orvale-compile-templates`), so that a
-/// fresh install starts as one that has run before: before the engine reads any template, each one that the player's
-/// cache lacks, or has only in an older form, is taken from what the build made, provided that what the build made
-/// is of the template as it is now. A template edited since the build is compiled at its first use, as before.
+/// fresh install starts as one that has run before: as the engine starts, each template that the player's cache lacks,
+/// or has only in an older form, is taken from what the build made, provided that what the build made is of the
+/// template as it is now. A template edited since the build is compiled at its first use, as before.
 namespace orvale::CompiledTemplates {
 
 /// Template files by stem, as the library lists them.

@@ -50,11 +50,9 @@ struct Files {
 /// Qt maps a template's compiled form again on the next start after looking only at its first bytes. A file that a
 /// full disk cut short passes that look, and the engine reads its names beyond the end: every start that loads the
 /// template crashed, until the player found and removed the file. So before the engine reads any, the files that are
-/// shorter than they say are removed, and their templates compiled again; then what the cache lacks is taken from the
-/// compiled forms that the build made (see CompiledTemplates.h).
+/// shorter than they say are removed, and their templates compiled again.
 Files FindFiles() {
-    const std::filesystem::path compiled = CompiledTemplates::UserFolder();
-    Files found{.cutShort = CompiledTemplates::RemoveCutShort(compiled)};
+    Files found{.cutShort = CompiledTemplates::RemoveCutShort(CompiledTemplates::UserFolder())};
     for (const std::string& folder : {Paths::Content("templates"), Paths::BuiltContent("templates")}) {
         for (QDirIterator files(ToQt(folder), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QFileInfo file(files.next());
@@ -63,13 +61,15 @@ Files FindFiles() {
             if (!added) found.namedTwice.push_back(entry->first);
         }
     }
-    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew())
-        CompiledTemplates::Seed(found.byStem, CompiledTemplates::ShippedFolder(), compiled);
     return found;
 }
 
 /// Begun by Prepare, for the next library made.
 std::future<Files> preparing;
+/// What the cache lacks is taken from the compiled forms that the build made (see CompiledTemplates.h) on another
+/// thread, while the engine starts: a template that the engine asks for before its form is there is compiled, as it
+/// would be without, and each form is put in place whole.
+std::future<void> seeding;
 
 void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
@@ -90,7 +90,10 @@ TemplateLibrary& TemplateLibrary::Get() {
     return *library;
 }
 
-void TemplateLibrary::Release() { delete std::exchange(library, nullptr); }
+void TemplateLibrary::Release() {
+    if (seeding.valid()) seeding.wait();
+    delete std::exchange(library, nullptr);
+}
 
 void TemplateLibrary::Prepare() {
     if (!library && !preparing.valid()) preparing = std::async(std::launch::async, &FindFiles);
@@ -102,6 +105,11 @@ TemplateLibrary::TemplateLibrary() {
         Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
     for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
     _files = std::move(found.byStem);
+    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew()) {
+        seeding = std::async(std::launch::async, [files = _files, user = CompiledTemplates::UserFolder()] {
+            CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
+        });
+    }
     RegisterTypes();
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
@@ -226,6 +234,7 @@ void TemplateLibrary::CompileNextAhead() {
 }
 
 void TemplateLibrary::AwaitAnticipation() {
+    if (seeding.valid()) seeding.wait();
     KeepUsedSinceAhead();
     _ahead.clear();
     _compilingAhead.clear();
