@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     // Read once by Qt, before anything is compiled.
     qputenv("QML_DISK_CACHE_PATH", scratch.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A build has no session of its own; Qt would say so on every build.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
     qunsetenv("QML_DISABLE_DISK_CACHE");
     const QGuiApplication app(argc, argv);
 
