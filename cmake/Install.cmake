@@ -12,6 +12,12 @@ endif()
 install(FILES content/settings.json DESTINATION share/orvale/content)
 install(DIRECTORY content/templates DESTINATION share/orvale/content)
 install(DIRECTORY build/content DESTINATION share/orvale/build PATTERN ".*" EXCLUDE)
+# Qt takes a template's compiled form only for the file that it was compiled from: those that the build made are made
+# again for the installed templates.
+install(CODE "set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/orvale\")
+              execute_process(COMMAND \${CMAKE_COMMAND} -E env ORVALE_ROOT=\${root}
+                                      $<TARGET_FILE:orvale-compile-templates> COMMAND_ERROR_IS_FATAL ANY)
+              file(REMOVE \${root}/build/content/.lock)")
 
 install(FILES build/content/sprites/app_icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME org.orvale.game.png)
 # The entry names the program in full, since a launcher's PATH may lack the prefix, which is known only now.

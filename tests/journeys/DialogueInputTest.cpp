@@ -125,6 +125,42 @@ TEST_P(ClickOnATypingLine, ShowsTheWholeLineAndStays) {
 INSTANTIATE_TEST_SUITE_P(, ClickOnATypingLine, testing::ValuesIn(Presses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct DoubleClick : NamedCase {
+    /// From the first click's release to the second's press.
+    float gap;
+    Window window;
+};
+
+class DoubleClickOnATypingLine : public DialogueInputJourney, public testing::WithParamInterface<DoubleClick> {
+protected:
+    DoubleClickOnATypingLine() : DialogueInputJourney(GetParam().window) {}
+};
+
+// A player who double-clicks a line that is still being typed sees it whole: the first click shows the rest, the
+// second, within the double-click time, does nothing more. A click after that goes on.
+TEST_P(DoubleClickOnATypingLine, ShowsTheWholeLineAndStays) {
+    const DoubleClick twice = GetParam();
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        Click(LinePixel(), 0.05f);
+        game.Wait(twice.gap);
+        Click(LinePixel(), 0.05f);
+        game.Wait(0.5f);
+        ASSERT_EQ(Index(), index) << "a double-click on the typing line " << index << " went on";
+        EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the double-click";
+        Click(LinePixel(), 0);
+        game.Until([&] { return Index() != index; }, "the next line");
+        EXPECT_EQ(Index(), index + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleClickOnATypingLine,
+                         testing::Values(DoubleClick{"Fast", 0.05f, {1024, 600, "Spanish"}},
+                                         DoubleClick{"Slow", 0.3f, {1024, 600, "Spanish"}},
+                                         DoubleClick{"InEnglish", 0.15f, {800, 1261, "English"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// A press that begins this long after something came on screen, the button held that long.
 struct Late : NamedCase {
     float after;

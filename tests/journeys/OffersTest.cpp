@@ -146,8 +146,9 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
         game.Wait(1.5f);
         ASSERT_FALSE(Stacked("StarterPack")) << "it opened while the player was panning, after " << pan << " pans";
     }
+    // A pan is play, which the player watches play out; the idle nudge at the tasks may come and go first.
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack at rest",
-               static_cast<float>(UIViewController::RestSeconds) + 1);
+               static_cast<float>(UIViewController::UnplayedSeconds));
 
     game.Press(merge);
     game.Wait(0.5f);
@@ -158,7 +159,7 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
     game.Wait(2);
     game.Tap("exitButton");
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 5);
+               static_cast<float>(UIViewController::UnplayedSeconds) + 4);
     CloseWithOneEsc();
 }
 
@@ -386,7 +387,7 @@ TEST_F(OffersJourney, ABoardHasComeInOnceTheCoverOfTheChangeHasGone) {
     double opened = -1;
     UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
     game.Until([&opened] { return opened >= 0; }, "the board at rest",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
     EXPECT_GE(opened - uncovered, UIViewController::ArrivalSeconds - 0.05) << "it came as the board came in";
 }
 
@@ -405,7 +406,117 @@ TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) 
     EXPECT_FALSE(User().Shop->IsFirstOpenExpandBoard) << "an offer that the player never saw counts as made";
     game.OpenBoard();
     game.Until([] { return Stacked("ExpandBoard"); }, "the offer on the next visit",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+}
+
+/// Come onto the board by a task's "Make the items", the player takes in what is there before touching it: the offer of
+/// the last row does not open while they look, however still they are, but after a long rest, or once they have
+/// played and paused.
+TEST_F(OffersJourney, TheBiggerBoardWaitsOnABoardComeIntoUntilThePlayerHasPlayedOnIt) {
+    for (const bool plays : {false, true}) {
+        SCOPED_TRACE(plays ? "a tap on the board" : "the board left untouched");
+        save = NotYetOfferedTheBiggerBoard();
+        game.StartOn(*save);
+        game.Settle();
+        MakeTheItemsOfATask();
+        game.Until([] { return !pingmu_guodu::IsCovering(); }, "the cover gone");
+        const double uncovered = Clock::RealTime();
+        double tapped = uncovered;
+        if (plays) {
+            game.Wait(2);
+            game.Tap("0,0");
+            tapped = Clock::RealTime();
+        }
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        const double opened = Clock::RealTime();
+        if (plays) {
+            EXPECT_GE(opened - tapped, UIViewController::RestSeconds - 0.05) << "it came over the tap";
+            EXPECT_LT(opened - uncovered, UIViewController::UnplayedSeconds) << "the tap was no play";
+        } else {
+            EXPECT_GE(opened - uncovered, UIViewController::UnplayedSeconds - 0.05)
+                << "it came as the player looked the board over";
+        }
+        CloseWithOneEsc();
+    }
+}
+
+/// A panel that the player has worked in, the level's here, leaves them looking at what it gave: the sale that waits
+/// does not come in that still moment, but after a long rest, or once they have played on and paused.
+TEST_F(OffersJourney, ASaleWaitsAfterAPanelThePlayerWorkedInUntilTheyHavePlayedOn) {
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    for (const bool plays : {false, true}) {
+        SCOPED_TRACE(plays ? "the town panned after the panel" : "the town left alone after the panel");
+        BuildTheStarterQuest();
+        FillTheLevelBar();
+        game.Tap("levelBar");
+        game.Until("buttonLevelUp");
+        game.Wait(0.5f);
+        game.Tap("buttonLevelUp");
+        game.Wait(2.5f);
+        game.Back();
+        game.UntilGone("ViewPlayerLevel");
+        const double closed = Clock::RealTime();
+        double panned = closed;
+        if (plays) {
+            game.Wait(1);
+            game.Drag(middle, aside);
+            panned = Clock::RealTime();
+        }
+        double opened = -1;
+        for (; opened < 0; game.Wait(0.05f)) {
+            ASSERT_LT(Clock::RealTime() - closed, 30) << "the sale never came";
+            if (Stacked(ViewDB::StarterPack)) opened = Clock::RealTime();
+        }
+        if (plays) {
+            EXPECT_GE(opened - panned, UIViewController::AfterPlaySeconds - 0.05) << "it came as the town moved";
+            EXPECT_LT(opened - closed, UIViewController::UnplayedSeconds) << "the pan was no play";
+        } else {
+            EXPECT_GE(opened - closed, UIViewController::UnplayedSeconds - 0.05) << "it came as the panel went";
+        }
+        CloseWithOneEsc();
+    }
+}
+
+/// A level left waiting longer than a sale waits for it does not let the sale open while the player drags the town
+/// about, looking a few seconds between drags: each drag is play, and the sale comes once they have stopped.
+TEST_F(OffersJourney, ASaleWhoseLevelWaitIsOverStillWaitsWhileThePlayerDragsTheTown) {
+    BuildTheStarterQuest();
+    FillTheLevelBar();
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    // Longer than a rest between drags, shorter than what follows play.
+    const float look = static_cast<float>(UIViewController::RestSeconds + UIViewController::AfterPlaySeconds) / 2;
+    const double began = Clock::RealTime();
+    for (int pan = 0; Clock::RealTime() - began < UIViewController::LevelWaitSeconds + 3 * look; ++pan) {
+        game.Drag(pan % 2 ? aside : middle, pan % 2 ? middle : aside);
+        game.Wait(look);
+        ASSERT_FALSE(Stacked(ViewDB::StarterPack))
+            << "it opened between drags, " << Clock::RealTime() - began << " s after the level came to wait";
+    }
+    game.Until([] { return Stacked(ViewDB::StarterPack); }, "the sale once the player stopped",
+               static_cast<float>(UIViewController::AfterPlaySeconds));
+    CloseWithOneEsc();
+}
+
+/// The guilds' hint, which comes on as a level opens them while the player plays, is read before anything opens by
+/// itself over it: what waits comes after a long rest, or once the player has played on.
+TEST_F(OffersJourney, AHintThatComesOnAsThePlayerPlaysIsReadBeforeAnythingOpens) {
+    save = Saves::After(80);
+    save->Level = 5;
+    game.StartOn(*save);
+    game.Settle();
+    // The friends' hint, which stands there from the start, is put away: the town shows one hint at a time.
+    game.Tap("tutorialFriends/buttonHide");
+    game.Wait(static_cast<float>(UIViewController::AfterPlaySeconds));
+    const Lifetime waiting;
+    double opened = -1;
+    UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
+    User().Level = 6;
+    game.Until("guildButton/tutorialGuild");
+    const double hinted = Clock::RealTime();
+    game.Until([&opened] { return opened >= 0; }, "what waits",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    EXPECT_GE(opened - hinted, UIViewController::UnplayedSeconds - 0.1) << "it came as the hint did";
 }
 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the

@@ -216,8 +216,14 @@ TEST_F(ShopJourney, ADiamondPackArrivesWithItsVipPointsUnlessItIsCancelled) {
 TEST_F(ShopJourney, APackOfTheTopShelfSellsOutAndAHamperLeaves) {
     Settings::Override("storeOutcome", "approve");
     save->Level = 8;
+    // The shelf draws its packs by chance, and what it drew moves with the frames that the start took: this slot holds
+    // chests, which land on the board's stack.
+    ShopItemBoardCollection& shelf = save->Shop->GetInAppFlashSaleData(std::string(DataShop::InAppFlashSale));
+    shelf.End = DateTime::Now().AddHours(1);
+    save->Shop->AddInAppFlashSaleShopItem(std::string(DataShop::InAppFlashSale), "InAppFlashSale_1", "PremiumPack_1");
     EnterShop();
     ScrollTo("InAppFlashSale");
+    ASSERT_EQ(Card("InAppFlashSale_1")->GetShopData()->ItemKey.at(0), "lansede_xiongbu_01");
     const int stack = Stack(), count = Card("InAppFlashSale_1")->GetShopData()->ItemCount.at(0);
     for (int tap = 0; tap < 2; ++tap) Press("InAppFlashSale_1/buy");
     EXPECT_EQ(Stack(), stack + count);

@@ -12,68 +12,6 @@ View {
 
     script: "GuildPopup"
 
-    component Tab: Button {
-        id: tab
-
-        property bool current
-        property alias term: caption.term
-        readonly property alias dot: redPoint
-
-        width: 290
-        height: 100
-
-        Sprite { anchors.fill: parent; anchors.topMargin: tab.current ? 0 : 12; sprite: tab.current ? "ui_tab_teal" : "ui_tab_wood" }
-        OutlinedText {
-            id: caption
-            anchors.fill: parent; anchors.margins: 14; anchors.topMargin: tab.current ? 14 : 26
-            tone: tab.current ? "teal" : "wood"
-            wrap: false
-        }
-        RedDot { id: redPoint; anchors.right: parent.right; active: false }
-    }
-
-    // A tab strip and its pages.
-    component Face: Node {
-        id: face
-
-        default property alias pages: facePager.pages
-        property alias firstTerm: firstTab.term
-        property alias secondTerm: secondTab.term
-        property alias thirdTerm: thirdTab.term
-        readonly property alias pager: facePager
-        readonly property alias tabs: tabStrip
-        readonly property alias firstDot: firstTab.dot
-
-        anchors.fill: parent
-
-        Node {
-            id: tabStrip
-
-            property Item scrollView: facePager
-            property Item tabMove: tabShine
-            property var tabBase: [firstTab, secondTab, thirdTab]
-
-            script: "Guild_TabControllerView"
-            x: 30; y: 96; width: parent.width - 60; height: 100
-
-            Node { id: tabShine; width: 290; height: 100 }
-            HBox {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 14
-
-                Tab { id: firstTab; current: facePager.page === 0 }
-                Tab { id: secondTab; current: facePager.page === 1 }
-                // Its lock stands on the tab's corner, above the caption, which it would otherwise hide the end of.
-                Tab { id: thirdTab; current: false; Sprite { anchors { right: parent.right; top: parent.top; rightMargin: -10; topMargin: -22 } width: 44; height: 44; sprite: "ui_lock" } }
-            }
-        }
-        Rectangle { x: 46; y: 196; width: parent.width - 92; height: 8; radius: 4; color: Theme.teal }
-        Pager {
-            id: facePager
-            x: 40; y: 214; width: parent.width - 80; height: popup.pageHeight
-        }
-    }
-
     Scrim {
         Button { name: "outside"; anchors.fill: parent; script: "ButtonHidePopup"; pressScale: 1 }
     }
@@ -84,8 +22,9 @@ View {
         width: 1020
         height: popup.panelHeight
 
-        Face {
+        GuildFace {
             id: goPanelJoin
+            pageHeight: popup.pageHeight
             firstTerm: "UIGuild_TabCreate"
             secondTerm: "UIGuild_TabJoin"
             thirdTerm: "UIGuild_TabRank"
@@ -94,8 +33,9 @@ View {
             GuildCreatePanel { id: uiGuildCreate; width: 940; height: popup.pageHeight }
             GuildJoinPanel { id: uiGuildJoinList; width: 940; height: popup.pageHeight }
         }
-        Face {
+        GuildFace {
             id: goPanelGuild
+            pageHeight: popup.pageHeight
             firstTerm: "UIGuild_TabChat"
             secondTerm: "UIGuild_TabInfo"
             thirdTerm: "UIGuild_TabRank"

@@ -19,22 +19,6 @@ Card {
     script: "ItemInfoCell"
     width: 900
 
-    component Goods: VBox {
-        property alias term: goodsTitle.term
-        readonly property alias grid: goodsGrid
-
-        align: "start"
-
-        Node {
-            width: 864
-            height: 73
-
-            Rectangle { x: 14; width: 836; height: 3; color: Theme.sand }
-            CaptionText { id: goodsTitle; x: 16; y: 16; size: 34 }
-        }
-        GridBox { id: goodsGrid; columns: 4; spacing: 0; rowSpacing: 0 }
-    }
-
     VBox {
         x: 24
         align: "start"
@@ -58,8 +42,8 @@ Card {
             BookHand { x: 770; y: 116; active: chain.guided && chain.rewardActive }
         }
         GridBox { id: members; columns: 4; spacing: 0; rowSpacing: 0 }
-        Goods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }
-        Goods { id: sourceGoods; term: "Handbook_Sources"; active: chain.hasSources }
+        HandbookGoods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }
+        HandbookGoods { id: sourceGoods; term: "Handbook_Sources"; active: chain.hasSources }
         Node {
             width: 864
             height: 100

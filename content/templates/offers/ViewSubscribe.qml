@@ -13,38 +13,6 @@ View {
 
     script: "SubscribePopup"
 
-    component Tab: Button {
-        id: tab
-
-        property bool current
-        property alias term: caption.term
-        readonly property alias dot: redPoint
-
-        width: 420
-        height: 100
-
-        Sprite { anchors.fill: parent; anchors.topMargin: tab.current ? 0 : 12; sprite: tab.current ? "ui_tab_teal" : "ui_tab_wood" }
-        OutlinedText {
-            id: caption
-            anchors.fill: parent; anchors.margins: 14; anchors.topMargin: tab.current ? 14 : 26
-            tone: tab.current ? "teal" : "wood"
-            wrap: false
-        }
-        RedDot { id: redPoint; name: "dot"; anchors.right: parent.right; active: false }
-    }
-
-    // Drawn over the page; any tap closes it.
-    component Note: Panel {
-        default property alias content: noteBody.data
-
-        anchors.centerIn: parent
-        width: 900
-        height: noteBody.height + 130
-        raycast: false
-
-        VBox { id: noteBody; x: 64; y: 60; width: parent.width - 128; spacing: 20; align: "center" }
-    }
-
     Scrim {}
     Panel {
         anchors.centerIn: parent
@@ -59,8 +27,8 @@ View {
             y: 96
             spacing: 12
 
-            Tab { id: toPrivileges; term: "Vip_Tab_Privileges"; current: tabScroller.page === 0 }
-            Tab { id: toPasses; term: "Vip_Tab_Passes"; current: tabScroller.page === 1 }
+            SubscribeTab { id: toPrivileges; term: "Vip_Tab_Privileges"; current: tabScroller.page === 0 }
+            SubscribeTab { id: toPasses; term: "Vip_Tab_Passes"; current: tabScroller.page === 1 }
         }
         Rectangle { x: 62; y: 192; width: parent.width - 124; height: 8; radius: 4; color: Theme.teal }
         Pager {
@@ -98,20 +66,20 @@ View {
         active: page.openPanel !== ""
 
         Rectangle { anchors.fill: parent; color: Theme.shade }
-        Note {
+        SubscribeNote {
             active: page.openPanel === "tips"
 
             Sprite { width: 130; height: 130; sprite: "icon_vip_point" }
             HeadingText { term: "Vip_Tips_Title" }
             BodyText { width: parent.width; term: "Vip_Tips" }
         }
-        Note {
+        SubscribeNote {
             active: page.openPanel === "description"
 
             HeadingText { id: descriptionTitle }
             VipPrivileges { id: description; width: parent.width }
         }
-        Note {
+        SubscribeNote {
             active: page.openPanel === "spending"
 
             BodyText { id: spendingText; width: parent.width }

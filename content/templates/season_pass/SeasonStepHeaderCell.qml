@@ -6,8 +6,8 @@ Node {
     width: 880
     height: 208
 
-    SideTitle { x: 24; tone: "teal"; term: "UISeasonStep_Free" }
-    SideTitle { x: parent.width - width - 24; tone: "gold"; term: "UISeasonStep_Vip" }
+    SeasonStepSideTitle { x: 24; tone: "teal"; term: "UISeasonStep_Free" }
+    SeasonStepSideTitle { x: parent.width - width - 24; tone: "gold"; term: "UISeasonStep_Vip" }
     SecondaryButton {
         name: "getTicket"
         script: "SeasonPassPurchaseButton SeasonVipOnOff"
@@ -24,18 +24,5 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 126; width: 600
         term: "UISeasonStep_TicketActive"
-    }
-
-    component SideTitle: Sprite {
-        id: sideTitle
-
-        property string tone
-        property alias term: sideLabel.term
-
-        y: 22; width: 300; height: 76
-        sprite: "ui_button_" + tone
-        borderScale: 0.6
-
-        OutlinedText { id: sideLabel; anchors.centerIn: parent; anchors.verticalCenterOffset: -4; size: 38; tone: sideTitle.tone; maxWidth: parent.width - 30; wrap: false }
     }
 }

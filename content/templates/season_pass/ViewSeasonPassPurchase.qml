@@ -24,9 +24,9 @@ Dialog {
             id: benefits
             width: parent.width; spacing: 14
 
-            Benefit { icon: "Icon_crown"; term: "UISeasonPassPurchase_Rewards" }
-            Benefit { icon: "icon_energy"; term: "UISeasonPassPurchase_Energy" }
-            Benefit { icon: "hud_boost"; term: "UISeasonPassPurchase_Buff" }
+            SeasonPassBenefit { width: popup.contentWidth; icon: "Icon_crown"; term: "UISeasonPassPurchase_Rewards" }
+            SeasonPassBenefit { width: popup.contentWidth; icon: "icon_energy"; term: "UISeasonPassPurchase_Energy" }
+            SeasonPassBenefit { width: popup.contentWidth; icon: "hud_boost"; term: "UISeasonPassPurchase_Buff" }
         }
     }
     Node {
@@ -37,16 +37,4 @@ Dialog {
         BodyText { id: afterEventText; y: 15; width: parent.width - 40; x: 20; term: "UISeasonPassPurchase_AfterEvent" }
     }
     ShopPopupPrice { id: shopItem; name: "buyTicket" }
-
-    component Benefit: Card {
-        id: benefit
-
-        property alias icon: benefitIcon.sprite
-        property alias term: benefitText.term
-
-        width: popup.contentWidth; height: Math.max(120, benefitText.height + 32)
-
-        Sprite { id: benefitIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84 }
-        BodyText { id: benefitText; x: 124; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 144; align: "left"; wrap: true }
-    }
 }

@@ -20,22 +20,9 @@ Dialog {
     HBox {
         spacing: 20; align: "center"
 
-        ChargeTime { isBefore: true }
+        EnergyBoosterChargeTime { isBefore: true }
         Sprite { width: 90; height: 90; rotation: 90; sprite: "hud_boost" }
-        ChargeTime {}
+        EnergyBoosterChargeTime {}
     }
     ShopPopupPrice { id: shopItem }
-
-    component ChargeTime: Card {
-        id: chargeTime
-
-        property bool isBefore: false
-
-        width: 300; height: 210
-        tone: isBefore ? "cream" : "blue"
-
-        BodyText { y: 16; width: parent.width; term: chargeTime.isBefore ? "Shop_Booster_Before" : "Shop_Booster_After" }
-        HeadingText { property bool isBefore: chargeTime.isBefore; script: "EnergyBoosterChargeTimeText"; y: 58; width: parent.width; size: 72 }
-        CaptionText { y: 146; width: parent.width; term: "Shop_Booster_PerPoint" }
-    }
 }

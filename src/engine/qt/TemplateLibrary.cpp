@@ -1,16 +1,9 @@
 #include "engine/qt/TemplateLibrary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QtEndian>
-#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -18,6 +11,7 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/qt/BoxItem.h"
+#include "engine/qt/CompiledTemplates.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/FlatItem.h"
 #include "engine/qt/LabelItem.h"
@@ -46,37 +40,6 @@ constexpr qsizetype StringRoom = 1 << 20;
 /// Not destroyed with the statics, since Qt's own may be gone by then.
 TemplateLibrary* library = nullptr;
 
-/// Qt keeps each template's compiled form in the cache folder, and maps it again on the next start after looking only
-/// at its first bytes. A file that a full disk cut short passes that look, and the engine reads its names beyond the
-/// end: every start that loads the template crashed, until the player found and removed the file. So before the engine
-/// reads any, the files that are shorter than they say are removed, and their templates compiled again. A compiled file
-/// begins with "qv4cdata" and gives its whole length at byte 24; a file in any other form is Qt's to judge.
-int RemoveCutShortCompiledTemplates() {
-    constexpr size_t LengthAt = 24;
-    const QByteArray chosen = qgetenv("QML_DISK_CACHE_PATH");
-    const std::filesystem::path folder =
-        (chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache"
-                          : QString::fromLocal8Bit(chosen))
-            .toStdString();
-    std::error_code error;
-    int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string path = entry.path().string();
-        if (!path.ends_with(".qmlc") && !path.ends_with(".jsc")) continue;
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        char head[LengthAt + 4];
-        const ssize_t read = pread(fd, head, sizeof head, 0);
-        struct stat file{};
-        const bool known = fstat(fd, &file) == 0 && read >= 8 && std::memcmp(head, "qv4cdata", 8) == 0;
-        close(fd);
-        if (!known) continue;
-        if (read == sizeof head && file.st_size >= qFromLittleEndian<quint32>(head + LengthAt)) continue;
-        removed += unlink(path.c_str()) == 0;
-    }
-    return removed;
-}
-
 /// What the library finds of the template files before it is made.
 struct Files {
     std::map<std::string, QString> byStem;
@@ -84,8 +47,12 @@ struct Files {
     int cutShort = 0;
 };
 
+/// Qt maps a template's compiled form again on the next start after looking only at its first bytes. A file that a
+/// full disk cut short passes that look, and the engine reads its names beyond the end: every start that loads the
+/// template crashed, until the player found and removed the file. So before the engine reads any, the files that are
+/// shorter than they say are removed, and their templates compiled again.
 Files FindFiles() {
-    Files found{.cutShort = RemoveCutShortCompiledTemplates()};
+    Files found{.cutShort = CompiledTemplates::RemoveCutShort(CompiledTemplates::UserFolder())};
     for (const std::string& folder : {Paths::Content("templates"), Paths::BuiltContent("templates")}) {
         for (QDirIterator files(ToQt(folder), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QFileInfo file(files.next());
@@ -99,6 +66,10 @@ Files FindFiles() {
 
 /// Begun by Prepare, for the next library made.
 std::future<Files> preparing;
+/// What the cache lacks is taken from the compiled forms that the build made (see CompiledTemplates.h) on another
+/// thread, while the engine starts: a template that the engine asks for before its form is there is compiled, as it
+/// would be without, and each form is put in place whole.
+std::future<void> seeding;
 
 void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
@@ -119,7 +90,10 @@ TemplateLibrary& TemplateLibrary::Get() {
     return *library;
 }
 
-void TemplateLibrary::Release() { delete std::exchange(library, nullptr); }
+void TemplateLibrary::Release() {
+    if (seeding.valid()) seeding.wait();
+    delete std::exchange(library, nullptr);
+}
 
 void TemplateLibrary::Prepare() {
     if (!library && !preparing.valid()) preparing = std::async(std::launch::async, &FindFiles);
@@ -131,6 +105,11 @@ TemplateLibrary::TemplateLibrary() {
         Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
     for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
     _files = std::move(found.byStem);
+    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew()) {
+        seeding = std::async(std::launch::async, [files = _files, user = CompiledTemplates::UserFolder()] {
+            CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
+        });
+    }
     RegisterTypes();
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
@@ -255,6 +234,7 @@ void TemplateLibrary::CompileNextAhead() {
 }
 
 void TemplateLibrary::AwaitAnticipation() {
+    if (seeding.valid()) seeding.wait();
     KeepUsedSinceAhead();
     _ahead.clear();
     _compilingAhead.clear();

@@ -28,6 +28,8 @@ public:
 
     bool Exists(const std::string& stem) const { return _defined.contains(stem) || _files.contains(stem); }
     std::vector<std::string> Names() const;
+    /// The template files by stem.
+    const std::map<std::string, QString>& FilesByStem() const { return _files; }
     /// Logs an error and gives null when the template is missing or broken.
     QQmlComponent* Load(const std::string& stem);
 
@@ -49,7 +51,8 @@ public:
     void CompileAhead(std::vector<std::string> stems);
     /// Whether CompileAhead still has some to compile.
     bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
-    /// Waits until nothing is being compiled in the background, and drops what CompileAhead still had to do. The
+    /// Waits until nothing is being compiled in the background, nor taken from the build's compiled forms, and drops
+    /// what CompileAhead still had to do. The
     /// engine outlives the applications, so its loading thread would otherwise go on working while the process ends
     /// and the runtime it uses is taken down.
     /// Keeps for the next start what was loaded since CompileAhead (see there).

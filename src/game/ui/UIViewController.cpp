@@ -19,6 +19,7 @@
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
+#include "game/friends/views/GuideUI.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -81,13 +82,22 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         }
         BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
     });
-    Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) { _pressedAt = Clock::RealTime(); });
-    // A merge, or an item moved: the player plays on the board and looks for the next move.
-    Input::OnAnyUp().Subscribe(this, [this](const PointerEvent& up) {
-        const auto& screens = ScreenController::Instance;
-        if (up.dragging && screens && screens->ScreenState().Value() == ScreenState::MissionGame)
-            _boardDragAt = Clock::RealTime();
+    Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) {
+        _pressedAt = Clock::RealTime();
+        // Lines of a scene are read, not played; a panel that the player works in is theirs.
+        if (DialogueController::IsProgress()) return;
+        _playedAt = _pressedAt;
+        if (!IsEmpty() && _panelsTheirs) _panelTouched = true;
     });
+    // A merge, an item moved, or the town dragged about: the player plays and looks for the next move.
+    Input::OnAnyUp().Subscribe(this, [this](const PointerEvent& up) {
+        _liftedAt = Clock::RealTime();
+        if (up.dragging) _dragAt = Clock::RealTime();
+    });
+    Clock::EveryLateUpdate().Subscribe(this, [this] { WatchHints(); });
+    // The wheel zooms the town as a pinch does.
+    Input::OnBackgroundWheel().Subscribe(this,
+                                         [this](const PointerEvent&) { _dragAt = _playedAt = Clock::RealTime(); });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -178,12 +188,30 @@ bool UIViewController::AtRest() {
     const auto& screens = ScreenController::Instance;
     const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
-    _busyAt = std::max(_busyAt, _boardDragAt + AfterPlaySeconds - RestSeconds);
+    // Two fingers on the town pinch it.
+    if (Input::TouchCount() > 1) _dragAt = now;
+    _busyAt = std::max(_busyAt, _dragAt + AfterPlaySeconds - RestSeconds);
+    // Come onto a screen, or left with it as a panel closes, the player takes in what is there, and then plays: a
+    // stillness before the first touch is no rest, unless it lasts.
+    // A hint that has come on as they played is read in the same way.
+    const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt});
+    const bool takenIn = _playedAt > takingIn || now - takingIn >= UnplayedSeconds;
     // Watched while anything waits, so that a sale knows how long the level has waited.
     LevelWaits();
     if (Busy() || PointerMoved()) _busyAt = std::max(_busyAt, now);
     if (Playing()) _busyAt = std::max(_busyAt, now + AfterPlaySeconds - RestSeconds);
-    return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
+    return _restNow = takenIn && Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
+}
+
+void UIViewController::WatchHints() {
+    // A hint that comes on as the player plays, as the guilds' when a level opens them, is new to them, as a screen
+    // come in is; one that stands there as the game starts is read with the greetings, which do not wait for it.
+    const std::vector<const GuideUI*>& shown = GuideUI::Shown();
+    const bool playing = _playedAt > -1e9;
+    if (playing && std::ranges::any_of(
+                       shown, [this](const GuideUI* hint) { return std::ranges::find(_hints, hint) == _hints.end(); }))
+        _hintCameAt = Clock::RealTime();
+    _hints = shown;
 }
 
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {
@@ -300,6 +328,13 @@ void UIViewController::Push(Ref<UIView> view) {
     const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);
     const bool inFrames = Clock::FrameCount() <= std::exchange(_offeredFrame, NoOffer) + OfferedFrames;
     const bool offered = inTime || inFrames;
+    std::erase(_offeredViews, view);
+    if (offered) _offeredViews.push_back(view);
+    // The first of them opened by a tap of the player's, as the level's panel by its bar, not by the game.
+    constexpr double OpenedByTap = 0.5;
+    if (IsEmpty())
+        _panelsTheirs =
+            !offered && (Input::PointerHeld() || Clock::RealTime() - std::max(_pressedAt, _liftedAt) < OpenedByTap);
     Stack(view);
     if (offered) Offered(view);
 }
@@ -325,6 +360,11 @@ void UIViewController::Pop(Ref<UIView> view) {
     if (view == _beingCovered || !Contains(view)) return;
     const bool wasTop = view == Top();
     Remove(view);
+    // A panel that the player has worked in, such as the level's, leaves the screen to be looked at again; what the
+    // game offered by itself was no part of play.
+    const bool offered = std::erase(_offeredViews, view) > 0;
+    if (IsEmpty() && std::exchange(_panelTouched, false) && !offered && view->ViewName() != ViewDB::FullDialogue)
+        _panelClosedAt = Clock::RealTime();
     if (const Ref<UIView> top = Top(); wasTop && top && !CheckCantHide(top->ViewName())) top->Show(true);
     MessageBus::Publish(UIViewPop{view});
 }

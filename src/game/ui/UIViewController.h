@@ -11,6 +11,8 @@
 
 namespace orvale {
 
+class GuideUI;
+
 /// Opens views by name and keeps the stack of open popups: one that opens hides the one beneath it,
 /// and shows it again when it closes.
 class UIViewController final : public Object {
@@ -30,8 +32,13 @@ public:
     static constexpr double RestSeconds = 3;
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
+    /// How long a player who has come onto a screen, seen a panel close or a hint come on, and not touched the game
+    /// since, must leave it alone before anything opens by itself: they are still taking in what is there. Once they
+    /// have played on, the usual rest will do.
+    static constexpr double UnplayedSeconds = 15;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
-    /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board.
+    /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board, a drag,
+    /// pinch or zoom of the town.
     static constexpr double AfterPlaySeconds = 5;
     /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
     /// longer has chosen to rest.
@@ -132,6 +139,8 @@ private:
     bool Playing();
     /// Whether a level has waited to be taken, and not yet for `LevelWaitSeconds`.
     bool LevelWaits();
+    /// Notes when a hint comes on as the player plays.
+    void WatchHints();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -147,13 +156,26 @@ private:
     bool _levelCelebrated = false;
     /// Since when a level has waited to be taken, while one does.
     std::optional<double> _levelWaitsSince;
-    /// When a drag on a board last ended.
-    double _boardDragAt = -1e9;
+    /// When a drag on a board or of the town last ended, or the town was last pinched or zoomed.
+    double _dragAt = -1e9;
+    /// When the player last pressed, pinched or zoomed, but in a scene's lines; whether the popups open now began
+    /// with one that the player opened, and whether they have pressed in them since; and when such a panel last
+    /// closed, leaving none.
+    double _playedAt = -1e9;
+    bool _panelsTheirs = false;
+    bool _panelTouched = false;
+    double _panelClosedAt = -1e9;
+    /// When a hint last came on as the player played, and the hints that showed in the last step.
+    double _hintCameAt = -1e9;
+    std::vector<const GuideUI*> _hints;
+    /// The views open now that the game opened by itself: their closing is no panel that the player takes in.
+    std::vector<Ref<UIView>> _offeredViews;
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;
-    /// When the pointer last went down.
+    /// When the pointer last went down, and last came up.
     double _pressedAt = -1;
+    double _liftedAt = -1;
     /// Where the pointer was when last seen moving, or first seen.
     Vec2 _pointerSeen{};
     bool _pointerWatched = false;

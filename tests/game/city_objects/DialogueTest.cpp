@@ -1,6 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/city/touch/InteractableController.h"
@@ -97,6 +98,8 @@ TEST_F(Dialogue, OneTapCompletesARowTheNextGoesOnAndTheEndOpensItsQuests) {
 
     game.Tap("touchBG");
     EXPECT_TRUE(IsAt(Chat, 1) && game.Shown("nextMark"));
+    // Not as the second click of a double-click, which only shows the line.
+    game.Wait(static_cast<float>(Input::QuickTapTime));
     game.Tap("touchBG");
     game.Wait(1.1f);
     EXPECT_EQ(game.Text("speaker"), "Hob");

@@ -182,6 +182,15 @@ struct HobsBox : testing::TestWithParam<Window> {
             }
         }
         ExpectOffTheItems(box, rows, kept, toolboxes, line);
+        // The line that speaks of the new order leaves it in sight too.
+        if (line == AppUtils::LocFormat("TUTORIAL_ItemRecharge"))
+            if (const Ref<Node> orders = Targets::Find("taskRow");
+                orders && orders->ActiveInHierarchy() &&
+                HintPlacement::OverlapArea(Targets::ScreenRect(*orders), box) > 0) {
+                ADD_FAILURE() << "Hob's box lies on the order that it speaks of";
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-order-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
+            }
         ++looks;
     }
 
@@ -534,7 +543,8 @@ ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "Engl
 INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
                          testing::Values(Window{980, 720, "Spanish", true}, Window{1280, 720, "English", true},
                                          Window{1300, 720, "English", true}, Window{900, 720, "Spanish", true},
-                                         Window{1360, 749, "English", true}),
+                                         Window{1360, 749, "English", true}, Window{1000, 720, "English", true},
+                                         Window{1000, 720, "Spanish", true}),
                          WindowName{});
 
 }  // namespace

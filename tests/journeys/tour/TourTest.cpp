@@ -1261,7 +1261,10 @@ struct Tour : testing::TestWithParam<Stop> {
         game.StartOn(*save);
         stop.event(game);
         Follow(stop.route);
-        game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+        // An offer that opens by itself on a screen come in, or after a panel that the route worked in, waits for a
+        // long rest when the route leaves it untouched.
+        game.Until([&] { return game.Shown(stop.screen); }, stop.screen,
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         if (stop.passing) {
             // Long enough for its loading bar to have begun.
             constexpr float Glance = 0.5f;

@@ -82,26 +82,12 @@ Dialog {
             Sprite { id: rankBadge; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 220; height: 220; sprite: "Ui_Ranking_rewards_04" }
             HBox {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 370; spacing: 20
-                RewardItem { id: k0; active: false; Twinkle { id: k0Fx } }
-                RewardItem { id: k1; active: false; Twinkle { id: k1Fx } }
-                RewardItem { id: k2; active: false; Twinkle { id: k2Fx } }
-                RewardItem { id: k3; active: false; Twinkle { id: k3Fx } }
+                RewardItem { id: k0; active: false; GuildBingoTwinkle { id: k0Fx } }
+                RewardItem { id: k1; active: false; GuildBingoTwinkle { id: k1Fx } }
+                RewardItem { id: k2; active: false; GuildBingoTwinkle { id: k2Fx } }
+                RewardItem { id: k3; active: false; GuildBingoTwinkle { id: k3Fx } }
             }
         }
     }
     property var rankItemFxs: [k0Fx, k1Fx, k2Fx, k3Fx]
-
-    // The sparkle that a rank reward's slot wears until it flies home.
-    component Twinkle: Sprite {
-        id: twinkle
-        x: parent.width - 52; y: -22; width: 72; height: 72
-        sprite: "fx_star"; color: "#ffc21a"
-        active: false
-
-        property string initial: "Twinkle"
-        property var clips: [{ name: "Twinkle", duration: 1.2, loop: true,
-                               tracks: [{ node: twinkle, times: [0, 0.5, 1], scale: [0.7, 1.15, 0.7], rotation: [0, 40, 0] }] }]
-
-        script: "Animator"
-    }
 }

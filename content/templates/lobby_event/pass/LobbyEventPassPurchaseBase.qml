@@ -27,9 +27,9 @@ Dialog {
             id: benefits
             width: parent.width; spacing: 14
 
-            Benefit { icon: "Icon_crown"; term: "LobbyEventPassPurchase_Rewards" }
-            Benefit { icon: "icon_diamond"; term: "LobbyEventPassPurchase_Steps" }
-            Benefit { icon: "icon_energy"; term: popup.energyTerm; active: popup.energyTerm !== "" }
+            LobbyEventPassBenefit { width: popup.contentWidth; icon: "Icon_crown"; term: "LobbyEventPassPurchase_Rewards" }
+            LobbyEventPassBenefit { width: popup.contentWidth; icon: "icon_diamond"; term: "LobbyEventPassPurchase_Steps" }
+            LobbyEventPassBenefit { width: popup.contentWidth; icon: "icon_energy"; term: popup.energyTerm; active: popup.energyTerm !== "" }
         }
     }
     Node {
@@ -40,16 +40,4 @@ Dialog {
         BodyText { id: afterEventText; y: 15; width: parent.width - 40; x: 20; term: "LobbyEventPassPurchase_AfterEvent" }
     }
     ShopPopupPrice { id: shopItem; name: "buyPass" }
-
-    component Benefit: Card {
-        id: benefit
-
-        property alias icon: benefitIcon.sprite
-        property alias term: benefitText.term
-
-        width: popup.contentWidth; height: Math.max(120, benefitText.height + 32)
-
-        Sprite { id: benefitIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84 }
-        BodyText { id: benefitText; x: 124; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 144; align: "left"; wrap: true }
-    }
 }

@@ -277,7 +277,8 @@ bool FullDialogueView::StartChangeableTutorial() {
 void FullDialogueView::OnPressDialogue() {
     _pressShowedLine = false;
     if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
-    // A press that comes as the line finishes typing by itself was meant to show the rest: it does no more.
+    // A press that comes as the line finishes typing by itself was meant to show the rest, and so is the second click
+    // of a double-click whose first showed it: it does no more.
     if (!_textWriter.CanSkip()) {
         _pressShowedLine = Clock::RealTime() < _typedAt + Input::QuickTapTime;
         if (_pressShowedLine) _nextMark->SetActive(true);
@@ -286,6 +287,7 @@ void FullDialogueView::OnPressDialogue() {
     // The player sees the whole line while still holding the button, and the release is no second tap: a line that
     // would have finished typing meanwhile, or a row that changed under the finger, is not gone past unread.
     _pressShowedLine = true;
+    _typedAt = Clock::RealTime();
     GameSoundController::PlayClick();
     _textWriter.Skip();
     _nextMark->SetActive(true);

@@ -92,7 +92,8 @@ private:
     bool _textInfo = false;
     /// The press that is down, or the last one, showed the rest of a typing line.
     bool _pressShowedLine = false;
-    /// When the line on screen finished typing by itself.
+    /// When the line on screen was made whole: it finished typing by itself, or a press showed the rest. A press within
+    /// the double-click time after only shows it.
     double _typedAt = 0;
     double _startTime = 0;
     Finally _mapLock;

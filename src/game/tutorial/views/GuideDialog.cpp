@@ -319,9 +319,10 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// that is on the screen and clear of what is taught, and on the board of its rows and of every row that holds an
 /// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items,
 /// off the rows of the toolboxes after the lessons where it can be. Where no place is clear of it all, the item panel
-/// gives way, unless a message on show names it, then the rows, then the room round what is taught (the box drawn
-/// smaller where it barely fits between two of them), then the orders; where none is clear even so, it goes where it
-/// covers least. It never goes under the top bar.
+/// gives way, unless a message on show names it (the box drawn smaller, down to 60%, before it lies on the rows of what
+/// is taught or on the orders), then the rows, then the room round what is taught (the box drawn smaller where it
+/// barely fits between two of them), then the orders; where none is clear even so, it goes where it covers least. It
+/// never goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     _handAtPlace = GuideHandClick::IsShow() ? std::optional(GuideHandClick::Instance->Bounds()) : std::nullopt;
@@ -370,6 +371,14 @@ void GuideDialog::Place(bool high) {
             from = placed(heights[0]);
             best = OverTheEmptiestRows(from, kept.items, *tier, screen);
         }
+    }
+    // Where even that leaves no room, as on a short board whose rows the lesson's own fill, it is drawn smaller still
+    // rather than lie on what the lesson speaks of: those rows, or the order that it works towards.
+    for (const float scale : {0.7f, 0.65f, 0.6f}) {
+        if (best) break;
+        _contentBG->SetScale(scale);
+        from = placed(heights[0]);
+        best = OverTheEmptiestRows(from, kept.items, rowsWithout, screen);
     }
     // Then the finger's width round what is taught gives way, the box slid up or down to stand close by it, and
     // drawn a little smaller where the room between two of them is barely its height; last of all the orders, rather

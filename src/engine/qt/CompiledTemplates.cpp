@@ -1,0 +1,137 @@
+#include "engine/qt/CompiledTemplates.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "engine/base/Paths.h"
+
+namespace orvale::CompiledTemplates {
+namespace fs = std::filesystem;
+namespace {
+
+/// A compiled file begins with "qv4cdata", gives the time stamp of its template at byte 16 and its whole length at
+/// byte 24.
+constexpr size_t StampAt = 16;
+constexpr size_t LengthAt = 24;
+constexpr char Magic[] = "qv4cdata";
+const std::string ShippedSuffix = ".qmlc";
+std::atomic<bool> anew = false;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Writes a copy beside the target and puts it in its place, so that no reader, and no full disk, leaves half a file
+/// under the target's name.
+bool CopyInto(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, error) ||
+        (fs::rename(part, to, error), error)) {
+        fs::remove(part, error);
+        return false;
+    }
+    return true;
+}
+
+fs::path ShippedPath(const fs::path& shipped, const std::string& stem) { return shipped / (stem + ShippedSuffix); }
+
+}  // namespace
+
+void CompileAllAnew() { anew = true; }
+
+bool CompilingAllAnew() { return anew; }
+
+fs::path UserFolder() {
+    const QByteArray chosen = qgetenv("QML_DISK_CACHE_PATH");
+    return (chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache"
+                             : QString::fromLocal8Bit(chosen))
+        .toStdString();
+}
+
+fs::path ShippedFolder() { return Paths::BuiltContent("qmlc"); }
+
+std::string UserName(const QString& path) {
+    // As Qt names it: the SHA-1 of the path, and the file's suffixes with a "c".
+    const QString suffix = QFileInfo(path + 'c').completeSuffix();
+    return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString() + "." +
+           suffix.toStdString();
+}
+
+qint64 StampOf(const fs::path& compiled) {
+    const int fd = open(compiled.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    char head[LengthAt + 4];
+    const ssize_t read = pread(fd, head, sizeof head, 0);
+    struct stat file{};
+    const bool whole = read == sizeof head && fstat(fd, &file) == 0 &&
+                       std::memcmp(head, Magic, std::strlen(Magic)) == 0 &&
+                       file.st_size >= qFromLittleEndian<quint32>(head + LengthAt);
+    close(fd);
+    return whole ? qFromLittleEndian<qint64>(head + StampAt) : -1;
+}
+
+qint64 ModifiedMs(const fs::path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0) return -2;
+    return static_cast<qint64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
+}
+
+int RemoveCutShort(const fs::path& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string path = entry.path().string();
+        if (!path.ends_with(".qmlc") && !path.ends_with(".jsc")) continue;
+        char head[std::size(Magic) - 1];
+        std::ifstream file(path, std::ios::binary);
+        // A file in any other form is Qt's to judge.
+        if (!file.read(head, sizeof head) || std::memcmp(head, Magic, sizeof head) != 0) continue;
+        file.close();
+        if (StampOf(path) < 0) removed += unlink(path.c_str()) == 0;
+    }
+    return removed;
+}
+
+int Seed(const Templates& templates, const fs::path& shipped, const fs::path& user) {
+    int seeded = 0;
+    for (const auto& [stem, path] : templates) {
+        const fs::path compiled = ShippedPath(shipped, stem);
+        const qint64 now = ModifiedMs(path.toStdString());
+        if (StampOf(compiled) != now) continue;
+        const fs::path kept = user / UserName(path);
+        if (StampOf(kept) == now) continue;
+        seeded += CopyInto(compiled, kept);
+    }
+    return seeded;
+}
+
+int Ship(const Templates& templates, const fs::path& user, const fs::path& shipped) {
+    std::error_code error;
+    fs::create_directories(shipped, error);
+    std::set<std::string> held;
+    for (const auto& [stem, path] : templates) {
+        const fs::path compiled = user / UserName(path), target = ShippedPath(shipped, stem);
+        if (StampOf(compiled) != ModifiedMs(path.toStdString())) continue;
+        if (Read(compiled) == Read(target) || CopyInto(compiled, target)) held.insert(target.filename().string());
+    }
+    for (const auto& entry : fs::directory_iterator(shipped, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!held.contains(name)) fs::remove(entry.path(), error);
+    }
+    return static_cast<int>(held.size());
+}
+
+}  // namespace orvale::CompiledTemplates
