@@ -158,6 +158,13 @@ void Reset(QTcpSocket& socket) {
     socket.abort();
 }
 
+/// Tells a connection that was not listened to for a while of its end, if it has ended meanwhile: the end that came
+/// while its signals were blocked was heard by nobody, and the connection is let go of only once it is.
+void TellEnd(QTcpSocket& socket) {
+    socket.blockSignals(false);
+    if (socket.state() == QAbstractSocket::UnconnectedState) Q_EMIT socket.disconnected();
+}
+
 /// The property of a socket that holds the address of the client that a trusted proxy named for the connection.
 constexpr const char* ClientProperty = "orvaleClient";
 
@@ -356,10 +363,14 @@ public:
     void Idle() { _doors->SetIdle(this, true); }
     void Chat() { _doors->SetChat(this); }
     void Player() { _doors->SetPlayer(this); }
-    /// Makes room for another: the connection leaves every count at once, and ends.
+    /// Makes room for another: the connection leaves every count at once, and ends. One that is not listened to for
+    /// now (its call waits for its turn, or its answer for the disk) is told of its end at the loop's next turn: it
+    /// would never hear of it otherwise, and its socket would stay for as long as the server runs.
     void Evict() {
         _doors->Remove(this);
+        const bool deaf = socket->signalsBlocked();
         Reset(*socket);
+        if (deaf) QTimer::singleShot(0, socket, [ended = socket] { TellEnd(*ended); });
     }
     /// Room for the body of the request that is coming in.
     bool Reserve(qint64 bytes) {
@@ -1846,12 +1857,11 @@ private:
                     ++it;
                     continue;
                 }
-                if (it->session) {
-                    // Its end is told at the loop's next turn, also to a connection that was not read from.
-                    if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
-                        QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
-                    _waiting.erase(it->session.get());
-                }
+                // Its end is told at the loop's next turn, also to a connection that was not read from: unheard,
+                // it would stay, socket and all, for as long as the server runs.
+                if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
+                    QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                if (it->session) _waiting.erase(it->session.get());
                 it = Unqueue(it);
             }
             _order.clear();
@@ -1960,7 +1970,11 @@ private:
                 if (light) break;
                 continue;
             }
-            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
+            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) {
+                if (const QPointer<QTcpSocket> tcp = call.socket; tcp && tcp->signalsBlocked())
+                    QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                continue;
+            }
             if (now - call.since > LongestQueuedMs) {
                 HttpResponse busy =
                     ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
