@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "backend/ServerSockets.h"
@@ -188,6 +189,81 @@ TEST_F(ServerLeftoversTest, ACrowdRenewingWithSpentTokensOnNewConnectionsLeavesN
     EXPECT_LT(after.back() - after.front(), std::max(first, before) / 10)
         << "before " << before << " kB, after the first round " << after.front() << " kB, after the last "
         << after.back() << " kB";
+}
+
+TEST_F(ServerLeftoversTest, ASavingCrowdsLogIsGivenBackOnceItStopsAndEverySaveItWasToldOfOutlastsAKill) {
+    Start(WithoutPaceLimits());
+    const std::vector<SessionPtr> savers = Players("saver", 16);
+    ASSERT_FALSE(HasFailure());
+    const std::string log = Paths::Data("host") + "/server/orvale.db-wal";
+    // 16 players saving 60 KB back to back, each save told apart from every other, for 3 s: the last save that each
+    // was told was kept.
+    std::vector<std::string> kept(savers.size());
+    std::atomic<bool> done = false;
+    std::vector<std::thread> saving;
+    for (size_t i = 0; i < savers.size(); ++i) {
+        saving.emplace_back([&, i] {
+            int fd = -1;
+            for (int turn = 0; !done; ++turn) {
+                std::string data = "save " + std::to_string(turn) + " of " + std::to_string(i) + " ";
+                data.append(60 << 10, static_cast<char>('a' + turn % 26));
+                const std::string body =
+                    Json::Object({{"data", Json::Object({{"save_player_data", data}})}, {"level", 8}}).Dump();
+                try {
+                    if (fd < 0) fd = Connect(port);
+                } catch (const std::runtime_error&) {
+                    continue;
+                }
+                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                 "\r\n\r\n" + body);
+                const std::string answer = ReadAnswer(fd);
+                if (answer.starts_with("HTTP/1.1 200") && answer.find("\"status_code\":1") != std::string::npos)
+                    kept[i] = std::move(data);
+                if (answer.empty()) close(std::exchange(fd, -1));
+            }
+            if (fd >= 0) close(fd);
+        });
+    }
+    uintmax_t largest = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3000) {
+        std::error_code missing;
+        largest = std::max(largest, std::filesystem::file_size(log, missing));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    done = true;
+    for (std::thread& each : saving) each.join();
+    // A moment after the last save, the log is folded back into the file, and the next write, a save of a player who
+    // comes along, starts it again from its beginning and cuts it down. Before, the folds made beside the commits
+    // folded nothing, and the log, once grown, stayed at its largest for good.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    kept.front() = "save after the crowd";
+    Await(client->RpcAsync(savers.front(), "set_user_data",
+                           Json::Object({{"data", Json::Object({{"save_player_data", kept.front()}})}, {"level", 8}})));
+    std::error_code missing;
+    const uintmax_t after = std::filesystem::file_size(log, missing);
+    std::printf("the log at its largest: %.1f MB; after the next save: %.1f MB\n",
+                static_cast<double>(largest) / (1 << 20), static_cast<double>(after) / (1 << 20));
+    EXPECT_GT(largest, uintmax_t{4} << 20);
+    EXPECT_LT(after, largest / 10);
+    // Each save that the server said it kept is what it reads back after a kill -9.
+    server->Kill();
+    server->Restart();
+    for (size_t i = 0; i < savers.size(); ++i) {
+        ASSERT_FALSE(kept[i].empty()) << i;
+        const int fd = Connect(port);
+        const std::string body = R"({"keys":["save_player_data"]})";
+        WriteAll(fd, "POST /game/function/save_download HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                         savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                         body);
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        const Json read =
+            Json::TryParse(answer.substr(std::min(answer.find("\r\n\r\n") + 4, answer.size()))).value_or(Json());
+        EXPECT_EQ(read["payload"]["save_player_data"].StringOr(), kept[i]) << i;
+    }
 }
 
 }  // namespace
