@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <functional>
@@ -263,6 +264,81 @@ TEST_F(ServerLeftoversTest, ASavingCrowdsLogIsGivenBackOnceItStopsAndEverySaveIt
         const Json read =
             Json::TryParse(answer.substr(std::min(answer.find("\r\n\r\n") + 4, answer.size()))).value_or(Json());
         EXPECT_EQ(read["payload"]["save_player_data"].StringOr(), kept[i]) << i;
+    }
+}
+
+TEST_F(ServerLeftoversTest, ASavingCrowdWokenFromAStopLeavesTheLogCleanAndKeepsWhatItWasTold) {
+    const std::string log = Paths::Data("host") + "/server.log";
+    Start(WithoutPaceLimits(), "2>'" + log + "'");
+    const rlimit files{1024, 1024};
+    ASSERT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &files, nullptr), 0);
+    const std::vector<SessionPtr> savers = Players("saver", 200);
+    ASSERT_FALSE(HasFailure());
+    // Under 1,024 files, 200 players from 10 addresses each sending a 500 KB save on a new connection, over and over,
+    // giving up on an answer after 2 s: more than the room that the bodies coming in have, so that many are refused as
+    // they come, and all the more once the server, stopped for 3 s meanwhile, wakes with all of them come at once.
+    std::vector<int> kept(savers.size(), -1);
+    std::atomic<bool> done = false;
+    std::atomic<long> answered = 0, refused = 0;
+    std::vector<std::thread> saving;
+    for (size_t i = 0; i < savers.size(); ++i) {
+        saving.emplace_back([&, i] {
+            const std::string from = "127.0.31." + std::to_string(1 + i % 10);
+            for (int turn = 0; !done; ++turn) {
+                std::string data = "save " + std::to_string(turn) + " of " + std::to_string(i) + " ";
+                data.append(500 << 10, 'x');
+                const std::string body =
+                    Json::Object({{"data", Json::Object({{"save_player_data", data}})}, {"level", 8}}).Dump();
+                int fd = -1;
+                try {
+                    fd = Connect(port, 0, from.c_str());
+                } catch (const std::runtime_error&) {
+                    continue;
+                }
+                const timeval patience{.tv_sec = 2, .tv_usec = 0};
+                setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                 "\r\n\r\n" + body);
+                const std::string answer = ReadAnswer(fd);
+                close(fd);
+                if (answer.starts_with("HTTP/1.1 200") && answer.find("\"status_code\":1") != std::string::npos) {
+                    kept[i] = turn;
+                    ++answered;
+                } else {
+                    ++refused;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    EXPECT_EQ(kill(server->Pid(), SIGSTOP), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    EXPECT_EQ(kill(server->Pid(), SIGCONT), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    done = true;
+    for (std::thread& each : saving) each.join();
+    // The server read or wrote on connections that it had closed already, as it refused them: its log said so,
+    // thousands of times.
+    const std::string said = Files::Read(log).value_or("");
+    size_t closedReads = 0;
+    for (size_t at = said.find("device not open"); at != std::string::npos; at = said.find("device not open", at + 1))
+        ++closedReads;
+    std::printf("%ld saves answered, %ld refused or given up on; \"device not open\" %zu times in the log\n",
+                answered.load(), refused.load(), closedReads);
+    EXPECT_GT(answered.load(), 0);
+    EXPECT_GT(refused.load(), 0);
+    EXPECT_EQ(closedReads, 0U) << said.substr(
+        said.find("device not open") == std::string::npos ? 0 : said.find("device not open"), 400);
+    // Nothing that it answered was lost: each player's save is the last one that it was told was kept, or one that
+    // it sent after it, whose answer it gave up on.
+    for (size_t i = 0; i < savers.size(); ++i) {
+        const Json read = Await(
+            client->RpcAsync(savers[i], "save_download", Json::Object({{"keys", Json::Array({"save_player_data"})}})));
+        const std::string save = read["payload"]["save_player_data"].StringOr();
+        const int turn = save.starts_with("save ") ? Strings::ParseInt(save.substr(5, save.find(' ', 5) - 5)) : -1;
+        if (kept[i] >= 0) EXPECT_GE(turn, kept[i]) << i;
     }
 }
 
