@@ -681,6 +681,8 @@ public:
         if (placement != matrix()) setMatrix(placement);
 
         const QRectF seen = toPixels.mapRect(QRectF(view.min.x, view.min.y, view.Size().x, view.Size().y));
+        // What may show in the view: a picture is resampled to whole pixels, which may reach a pixel past its bounds.
+        const QRectF shown = seen.adjusted(-2, -2, 2, 2);
         const auto first = [](qreal pixel) { return static_cast<int>(std::floor(pixel / TilePixels)); };
         const auto last = [](qreal pixel) { return static_cast<int>(std::ceil(pixel / TilePixels)) - 1; };
         std::vector<QRectF> bounds;
@@ -704,7 +706,9 @@ public:
                     signature = signature * 1'000'003 ^ pieces[i].changed;
                 }
                 Tile& tile = _tiles[{x, y}];
-                if (tile.image && tile.signature == signature) continue;
+                const bool due =
+                    std::ranges::any_of(tile.owed, [&](const QRectF& owed) { return owed.intersects(shown); });
+                if (tile.image && tile.signature == signature && !due) continue;
                 tile.signature = signature;
                 stale.emplace_back(&tile, QPoint(x, y));
             }
@@ -740,13 +744,43 @@ public:
             // Made here, so that the threads below only fill entries that are there already.
             _fitted.try_emplace(pieces[i].drawn->node);
         }
+        // A picture that lies only on the part of a tile beyond the view, and whose look is not at hand yet (its art
+        // decoded and resampled, a label's words drawn), is left off the tile until it comes into view, and the tile
+        // is drawn again then: a pan's first sweep brings in many such at once, which the frame would make itself
+        // while the background is making most of them already.
+        std::vector<char> owed(pieces.size(), 0);
         TakeLooks(needed, [&](size_t i) {
             const Drawn& drawn = *pieces[i].drawn;
-            pictures[i] = drawn.graphic->CurrentPicture(ResolutionOf(drawn, pixelsPerArtUnit));
+            const bool inView = bounds[i].intersects(shown);
+            const qreal resolution = ResolutionOf(drawn, pixelsPerArtUnit);
+            if (!inView && !drawn.graphic->PictureAtHand(resolution)) {
+                owed[i] = 1;
+                return;
+            }
+            {
+                std::optional<SpriteLibrary::KeptOnly> kept;
+                if (!inView) kept.emplace();
+                pictures[i] = drawn.graphic->CurrentPicture(resolution);
+            }
+            if (!inView && (pictures[i].image.isNull() || (pictures[i].flash > 0 && pictures[i].silhouette.isNull()))) {
+                pictures[i] = {};
+                owed[i] = 1;
+                return;
+            }
             pictures[i].opacity *= drawn.opacity;
             placements[i] = OwnToWorld(drawn) * toPixels;
-            Fit(_fitted.at(drawn.node), pictures[i], placements[i]);
+            if (!Fit(_fitted.at(drawn.node), pictures[i], placements[i], inView)) {
+                pictures[i] = {};
+                owed[i] = 1;
+            }
         });
+        for (auto& [tile, at] : stale) tile->owed.clear();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!owed[i]) continue;
+            for (auto& [tile, at] : stale)
+                if (bounds[i].intersects(QRectF(at * TilePixels, QSizeF(TileSide, TileSide))))
+                    tile->owed.push_back(bounds[i]);
+        }
         std::vector<QImage> images(stale.size());
         const auto paint = [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
@@ -798,6 +832,8 @@ private:
         QSGImageNode* image = nullptr;
         std::unique_ptr<QSGTexture> texture;
         size_t signature = 0;
+        /// Where the pictures left off it lie, in pixels: it is drawn again once the view reaches one of them.
+        std::vector<QRectF> owed;
 
         void Show(QQuickWindow& window, QSGNode& parent, const QImage& pixels, QPoint at) {
             std::unique_ptr<QSGTexture> drawn(window.createTextureFromImage(pixels));
@@ -866,12 +902,13 @@ private:
         return pixels;
     }
 
-    /// Called on several threads at once, each for pictures of its own.
-    void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+    /// Called on several threads at once, each for pictures of its own. False when the copy is not at hand and
+    /// `resample` is false: it is then made on a thread of the background.
+    bool Fit(Fitted& fitted, const Picture& picture, const QTransform& placement, bool resample) {
         const std::optional<QSize> pixels = FittedPixels(picture, placement);
-        if (!pixels) return;
+        if (!pixels) return true;
         const qint64 image = picture.image.cacheKey();
-        if (fitted.image == image && fitted.pixels == *pixels) return;
+        if (fitted.image == image && fitted.pixels == *pixels) return true;
         // Pictures of the same art at the same size share one copy, as they share one texture off the ground: the
         // town's trees and lamps are many of a kind.
         const std::tuple key(image, pixels->width(), pixels->height());
@@ -882,6 +919,11 @@ private:
         }
         if (copy.isNull() && fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
             copy = fitted.ahead->Take();
+        if (copy.isNull() && *pixels == picture.image.size()) copy = picture.image;
+        if (copy.isNull() && !resample) {
+            FitAhead(fitted, picture, placement);
+            return false;
+        }
         fitted.ahead.reset();
         if (copy.isNull()) copy = Resampled(picture.image, *pixels);
         {
@@ -889,6 +931,7 @@ private:
             copy = _copies.try_emplace(key, std::move(copy)).first->second;
         }
         fitted = {image, *pixels, std::move(copy), nullptr};
+        return true;
     }
 
     /// Lets go of the shared copies that no picture holds.
