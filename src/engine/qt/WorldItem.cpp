@@ -811,15 +811,14 @@ public:
             std::unordered_set<const Node*> onGround;
             for (const Piece& piece : pieces) onGround.insert(piece.drawn->node);
             std::erase_if(_fitted, [&](const auto& entry) { return !onGround.contains(entry.first); });
-            ForgetCopies();
+            LetGoOfFittedCopies();
         }
-        if (_copies.size() > _fitted.size() + 64) ForgetCopies();
     }
 
     void Clear() {
         ClearTiles();
         _fitted.clear();
-        _copies.clear();
+        LetGoOfFittedCopies();
     }
 
     void ClearTiles() {
@@ -889,10 +888,6 @@ private:
         return QSize(qCeil(covered.width() - Slack), qCeil(covered.height() - Slack)).expandedTo({1, 1});
     }
 
-    static QImage Resampled(const QImage& image, QSize pixels) {
-        return pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
     /// The pixels that `picture` is copied at, or none when it is drawn filtered.
     static std::optional<QSize> FittedPixels(const Picture& picture, const QTransform& placement) {
         constexpr int MostFittedPixels = 3 << 20;
@@ -909,37 +904,18 @@ private:
         if (!pixels) return true;
         const qint64 image = picture.image.cacheKey();
         if (fitted.image == image && fitted.pixels == *pixels) return true;
-        // Pictures of the same art at the same size share one copy, as they share one texture off the ground: the
-        // town's trees and lamps are many of a kind.
-        const std::tuple key(image, pixels->width(), pixels->height());
-        QImage copy;
-        {
-            const std::scoped_lock hold(_copiesLock);
-            if (const auto shared = _copies.find(key); shared != _copies.end()) copy = shared->second;
-        }
+        // Pictures of the same art at the same size share one copy, on the ground and off it.
+        QImage copy = FittedCopy(picture.image, *pixels, false);
         if (copy.isNull() && fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
             copy = fitted.ahead->Take();
-        if (copy.isNull() && *pixels == picture.image.size()) copy = picture.image;
         if (copy.isNull() && !resample) {
             FitAhead(fitted, picture, placement);
             return false;
         }
         fitted.ahead.reset();
-        if (copy.isNull()) copy = Resampled(picture.image, *pixels);
-        {
-            const std::scoped_lock hold(_copiesLock);
-            copy = _copies.try_emplace(key, std::move(copy)).first->second;
-        }
+        if (copy.isNull()) copy = FittedCopy(picture.image, *pixels);
         fitted = {image, *pixels, std::move(copy), nullptr};
         return true;
-    }
-
-    /// Lets go of the shared copies that no picture holds.
-    void ForgetCopies() {
-        std::set<std::tuple<qint64, int, int>> held;
-        for (const auto& [node, fitted] : _fitted)
-            held.emplace(fitted.image, fitted.pixels.width(), fitted.pixels.height());
-        std::erase_if(_copies, [&](const auto& entry) { return !held.contains(entry.first); });
     }
 
     /// Starts the resampling that Fit would do, on a thread of the background.
@@ -956,7 +932,7 @@ private:
         constexpr int AfterDecoding = -1;
         SpriteLibrary::DoAhead(
             [ahead = fitted.ahead, source = picture.image] {
-                QImage copy = Resampled(source, ahead->pixels);
+                QImage copy = FittedCopy(source, ahead->pixels);
                 const std::scoped_lock hold(ahead->lock);
                 ahead->copy = std::move(copy);
                 ahead->done = true;
@@ -990,9 +966,6 @@ private:
     Rect _view;
     std::map<std::pair<int, int>, Tile> _tiles;
     std::unordered_map<const Node*, Fitted> _fitted;
-    /// The copies that Fit made, by art and size.
-    std::map<std::tuple<qint64, int, int>, QImage> _copies;
-    std::mutex _copiesLock;
 };
 
 /// When each picture last changed, which decides whether it may lie on the ground. One that comes into view counts

@@ -7,6 +7,7 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
+#include "engine/qt/PictureNode.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
@@ -392,6 +393,24 @@ TEST(WorldGround, TilesMeetWithoutAGapInWindowsOfEverySize) {
         }
         EXPECT_EQ(gaps, 0);
     }
+}
+
+// The ground and the pictures off it share one resampled copy of an art at a size, which goes once nobody holds it:
+// the town's copies go with the town.
+TEST(WorldGround, PicturesOfOneArtAndSizeShareOneCopyWhileAnyHoldsIt) {
+    QImage art(64, 48, QImage::Format_ARGB32_Premultiplied);
+    art.fill(qRgba(200, 100, 50, 255));
+    QImage copy = FittedCopy(art, {32, 24});
+    ASSERT_EQ(copy.size(), QSize(32, 24));
+    EXPECT_EQ(copy.pixel(16, 12), qRgba(200, 100, 50, 255));
+    EXPECT_EQ(FittedCopy(art, {32, 24}, false).cacheKey(), copy.cacheKey()) << "one copy while it is held";
+    EXPECT_TRUE(FittedCopy(art, {30, 24}, false).isNull()) << "none made at another size";
+    EXPECT_EQ(FittedCopy(art, {64, 48}, false).cacheKey(), art.cacheKey()) << "the art itself at its own size";
+    LetGoOfFittedCopies();
+    EXPECT_EQ(FittedCopy(art, {32, 24}, false).cacheKey(), copy.cacheKey()) << "kept while it is held";
+    copy = {};
+    LetGoOfFittedCopies();
+    EXPECT_TRUE(FittedCopy(art, {32, 24}, false).isNull()) << "kept once nobody holds it";
 }
 
 // A town that nobody touches stands still: its insects end their round and hover, until the camera moves or a finger
