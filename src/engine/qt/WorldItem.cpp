@@ -692,19 +692,35 @@ public:
             bounds.push_back(toPixels.mapRect(QRectF(b.min.x, b.min.y, b.Size().x, b.Size().y)));
         }
 
-        // Which tiles are wanted, and which of them must be drawn (again).
-        std::vector<std::pair<Tile*, QPoint>> stale;
-        std::set<std::pair<int, int>> wanted;
-        for (int y = first(seen.top()); y <= last(seen.bottom()); ++y) {
-            for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
-                wanted.emplace(x, y);
-                const QRectF area(x * TilePixels, y * TilePixels, TileSide, TileSide);
-                size_t signature = 0;
-                for (size_t i = 0; i < pieces.size(); ++i) {
-                    if (!bounds[i].intersects(area)) continue;
+        // Which tiles are wanted, and what lies on each: each picture is added to the tiles that it reaches, in their
+        // order, rather than each tile looking through them all in every frame.
+        const QRect wantedTiles(QPoint(first(seen.left()), first(seen.top())),
+                                QPoint(last(seen.right()), last(seen.bottom())));
+        std::vector<size_t> signatures(static_cast<size_t>(std::max(wantedTiles.width() * wantedTiles.height(), 0)));
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const QRectF& b = bounds[i];
+            if (b.isEmpty()) continue;
+            // A tile reaches TileSide from its corner: those whose span overlaps the picture's.
+            const QRect reached(QPoint(std::max(first(b.left() - TileSide) + 1, wantedTiles.left()),
+                                       std::max(first(b.top() - TileSide) + 1, wantedTiles.top())),
+                                QPoint(std::min(last(b.right()), wantedTiles.right()),
+                                       std::min(last(b.bottom()), wantedTiles.bottom())));
+            for (int y = reached.top(); y <= reached.bottom(); ++y)
+                for (int x = reached.left(); x <= reached.right(); ++x) {
+                    size_t& signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
+                                                                       x - wantedTiles.left())];
                     signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
                     signature = signature * 1'000'003 ^ pieces[i].changed;
                 }
+        }
+        // Which of them must be drawn (again).
+        std::vector<std::pair<Tile*, QPoint>> stale;
+        std::set<std::pair<int, int>> wanted;
+        for (int y = wantedTiles.top(); y <= wantedTiles.bottom(); ++y) {
+            for (int x = wantedTiles.left(); x <= wantedTiles.right(); ++x) {
+                wanted.emplace(x, y);
+                const size_t signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
+                                                                        x - wantedTiles.left())];
                 Tile& tile = _tiles[{x, y}];
                 const bool due =
                     std::ranges::any_of(tile.owed, [&](const QRectF& owed) { return owed.intersects(shown); });
@@ -788,12 +804,22 @@ public:
             QImage& image = images[at];
             image = QImage(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
-            QPainter painter(&image);
-            const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
-            for (size_t i = 0; i < pieces.size(); ++i) {
-                if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
-                Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
+            {
+                QPainter painter(&image);
+                const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
+                    Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
+                }
             }
+            // A tile that its pictures cover whole, as most of the town's are, is copied to the screen rather than
+            // blended there, and the renderer draws nothing below it.
+            // All the pixels at once rather than one by one until one is clear, which took a tile a third as long as
+            // its drawing.
+            const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                                   image.sizeInBytes() / sizeof(QRgb));
+            if (qAlpha(std::accumulate(pixels.begin(), pixels.end(), ~QRgb(0), std::bit_and<>())) == 255)
+                image.reinterpretAsFormat(QImage::Format_RGB32);
         };
         // A pan brings in a row or a column of tiles at a time, one to four; handing those out made the frame wait
         // for threads that a busy machine was slow to run. Many at once, as in the town's first frame, are shared out.

@@ -222,7 +222,10 @@ TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
         return Seen();
     };
     EXPECT_EQ(Seen(), Red);
+    // Beside the discs, on their tiles: the window's backdrop, whether the tiles are drawn yet or not.
+    const Color backdrop = app.PixelAt(Pixel({1.2f, 2.8f}));
     EXPECT_EQ(settled(), Red);
+    EXPECT_EQ(app.PixelAt(Pixel({1.2f, 2.8f})), backdrop) << "what the tiles leave clear shows what lies below";
     Find("red")->SetActive(false);
     EXPECT_EQ(Seen(), Blue) << "a tile is drawn again when a picture leaves it";
     Find("red")->SetActive(true);
