@@ -813,9 +813,8 @@ public:
                 }
             }
             // A tile that its pictures cover whole, as most of the town's are, is copied to the screen rather than
-            // blended there, and the renderer draws nothing below it.
-            // All the pixels at once rather than one by one until one is clear, which took a tile a third as long as
-            // its drawing.
+            // blended there, and the renderer draws nothing below it. Its pixels are weighed all at once: one by one,
+            // they took a third as long as the tile's drawing.
             const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
                                    image.sizeInBytes() / sizeof(QRgb));
             if (qAlpha(std::accumulate(pixels.begin(), pixels.end(), ~QRgb(0), std::bit_and<>())) == 255)
