@@ -33,6 +33,10 @@ constexpr int CheckpointPages = 1000;
 /// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 64 MB keeps
 /// rare.
 constexpr int FoldsBeforeStart = 16;
+/// How long the commits stand still before the rest of the log is folded back; and what is left of the log's file
+/// once it starts again from its beginning (as much as a fold is due at).
+constexpr int IdleFoldMs = 1'000;
+constexpr int JournalSizeLimit = CheckpointPages * 4096;
 
 ApiError DiskFull() { return ApiError(Code::Unavailable, "The server's disk is full"); }
 ApiError DiskReadOnly() { return ApiError(Code::Unavailable, "The server's disk is read-only"); }
@@ -69,6 +73,9 @@ Database::Database(const std::string& path)
     // purchase, outlasts a power cut. (NORMAL would sync only at checkpoints, and a power cut could take the last
     // acknowledged transactions with it.)
     Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // A log that starts again from its beginning is cut down to this: it grows as far as a crowd's writes take it
+    // between two starts, and would keep that size on the disk for good.
+    _connection->exec("PRAGMA journal_size_limit = " + std::to_string(JournalSizeLimit));
     sqlite3_wal_hook(_connection->getHandle(), &Database::Logged, this);
     // The first read makes the index.
     _connection->execAndGet("PRAGMA data_version");
@@ -176,15 +183,28 @@ private:
     }
 
     /// Folds the log back into the file whenever it has grown by so many pages, as the commits did themselves,
-    /// through a connection of its own: the file's sync that ends each fold holds no commit and no answer.
+    /// through a connection of its own: the file's sync that ends each fold holds no commit and no answer. Once the
+    /// commits have stood still for a while, it folds back the rest, so that the next commit starts the log again
+    /// from its beginning, and cuts it down to JournalSizeLimit: what a crowd's writes made it grow to is given back
+    /// to the disk.
     void Fold() {
         sqlite3* connection = nullptr;
+        // The commits that were all in the file at the last fold made while they stood still.
+        uint64_t foldedAt = 0;
         for (;;) {
+            bool idle = false;
+            uint64_t committed = 0;
             {
                 std::unique_lock lock(_guard);
-                _wake.wait(lock, [&] { return _stopping || _foldDue; });
+                const uint64_t seen = _committed;
+                const bool due =
+                    _wake.wait_for(lock, std::chrono::milliseconds(IdleFoldMs), [&] { return _stopping || _foldDue; });
                 if (_stopping) break;
+                // Still committing, or nothing committed since the rest was folded back.
+                if (!due && (_committed != seen || _committed == foldedAt)) continue;
+                idle = !due;
                 _foldDue = false;
+                committed = _committed;
             }
             if (!connection &&
                 sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -192,12 +212,19 @@ private:
                 sqlite3_close(std::exchange(connection, nullptr));
                 continue;
             }
-            // As far as the readers let it, without waiting for them: the rest at the next fold.
+            // A connection that has read nothing yet has not opened the log, and a fold through it folds nothing:
+            // it reads first.
+            sqlite3_exec(connection, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+            // As far as the readers let it, without waiting for them: the rest at the next fold. Only the committing
+            // connection starts the log again, as it begins a write: a fold that started it here would change the
+            // log under a transaction of that connection that has begun to read, and fail its write.
+            int logged = 0, folded = 0;
             const int done =
-                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
             if (done == SQLITE_OK) _folded = true;
             else if (done != SQLITE_BUSY)
                 Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));
+            if (idle && done == SQLITE_OK && folded == logged) foldedAt = committed;
         }
         sqlite3_close(connection);
     }

@@ -20,6 +20,7 @@
 #include <linux/tcp.h>
 #include <malloc.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -150,9 +151,13 @@ constexpr int MaxWaiting = 1024;
 /// Files that connections leave to the database and the turning away of others.
 constexpr int SpareFiles = 64;
 /// How long a server that starts waits for its port to be let go of, and the connections that may wait in the kernel
-/// to be accepted.
+/// to be accepted (as many as the kernel lets a queue hold, 4,096 by default). A connection that finds the queue full
+/// is not refused: its handshake is left unfinished, and it is taken in only when the client or the kernel tries
+/// again, seconds later and later each time. A server stopped under a crowd (its machine asleep) wakes with its queue
+/// full of connections given up on, and those of the games still there behind them; a larger queue holds more of
+/// them, and the server takes those given up on off it at once.
 constexpr int PortWaitMs = 10'000;
-constexpr int ListenBacklog = 1024;
+constexpr int ListenBacklog = 4096;
 /// When accepting fails for want of files, it waits for a connection to end, and tries again after this at most.
 constexpr int AcceptAgainMs = 250;
 
@@ -172,6 +177,19 @@ void Reset(QTcpSocket& socket) {
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
     }
     socket.abort();
+}
+
+/// Whether the other side of the connection has ended its stream, whatever it sent before.
+bool SideEnded(int fd) {
+    pollfd ended{.fd = fd, .events = POLLRDHUP, .revents = 0};
+    return fd >= 0 && poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+/// Tells a connection that was not listened to for a while of its end, if it has ended meanwhile: the end that came
+/// while its signals were blocked was heard by nobody, and the connection is let go of only once it is.
+void TellEnd(QTcpSocket& socket) {
+    socket.blockSignals(false);
+    if (socket.state() == QAbstractSocket::UnconnectedState) Q_EMIT socket.disconnected();
 }
 
 /// The property of a socket that holds the address of the client that a trusted proxy named for the connection.
@@ -304,6 +322,11 @@ public:
     /// or says that there is none.
     bool Reserve(Admission* admission, qint64 bytes);
     void Release(Admission* admission);
+    /// How many more connections the files leave room for.
+    int Room() {
+        if (!std::exchange(_measured, true)) Measure();
+        return _most - _open;
+    }
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
@@ -372,10 +395,14 @@ public:
     void Idle() { _doors->SetIdle(this, true); }
     void Chat() { _doors->SetChat(this); }
     void Player() { _doors->SetPlayer(this); }
-    /// Makes room for another: the connection leaves every count at once, and ends.
+    /// Makes room for another: the connection leaves every count at once, and ends. One that is not listened to for
+    /// now (its call waits for its turn, or its answer for the disk) is told of its end at the loop's next turn: it
+    /// would never hear of it otherwise, and its socket would stay for as long as the server runs.
     void Evict() {
         _doors->Remove(this);
+        const bool deaf = socket->signalsBlocked();
         Reset(*socket);
+        if (deaf) QTimer::singleShot(0, socket, [ended = socket] { TellEnd(*ended); });
     }
     /// Room for the body of the request that is coming in.
     bool Reserve(qint64 bytes) {
@@ -994,6 +1021,8 @@ private:
     /// Answers at once and closes: the parser sees nothing more of the connection. What the sender still sends is
     /// read and dropped for a moment after the answer has gone, so that the answer reaches them before the close.
     void RefuseNow(const HttpResponse& response) {
+        // Closed meanwhile (to make room for another): there is nobody to answer.
+        if (!_socket->isOpen()) return;
         _refused = true;
         _deadline.stop();
         _socket->setReadBufferSize(DropBytes);
@@ -1028,7 +1057,16 @@ private:
         // then, what comes after it waits in the kernel, unread by anyone, and the socket holds next to nothing.
         const auto fd = static_cast<int>(_socket->socketDescriptor());
         int unsent = 0;
-        if (fd >= 0 && ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent == 0) return Reset(*_socket);
+        if (fd >= 0 && ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent == 0) {
+            // At the loop's next turn, deaf meanwhile: the HTTP server reads the socket after this, at the same notice
+            // of what came, and would read a socket that is closed already.
+            _socket->blockSignals(true);
+            QTimer::singleShot(0, _socket, [socket = _socket] {
+                socket->blockSignals(false);
+                Reset(*socket);
+            });
+            return;
+        }
         if (fd >= 0) ::shutdown(fd, SHUT_WR);
         _socket->setReadBufferSize(1);
         _socket->blockSignals(true);
@@ -1250,9 +1288,17 @@ private:
     }
 
     void AcceptAll() {
-        // A few at a time, so that a crowd at the door does not keep the server from those inside.
-        std::vector<int> accepted;
-        for (int i = 0; i < 64; ++i) {
+        // Every connection that waits in the kernel is taken off its queue, as far as the files leave room for it,
+        // so that the queue has room for those that come next: after the server was stopped (its machine asleep),
+        // the queue is full of the connections of games that gave up meanwhile, and a game still there whose
+        // connection finds it full waits for the kernel's next try, seconds later. They wait here instead, and are
+        // handed over a few at each turn, so that a crowd at the door does not keep the server from those inside;
+        // those whose other side has ended its stream go last, mostly games that gave up, whose answers nobody
+        // reads (one that ended its side once its request had gone is answered all the same, while the files leave
+        // room for it beside the others).
+        const int room = std::max(_doors->Room(), HandedAtOnce);
+        auto held = static_cast<int>(_ready.size() + _late.size());
+        for (int i = 0; i < ListenBacklog && held < room; ++i) {
             sockaddr_storage peer{};
             socklen_t size = sizeof peer;
             const int socket =
@@ -1271,6 +1317,18 @@ private:
                     _proxyLines.Add(socket);
                     continue;
                 }
+                // Ended before it asked anything: there is nothing to answer. Ended since it asked: it waits for
+                // the others, and is judged by its address once it is handed over, as all are.
+                if (SideEnded(socket)) {
+                    int waiting = 0;
+                    if (ioctl(socket, FIONREAD, &waiting) != 0 || waiting <= 0 || held >= room - HandedAtOnce) {
+                        ::close(socket);
+                    } else {
+                        _late.push_back(socket);
+                        ++held;
+                    }
+                    continue;
+                }
                 // Turned away before the server makes anything for it: an address that opens connections as fast
                 // as they close costs no more than this.
                 if (_doors->Refuses(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString())) {
@@ -1278,14 +1336,36 @@ private:
                     ::close(socket);
                     continue;
                 }
-                accepted.push_back(socket);
+                _ready.push_back(socket);
+                ++held;
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) Pause();
             break;
         }
+        HandOver();
+    }
+
+    /// Hands a few of the connections taken in over to the HTTP server, those whose other side is still there first,
+    /// and the rest at the next turn.
+    void HandOver() {
+        std::vector<int> accepted;
+        // A few of the others at each turn all the same, so that a crowd that keeps coming starves none of them.
+        for (auto [from, most] :
+             {std::pair{&_ready, HandedAtOnce - LateAtOnce}, {&_late, HandedAtOnce}, {&_ready, HandedAtOnce}}) {
+            while (!from->empty() && std::ssize(accepted) < most) {
+                accepted.push_back(from->front());
+                from->pop_front();
+            }
+        }
         if (accepted.empty()) return;
+        if ((!_ready.empty() || !_late.empty()) && !std::exchange(_handingOver, true)) {
+            QTimer::singleShot(0, this, [this] {
+                _handingOver = false;
+                HandOver();
+            });
+        }
         // The HTTP server takes every waiting connection at each word that one waits, and finds out who spoke by a
         // walk over all that it listens to: one word for the whole batch, not one for each connection.
         {
@@ -1294,6 +1374,11 @@ private:
         }
         this->incomingConnection(accepted.back());
     }
+    /// The connections taken in and not handed over yet: those whose other side is there, and those whose other
+    /// side has ended its stream.
+    std::deque<int> _ready, _late;
+    bool _handingOver = false;
+    static constexpr int HandedAtOnce = 64, LateAtOnce = 4;
 
     void Pause() {
         _paused = true;
@@ -1337,6 +1422,18 @@ private:
     bool _paused = false, _warned = false;
 };
 
+/// Grows the process's table of files, once, to what its connections may take. It grows by itself as files are
+/// opened, and each time it grows in a process of several threads it waits until every other thread is out of its
+/// way: the first crowd of connections to come (a server woken with its queue of connections full) took 60 ms to be
+/// taken in, where the same connections took 7 ms once the table had grown.
+void GrowFileTable(int file) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    const auto most = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 16));
+    if (most <= 1) return;
+    if (const int top = dup2(file, most - 1); top >= 0 && top != file) close(top);
+}
+
 /// A socket that listens on the address and port, and may take the port over from a server that has just ended,
 /// whose connections linger on it; 0 takes any free port. It waits for a port that another process still listens on,
 /// as one killed in the middle of a write to the disk does until the write is done.
@@ -1365,8 +1462,11 @@ int ListenOn(const QHostAddress& address, int port) {
         if (socket < 0) throw std::runtime_error(std::string("Cannot open a socket: ") + std::strerror(errno));
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(socket, reinterpret_cast<const sockaddr*>(&storage), size) == 0 && listen(socket, ListenBacklog) == 0)
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&storage), size) == 0 &&
+            listen(socket, ListenBacklog) == 0) {
+            GrowFileTable(socket);
             return socket;
+        }
         const int error = errno;
         ::close(socket);
         if (error != EADDRINUSE || waited.elapsed() > PortWaitMs)
@@ -1704,7 +1804,8 @@ private:
                     .address = "@" + ClientOf(*socket).toStdString(),
                     .came = NowMs(),
                     .since = NowMs(),
-                    .reads = reads};
+                    .reads = reads,
+                    .ended = SideEnded(static_cast<int>(socket->socketDescriptor()))};
         Weigh(call, call.came);
         // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
         // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
@@ -1861,12 +1962,11 @@ private:
                     ++it;
                     continue;
                 }
-                if (it->session) {
-                    // Its end is told at the loop's next turn, also to a connection that was not read from.
-                    if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
-                        QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
-                    _waiting.erase(it->session.get());
-                }
+                // Its end is told at the loop's next turn, also to a connection that was not read from: unheard,
+                // it would stay, socket and all, for as long as the server runs.
+                if (const QPointer<QTcpSocket> tcp = it->socket; tcp && tcp->signalsBlocked())
+                    QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                if (it->session) _waiting.erase(it->session.get());
                 it = Unqueue(it);
             }
             _order.clear();
@@ -1977,7 +2077,11 @@ private:
                 if (light) break;
                 continue;
             }
-            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
+            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) {
+                if (const QPointer<QTcpSocket> tcp = call.socket; tcp && tcp->signalsBlocked())
+                    QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                continue;
+            }
             if (now - call.since > LongestQueuedMs) {
                 HttpResponse busy =
                     ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
@@ -2117,8 +2221,8 @@ private:
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
         /// Its place, as last weighed: the lightest goes first.
         double weight = 0;
-        /// Whether it only reads, so that a reader answers it.
-        bool reads = false;
+        /// Whether it only reads, so that a reader answers it; whether its caller had ended their side when it came.
+        bool reads = false, ended = false;
         /// For the turn of a chat connection, its session: the frame itself waits with the connection's others.
         std::shared_ptr<RealtimeSession> session;
         /// Whether it is a call, which takes from its caller's budget as it is answered, or else a chat connection's
@@ -2164,7 +2268,8 @@ private:
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
     /// among them; among callers of much the same share, the call that has waited longest goes first.
     void Weigh(Queued& call, qint64 now) {
-        call.weight = WeightOf(call.account, call.address) - static_cast<double>(now - call.since) / WaitEvensShareMs;
+        call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
+                      static_cast<double>(now - call.since) / WaitEvensShareMs;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
     /// player's share and their address's; beyond the game's pace, behind everyone within it.
@@ -2182,6 +2287,9 @@ private:
         _waited.Add(address, counted);
         if (!account.empty()) _waited.Add(account, counted);
     }
+    /// What a call weighs whose caller had ended their side of the stream when it came: mostly a game that gave up
+    /// waiting (its server stopped, its machine asleep) and reads no answer. It is answered after every other.
+    static constexpr double EndedWeight = 3 * HeavyShareMs;
     bool _queueComing = false;
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
@@ -2378,6 +2486,8 @@ private:
     /// Writes the answer, and closes the connection once it has gone when the request asked for that.
     static void Respond(QHttpServerResponder& responder, QTcpSocket* socket, Persistence persistence,
                         const HttpResponse& response) {
+        // Closed while its answer was made or held back: there is nobody to answer.
+        if (!socket || !socket->isOpen()) return;
         responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
         responder.writeHeader("Content-Type", "application/octet-stream");
         responder.writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(response.body.size())));

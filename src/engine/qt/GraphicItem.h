@@ -21,6 +21,9 @@ public:
     /// Work that a thread of the background may do while the item cannot be seen yet, so that its picture costs less
     /// once it can: the parts that do not depend on the item, made from what it is now. Empty if there is none.
     virtual std::function<void()> WorkAhead(qreal) { return {}; }
+    /// Whether CurrentPicture at `resolution` would only give what it has drawn already, as far as the item itself
+    /// draws it: a sprite's art may still have to come from the library.
+    virtual bool PictureAtHand(qreal) const { return true; }
 
     /// Asks for the picture anew in the next frame.
     void Redraw();

@@ -582,6 +582,10 @@ Picture LabelItem::CurrentPicture(qreal resolution) {
     return _picture;
 }
 
+bool LabelItem::PictureAtHand(qreal resolution) const {
+    return _markup.text.isEmpty() || _pictureResolution == PictureResolution(resolution);
+}
+
 void LabelItem::Prepare(qreal resolution) {
     resolution = PictureResolution(resolution);
     if (_markup.text.isEmpty() || _pictureResolution == resolution) return;

@@ -52,6 +52,7 @@ public:
 
     Picture CurrentPicture(qreal resolution) override;
     void Prepare(qreal resolution) override;
+    bool PictureAtHand(qreal resolution) const override;
     /// The stroke of a glyph's outline `width` wide, worked out once for each glyph and width. `glyphKey` names the
     /// glyph: its font, size and index.
     static QPainterPath GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/qt/LabelItem.h"
+#include "engine/qt/PictureNode.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/Templates.h"
@@ -13,12 +14,14 @@ void Memory::Collect() {
     TemplateLibrary::Get().CollectGarbage();
     SpriteLibrary::LetGo();
     LabelItem::LetGo();
+    LetGoOfFittedCopies();
     malloc_trim(0);
 }
 
 void Memory::CollectWhenQuiet() {
     SpriteLibrary::LetGo();
     LabelItem::LetGo();
+    LetGoOfFittedCopies();
     malloc_trim(0);
     CollectGarbageWhenQuiet();
 }

@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <map>
+#include <mutex>
 
 namespace orvale {
 namespace {
@@ -24,8 +26,28 @@ QImage Resampled(const QImage& image, QSize size) {
     return resampled;
 }
 
-/// One texture for all who show the same image at the same size; it goes with the last of them.
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size) {
+/// The copies of FittedCopy, by the image's key and their size.
+struct FittedCopies {
+    std::mutex lock;
+    std::map<std::tuple<qint64, int, int>, QImage> kept;
+    /// The bytes of those kept since the last sweep.
+    qsizetype added = 0;
+
+    /// Under `lock`.
+    void Sweep() {
+        std::erase_if(kept, [](const auto& entry) { return entry.second.isDetached(); });
+        added = 0;
+    }
+};
+
+FittedCopies& Copies() {
+    static FittedCopies& copies = *new FittedCopies;
+    return copies;
+}
+
+/// One texture for all who show the same image at the same size; it goes with the last of them. A `shared` copy comes
+/// from FittedCopy.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared) {
     static std::map<std::tuple<qint64, int, int>, std::weak_ptr<QSGTexture>> textures;
     const std::tuple key(image.cacheKey(), size.width(), size.height());
     if (auto texture = textures[key].lock()) return texture;
@@ -34,7 +56,8 @@ std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& im
         textures.erase(key);
         delete unused;
     };
-    std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(Resampled(image, size), options), forget);
+    std::shared_ptr<QSGTexture> texture(
+        window.createTextureFromImage(shared ? FittedCopy(image, size) : Resampled(image, size), options), forget);
     textures[key] = texture;
     return texture;
 }
@@ -135,7 +158,8 @@ private:
     }
 
     void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering) {
-        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels);
+        // A picture of the world may find its copy made for the ground already, where it lay a moment ago.
+        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels, _fitAtOnce);
         if (texture != _texture) _quad->setTexture(texture.get());
         _texture = std::move(texture);
         _quad->setSourceRect(QRect({}, pixels));
@@ -161,6 +185,29 @@ private:
 };
 
 }  // namespace
+
+QImage FittedCopy(const QImage& image, QSize pixels, bool make) {
+    if (pixels == image.size()) return image;
+    const std::tuple key(image.cacheKey(), pixels.width(), pixels.height());
+    FittedCopies& copies = Copies();
+    {
+        const std::scoped_lock hold(copies.lock);
+        if (const auto kept = copies.kept.find(key); kept != copies.kept.end()) return kept->second;
+    }
+    if (!make) return {};
+    QImage copy = Resampled(image, pixels);
+    // Those that nobody holds go once the copies made since would hold as much, and at each collection.
+    constexpr qsizetype SweepBytes = 2 << 20;
+    const std::scoped_lock hold(copies.lock);
+    if ((copies.added += copy.sizeInBytes()) > SweepBytes) copies.Sweep();
+    return copies.kept.try_emplace(key, std::move(copy)).first->second;
+}
+
+void LetGoOfFittedCopies() {
+    FittedCopies& copies = Copies();
+    const std::scoped_lock hold(copies.lock);
+    copies.Sweep();
+}
 
 void FollowPictureNode(QSGNode* node) {
     if (node) static_cast<LayerNode*>(node)->Follow();

@@ -19,6 +19,13 @@ struct Picture {
     qreal flash = 0;
 };
 
+/// `image` resampled smoothly to `pixels`, one copy for all who ask for the same while any of them holds it: the
+/// town's trees and lamps are many of a kind, on the ground and off it. With `make` false, only a copy that someone
+/// holds already, or a null image. May run on any thread.
+QImage FittedCopy(const QImage& image, QSize pixels, bool make = true);
+/// Lets go of the copies of FittedCopy that nobody holds any more.
+void LetGoOfFittedCopies();
+
 /// Makes or updates the scene-graph node of a picture; deletes `old` and gives null for an empty one. A node made
 /// `fitAtOnce` is resampled to the pixels it covers in its first frame already, where others are drawn filtered until
 /// their size has held for a frame: for pictures that come into view still, as the world's do on a pan, and are

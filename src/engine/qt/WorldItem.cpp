@@ -681,6 +681,8 @@ public:
         if (placement != matrix()) setMatrix(placement);
 
         const QRectF seen = toPixels.mapRect(QRectF(view.min.x, view.min.y, view.Size().x, view.Size().y));
+        // What may show in the view: a picture is resampled to whole pixels, which may reach a pixel past its bounds.
+        const QRectF shown = seen.adjusted(-2, -2, 2, 2);
         const auto first = [](qreal pixel) { return static_cast<int>(std::floor(pixel / TilePixels)); };
         const auto last = [](qreal pixel) { return static_cast<int>(std::ceil(pixel / TilePixels)) - 1; };
         std::vector<QRectF> bounds;
@@ -690,21 +692,39 @@ public:
             bounds.push_back(toPixels.mapRect(QRectF(b.min.x, b.min.y, b.Size().x, b.Size().y)));
         }
 
-        // Which tiles are wanted, and which of them must be drawn (again).
-        std::vector<std::pair<Tile*, QPoint>> stale;
-        std::set<std::pair<int, int>> wanted;
-        for (int y = first(seen.top()); y <= last(seen.bottom()); ++y) {
-            for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
-                wanted.emplace(x, y);
-                const QRectF area(x * TilePixels, y * TilePixels, TileSide, TileSide);
-                size_t signature = 0;
-                for (size_t i = 0; i < pieces.size(); ++i) {
-                    if (!bounds[i].intersects(area)) continue;
+        // Which tiles are wanted, and what lies on each: each picture is added to the tiles that it reaches, in their
+        // order, rather than each tile looking through them all in every frame.
+        const QRect wantedTiles(QPoint(first(seen.left()), first(seen.top())),
+                                QPoint(last(seen.right()), last(seen.bottom())));
+        std::vector<size_t> signatures(static_cast<size_t>(std::max(wantedTiles.width() * wantedTiles.height(), 0)));
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const QRectF& b = bounds[i];
+            if (b.isEmpty()) continue;
+            // A tile reaches TileSide from its corner: those whose span overlaps the picture's.
+            const QRect reached(QPoint(std::max(first(b.left() - TileSide) + 1, wantedTiles.left()),
+                                       std::max(first(b.top() - TileSide) + 1, wantedTiles.top())),
+                                QPoint(std::min(last(b.right()), wantedTiles.right()),
+                                       std::min(last(b.bottom()), wantedTiles.bottom())));
+            for (int y = reached.top(); y <= reached.bottom(); ++y)
+                for (int x = reached.left(); x <= reached.right(); ++x) {
+                    size_t& signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
+                                                                       x - wantedTiles.left())];
                     signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
                     signature = signature * 1'000'003 ^ pieces[i].changed;
                 }
+        }
+        // Which of them must be drawn (again).
+        std::vector<std::pair<Tile*, QPoint>> stale;
+        std::set<std::pair<int, int>> wanted;
+        for (int y = wantedTiles.top(); y <= wantedTiles.bottom(); ++y) {
+            for (int x = wantedTiles.left(); x <= wantedTiles.right(); ++x) {
+                wanted.emplace(x, y);
+                const size_t signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
+                                                                        x - wantedTiles.left())];
                 Tile& tile = _tiles[{x, y}];
-                if (tile.image && tile.signature == signature) continue;
+                const bool due =
+                    std::ranges::any_of(tile.owed, [&](const QRectF& owed) { return owed.intersects(shown); });
+                if (tile.image && tile.signature == signature && !due) continue;
                 tile.signature = signature;
                 stale.emplace_back(&tile, QPoint(x, y));
             }
@@ -740,13 +760,43 @@ public:
             // Made here, so that the threads below only fill entries that are there already.
             _fitted.try_emplace(pieces[i].drawn->node);
         }
+        // A picture that lies only on the part of a tile beyond the view, and whose look is not at hand yet (its art
+        // decoded and resampled, a label's words drawn), is left off the tile until it comes into view, and the tile
+        // is drawn again then: a pan's first sweep brings in many such at once, which the frame would make itself
+        // while the background is making most of them already.
+        std::vector<char> owed(pieces.size(), 0);
         TakeLooks(needed, [&](size_t i) {
             const Drawn& drawn = *pieces[i].drawn;
-            pictures[i] = drawn.graphic->CurrentPicture(ResolutionOf(drawn, pixelsPerArtUnit));
+            const bool inView = bounds[i].intersects(shown);
+            const qreal resolution = ResolutionOf(drawn, pixelsPerArtUnit);
+            if (!inView && !drawn.graphic->PictureAtHand(resolution)) {
+                owed[i] = 1;
+                return;
+            }
+            {
+                std::optional<SpriteLibrary::KeptOnly> kept;
+                if (!inView) kept.emplace();
+                pictures[i] = drawn.graphic->CurrentPicture(resolution);
+            }
+            if (!inView && (pictures[i].image.isNull() || (pictures[i].flash > 0 && pictures[i].silhouette.isNull()))) {
+                pictures[i] = {};
+                owed[i] = 1;
+                return;
+            }
             pictures[i].opacity *= drawn.opacity;
             placements[i] = OwnToWorld(drawn) * toPixels;
-            Fit(_fitted.at(drawn.node), pictures[i], placements[i]);
+            if (!Fit(_fitted.at(drawn.node), pictures[i], placements[i], inView)) {
+                pictures[i] = {};
+                owed[i] = 1;
+            }
         });
+        for (auto& [tile, at] : stale) tile->owed.clear();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!owed[i]) continue;
+            for (auto& [tile, at] : stale)
+                if (bounds[i].intersects(QRectF(at * TilePixels, QSizeF(TileSide, TileSide))))
+                    tile->owed.push_back(bounds[i]);
+        }
         std::vector<QImage> images(stale.size());
         const auto paint = [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
@@ -754,12 +804,21 @@ public:
             QImage& image = images[at];
             image = QImage(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
-            QPainter painter(&image);
-            const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
-            for (size_t i = 0; i < pieces.size(); ++i) {
-                if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
-                Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
+            {
+                QPainter painter(&image);
+                const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
+                    Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
+                }
             }
+            // A tile that its pictures cover whole, as most of the town's are, is copied to the screen rather than
+            // blended there, and the renderer draws nothing below it. Its pixels are weighed all at once: one by one,
+            // they took a third as long as the tile's drawing.
+            const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                                   image.sizeInBytes() / sizeof(QRgb));
+            if (qAlpha(std::accumulate(pixels.begin(), pixels.end(), ~QRgb(0), std::bit_and<>())) == 255)
+                image.reinterpretAsFormat(QImage::Format_RGB32);
         };
         // A pan brings in a row or a column of tiles at a time, one to four; handing those out made the frame wait
         // for threads that a busy machine was slow to run. Many at once, as in the town's first frame, are shared out.
@@ -777,15 +836,14 @@ public:
             std::unordered_set<const Node*> onGround;
             for (const Piece& piece : pieces) onGround.insert(piece.drawn->node);
             std::erase_if(_fitted, [&](const auto& entry) { return !onGround.contains(entry.first); });
-            ForgetCopies();
+            LetGoOfFittedCopies();
         }
-        if (_copies.size() > _fitted.size() + 64) ForgetCopies();
     }
 
     void Clear() {
         ClearTiles();
         _fitted.clear();
-        _copies.clear();
+        LetGoOfFittedCopies();
     }
 
     void ClearTiles() {
@@ -798,6 +856,8 @@ private:
         QSGImageNode* image = nullptr;
         std::unique_ptr<QSGTexture> texture;
         size_t signature = 0;
+        /// Where the pictures left off it lie, in pixels: it is drawn again once the view reaches one of them.
+        std::vector<QRectF> owed;
 
         void Show(QQuickWindow& window, QSGNode& parent, const QImage& pixels, QPoint at) {
             std::unique_ptr<QSGTexture> drawn(window.createTextureFromImage(pixels));
@@ -853,10 +913,6 @@ private:
         return QSize(qCeil(covered.width() - Slack), qCeil(covered.height() - Slack)).expandedTo({1, 1});
     }
 
-    static QImage Resampled(const QImage& image, QSize pixels) {
-        return pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
     /// The pixels that `picture` is copied at, or none when it is drawn filtered.
     static std::optional<QSize> FittedPixels(const Picture& picture, const QTransform& placement) {
         constexpr int MostFittedPixels = 3 << 20;
@@ -866,37 +922,25 @@ private:
         return pixels;
     }
 
-    /// Called on several threads at once, each for pictures of its own.
-    void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+    /// Called on several threads at once, each for pictures of its own. False when the copy is not at hand and
+    /// `resample` is false: it is then made on a thread of the background.
+    bool Fit(Fitted& fitted, const Picture& picture, const QTransform& placement, bool resample) {
         const std::optional<QSize> pixels = FittedPixels(picture, placement);
-        if (!pixels) return;
+        if (!pixels) return true;
         const qint64 image = picture.image.cacheKey();
-        if (fitted.image == image && fitted.pixels == *pixels) return;
-        // Pictures of the same art at the same size share one copy, as they share one texture off the ground: the
-        // town's trees and lamps are many of a kind.
-        const std::tuple key(image, pixels->width(), pixels->height());
-        QImage copy;
-        {
-            const std::scoped_lock hold(_copiesLock);
-            if (const auto shared = _copies.find(key); shared != _copies.end()) copy = shared->second;
-        }
+        if (fitted.image == image && fitted.pixels == *pixels) return true;
+        // Pictures of the same art at the same size share one copy, on the ground and off it.
+        QImage copy = FittedCopy(picture.image, *pixels, false);
         if (copy.isNull() && fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
             copy = fitted.ahead->Take();
-        fitted.ahead.reset();
-        if (copy.isNull()) copy = Resampled(picture.image, *pixels);
-        {
-            const std::scoped_lock hold(_copiesLock);
-            copy = _copies.try_emplace(key, std::move(copy)).first->second;
+        if (copy.isNull() && !resample) {
+            FitAhead(fitted, picture, placement);
+            return false;
         }
+        fitted.ahead.reset();
+        if (copy.isNull()) copy = FittedCopy(picture.image, *pixels);
         fitted = {image, *pixels, std::move(copy), nullptr};
-    }
-
-    /// Lets go of the shared copies that no picture holds.
-    void ForgetCopies() {
-        std::set<std::tuple<qint64, int, int>> held;
-        for (const auto& [node, fitted] : _fitted)
-            held.emplace(fitted.image, fitted.pixels.width(), fitted.pixels.height());
-        std::erase_if(_copies, [&](const auto& entry) { return !held.contains(entry.first); });
+        return true;
     }
 
     /// Starts the resampling that Fit would do, on a thread of the background.
@@ -913,7 +957,7 @@ private:
         constexpr int AfterDecoding = -1;
         SpriteLibrary::DoAhead(
             [ahead = fitted.ahead, source = picture.image] {
-                QImage copy = Resampled(source, ahead->pixels);
+                QImage copy = FittedCopy(source, ahead->pixels);
                 const std::scoped_lock hold(ahead->lock);
                 ahead->copy = std::move(copy);
                 ahead->done = true;
@@ -947,9 +991,6 @@ private:
     Rect _view;
     std::map<std::pair<int, int>, Tile> _tiles;
     std::unordered_map<const Node*, Fitted> _fitted;
-    /// The copies that Fit made, by art and size.
-    std::map<std::tuple<qint64, int, int>, QImage> _copies;
-    std::mutex _copiesLock;
 };
 
 /// When each picture last changed, which decides whether it may lie on the ground. One that comes into view counts

@@ -7,6 +7,7 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
+#include "engine/qt/PictureNode.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
@@ -221,7 +222,10 @@ TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
         return Seen();
     };
     EXPECT_EQ(Seen(), Red);
+    // Beside the discs, on their tiles: the window's backdrop, whether the tiles are drawn yet or not.
+    const Color backdrop = app.PixelAt(Pixel({1.2f, 2.8f}));
     EXPECT_EQ(settled(), Red);
+    EXPECT_EQ(app.PixelAt(Pixel({1.2f, 2.8f})), backdrop) << "what the tiles leave clear shows what lies below";
     Find("red")->SetActive(false);
     EXPECT_EQ(Seen(), Blue) << "a tile is drawn again when a picture leaves it";
     Find("red")->SetActive(true);
@@ -394,6 +398,24 @@ TEST(WorldGround, TilesMeetWithoutAGapInWindowsOfEverySize) {
     }
 }
 
+// The ground and the pictures off it share one resampled copy of an art at a size, which goes once nobody holds it:
+// the town's copies go with the town.
+TEST(WorldGround, PicturesOfOneArtAndSizeShareOneCopyWhileAnyHoldsIt) {
+    QImage art(64, 48, QImage::Format_ARGB32_Premultiplied);
+    art.fill(qRgba(200, 100, 50, 255));
+    QImage copy = FittedCopy(art, {32, 24});
+    ASSERT_EQ(copy.size(), QSize(32, 24));
+    EXPECT_EQ(copy.pixel(16, 12), qRgba(200, 100, 50, 255));
+    EXPECT_EQ(FittedCopy(art, {32, 24}, false).cacheKey(), copy.cacheKey()) << "one copy while it is held";
+    EXPECT_TRUE(FittedCopy(art, {30, 24}, false).isNull()) << "none made at another size";
+    EXPECT_EQ(FittedCopy(art, {64, 48}, false).cacheKey(), art.cacheKey()) << "the art itself at its own size";
+    LetGoOfFittedCopies();
+    EXPECT_EQ(FittedCopy(art, {32, 24}, false).cacheKey(), copy.cacheKey()) << "kept while it is held";
+    copy = {};
+    LetGoOfFittedCopies();
+    EXPECT_TRUE(FittedCopy(art, {32, 24}, false).isNull()) << "kept once nobody holds it";
+}
+
 // A town that nobody touches stands still: its insects end their round and hover, until the camera moves or a finger
 // touches the screen.
 TEST_F(WorldTest, ATownAtRestHoldsItsLoopsTillTheCameraOrATouchWakesIt) {
@@ -464,6 +486,52 @@ TEST_F(WorldTest, ACameraThatStandsDecodesTheArtJustOutsideItsViewAhead) {
     EXPECT_EQ(world->ViewRect(), view);
     SpriteLibrary::AwaitForesight();
     EXPECT_FALSE(kept("town_banquet")) << "three views away";
+}
+
+// A tile of the ground reaches past the view. A picture that lies only on that part, and whose art is not at hand, is
+// left off it rather than made in the frame, and is on it once it comes into view: a pan's first sweep brings in many
+// such at once.
+TEST_F(WorldTest, ArtBeyondTheViewWaitsForTheTileToComeIntoViewWhenItIsNotAtHand) {
+    DefineTemplate("Walker", R"(import Orvale
+        Sprite { x: -1; y: -0.5; sprite: "ui_disc"; color: "green"; order: 9; scale: 0.2 })");
+    Tweens::MoveBy(Instantiate("Walker", world->GetNode()), {0.3f, 0}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+    // The view's right edge halfway across a tile, so that the tile reaches well past it.
+    const float pixel = 1 / (world->Zoom() * Canvas::DevicePixelsPerUnit());
+    const float edge = world->ViewRect().max.x / pixel;
+    const float tile = 256;
+    world->SetCameraPosition({1 + (std::floor(edge / tile) * tile + tile / 2 - edge) * pixel, 1});
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            app.Step();
+            app.Draw();
+        }
+    };
+    // Drawn long enough for what stands still to lie on the ground.
+    frames(40);
+    SpriteLibrary::AwaitForesight();
+
+    // A colour that nothing else in these tests gives the disc: the library has it only once it has coloured it.
+    const SpriteLook look{.tint = qRgb(0x12, 0x34, 0x56)};
+    const auto coloured = [&] {
+        const SpriteLibrary::KeptOnly only;
+        for (int halvings = 0; halvings <= 8; ++halvings)
+            if (!SpriteLibrary::Image("ui_disc", std::exp2(-halvings), look).isNull()) return true;
+        return false;
+    };
+    const Rect view = world->ViewRect();
+    DefineTemplate("Beyond", R"(import Orvale
+        Sprite { sprite: "ui_disc"; color: "#123456"; scale: 0.3 })");
+    const Ref<Node> beyond = Instantiate("Beyond", world->GetNode());
+    const float reach = 48 * pixel;
+    beyond->SetPosition({view.max.x + reach, view.Center().y});
+    frames(3);
+    ASSERT_EQ(world->ViewRect(), view);
+    EXPECT_FALSE(coloured()) << "made for a part of a tile that is not seen";
+
+    world->SetCameraPosition(world->CameraPosition() + Vec2{2 * reach, 0});
+    app.Step();
+    EXPECT_EQ(app.PixelAt(Pixel(beyond->Position())), Color::Rgb(0x123456));
+    EXPECT_TRUE(coloured());
 }
 
 TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {
