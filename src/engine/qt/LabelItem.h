@@ -43,8 +43,11 @@ public:
     QSizeF PreferredSize() const { return {_naturalWidth, implicitHeight()}; }
     /// The size of its smallest letters as drawn, once shrunk to fit; 0 without text.
     qreal DrawnSize() const;
-    /// The scale that it lays its text out at to fit; 1 without text.
+    /// The scale that it lays its text out at to fit, against its own size; 1 without text, and for one drawn at its
+    /// size or larger.
     qreal FitScale() const;
+    /// Takes up the size that the screen and the popups holding it draw it at (see `Lift`).
+    Q_SLOT void Refit();
 
     /// Replaces the text and the term in one step. `literal` shows its tags as they are.
     void ShowText(const QString& text, bool literal);
@@ -61,10 +64,20 @@ public:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void WorldChanged() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void Measure();
+    /// How much larger than its size it lays its text out, so that its smallest letters are drawn at
+    /// `Canvas::SmallestTextPixels` on a screen that draws the canvas at fewer device pixels a unit than the
+    /// least, a netbook's short one, inside popups drawn smaller to fit it (their `fitScale`). 1 everywhere else.
+    qreal Lift() const;
+    /// The size of its smallest letters before it shrinks to fit.
+    qreal SmallestSize() const;
+    /// Hears the popups that hold it draw themselves smaller or larger.
+    void WatchFits();
     void Repaint();
     void ColorChanged();
     /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
@@ -86,6 +99,8 @@ private:
     bool _replacing = false;
     bool _measuring = false;
     qreal _naturalWidth = 0;
+    qreal _lift = 1;
+    std::vector<QMetaObject::Connection> _fits;
 
     Picture _picture;
     /// 0 while the picture is out of date.
