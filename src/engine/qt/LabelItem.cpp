@@ -420,7 +420,7 @@ void LabelItem::Translate() {
 
 void LabelItem::Measure() {
     if (!isComponentComplete() || std::exchange(_measuring, true)) return;
-    _lift = Lift();
+    const qreal lift = std::exchange(_lift, Lift());
     QTextLayout layout(_markup.text);
     QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, _lift, Unbounded, false);
     _naturalWidth = std::ceil(block.width());
@@ -430,6 +430,7 @@ void LabelItem::Measure() {
     setImplicitHeight(std::ceil(block.height()));
     _measuring = false;
     Repaint();
+    if (_lift != lift) Q_EMIT liftChanged();
 }
 
 void LabelItem::Repaint() {

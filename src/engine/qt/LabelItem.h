@@ -34,8 +34,15 @@ class LabelItem : public GraphicItem {
     ORVALE_PROPERTY(QColor, gradientBottom, GradientBottom, Qt::white, Repaint())
     ORVALE_PROPERTY(int, visibleCharacters, VisibleCharacters, -1, Repaint())
 
+    /// How much larger than its size a netbook's short screen lays its text out (see `Lift`); 1 on every other screen.
+    /// A box that holds a text with no room to spare grows by it.
+    Q_PROPERTY(qreal lift READ TextLift NOTIFY liftChanged)
+
 public:
     using GraphicItem::GraphicItem;
+
+    qreal TextLift() const { return _lift; }
+    Q_SIGNAL void liftChanged();
 
     /// The text, or the term's translation, with its tags.
     const QString& Shown() const { return _shown; }
