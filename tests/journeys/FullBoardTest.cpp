@@ -256,6 +256,33 @@ TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
                                    AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
 }
 
+TEST_F(FullBoard, AClockWithNothingBesideItToSpeedUpStaysAndSaysSoAndThenRuns) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    items.Remove(HandFork);
+    items.CreateReplace(mofa_dingshiqi_04, HandFork);
+    ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
+    toolbox.ProductAmount = 999;
+    game.Wait(0.5f);
+
+    Use(game, HandFork);
+    ASSERT_TRUE(items.Get(HandFork));
+    EXPECT_FALSE(items.Get(HandFork)->ItemLocal()->Booster) << "nothing beside it waits for time";
+    EXPECT_TRUE(Toasted("Board_BoosterNothingBesideWaits_Tips"));
+    game.Wait(4);
+
+    // The toolbox beside it starts charging: now the clock has something to bring on.
+    toolbox.ProductAmount = 0;
+    Use(game, HandFork);
+    game.Wait(0.5f);
+    ASSERT_TRUE(items.Get(HandFork));
+    EXPECT_TRUE(items.Get(HandFork)->ItemLocal()->Booster);
+    game.Wait(4);
+
+    Use(game, HandFork);
+    EXPECT_TRUE(Toasted("Board_BoosterRunning_Tips"));
+}
+
 /// An item of the panel and the button that parts with it. The saved board holds nothing worthless, so such an item
 /// is put in place of the one in its cell.
 struct Parting {

@@ -18,6 +18,7 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/inventory/views/ItemInfoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -242,6 +243,33 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
     EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "17");
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("17/{0}", goal));
     EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
+}
+
+TEST_F(QuestJourney, AQuestBackInSightFromUnderTheHandbookShowsTheCoinsCollectedThere) {
+    StandBefore(GateQuest);
+    save->Gold = 0;
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    int goal = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(GateQuest))
+        if (need.currency == Currencies::Coin) goal = need.count;
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
+
+    ItemInfoPopup::CheckAndShow(ItemType::huayuan_gongjuxiang_04, false);
+    game.Until("ViewItemInfo");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shown("ViewQuestInfoItem"));
+    User().Gold = 23;
+    game.Wait(0.5f);
+    game.Back();
+    game.Until("ViewQuestInfoItem");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "23");
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("23/{0}", goal));
+
+    User().Gold = 25;
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "25") << "and it follows them again";
 }
 
 TEST_F(QuestJourney, ATaskShowsWhatItRestoresNotTheGatesEmblem) {

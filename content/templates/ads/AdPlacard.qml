@@ -25,7 +25,8 @@ Node {
     VBox {
         anchors.centerIn: parent
         // On a short screen the poster is drawn smaller, clear of the mark and the close button above it.
-        scale: Math.min(1, (placard.height - 2 * 130) / height)
+        readonly property real fitScale: Math.min(1, (placard.height - 2 * 130) / height)
+        scale: fitScale
         spacing: 44
         align: "center"
 

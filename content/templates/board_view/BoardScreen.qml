@@ -103,7 +103,9 @@ Node {
                 id: frame
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: taskRow.height + 4 + height * (scale - 1) / 2
-                scale: Math.min(1.03, (column.room - column.surround) / mostHeight)
+                // On a short screen the board is drawn smaller to fit, and its smallest texts are lifted for it.
+                readonly property real fitScale: Math.min(1.03, (column.room - column.surround) / mostHeight)
+                scale: fitScale
             }
         }
     }

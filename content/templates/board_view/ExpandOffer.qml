@@ -14,5 +14,5 @@ Node {
     Sprite { id: veil; anchors.fill: parent; sprite: "ui_rounded"; color: "#8c4a2c1a" }
     // What the expansion earns for a running season, over its button.
     LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "ShopPurchase"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2 - 112 }
-    PushButton { id: btnBuy; anchors.centerIn: parent; width: 440; height: 104; tone: "gold"; icon: "ui_lock"; term: "Board_ExpandOffer" }
+    PushButton { id: btnBuy; anchors.centerIn: parent; width: 440 * label.lift; height: 104; tone: "gold"; icon: "ui_lock"; term: "Board_ExpandOffer" }
 }

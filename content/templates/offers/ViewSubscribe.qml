@@ -20,7 +20,8 @@ View {
         width: 1010
         height: 1710
         // On a short screen it is drawn smaller, its title clear of the top HUD and its foot in the window.
-        scale: Math.min(1, (page.height / 2 - Theme.topHudHeight + 20) / (height / 2 - 90 + 54), page.height / 2 / (height / 2 + 90))
+        readonly property real fitScale: Math.min(1, (page.height / 2 - Theme.topHudHeight + 20) / (height / 2 - 90 + 54), page.height / 2 / (height / 2 + 90))
+        scale: fitScale
 
         HBox {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -5,7 +5,8 @@ Node {
     script: "SignInSheet"
     anchors.fill: parent
     // On a short screen the sheet is drawn smaller, whole.
-    scale: Math.min(1, (height - 40) / (form.y + form.height + 72 + 80))
+    readonly property real fitScale: Math.min(1, (height - 40) / (form.y + form.height + 72 + 80))
+    scale: fitScale
 
     Scrim {}
     Panel {

@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QGlyphRun>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -17,6 +18,8 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
+#include "engine/qt/Stage.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
@@ -332,7 +335,62 @@ const ComponentType* LabelItem::OwnComponent() const {
 
 void LabelItem::componentComplete() {
     GraphicItem::componentComplete();
+    WatchFits();
     Translate();
+}
+
+void LabelItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    GraphicItem::itemChange(change, data);
+    if (change == ItemParentHasChanged && isComponentComplete()) {
+        WatchFits();
+        Refit();
+    }
+}
+
+void LabelItem::WorldChanged() {
+    GraphicItem::WorldChanged();
+    Refit();
+}
+
+void LabelItem::WatchFits() {
+    for (const QMetaObject::Connection& fit : _fits) disconnect(fit);
+    _fits.clear();
+    static const QMetaMethod refit = staticMetaObject.method(staticMetaObject.indexOfSlot("Refit()"));
+    for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        const int index = above->metaObject()->indexOfProperty("fitScale");
+        if (index < 0) continue;
+        const QMetaProperty fit = above->metaObject()->property(index);
+        // Later, not at once: the popup's size follows from this label's, and it settles in a few steps.
+        if (fit.hasNotifySignal())
+            _fits.push_back(connect(above, fit.notifySignal(), this, refit, Qt::QueuedConnection));
+    }
+}
+
+qreal LabelItem::SmallestSize() const {
+    qreal smallest = _size;
+    for (const Markup::Span& span : _markup.spans)
+        if (span.size > 0 && !_markup.text.mid(span.start, span.length).trimmed().isEmpty())
+            smallest = std::min(smallest, span.size);
+    return smallest;
+}
+
+qreal LabelItem::Lift() const {
+    if (!Stage::Exists() || _markup.text.trimmed().isEmpty()) return 1;
+    qreal pixels = Canvas::DevicePixelsPerUnit();
+    // Every other screen draws a 20-unit text at 10 device pixels or more, and the town has its own zoom.
+    if (pixels <= 0 || pixels >= Canvas::SmallestDevicePixelsPerUnit) return 1;
+    for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        if (const auto* node = qobject_cast<NodeItem*>(above); node && node->IsWorldRoot()) return 1;
+        const QVariant fit = above->property("fitScale");
+        if (fit.isValid() && fit.toReal() > 0) pixels *= fit.toReal();
+    }
+    // In whole units, so that a popup whose height follows from its texts' settles.
+    const qreal least = std::ceil(Canvas::SmallestTextPixels / pixels - 0.01);
+    return std::max<qreal>(1, least / SmallestSize());
+}
+
+void LabelItem::Refit() {
+    if (isComponentComplete() && Lift() != _lift) Measure();
 }
 
 void LabelItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -362,15 +420,17 @@ void LabelItem::Translate() {
 
 void LabelItem::Measure() {
     if (!isComponentComplete() || std::exchange(_measuring, true)) return;
+    const qreal lift = std::exchange(_lift, Lift());
     QTextLayout layout(_markup.text);
-    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, 1, Unbounded, false);
+    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, _lift, Unbounded, false);
     _naturalWidth = std::ceil(block.width());
     setImplicitWidth(_maxWidth > 0 ? std::min(_maxWidth, _naturalWidth) : _naturalWidth);
     // A label that may not shrink breaks a word longer than its width, and is as tall as the lines that makes.
-    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, 1, width(), _minSize >= _size);
+    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, _lift, width(), _minSize >= _size);
     setImplicitHeight(std::ceil(block.height()));
     _measuring = false;
     Repaint();
+    if (_lift != lift) Q_EMIT liftChanged();
 }
 
 void LabelItem::Repaint() {
@@ -424,11 +484,16 @@ qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
     const qreal room = width() > 0 ? width() + 0.5 : Unbounded;
     const qreal lineWidth = _wrap ? room : Unbounded;
     const qreal smallest = _minSize > 0 ? std::min(_minSize / _size, 1.0) : 0.5;
-    for (qreal scale = 1; scale > smallest; scale *= ShrinkStep) {
+    const auto fits = [&](qreal scale) {
         block = LayOut(layout, scale, lineWidth, false);
         const bool tooTall = height() > 0 && block.height() - _size * scale * LineSlack > height();
-        if (block.width() <= room && !tooTall) return scale;
-    }
+        return block.width() <= room && !tooTall;
+    };
+    // A lifted text that has no room for all of its lift keeps what fits, and never less than its own size for it.
+    for (qreal scale = _lift; scale > 1; scale *= ShrinkStep)
+        if (fits(scale)) return scale;
+    for (qreal scale = 1; scale > smallest; scale *= ShrinkStep)
+        if (fits(scale)) return scale;
     block = LayOut(layout, smallest, lineWidth, true);
     return smallest;
 }
@@ -437,19 +502,14 @@ qreal LabelItem::FitScale() const {
     if (_markup.text.trimmed().isEmpty()) return 1;
     QTextLayout layout(_markup.text);
     QSizeF block;
-    return LayOutToFit(layout, block);
+    return std::min<qreal>(1, LayOutToFit(layout, block));
 }
 
 qreal LabelItem::DrawnSize() const {
     if (_markup.text.trimmed().isEmpty()) return 0;
     QTextLayout layout(_markup.text);
     QSizeF block;
-    const qreal scale = LayOutToFit(layout, block);
-    qreal smallest = _size;
-    for (const Markup::Span& span : _markup.spans)
-        if (span.size > 0 && !_markup.text.mid(span.start, span.length).trimmed().isEmpty())
-            smallest = std::min(smallest, span.size);
-    return smallest * scale;
+    return SmallestSize() * LayOutToFit(layout, block);
 }
 
 QByteArray LabelItem::LookKey(qreal resolution) const {
@@ -459,7 +519,7 @@ QByteArray LabelItem::LookKey(qreal resolution) const {
     for (const Markup::Span& span : _markup.spans)
         Append(key, span.start, span.length, span.color.isValid() ? span.color.rgba() : 0u, span.color.isValid(),
                span.size, span.bold, span.italic);
-    Append(key, resolution, width(), height(), _size, _minSize, _lineSpacing, _bold, _wrap, _visibleCharacters);
+    Append(key, resolution, width(), height(), _size * _lift, _minSize, _lineSpacing, _bold, _wrap, _visibleCharacters);
     Append(key, _color.rgb(), _outline, _outlineColor.rgba(), _shadow, _shadowColor.rgba(), _gradientTop.rgba(),
            _gradientBottom.rgba());
     Append(key, _align);

@@ -34,8 +34,15 @@ class LabelItem : public GraphicItem {
     ORVALE_PROPERTY(QColor, gradientBottom, GradientBottom, Qt::white, Repaint())
     ORVALE_PROPERTY(int, visibleCharacters, VisibleCharacters, -1, Repaint())
 
+    /// How much larger than its size a netbook's short screen lays its text out (see `Lift`); 1 on every other screen.
+    /// A box that holds a text with no room to spare grows by it.
+    Q_PROPERTY(qreal lift READ TextLift NOTIFY liftChanged)
+
 public:
     using GraphicItem::GraphicItem;
+
+    qreal TextLift() const { return _lift; }
+    Q_SIGNAL void liftChanged();
 
     /// The text, or the term's translation, with its tags.
     const QString& Shown() const { return _shown; }
@@ -43,8 +50,11 @@ public:
     QSizeF PreferredSize() const { return {_naturalWidth, implicitHeight()}; }
     /// The size of its smallest letters as drawn, once shrunk to fit; 0 without text.
     qreal DrawnSize() const;
-    /// The scale that it lays its text out at to fit; 1 without text.
+    /// The scale that it lays its text out at to fit, against its own size; 1 without text, and for one drawn at its
+    /// size or larger.
     qreal FitScale() const;
+    /// Takes up the size that the screen and the popups holding it draw it at (see `Lift`).
+    Q_SLOT void Refit();
 
     /// Replaces the text and the term in one step. `literal` shows its tags as they are.
     void ShowText(const QString& text, bool literal);
@@ -62,10 +72,20 @@ public:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void WorldChanged() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void Measure();
+    /// How much larger than its size it lays its text out, so that its smallest letters are drawn at
+    /// `Canvas::SmallestTextPixels` on a screen that draws the canvas at fewer device pixels a unit than the
+    /// least, a netbook's short one, inside popups drawn smaller to fit it (their `fitScale`). 1 everywhere else.
+    qreal Lift() const;
+    /// The size of its smallest letters before it shrinks to fit.
+    qreal SmallestSize() const;
+    /// Hears the popups that hold it draw themselves smaller or larger.
+    void WatchFits();
     void Repaint();
     void ColorChanged();
     /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
@@ -87,6 +107,8 @@ private:
     bool _replacing = false;
     bool _measuring = false;
     qreal _naturalWidth = 0;
+    qreal _lift = 1;
+    std::vector<QMetaObject::Connection> _fits;
 
     Picture _picture;
     /// 0 while the picture is out of date.

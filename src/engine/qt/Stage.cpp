@@ -108,6 +108,8 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     item.setSize({size.x, size.y});
     scenes->Resize(size);
     ForEachItem<GraphicItem>(*this, [](GraphicItem& graphic) { graphic.Redraw(); });
+    // A short screen lifts the smallest texts; any other lets them down again.
+    ForEachItem<LabelItem>(*this, [](LabelItem& label) { label.Refit(); });
     resized.OnNext(size);
 }
 

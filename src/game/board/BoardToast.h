@@ -29,6 +29,10 @@ inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
 inline void TaskFirst() { Show("Board_TaskFirst_Tips"); }
 /// An hourglass tapped while nothing on the board waits for time; it stays.
 inline void NothingWaits() { Show("Board_TimeSkipNothingWaits_Tips"); }
+/// A clock tapped while nothing around it waits for time; it stays, not yet running.
+inline void NothingBesideWaits() { Show("Board_BoosterNothingBesideWaits_Tips"); }
+/// A clock tapped again while it runs.
+inline void BoosterRunning() { Show("Board_BoosterRunning_Tips"); }
 /// What an hourglass did.
 void TimeSkipped(int minutes);
 

@@ -44,6 +44,8 @@ public:
     virtual Stream<bool> GuildBingoNotice() const = 0;
     /// True while a booster next to it is giving it time.
     virtual Stream<bool> ObservableApply() const = 0;
+    /// Whether a booster beside it gives it time at all.
+    virtual bool TakesBoosts() const = 0;
     virtual void BoosterProcess(double deltaTime) = 0;
 
     /// Empty on a board without a screen.

@@ -76,6 +76,62 @@ TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSm
     }
 }
 
+/// How large a label's smallest letters are drawn, in the screen's own pixels, with all that holds it.
+float DrawnPixels(const Node& label) {
+    return label.GetComponent<Label>()->DrawnSize() * std::abs(label.WorldScale().y) * Canvas::DevicePixelsPerUnit();
+}
+
+TEST(ShortScreenTest, ANetbooksShortScreenLiftsTheSmallestTextsOfAPopupDrawnSmallerToTheLeastThatReads) {
+    // A popup drawn smaller to fit a short canvas, as a tall dialog is: a small text, a heading that already reads,
+    // one with a mixed size, and one whose box is too narrow for it at any larger size.
+    const char* const popup = R"(import Orvale
+        Node {
+            width: 1000; height: 1200
+            readonly property real fitScale: 0.8
+            scale: fitScale
+            VBox {
+                name: "body"; width: 1000
+                Label { name: "count"; text: "x600"; size: 28; wrap: false }
+                Label { name: "heading"; text: "Siguiente recompensa"; size: 60; wrap: false }
+                Label { name: "mixed"; text: "Saltar <size=20>0/1</size>"; size: 36; wrap: false }
+                Label { name: "boxed"; text: "Gratis"; width: 84; height: 40; size: 28; wrap: false }
+            }
+        })";
+    struct Case {
+        Vec2 screen;
+        bool lifted;
+    };
+    for (const auto& [screen, lifted] : {Case{{1024, 600}, true}, Case{{1280, 720}, false}, Case{{540, 960}, false}}) {
+        const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        Application app({.width = static_cast<int>(screen.x),
+                         .height = static_cast<int>(screen.y),
+                         .screenWidth = static_cast<int>(screen.x),
+                         .screenHeight = static_cast<int>(screen.y)});
+        DefineTemplate("Inline", popup);
+        const Ref<Node> root = Instantiate("Inline");
+        for (int frame = 0; frame < 4; ++frame) app.Step();
+        const auto named = [&](const char* name) { return root->FindDeep(name); };
+        for (const char* name : {"count", "mixed"}) {
+            const float pixels = DrawnPixels(*named(name));
+            if (lifted) EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f) << name << " on " << where;
+            else EXPECT_LE(pixels, 12.f) << name << " on " << where;
+        }
+        // What reads already keeps its size, and every other screen draws every text at its own.
+        EXPECT_FLOAT_EQ(named("heading")->GetComponent<Label>()->DrawnSize(), 60) << where;
+        if (!lifted) {
+            EXPECT_FLOAT_EQ(named("count")->GetComponent<Label>()->DrawnSize(), 28) << where;
+            EXPECT_FLOAT_EQ(named("mixed")->GetComponent<Label>()->DrawnSize(), 20) << where;
+        }
+        // A larger text takes more room, so what is laid out after it moves down.
+        const float taller = named("count")->Height() + named("mixed")->Height();
+        EXPECT_EQ(taller > (28 + 36) * 1.2f + 4, lifted) << where;
+        // A box without room for the larger letters keeps them at the size that fits, never below its own.
+        const Ref<Label> boxed = named("boxed")->GetComponent<Label>();
+        EXPECT_GE(boxed->DrawnSize(), lifted ? 28 : 0) << where;
+        EXPECT_FLOAT_EQ(boxed->FitScale(), 1) << where;
+    }
+}
+
 // Between bars the canvas clips what lies beyond it, and a layer that fills the canvas covers every pixel that the clip
 // lets through, at a fractional scale too (its test runs again at 125%): no column or row of what lies beneath shows at
 // its edges.

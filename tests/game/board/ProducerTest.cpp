@@ -217,10 +217,14 @@ TEST_F(ProducerTest, BoosterDoublesItsNeighboursTimeOnlyWhileItLasts) {
     Put({1, 1}, Chest);
     PutGenerator(0, {2, 2});
     Open();
+    // Until the chest beside it opens, nothing around the booster waits: it stays off.
+    Tap({0, 0});
+    EXPECT_FALSE(Record({0, 0})->Booster);
+    EXPECT_EQ(save->Gold.Value(), 0);
+    FeatureAt<IItemChest>({1, 1}).TryOpen();
     Tap({0, 0});
     Tap({0, 0});
     EXPECT_EQ(save->Gold.Value(), 1);
-    FeatureAt<IItemChest>({1, 1}).TryOpen();
     ComeBackAfter(40);
     EXPECT_NEAR(Record({1, 1})->Chest->CumulativeTime, 81, 1);
     EXPECT_NEAR(Record({2, 2})->ReachingItemProduct->CumulativeTime, 40.5, 0.5);

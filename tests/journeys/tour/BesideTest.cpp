@@ -117,7 +117,11 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
          {chains[1], chains[chains.size() / 2], chains.back(), chains[chains.size() - 2]}) {
         const std::vector<ItemType>& items = Handbook::ItemsOf(*chain);
         ASSERT_FALSE(items.empty()) << chain->Key;
-        for (const ItemType looked : {items.front(), items.back()}) {
+        // And the third and fourth of a row, which have no room on their right.
+        std::vector<ItemType> lookedFor{items.front(), items.back()};
+        for (const size_t column : {2u, 3u})
+            if (column < items.size()) lookedFor.push_back(items[column]);
+        for (const ItemType looked : lookedFor) {
             ItemInfoPopup::CheckAndShow(looked, true);
             Ref<Node> toast;
             for (int tick = 0; tick < 30 && !toast; ++tick) {

@@ -1468,13 +1468,15 @@ TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTexts
 
 TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheSameLeastAsEveryOther) {
     // At 600 device pixels the canvas is 1440 units tall, and a text of 20 units draws at 8.3 pixels: too small to
-    // read there as anywhere else. One of 24 units draws at 10.
+    // read there as anywhere else. One of 24 units draws at 10. A text lifts itself to that where it has room; the
+    // last one's box is no taller than its letters at their own size.
     Driver game{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}};
     EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
     DefineTemplate("ViewTourNetbookFixture", R"(import Orvale
         Node { anchors.fill: parent
             Label { text: "Least"; size: 24; y: 100 }
-            Label { text: "Less"; size: 20; y: 200 } })");
+            Label { text: "Lifted"; size: 20; y: 150 }
+            Label { text: "Less"; size: 20; y: 200; width: 400; height: 19; wrap: false } })");
     const auto [fixture, faults] = CheckFixture(game, "ViewTourNetbookFixture", CheckTextsReadable);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Less\" at ")) << *faults.begin();

@@ -52,7 +52,7 @@ Node {
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Open" } }
             Pill { id: goUpdatePreview; anchors.centerIn: parent; width: 260; height: 44; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
-            Pill { id: goOpenDate; anchors.centerIn: parent; width: 300; height: 44; active: false
+            Pill { id: goOpenDate; anchors.centerIn: parent; width: 300 * textOpenDate.lift; height: 44; active: false
                 Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 18; color: "white"; wrap: false } }
             Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; active: false }
             Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }

@@ -105,7 +105,7 @@ Dialog {
             property Item miniPassReward: nextFree
             property Item miniPassRewardVip: nextVip
         }
-        CaptionText { x: 180; y: 20; width: 320; height: 50; align: "left"; term: "LobbyEventPass_NextReward"; wrap: false }
+        CaptionText { x: 180; y: 20; width: 320 * lift; height: 50; align: "left"; term: "LobbyEventPass_NextReward"; wrap: false }
         ProgressBar {
             id: nextBar
             script: "MiniPassSliderView"

@@ -21,6 +21,8 @@ Card {
         property real valueAfterScaler: 1
         property real valueCurrentScaler: 1.2
         property real valueBeforeScaler: 0.8
+        // Its number keeps to a size that reads, however small the step waits.
+        readonly property real fitScale: scale
         anchors.horizontalCenter: parent.horizontalCenter; y: 2
         width: 54; height: 54
 

@@ -44,7 +44,7 @@ Node {
                 x: 330; y: 138; width: parent.width - 420; height: 52
                 Node {
                     anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 50; height: 36
-                    LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; scale: 0.667; lobbyEventType: tile.season; updateOnEnable: false }
+                    LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; lobbyEventType: tile.season; updateOnEnable: false }
                 }
                 Pill { id: completeMark; anchors.centerIn: parent; width: 240; height: 44; color: "#d93f9a3a"; active: false
                     Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Complete" } }

@@ -28,9 +28,10 @@ Node {
     Sprite { id: vipMark; anchors.horizontalCenter: parent.horizontalCenter; y: -22; width: 52; height: 52; sprite: "Icon_crown"; active: false }
     Pill {
         id: freeMark
-        anchors.horizontalCenter: parent.horizontalCenter; y: -16; width: 92; height: 44
+        // Grows to the right only, clear of the info mark at its left.
+        x: (parent.width - 92) / 2; y: -16; width: 92 * freeText.lift; height: 44
         color: "#8a6a45"
-        Label { anchors.fill: parent; anchors.margins: 2; term: "UIBotanicalPass_Free"; size: 30; color: "white"; align: "center"; wrap: false }
+        Label { id: freeText; anchors.fill: parent; anchors.margins: 2; term: "UIBotanicalPass_Free"; size: 30; color: "white"; align: "center"; wrap: false }
     }
     Sprite { id: received; x: parent.width - 74; y: parent.height - 74; width: 68; height: 68; sprite: "ui_check"; active: false }
     // At the top corner, clear of the amount at the foot; a locked reward is never claimable, so the two never meet.

@@ -17,6 +17,7 @@
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/views/GetEffect.h"
+#include "game/foundation/Coord.h"
 #include "game/foundation/ItemType.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/LocalEventController.h"
@@ -28,12 +29,20 @@ namespace orvale {
 
 void ItemActivation::Tap() {
     const auto cell = _item.Coord();
-    if (!cell || !_item.ProcessAble() || _record.Booster) {
+    if (!cell || !_item.ProcessAble()) {
         return;
     }
-    // Time that nothing on the board waits for would be thrown away: the hourglass stays for later.
-    if (!WouldAct()) {
+    if (_record.Booster) {
+        BoardToast::BoosterRunning();
+        return;
+    }
+    // Time that nothing waits for would be thrown away: the hourglass, or the clock, stays for later.
+    if (_tap.TimeSkip > 0 && !AnythingWaits()) {
         BoardToast::NothingWaits();
+        return;
+    }
+    if (_tap.TimeBooster > 0 && !NeighbourWaits()) {
+        BoardToast::NothingBesideWaits();
         return;
     }
     GrantCurrencies();
@@ -80,7 +89,9 @@ void ItemActivation::SkipTime() {
     }
 }
 
-bool ItemActivation::WouldAct() const { return _tap.TimeSkip <= 0 || AnythingWaits(); }
+bool ItemActivation::WouldAct() const {
+    return (_tap.TimeSkip <= 0 || AnythingWaits()) && (_tap.TimeBooster <= 0 || _record.Booster || NeighbourWaits());
+}
 
 bool ItemActivation::AnythingWaits() const {
     return std::ranges::any_of(Items().ItemContents(), [this](const Ref<IItemContent>& other) {
@@ -90,6 +101,14 @@ bool ItemActivation::AnythingWaits() const {
         const auto waits = other->ProductProgress();
         return std::ranges::any_of(waits, &IItemProductProgress::Charging) ||
                (other->ProcessAble() && other->TryResolve<IItemTimerChange>());
+    });
+}
+
+bool ItemActivation::NeighbourWaits() const {
+    return std::ranges::any_of(_item.Coord()->GetBoosterArea(), [this](Coord cell) {
+        const auto other = Items().Get(cell);
+        return other && other->TakesBoosts() &&
+               std::ranges::any_of(other->ProductProgress(), &IItemProductProgress::Charging);
     });
 }
 

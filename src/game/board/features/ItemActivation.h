@@ -17,7 +17,8 @@ public:
 
     const ReactiveProperty<bool>& PossibleTap() const override { return _possibleTap; }
     void Tap() override;
-    /// Whether a tap now does something: an hourglass needs something on the board that waits for time.
+    /// Whether a tap now does something: an hourglass needs something on the board that waits for time, a clock that
+    /// is not yet running something beside it that it would bring on.
     bool WouldAct() const;
 
 private:
@@ -27,6 +28,8 @@ private:
     void SkipTime();
     /// Whether anything else on the board would be brought on by skipped time.
     bool AnythingWaits() const;
+    /// Whether an item around it takes a booster's time and waits for time.
+    bool NeighbourWaits() const;
     /// Flies the item to the counter that it feeds.
     void GetEffect() const;
 

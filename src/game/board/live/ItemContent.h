@@ -54,6 +54,7 @@ public:
     Stream<bool> Notice() const override;
     Stream<bool> GuildBingoNotice() const override;
     Stream<bool> ObservableApply() const override { return _boostShown; }
+    bool TakesBoosts() const override { return _takesBoosts; }
     void BoosterProcess(double deltaTime) override;
     Ref<IMergeItemFacade> Facade() const override { return _facade; }
 

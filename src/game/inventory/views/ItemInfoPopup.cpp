@@ -205,29 +205,42 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             if (const Rect rect = button->GetNode()->WorldRect();
                 button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)
                 texts.push_back(rect);
-        const auto touches = [&](const Rect& place) {
+        // Level with it, or above or below it: one off its corner lies as much by the next row's slot.
+        const auto touches = [&](const Rect& place, bool onlyLevel) {
             const float dx = std::max({0.f, looked->min.x - place.max.x, place.min.x - looked->max.x});
             const float dy = std::max({0.f, looked->min.y - place.max.y, place.min.y - looked->max.y});
-            return std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
+            const Vec2 middle = place.Center();
+            const bool level = middle.y >= looked->min.y && middle.y <= looked->max.y;
+            const bool inLine = middle.x >= looked->min.x && middle.x <= looked->max.x;
+            return (level || (inLine && !onlyLevel)) && std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
         };
-        // Right of the item, level with it, where its row leaves room; else the nearest place that touches it, off
-        // the chain's other items where one does, or else over some of them, but never over the item itself.
+        // Right of the item, level with it, where its row leaves room, else left of it, else below or above it; off
+        // the chain's other items where one of those does, or else over some of them, level with the item, but never
+        // over the item itself. An item in the row's last columns has no room on its right: searched from there alone,
+        // the clear places nearest lay a row away from it, by some empty slot.
         const Vec2 half = home.Size() / 2;
-        const Rect wanted =
-            Rect::Around({looked->max.x + HintPlacement::Gap + half.x, looked->Center().y}, home.Size());
+        const float gap = HintPlacement::Gap;
+        const Rect right = Rect::Around({looked->max.x + gap + half.x, looked->Center().y}, home.Size());
+        const Rect left = Rect::Around({looked->min.x - gap - half.x, looked->Center().y}, home.Size());
+        const Rect below = Rect::Around({looked->Center().x, looked->max.y + gap + half.y}, home.Size());
+        const Rect above = Rect::Around({looked->Center().x, looked->min.y - gap - half.y}, home.Size());
         std::vector<Rect> keepClear = texts;
         keepClear.insert(keepClear.end(), chain.begin(), chain.end());
-        Rect place = HintPlacement::Beside(wanted, keepClear, within, looked);
-        if (!touches(place)) {
-            // The other items' levels go with them.
-            std::vector<Rect> offTheItem{*looked};
-            for (const Rect& rect : texts)
-                if (looked->Contains(rect.Center()) ||
-                    std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))
-                    offTheItem.push_back(rect);
-            if (const Rect over = HintPlacement::Beside(wanted, offTheItem, within, looked); touches(over))
-                place = over;
-        }
+        // The other items' levels go with them.
+        std::vector<Rect> offTheItem{*looked};
+        for (const Rect& rect : texts)
+            if (looked->Contains(rect.Center()) ||
+                std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))
+                offTheItem.push_back(rect);
+        std::optional<Rect> chosen;
+        const auto tryAt = [&](const Rect& wanted, const std::vector<Rect>& clearOf, bool onlyLevel) {
+            if (chosen) return;
+            if (const Rect at = HintPlacement::Beside(wanted, clearOf, within, looked); touches(at, onlyLevel))
+                chosen = at;
+        };
+        for (const Rect& wanted : {right, left, below, above}) tryAt(wanted, keepClear, false);
+        for (const Rect& wanted : {right, left}) tryAt(wanted, offTheItem, true);
+        const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
         BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
     }
     if (cell)

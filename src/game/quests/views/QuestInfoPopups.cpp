@@ -110,6 +110,16 @@ void QuestInfoPopup::Show(bool instantAction, const ViewArgs& args) {
     FollowProgress();
 }
 
+void QuestInfoPopup::OnStartShow() {
+    BasePopup::OnStartShow();
+    // Back in sight after a popup that opened over it, the collection of an item it needs say: what came meanwhile,
+    // coins collected there, shows at once, and whatever comes next follows.
+    if (!_quest) return;
+    if (const QuestProgressPtr row = Rebuilt()) _quest = row;
+    ShowGoal();
+    FollowProgress();
+}
+
 void QuestInfoPopup::OnStartHide() {
     BasePopup::OnStartHide();
     _whileShown.Clear();

@@ -23,6 +23,7 @@ public:
 
 protected:
     void Bind(Refs& refs) override;
+    void OnStartShow() override;
     void OnStartHide() override;
     virtual void ShowGoal() = 0;
     /// Closes the popup, and those under it, whether or not it succeeds.
