@@ -8,6 +8,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
@@ -301,6 +302,42 @@ TEST_F(AdSpotJourney, PaysOnceForAFinishedAdAndTheCountStartsAnewTomorrow) {
     game.Restart();
     game.Wait(2);
     EXPECT_EQ(UsedToday(), 0);
+}
+
+/// A present that lies by a task's sign, in the box round the sign's pin that takes its taps, takes the tap that lands
+/// on its own picture: the sign keeps the taps on its pin.
+TEST_F(AdSpotJourney, APresentBesideATasksSignTakesTheTapThatLandsOnIt) {
+    Ref<QuestArrow> sign;
+    for (const Ref<QuestArrow>& shown : SceneGame::Instance->GetNode()->GetComponentsInChildren<QuestArrow>(false))
+        if (shown->GetNode()->ActiveInHierarchy()) sign = shown;
+    ASSERT_TRUE(sign) << "no task's sign in the town";
+    LookAt(sign->GetNode());
+    const auto onPicture = [](const Node& node, Vec2 point) {
+        for (const Ref<Sprite>& sprite : node.GetComponentsInChildren<Sprite>(false))
+            if (sprite->GetNode()->ActiveInHierarchy() && sprite->GetNode()->WorldRect().Contains(point)) return true;
+        return false;
+    };
+    // A point in the sign's box but off its pictures, as where the present by the well lay.
+    const Rect box = sign->WorldBounds();
+    std::optional<Vec2> beside;
+    constexpr int Steps = 24;
+    for (int y = 1; y < Steps && !beside; ++y)
+        for (int x = 1; x < Steps && !beside; ++x) {
+            const Vec2 point = box.min + Vec2{box.Size().x * x / Steps, box.Size().y * y / Steps};
+            if (!onPicture(*sign->GetNode(), point)) beside = point;
+        }
+    ASSERT_TRUE(beside) << "the sign's pictures fill its box";
+    Node& present = *spot->GetNode();
+    ASSERT_TRUE(onPicture(present, present.WorldRect().Center()));
+    const Vec2 offset = present.WorldRect().Center() - present.Position();
+    present.SetLocalPosition(present.Parent()->InverseTransformPoint(*beside - offset));
+    game.Wait(0.2f);
+    ASSERT_TRUE(onPicture(present, *beside));
+    ASSERT_TRUE(sign->WorldBounds().Contains(*beside)) << "the sign moved";
+    const Vec2 pixel = Canvas::ToWindow(CameraController::Main()->WorldToScreen(*beside));
+    game.Tap(Format("@{0},{1}", static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.Shown("adClose")) << "the tap on the present went to the sign";
 }
 
 TEST_F(AdSpotJourney, PaysEvenIfItExpiresDuringTheAd) {

@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "game/app/LanguageChoice.h"
+#include "game/board/BoardQuestItems.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/ItemSelectController.h"
@@ -22,6 +23,8 @@
 #include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/SeasonPassDesign.h"
@@ -401,7 +404,9 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     MergeItemContentController& items = Board().ItemContentManager();
     items.CreateFromCoord(toolbox, generator, generator);
     items.CreateFromCoord(opened, chest, chest);
-    for (size_t cell = 2; cell < free.size(); ++cell) items.CreateFromCoord(huapen_10, free[cell], free[cell]);
+    // Pots of a level whose sale the panel does not question.
+    ASSERT_EQ(DataItem::Require(huapen_06).SaleConform, 0);
+    for (size_t cell = 2; cell < free.size(); ++cell) items.CreateFromCoord(huapen_06, free[cell], free[cell]);
     Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
     game.Wait(1);
     ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
@@ -426,6 +431,65 @@ TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {
     Autoplayer(game).Play(2);
     EXPECT_TRUE(User().Quest->Completed.Contains(200003));
     EXPECT_TRUE(User().Quest->Completed.Contains(200004));
+}
+
+/// The notice never sends the player to a sale that the game then argues against: not a producer or a part that merges
+/// into one, whose Sell asks "Sell it anyway?", and not what the guild's bingo card asks for.
+TEST_F(FullBoard, TheNoticeNamesNoSaleThatThePanelQuestionsNorWhatTheBingoWants) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    const auto wanted = [](ItemType type) { return BoardQuestItems::IsWanted(MergeBoardIdent::Main, type); };
+    // The cheapest part of a producer that nothing wants, and a dearer item that sells without a question.
+    const ItemDesign* part = nullptr;
+    for (const ItemDesign& row : Design::All<ItemDesign>())
+        if (row.SaleConform != 0 && row.SaleGold > 0 && !wanted(row.ItemType()) &&
+            (!part || row.SaleGold < part->SaleGold))
+            part = &row;
+    ASSERT_TRUE(part);
+    const ItemDesign* plain = nullptr;
+    for (const ItemDesign& row : Design::All<ItemDesign>())
+        if (row.SaleConform == 0 && row.SaleGold > part->SaleGold && !wanted(row.ItemType()) &&
+            (!plain || row.SaleGold < plain->SaleGold))
+            plain = &row;
+    ASSERT_TRUE(plain);
+    // Every other item that sells is one that the orders want: only those two may be named.
+    bool partPut = false, plainPut = false;
+    for (const auto& item : items.ItemContents()) {
+        if (!item->Coord() || Board().IsDisabledCell(*item->Coord()) || !ItemSaleController::PossibleSale(*item))
+            continue;
+        const Coord cell = *item->Coord();
+        items.Remove(cell);
+        items.CreateReplace(!partPut ? part->ItemType() : !plainPut ? plain->ItemType() : huayuan_shoutao_01, cell);
+        (!partPut ? partPut : plainPut) = true;
+    }
+    game.Wait(0.5f);
+    ASSERT_TRUE(plainPut);
+    for (const auto& item : items.ItemContents())
+        if (item->ItemType() == plain->ItemType() || item->ItemType() == part->ItemType())
+            ASSERT_TRUE(ItemSaleController::PossibleSale(*item)) << EnumName(item->ItemType());
+    Use(game, Toolbox);
+    const std::string text = BubbleupNoticeView::Instance->LiveTexts().front();
+    EXPECT_EQ(text.find(DataItem::GetNameLoc(part->ItemType())), std::string::npos) << text;
+    EXPECT_NE(text.find(DataItem::GetNameLoc(plain->ItemType())), std::string::npos) << text;
+    game.Wait(4);
+
+    // The bingo card of the player's guild asks for that one too: nothing else sells, so nothing is named.
+    const std::string guild = GuildIdController::Instance().Id;
+    const auto card = GuildBingoPopup::BingoData;
+    const DateTime end = GuildBingoPopup::BingoEndTime;
+    GuildIdController::Instance().Id = "guild";
+    auto bingo = std::make_shared<GuildBingoData>();
+    bingo->missionInfo.emplace().push_back({.mid = 0, .goal_id = EnumName(plain->ItemType()), .goal_cnt = 1});
+    GuildBingoPopup::BingoData = bingo;
+    GuildBingoPopup::BingoEndTime = AppUtils::GetGameTime().AddDays(1);
+    ASSERT_TRUE(GuildBingoPopup::IsQuestItem(plain->ItemType()));
+    Use(game, Toolbox);
+    const std::string withBingo = BubbleupNoticeView::Instance->LiveTexts().front();
+    GuildIdController::Instance().Id = guild;
+    GuildBingoPopup::BingoData = card;
+    GuildBingoPopup::BingoEndTime = end;
+    EXPECT_EQ(withBingo.find(DataItem::GetNameLoc(plain->ItemType())), std::string::npos) << withBingo;
+    EXPECT_EQ(withBingo.find(DataItem::GetNameLoc(part->ItemType())), std::string::npos) << withBingo;
 }
 
 TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay) {

@@ -61,7 +61,8 @@ namespace {
 bool IsAskedFor(MergeBoardIdent board, ItemType type) {
     if (BoardQuestItems::IsQuestItem(board, type)) return true;
     if (board == MergeBoardIdent::Main)
-        return QuestOrderController::Instance && QuestOrderController::Instance->IsQuestOrderItem(type);
+        return (QuestOrderController::Instance && QuestOrderController::Instance->IsQuestOrderItem(type)) ||
+               GuildBingoPopup::IsQuestItem(type);
     const BoardQuestController* quests = QuestBoardOnBoard(board);
     return quests && quests->IsQuestItem(type);
 }

@@ -13,8 +13,8 @@ namespace BoardQuestItems {
 void Init(MergeBoardIdent board);
 /// The merge hints leave these alone.
 bool IsQuestItem(MergeBoardIdent board, ItemType type);
-/// Whether an open order, quest or workshop of the board asks for it, or for what it merges into on the way:
-/// parting with it would set the player back.
+/// Whether an open order, quest or workshop of the board, or the guild's bingo card, asks for it, or for what it merges
+/// into on the way: parting with it would set the player back.
 bool IsWanted(MergeBoardIdent board, ItemType type);
 /// These get the quest mark.
 Stream<bool> ObservableIsQuestItem(MergeBoardIdent board, ItemType type);

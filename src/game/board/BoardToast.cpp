@@ -39,13 +39,21 @@ bool AnyMerge(MergeBoardContent& board) {
 struct ToPartWith {
     /// The item whose name the notice gives: of those the panel offers to sell, or else to toss, the one worth least,
     /// so that the player loses least by it. The kind matters: a generator or a booster in the same board is never
-    /// sold, and a player sent to "an item" tried those first. An item that an order or a task wants, or that merges
-    /// on the way to one, is never named: the player would undo their own work.
+    /// sold, and a player sent to "an item" tried those first. An item that an order, a task or the guild's bingo
+    /// wants, or that merges on the way to one, is never named: the player would undo their own work. Nor is one whose
+    /// sale the panel would question.
     Ref<IItemContent> named;
     bool sells = false;
     /// The panel would sell or toss something, but only what is wanted.
     bool onlyWanted = false, wantedSells = false;
 };
+
+/// Whether the panel's Sell would ask the player to confirm the sale of this item first.
+bool AsksBeforeSale(const IItemContent& item) {
+    if (item.Data().SaleConform == 0) return false;
+    const Ref<ItemSaleController> sales = ItemSaleController::Instance;
+    return !sales || !sales->HasBeenSold(item.ItemType());
+}
 
 ToPartWith FindToPartWith(MergeBoardContent& board) {
     ToPartWith found;
@@ -57,6 +65,8 @@ ToPartWith FindToPartWith(MergeBoardContent& board) {
         if (!item || !item->Coord() || board.IsDisabledCell(*item->Coord())) continue;
         const bool sale = ItemSaleController::PossibleSale(*item);
         if (!sale && !ItemSaleController::PossibleDump(*item)) continue;
+        // One whose Sell asks first, as a producer or a part that merges into one, is no sale to send the player to.
+        if (sale && AsksBeforeSale(*item)) continue;
         if (BoardQuestItems::IsWanted(board.BoardIdent(), item->ItemType())) {
             (sale ? wantedSells : wantedTossed) = true;
         } else if (sale) {

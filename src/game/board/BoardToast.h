@@ -13,7 +13,8 @@ void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 /// Why nothing came of a tap on a board with no free cell, and the ways to make room that the player has now:
 /// merging two alike, selling or tossing what the panel offers to, named by the item to select. An item that an
-/// order or a task wants, or one on the way to it, is not named; when only such are left, the notice says so.
+/// order, a task or the guild's bingo wants, or one on the way to it, is not named, nor one whose sale the panel would
+/// question; when only wanted ones are left, the notice says so.
 std::string FullBoardText();
 void FullBoard();
 /// Takes back the full board's notice on show once it no longer holds, as when a cell has come free since.

@@ -396,7 +396,8 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     // toolbox's, lies over the item panel, which describes the toolbox just tapped, off its buttons where it can; where
     // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; never over
     // the customers and their coins, which it speaks of. The others, the full board's that names the panel's Sell
-    // among them, lie over the customers above their trays.
+    // among them, lie over the top bar: over the customers or a row, even one of covered items, they hid the orders
+    // and the items that the player makes room with.
     const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
     for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
         if (!ofTheOrders) break;
@@ -413,10 +414,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     keepClear = ofTheWhole;
     for (const Rect& part : BoardParts(true)) keep(part);
     std::erase_if(keepClear, ofTheHud);
-    if (const Rect overTheCounters = beside(keepClear); ofTheOrders && clear(overTheCounters, keepClear))
+    if (const Rect overTheCounters = beside(keepClear); clear(overTheCounters, keepClear))
         return addPos + (overTheCounters.min - shown.min);
-    // Where the board fills the window, it lies over rows that hold only covered items, which take no move of their
-    // own, rather than over the customers and what they pay: they are the orders that the player fills next.
+    // Where even the top bar is taken, as by the lesson's box, it lies over rows that hold only covered items, which
+    // take no move of their own, rather than over the customers and what they pay: the orders that come next.
     // There it may all but touch the board's parts, as a row of covered items lies between two others.
     const std::optional<Rect> open = OpenRows();
     std::vector<Rect> nearBy;

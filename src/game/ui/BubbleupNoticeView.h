@@ -34,8 +34,7 @@ public:
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
     /// orders over the board and the top bar, with a popup over the board as without one. Where the window leaves no
-    /// room beside the board, it lies over rows of the board that hold only covered items, drawn smaller where such a
-    /// row barely holds it; only where there are none, over the customers above their trays.
+    /// room beside the board, it lies over the top bar for a moment, never over the customers or a row of the board.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);

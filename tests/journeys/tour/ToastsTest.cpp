@@ -237,10 +237,10 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         game.Wait(1);
     }
 
-    /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room
-    /// (`overTheCustomers`), it may lie over the counter above the trays, not on the customers, their pay, what they
-    /// ask for or their Give.
-    void ExpectOffTheBoard(const std::string& what, bool overTheCustomers = false) {
+    /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
+    /// it, it may lie over the top bar for a moment, but on none of the customers, their pay, what they ask for or
+    /// their Give, and on no row of the board, not even one of covered items.
+    void ExpectOffTheBoard(const std::string& what) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -253,7 +253,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            for (const char* part : {"itemPanel", "buttonRow", "strip", overTheCustomers ? "strip" : "taskRow"}) {
+            for (const char* part : {"itemPanel", "buttonRow", "taskRow"}) {
                 const Ref<Node> node = Targets::Find(part);
                 ASSERT_TRUE(node) << part;
                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
@@ -267,20 +267,15 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // The rows that the player plays but those whose every cell holds a covered item, which takes no move.
+            // Every row that the player plays, those of covered items too: a notice there hides what it speaks of.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
             for (int y = 0; y < board.GetRow(); ++y) {
                 if (board.IsDisabledCell({0, y})) continue;
-                bool quiet = true;
-                for (int x = 0; x < Define::BoardCol && board.AreaLock().IsUnlock(y); ++x) {
-                    const ItemLocalPtr item = board.BoardItems().Get({x, y});
-                    quiet = quiet && (board.IsDisabledCell({x, y}) || (item && item->IsHidden()));
-                }
                 const Ref<Node> first = Targets::Find(Format("0,{0}", y));
                 const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
                 ASSERT_TRUE(first && last) << "row " << y + 1;
                 const Rect row = HintPlacement::Around(Targets::ScreenRect(*first), Targets::ScreenRect(*last));
-                EXPECT_TRUE(quiet || HintPlacement::OverlapArea(row, place) == 0)
+                EXPECT_EQ(HintPlacement::OverlapArea(row, place), 0)
                     << "\"" << text << "\" lies on the board's row " << y + 1 << " (" << what << ")";
             }
             const Vec2 screen = Canvas::Size();
@@ -378,14 +373,14 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
-    ExpectOffTheBoard("last row", true);
+    ExpectOffTheBoard("last row");
     // And the other ways that it says how to make room, the longest in three lines.
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_WantedSell"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(std::string("last row ") + term, true);
+        ExpectOffTheBoard(std::string("last row ") + term);
     }
 }
 
@@ -400,7 +395,7 @@ TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
         game.Tap(tap);
         game.Wait(0.8f);
         ASSERT_FALSE(game.Shown("ViewSubscribe")) << "the skip opened the VIP page";
-        ExpectOffTheBoard(tap, true);
+        ExpectOffTheBoard(tap);
     }
 }
 
@@ -447,9 +442,10 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
 INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
-                         testing::Values(Window{800, 1000, "English", true}, Window{1360, 749, "English", true},
-                                         Window{1360, 749, "Spanish", true}, Window{900, 720, "Spanish", true},
-                                         Window{900, 720, "English", true}),
+                         testing::Values(Window{2256, 1485, "Spanish", true}, Window{810, 1440, "Spanish", true},
+                                         Window{2256, 1485, "English", true}, Window{800, 1000, "English", true},
+                                         Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
+                                         Window{900, 720, "Spanish", true}, Window{900, 720, "English", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.

@@ -1,6 +1,7 @@
 #include "game/city/touch/ColliderTouchController.h"
 
 #include "engine/scene/Input.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/city/SceneGame.h"
@@ -8,6 +9,9 @@
 #include "game/city/touch/IInteractionObj.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/ui/UIViewController.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace orvale {
 namespace {
@@ -22,9 +26,29 @@ Hits ObjectsUnderPointer() {
     return hits;
 }
 
+/// Whether the point lies on one of the object's own pictures rather than only in the box round them that takes taps.
+bool OnItsPicture(const IInteractionObj& object, Vec2 point) {
+    for (const Ref<Sprite>& sprite : object.GetComponentsInChildren<Sprite>(false))
+        if (sprite->GetNode()->ActiveInHierarchy() && sprite->GetNode()->WorldRect().Contains(point)) return true;
+    return false;
+}
+
 void Rank(Hits& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-        return std::pair(a->interactionType(), a->order) > std::pair(b->interactionType(), b->order);
+    // A task's sign outranks what lies under it, but its box is larger than its picture: a tap beside the pin that
+    // lands on a present or another object's picture goes to that object.
+    const Ref<World> world = CameraController::Main();
+    const Vec2 point = world->ScreenToWorld(Input::PointerPosition());
+    const auto besideTheSign = [&](const Ref<IInteractionObj>& hit) {
+        return hit->interactionType() == InteractionType::QuestArrow && !OnItsPicture(*hit, point);
+    };
+    std::vector<Ref<IInteractionObj>> yielding;
+    if (std::ranges::any_of(hits, [&](const auto& hit) { return !besideTheSign(hit) && OnItsPicture(*hit, point); }))
+        for (const auto& hit : hits)
+            if (besideTheSign(hit)) yielding.push_back(hit);
+    const auto yields = [&](const auto& hit) { return std::ranges::count(yielding, hit) > 0; };
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
+        return std::tuple(!yields(a), a->interactionType(), a->order) >
+               std::tuple(!yields(b), b->interactionType(), b->order);
     });
 }
 
