@@ -58,8 +58,8 @@ Task<> AskWhetherBack(Owner) {
         if (!reach.unanswered || !waited()) break;
         if (!Network::IsReachable() || Clock::RealTime() - reach.lastExchange < ProbeSeconds) continue;
         const std::string url = Network::ServerUrl() + "/game/function/get_metadata";
-        const HttpResponse response = co_await Network::Send(
-            {.method = "POST", .url = url, .timeout = Defines::NET_TIMEOUT, .holdsTheFrame = false});
+        const HttpResponse response =
+            co_await Network::Send({.method = "POST", .url = url, .timeout = Defines::NET_TIMEOUT});
         NoteExchange(url, response);
     }
 }
