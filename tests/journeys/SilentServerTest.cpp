@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "driver/Targets.h"
 #include "engine/core/Clock.h"
@@ -51,6 +52,18 @@ struct SilentServer : testing::Test {
     }
     void Wake() {
         if (std::exchange(asleep, false)) kill(server.Pid(), SIGCONT);
+    }
+
+    /// Plays on for this long with the game's clock at the wall's pace, as on a device: what is asked of the server
+    /// meanwhile waits for it as long as the game's own waits last, where the test's clock would race past.
+    void Doze(double seconds) {
+        constexpr double Step = 0.1;
+        const auto start = WallClock::now();
+        for (double played = Step; played <= seconds + Step / 2; played += Step) {
+            game.Wait(static_cast<float>(Step));
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
+        }
     }
 
     /// From now on (and again after each launch): the longest wait on the server, and every request that went out
@@ -132,6 +145,9 @@ constexpr double LongestFrame = 0.5;
 
 /// A server that sleeps is given up within a few seconds, however many calls are made of it meanwhile.
 constexpr double GivenUpWithin = 5;
+
+/// What was played while the server slept is on it this soon after it wakes, however long it slept.
+constexpr double WithinSecondsOfWaking = 6;
 
 /// The last list the game read holds a player on another computer, with a present to give today.
 std::shared_ptr<FriendData> AFriendOnAnotherComputer(UserData& save) {
@@ -424,6 +440,64 @@ TEST_F(SilentServer, WhatWasPlayedWhileTheServerSleptReachesItSoonAfterItWakes) 
     const auto copy = ServerCopy();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Gold.Value(), gold);
+}
+
+/// A player who has just taken a reward, which the save's pace holds back after the upload of a moment ago, while the
+/// server has just gone to sleep, and who then tries a name, which finds the server silent.
+void RewardThenName(Driver& game, int gold) {
+    UserData& user = game.Get<UserData>();
+    user.Gold = user.Gold.Value() + gold;
+    game.Wait(5);
+    game.Tap("settingsButton");
+    game.Tap("profileButton");
+    game.Tap("nameField");
+    game.Type("Adela");
+    game.Wait(0.3f);
+    game.Tap("edit");
+    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+    game.CloseViews();
+}
+
+TEST_F(SilentServer, WhatWasPlayedBeforeTheGameFoundTheServerAsleepGoesUpOnceItIsFound) {
+    game.StartOn(*PastTheGuildGate("Ada"));
+    game.Wait(6);  // Past the first upload.
+    Sleep();
+    RewardThenName(game, 11);
+    game.Wait(90);  // Three times the network's longest wait.
+
+    // With no tap of the player's, and where the save's own pace would wait minutes. The server is asked only once
+    // that time is up, so that its answer wakes nothing of the game's.
+    Wake();
+    game.Wait(WithinSecondsOfWaking);
+    const auto copy = ServerCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Gold.Value(), 11);
+}
+
+TEST_F(SilentServer, WhatWasPlayedWhileTheNetworkWaitedItsLongestReachesTheServerWithinSecondsOfItsWaking) {
+    game.StartOn(*PastTheGuildGate("Ada"));
+    game.Wait(6);
+    UserData& user = game.Get<UserData>();
+    Sleep();
+    RewardThenName(game, 11);
+    // At the pace of a device, so that each call made of the sleeping server waits for it as long as it would there.
+    Doze(40);  // The network's waits have grown to their longest.
+    user.Gold = user.Gold.Value() + 22;
+    Doze(6);
+
+    Wake();
+    const auto woke = WallClock::now();
+    double uploaded = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (!uploaded && request.url.ends_with("set_user_data")) uploaded = WallSince(woke);
+    });
+    Doze(WithinSecondsOfWaking);
+    EXPECT_GT(uploaded, 0);
+    RecordProperty("secondsToTheUpload", std::to_string(uploaded));
+    const auto copy = ServerCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Gold.Value(), 33);
 }
 
 }  // namespace

@@ -40,8 +40,13 @@ void UserProfileSaveServerController::Initialize() {
         .BatchFrame()
         .Where([this] { return _async; })
         .Subscribe(_triggers, [this] { SendToServer(); });
-    // A change made while the server is away goes up as soon as it answers again, not at the pace's next turn.
+    // A change made while the server is away goes up as soon as it answers again, not at the pace's next turn, and
+    // so does one that the pace held back before the game found the server away.
+    Changes().Subscribe(_triggers, [this] { _unsent = true; });
     Changes().Where([this] { return _async && !NetWorkController::IsNetworkAvailable(); }).Subscribe(_triggers, [this] {
+        RetryUntilSent();
+    });
+    NetWorkController::OnServerAway().Where([this] { return _async && _unsent; }).Subscribe(_triggers, [this] {
         RetryUntilSent();
     });
 }
@@ -67,8 +72,13 @@ void UserProfileSaveServerController::SendToServer() {
 }
 
 Task<> UserProfileSaveServerController::Upload() {
-    // A refusal is not asked again; a server that is away is.
-    if (!co_await SaveUserData() && !NetWorkController::IsNetworkAvailable()) RetryUntilSent();
+    // A refusal is not asked again; a server that is away, or did not hear this upload, is.
+    const int missed = NetWorkController::Misses();
+    if (!co_await SaveUserData() && !IsRefusal(missed)) RetryUntilSent();
+}
+
+bool UserProfileSaveServerController::IsRefusal(int missedBefore) {
+    return NetWorkController::Misses() == missedBefore && NetWorkController::IsNetworkAvailable();
 }
 
 void UserProfileSaveServerController::RetryUntilSent() {
@@ -90,7 +100,8 @@ Task<bool> UserProfileSaveServerController::UploadAgain() {
         _uploadAgain = true;
         co_return false;
     }
-    co_return co_await SaveUserData() || NetWorkController::IsNetworkAvailable();
+    const int missed = NetWorkController::Misses();
+    co_return co_await SaveUserData() || IsRefusal(missed);
 }
 
 Task<bool> UserProfileSaveServerController::SaveUserData() {
@@ -105,7 +116,9 @@ Task<bool> UserProfileSaveServerController::SaveUserData() {
         // An upload stamps the record with its time. Written here first, this device's file is never older than
         // the server's copy of the same save, which the next title would otherwise offer as another game.
         if (const auto saves = UserProfileSaveController::Instance) saves->Save(true);
+        _unsent = false;
         sent = (co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers)).has_value();
+        if (!sent) _unsent = true;
     } while (_uploadAgain);
     co_return sent;
 }

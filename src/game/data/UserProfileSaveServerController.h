@@ -10,7 +10,8 @@ class UserData;
 
 /// Keeps the server's copy of the save up to date: at the first change, then at most once an Interval, once more
 /// after the changes stop, and shortly after a request. An upload that finds the server away is made again as soon
-/// as it answers, so that what was played meanwhile does not wait for the next change.
+/// as it answers, so that what was played meanwhile does not wait for the next change; so is a change that the pace
+/// held back once the server is found away.
 ///
 /// Nothing is uploaded before the two copies have been compared, so that a start without a connection cannot
 /// overwrite a better copy. When the title scene could not compare them, the first upload does. A comparison
@@ -41,6 +42,9 @@ private:
     bool IsCompared() const;
     /// Uploads, and once the server is away, again on the network's waits until it has answered.
     Task<> Upload();
+    /// Whether a failed upload was the server's answer to it: no exchange since `missedBefore` went unheard, and the
+    /// server answers.
+    static bool IsRefusal(int missedBefore);
     /// Unless a retry is under way already.
     void RetryUntilSent();
     Task<> RetryAfterWaits();
@@ -61,6 +65,8 @@ private:
     bool _uploadAgain = false;
     /// An upload that found the server away waits to be made again.
     bool _retrying = false;
+    /// A change has been made since the last upload that went up.
+    bool _unsent = false;
 };
 
 }  // namespace orvale

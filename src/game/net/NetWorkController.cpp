@@ -22,6 +22,13 @@ struct ServerReach {
     /// The server refuses this device's commands: its player is banned, which the title says.
     bool refused = false;
     int answersAgain = 0;
+    int misses = 0;
+    /// The real time of the last exchange that went out, answered or not.
+    double lastExchange = 0;
+    /// When a retry last waited for the servers, and the call that asks whether they are back while one does.
+    double lastWaited = -1;
+    Task<> probe;
+    Subject<> away;
 };
 
 ServerReach& Reach() { return RunInstance<ServerReach>(); }
@@ -34,10 +41,35 @@ bool IsUnanswered(const std::string& url, const HttpResponse& response) {
 /// The server asked for a moment before the next call, and was waited for as long as the call could wait.
 bool IsPaced(const HttpResponse& response) { return response.status == ApiResponseException::TooManyRequestsStatus; }
 
+/// No reply, or one that asks for the same call later.
+bool IsMissed(const HttpResponse& response) {
+    constexpr int FirstServerError = 500;
+    return response.status == 0 || response.status >= FirstServerError || IsPaced(response);
+}
+
+/// Any reply at all shows the servers back. A call under the game's path without a session is refused before the
+/// server does any work, and takes nothing from anyone's budget.
+Task<> AskWhetherBack(Owner) {
+    // A retry that is making its try is still waiting on the servers.
+    const auto waited = [] { return Clock::RealTime() - Reach().lastWaited < 2 * ProbeSeconds; };
+    while (Reach().unanswered && waited()) {
+        co_await Delay(ProbeSeconds, TimeKind::Real);
+        const ServerReach& reach = Reach();
+        if (!reach.unanswered || !waited()) break;
+        if (!Network::IsReachable() || Clock::RealTime() - reach.lastExchange < ProbeSeconds) continue;
+        const std::string url = Network::ServerUrl() + "/game/function/get_metadata";
+        const HttpResponse response =
+            co_await Network::Send({.method = "POST", .url = url, .timeout = Defines::NET_TIMEOUT});
+        NoteExchange(url, response);
+    }
+}
+
 }  // namespace
 
 void NoteExchange(const std::string& url, const HttpResponse& response) {
     ServerReach& reach = Reach();
+    reach.lastExchange = Clock::RealTime();
+    if (IsMissed(response)) ++reach.misses;
     if (!IsUnanswered(url, response)) {
         if (std::exchange(reach.unanswered, false)) {
             ++reach.answersAgain;
@@ -49,6 +81,7 @@ void NoteExchange(const std::string& url, const HttpResponse& response) {
     if (std::exchange(reach.unanswered, true)) return;
     Log::Warning(Format("[Network] The game's server cannot be reached, so the game plays on offline: {0} \n {1}", url,
                         response.ErrorText()));
+    reach.away.OnNext();
 }
 
 Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
@@ -102,12 +135,19 @@ Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
 
 int AnswersAgain() { return Reach().answersAgain; }
 
+int Misses() { return Reach().misses; }
+
+Stream<> OnServerAway() { return Reach().away; }
+
 Task<> WaitToRetry(Owner, double seconds, std::function<bool()> wakeEarly) {
     const int answered = AnswersAgain();
     bool reachable = Network::IsReachable();
     const double until = Clock::RealTime() + seconds;
     while (Clock::RealTime() < until) {
         if (wakeEarly && wakeEarly()) co_return;
+        ServerReach& reach = Reach();
+        reach.lastWaited = Clock::RealTime();
+        if (reach.unanswered && reach.probe.IsDone()) reach.probe = AskWhetherBack(AppScope());
         co_await Delay(0.25, TimeKind::Real);
         if (AnswersAgain() != answered) co_return;
         const bool now = Network::IsReachable();

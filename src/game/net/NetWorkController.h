@@ -82,10 +82,19 @@ void NoteExchange(const std::string& url, const HttpResponse& response);
 /// How many times in this run the game's servers have answered again after a request that got no reply: what waits
 /// to try again after an outage tries at once when it changes.
 int AnswersAgain();
+/// How many exchanges in this run got no reply, or one that asks to come again later (a server error, a pace): a
+/// call that failed while this grew may not have been heard, and is made again, where one that it did not is refused.
+int Misses();
+/// Each time a reply fails to come after the servers were answering: what was done meanwhile waits to go up.
+Stream<> OnServerAway();
 
 /// After an outage a feature tries again, first after this wait, then after twice the last, up to the longest.
 constexpr double FirstRetrySeconds = 2;
 constexpr double LongestRetrySeconds = 30;
+/// While something waits to try again and the servers have said nothing for this long, they are asked whether they
+/// are back, with a call that costs them nothing: what waits goes within seconds of their return, however long they
+/// were away.
+constexpr double ProbeSeconds = 3;
 /// Waits, on the wall clock, up to `seconds`, or less: until the game's servers answer again, the network returns
 /// or `wakeEarly` (when given) holds.
 Task<> WaitToRetry(Owner owner, double seconds, std::function<bool()> wakeEarly = {});

@@ -6,6 +6,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/Disposables.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "platform/Network.h"
 #include "support/Await.h"
@@ -120,6 +121,40 @@ TEST_F(Uploads, UncomparedSaveGoesUpOnceTheServerShowsNothingBetter) {
     save->Gold = 3;
     Request();
     EXPECT_EQ(GoldOnServer(), 3);
+}
+
+/// An upload that the server could not take (an error of its own) goes up at the network's next try; one that it
+/// refused is not asked again until the next change.
+TEST_F(Uploads, AnUploadTheServerCouldNotTakeIsMadeAgainAndOneItRefusedIsNot) {
+    const auto refuse = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.ends_with("set_user_data")) response = {400, R"({"code":3,"message":"Not this"})"};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        bool again;
+    };
+    const Case cases[] = {
+        {"a server error", [] { Network::SimulateFault(BackendFault::ServerError, "set_user_data"); }, true},
+        {"a refusal", [&] { Network::TamperWithReplies(refuse); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartScene();
+        Request();
+        c.fail();
+        save->Gold = save->Gold.Value() + 5;
+        controller->SendToServer();
+        RunSeconds(5);
+        Network::SimulateFault(BackendFault::None);
+        Network::TamperWithReplies({});
+        const size_t uploads = minutes.size();
+        RunSeconds(NetWorkController::LongestRetrySeconds);
+        EXPECT_EQ(minutes.size() > uploads, c.again);
+        if (c.again) EXPECT_EQ(GoldOnServer(), save->Gold.Value());
+        controller.reset();
+        scene.Clear();
+    }
 }
 
 }  // namespace
