@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +11,12 @@
 #include "backend/ServerSockets.h"
 
 namespace orvale::backend {
+
+/// A setting of the environment's for measuring a crowd beyond what a test run takes, or `otherwise`.
+inline int CrowdSetting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : otherwise;
+}
 
 /// Players on kept connections of their own, from one thread, so that a crowd of any size costs the machine one core
 /// besides the server: each sends `request(i, turn)` from `firstAt(i)` ms on, once its last call is answered and at

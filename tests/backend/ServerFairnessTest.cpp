@@ -21,20 +21,16 @@ namespace orvale::backend {
 namespace {
 
 struct ServerFairnessTest : ServerSockets {
-    /// A setting of the environment's, for measuring a crowd beyond what a test run takes: how long the crowds call
-    /// beside the other players (ORVALE_CROWD_SECONDS, 5), the server's limit of files (ORVALE_CROWD_FILES, its own),
-    /// the renewing crowd's players (ORVALE_CROWD_RENEWERS, 400) and the calls a second of the crowd of 1,000
+    /// The environment's settings for measuring a crowd beyond what a test run takes (`CrowdSetting`): how long the
+    /// crowds call beside the other players (ORVALE_CROWD_SECONDS, 5), the server's limit of files (ORVALE_CROWD_FILES,
+    /// its own), the renewing crowd's players (ORVALE_CROWD_RENEWERS, 400) and the calls a second of the crowd of 1,000
     /// (ORVALE_CROWD_CALLS, 500).
-    static int Setting(const char* name, int otherwise) {
-        const char* value = std::getenv(name);
-        return value && *value ? std::atoi(value) : otherwise;
-    }
-    static int CrowdMs() { return 1000 * Setting("ORVALE_CROWD_SECONDS", 5); }
+    static int CrowdMs() { return 1000 * CrowdSetting("ORVALE_CROWD_SECONDS", 5); }
 
     /// The server, under the limit of files that the environment asks for, from before its first connection.
     void StartCrowd(const Json& settings = Json::Object(), int limit = 0) {
         Start(settings);
-        if (const int files = Setting("ORVALE_CROWD_FILES", limit); files > 0) {
+        if (const int files = CrowdSetting("ORVALE_CROWD_FILES", limit); files > 0) {
             const rlimit limit{rlim_t(files), rlim_t(files)};
             EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
         }
@@ -335,7 +331,7 @@ TEST_F(ServerFairnessTest, APlayerAtTheGamesPaceIsAnsweredAsOnAQuietServerBeside
     Start(WithoutPaceLimits());
     const SessionPtr bea = Player("bea");
     const std::string guild = Guild(bea, {}, "Harbour Club");
-    const std::vector<SessionPtr> crowd = Players("full", Setting("ORVALE_CROWD_PLAYERS", 600));
+    const std::vector<SessionPtr> crowd = Players("full", CrowdSetting("ORVALE_CROWD_PLAYERS", 600));
     ASSERT_FALSE(HasFailure());
     std::vector<std::string> tokens;
     for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
@@ -473,7 +469,7 @@ void ServerFairnessTest::Renewing(int renewers, int files) {
 }
 
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
-    Renewing(Setting("ORVALE_CROWD_RENEWERS", 400), 0);
+    Renewing(CrowdSetting("ORVALE_CROWD_RENEWERS", 400), 0);
 }
 
 TEST_F(ServerFairnessTest, EightHundredPlayersRenewingUnder1024FilesLeaveAnotherPlayerAnswered) {
@@ -521,7 +517,7 @@ TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves)
     // The crowd's own answers' times.
     std::mutex timing;
     Latencies times;
-    const int spacing = 100'000 / Setting("ORVALE_CROWD_CALLS", 500);
+    const int spacing = 100'000 / CrowdSetting("ORVALE_CROWD_CALLS", 500);
     for (int a = 0; a < 100; ++a) {
         attack.threads.emplace_back([&, a] {
             const std::string from = "127.0.10." + std::to_string(a + 1);
@@ -659,7 +655,7 @@ TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCa
     Start();
     const SessionPtr bea = Player("bea");
     const std::string guild = Guild(bea, {}, "Harbour Club");
-    const std::vector<SessionPtr> crowd = Players("talker", Setting("ORVALE_CHAT_CROWD", 2000));
+    const std::vector<SessionPtr> crowd = Players("talker", CrowdSetting("ORVALE_CHAT_CROWD", 2000));
     // Guilds of 20, each member on the channel.
     std::vector<std::string> guildOf;
     for (size_t g = 0; g < crowd.size(); g += 20) {

@@ -16,12 +16,7 @@
 namespace orvale::backend {
 namespace {
 
-struct ServerFullLoopTest : ServerSockets {
-    static int Setting(const char* name, int otherwise) {
-        const char* value = std::getenv(name);
-        return value && *value ? std::atoi(value) : otherwise;
-    }
-};
+struct ServerFullLoopTest : ServerSockets {};
 
 /// A player at the game's pace from an address of their own, as a real game's calls come: their metadata every
 /// second on a kept connection, their friends every 2 s on a new connection, a chat line every 3 s, and beside them
@@ -208,19 +203,19 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     Start();
     // For a measure beyond the test's: the server's limit of files (ORVALE_CROWD_FILES), the crowd's players
     // (ORVALE_FULL_CROWD) and how long the other player is measured beside it (ORVALE_FULL_SECONDS).
-    if (const int files = Setting("ORVALE_CROWD_FILES", 0); files > 0) {
+    if (const int files = CrowdSetting("ORVALE_CROWD_FILES", 0); files > 0) {
         const rlimit limit{rlim_t(files), rlim_t(files)};
         EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
     }
     const SessionPtr bea = Player("bea");
     const std::string guild = Guild(bea, {}, "Harbour Club");
-    const std::vector<SessionPtr> crowd = Players("paced", Setting("ORVALE_FULL_CROWD", 2000));
+    const std::vector<SessionPtr> crowd = Players("paced", CrowdSetting("ORVALE_FULL_CROWD", 2000));
     ASSERT_FALSE(HasFailure());
     std::vector<std::string> tokens;
     for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
     // What making the crowd took of the server fades.
     std::this_thread::sleep_for(std::chrono::milliseconds(5000));
-    const int ms = 1000 * Setting("ORVALE_FULL_SECONDS", 8);
+    const int ms = 1000 * CrowdSetting("ORVALE_FULL_SECONDS", 8);
     PacedPlayer alone;
     alone.Run(port, bea->AuthToken, guild, Settings::GetString("serverKey"), 6000);
     alone.Print("alone");

@@ -99,10 +99,14 @@ const Press Presses[] = {
     {"HeldLongInSpanish", 2.5f, 2, {442, 786, "Spanish"}},
 };
 
-class ClickOnATypingLine : public DialogueInputJourney, public testing::WithParamInterface<Press> {
+/// A scene played in the window that each case names.
+template <class Case>
+class InItsWindow : public DialogueInputJourney, public testing::WithParamInterface<Case> {
 protected:
-    ClickOnATypingLine() : DialogueInputJourney(GetParam().window) {}
+    InItsWindow() : DialogueInputJourney(testing::WithParamInterface<Case>::GetParam().window) {}
 };
+
+class ClickOnATypingLine : public InItsWindow<Press> {};
 
 // One click does one thing, however long the button is held and however the mouse drifts: on a line that is still
 // being typed it shows the whole line and stays there; the next one goes on to the next line.
@@ -131,10 +135,7 @@ struct DoubleClick : NamedCase {
     Window window;
 };
 
-class DoubleClickOnATypingLine : public DialogueInputJourney, public testing::WithParamInterface<DoubleClick> {
-protected:
-    DoubleClickOnATypingLine() : DialogueInputJourney(GetParam().window) {}
-};
+class DoubleClickOnATypingLine : public InItsWindow<DoubleClick> {};
 
 // A player who double-clicks a line that is still being typed sees it whole: the first click shows the rest, the
 // second, within the double-click time, does nothing more. A click after that goes on.
@@ -297,10 +298,7 @@ struct Key : NamedCase {
     Window window;
 };
 
-class KeysInAScene : public DialogueInputJourney, public testing::WithParamInterface<Key> {
-protected:
-    KeysInAScene() : DialogueInputJourney(GetParam().window) {}
-};
+class KeysInAScene : public InItsWindow<Key> {};
 
 // On a computer, Space and Enter do what a click on the line does: the first shows a typing line whole, the next
 // goes on. The answers are picked by a click, not by a key that was meant to go on.

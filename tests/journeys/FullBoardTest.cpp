@@ -110,6 +110,18 @@ struct FullBoard : testing::Test {
         ASSERT_FALSE(User().Quest->Completed.Contains(200004)) << "the storage opens with it";
         ASSERT_EQ(Board().ItemContentManager().Get(Toolbox)->ItemType(), huayuan_gongjuxiang_04);
     }
+
+    /// Puts `type` in the hand fork's cell beside the toolbox, the toolbox far past its cap so that it does not
+    /// charge, and gives the toolbox's record.
+    ReachingItemProductLocal& PutBesideTheToolbox(ItemType type) {
+        auto& items = Board().ItemContentManager();
+        items.Remove(HandFork);
+        items.CreateReplace(type, HandFork);
+        ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
+        toolbox.ProductAmount = 999;
+        game.Wait(0.5f);
+        return toolbox;
+    }
 };
 
 TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
@@ -236,12 +248,7 @@ TEST_F(FullBoard, AGeneratorSaysWhenSelectedThatItIsNeverSold) {
 TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     auto& items = Board().ItemContentManager();
-    items.Remove(HandFork);
-    items.CreateReplace(shijian_tiaoguo_03, HandFork);
-    ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
-    // Far past its cap, so that it does not charge.
-    toolbox.ProductAmount = 999;
-    game.Wait(0.5f);
+    ReachingItemProductLocal& toolbox = PutBesideTheToolbox(shijian_tiaoguo_03);
 
     Use(game, HandFork);
     ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
@@ -262,11 +269,7 @@ TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
 TEST_F(FullBoard, AClockWithNothingBesideItToSpeedUpStaysAndSaysSoAndThenRuns) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     auto& items = Board().ItemContentManager();
-    items.Remove(HandFork);
-    items.CreateReplace(mofa_dingshiqi_04, HandFork);
-    ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
-    toolbox.ProductAmount = 999;
-    game.Wait(0.5f);
+    ReachingItemProductLocal& toolbox = PutBesideTheToolbox(mofa_dingshiqi_04);
 
     Use(game, HandFork);
     ASSERT_TRUE(items.Get(HandFork));

@@ -48,6 +48,8 @@ constexpr int CoinQuest = 1000;
 constexpr int LevelQuest = 6010;
 
 struct QuestJourney : BoardJourney {
+    int OpenTheGateQuestWithNoCoins();
+
     /// Every earlier quest of the story is complete.
     void StandBefore(int questId) {
         save->Quest->Completed.Clear();
@@ -227,7 +229,8 @@ TEST_F(QuestJourney, TheDiamondButtonSaysWhyWhileItemsAreMissing) {
     EXPECT_EQ(User().Jewel.Value(), 120);
 }
 
-TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
+/// Opens the gate's quest from the list with no coins in hand, and gives the coins that it asks for.
+int QuestJourney::OpenTheGateQuestWithNoCoins() {
     StandBefore(GateQuest);
     save->Gold = 0;
     game.StartOn(*save);
@@ -235,6 +238,11 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
     int goal = 0;
     for (const QuestItemData& need : QuestData::GetNeedItem(GateQuest))
         if (need.currency == Currencies::Coin) goal = need.count;
+    return goal;
+}
+
+TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
+    const int goal = OpenTheGateQuestWithNoCoins();
     EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "0");
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
 
@@ -246,13 +254,7 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
 }
 
 TEST_F(QuestJourney, AQuestBackInSightFromUnderTheHandbookShowsTheCoinsCollectedThere) {
-    StandBefore(GateQuest);
-    save->Gold = 0;
-    game.StartOn(*save);
-    OpenFromList(GateQuest, "buttonFind");
-    int goal = 0;
-    for (const QuestItemData& need : QuestData::GetNeedItem(GateQuest))
-        if (need.currency == Currencies::Coin) goal = need.count;
+    const int goal = OpenTheGateQuestWithNoCoins();
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
 
     ItemInfoPopup::CheckAndShow(ItemType::huayuan_gongjuxiang_04, false);

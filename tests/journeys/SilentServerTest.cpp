@@ -200,6 +200,17 @@ TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) 
     EXPECT_FALSE(game.Shown("uiMyList/FriendsItemView_0"));
 }
 
+/// Gives the profile a new name, which the silent server cannot take: the player is told so.
+void TryANameThatFindsTheServerSilent(Driver& game) {
+    game.Tap("settingsButton");
+    game.Tap("profileButton");
+    game.Tap("nameField");
+    game.Type("Adela");
+    game.Wait(0.3f);
+    game.Tap("edit");
+    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+}
+
 TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndIsDoneOnce) {
     // A present, a guild founded and a name saved: each waits on its own button, never under a sign over the whole
     // game, and ends in a toast once the server is given up on, with nothing spent.
@@ -244,13 +255,7 @@ TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndI
     game.CloseViews();
     game.Wait(BubbleupNoticeView::LongestDuration);
 
-    game.Tap("settingsButton");
-    game.Tap("profileButton");
-    game.Tap("nameField");
-    game.Type("Adela");
-    game.Wait(0.3f);
-    game.Tap("edit");
-    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+    TryANameThatFindsTheServerSilent(game);
     EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), "Ada");
     EXPECT_TRUE(game.Shown("ViewSetProfile"));
 
@@ -448,13 +453,7 @@ void RewardThenName(Driver& game, int gold) {
     UserData& user = game.Get<UserData>();
     user.Gold = user.Gold.Value() + gold;
     game.Wait(5);
-    game.Tap("settingsButton");
-    game.Tap("profileButton");
-    game.Tap("nameField");
-    game.Type("Adela");
-    game.Wait(0.3f);
-    game.Tap("edit");
-    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+    TryANameThatFindsTheServerSilent(game);
     game.CloseViews();
 }
 

@@ -1577,10 +1577,16 @@ TEST(TourChecks, ABadgeOverAnotherOrOverANeighboursPictureIsAFault) {
     const Ref<Node> layer = Targets::Find("lobbyLayer");
     ASSERT_TRUE(layer);
     const Ref<Node> fixture = Instantiate("TourBadgeFixture", layer);
-    game.Wait(0.1f);
-    std::set<std::string> faults;
-    CheckBadgesApart(faults);
-    std::erase_if(faults, [](const std::string& fault) { return fault.find("TourBadgeFixture") == std::string::npos; });
+    // The faults that the check finds in the fixture, not in the town behind it.
+    const auto faultsOfTheFixture = [&] {
+        game.Wait(0.1f);
+        std::set<std::string> faults;
+        CheckBadgesApart(faults);
+        std::erase_if(faults,
+                      [](const std::string& fault) { return fault.find("TourBadgeFixture") == std::string::npos; });
+        return faults;
+    };
+    const std::set<std::string> faults = faultsOfTheFixture();
     ASSERT_FALSE(faults.empty());
     for (const std::string& fault : faults) {
         EXPECT_TRUE(fault.starts_with(Format("the badge at {0}/first/count lies over {0}/second", fixture->Path())))
@@ -1589,11 +1595,8 @@ TEST(TourChecks, ABadgeOverAnotherOrOverANeighboursPictureIsAFault) {
     // Moved within its button, clear of its neighbour, it is no fault.
     fixture->Find("first")->Find("count")->SetLocalPosition(fixture->Find("first")->Find("count")->LocalPosition() -
                                                             Vec2{60, 0});
-    game.Wait(0.1f);
-    faults.clear();
-    CheckBadgesApart(faults);
-    std::erase_if(faults, [](const std::string& fault) { return fault.find("TourBadgeFixture") == std::string::npos; });
-    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    const std::set<std::string> apart = faultsOfTheFixture();
+    EXPECT_TRUE(apart.empty()) << testing::PrintToString(apart);
     fixture->Destroy();
 }
 
