@@ -20,9 +20,10 @@ Card {
     height: 226
     tone: look.tone
 
-    Sprite { x: 18; y: 20; width: 220; height: 180; sprite: card.look.picture }
-    HeadingText { id: passName; x: 252; y: 26; width: 350; height: 60; color: card.look.ink; align: "left"; wrap: false }
-    CaptionText { id: description; x: 252; y: 88; width: 340; height: 100; size: 32; color: Theme.ink; align: "left"; valign: "top" }
+    // The picture leaves the words what the button does not take, so that a description keeps to two lines.
+    Sprite { x: 14; y: 31; width: 200; height: 164; sprite: card.look.picture }
+    HeadingText { id: passName; x: 228; y: 26; width: 360; height: 60; color: card.look.ink; align: "left"; wrap: false }
+    CaptionText { id: description; x: 228; y: 88; width: buy.x - 8 - x; height: 108; size: 32; color: Theme.ink; align: "left"; valign: "top" }
     // Above the button, ending clear of the discount's burst however long the language writes the price.
     StruckPrice { id: referencePrice; x: buy.x - 40; y: 40; width: tag.x - card.tagClearance - x; height: 44; color: card.look.ink; align: "right"; wrap: false }
     PrimaryButton { id: buy; x: parent.width - width - 22; y: 88; width: 250; height: 112 }

@@ -5,8 +5,8 @@ Dialog {
     id: dialog
 
     // Where the dot of the running season's tab sits along the strip, from its middle: Botanical_0, Botanical_1,
-    // then the themed seasons Music, Archaeology, Prays and Ocean.
-    property var redPointXs: [-353, -185, -17, 151, 319, 487]
+    // then the themed seasons Music, Archaeology, Prays and Ocean. It follows the tabs, whose widths follow their names.
+    property var redPointXs: [tab1, tab2, tab3, tab4, tab5, tab6].map(tab => tab.x + tab.width - 17 - selectTeam.width / 2)
     property bool general: false
 
     script: "PlantBookPopup"
@@ -24,19 +24,23 @@ Dialog {
             script: "PlantBookTabController"
             property var tabButtonPlantBooks: [tab1, tab2, tab3, tab4, tab5, tab6]
         }
+        // The tabs span a strip a little wider than the book below, each as wide as its name and the rest shared out
+        // alike, so that a long name keeps its letters where a short screen draws the book smaller.
         HBox {
             id: selectTeam
             property var allTabRects: [tab1, tab2, tab3, tab4, tab5, tab6, tab7]
+            readonly property var shown: [tab1, tab2, tab3, tab4, tab5, tab6].filter(tab => tab.active)
+            readonly property real spare: shown.length > 0 ? (1008 - shown.reduce((sum, tab) => sum + tab.natural, 0)) / shown.length : 0
             script: "SelectTeam"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 0
 
-            PlantBookTabButton { id: tab1 }
-            PlantBookTabButton { id: tab2 }
-            PlantBookTabButton { id: tab3 }
-            PlantBookTabButton { id: tab4 }
-            PlantBookTabButton { id: tab5 }
-            PlantBookTabButton { id: tab6 }
+            PlantBookTabButton { id: tab1; spare: selectTeam.spare }
+            PlantBookTabButton { id: tab2; spare: selectTeam.spare }
+            PlantBookTabButton { id: tab3; spare: selectTeam.spare }
+            PlantBookTabButton { id: tab4; spare: selectTeam.spare }
+            PlantBookTabButton { id: tab5; spare: selectTeam.spare }
+            PlantBookTabButton { id: tab6; spare: selectTeam.spare }
             PlantBookTabButton { id: tab7; active: false }
         }
 
@@ -149,7 +153,7 @@ Dialog {
                     property var texts: [diamondText]
 
                     // In ink rather than the faint caption's, which the grey of a prize not yet grown would wash out.
-                    CaptionText { width: 420; height: 40; term: "PlantBook_Prize"; color: Theme.ink; align: "left"; wrap: false; minSize: 22 }
+                    CaptionText { width: 440; height: 40; term: "PlantBook_Prize"; color: Theme.ink; align: "left"; wrap: false; minSize: 22 }
                     Sprite { id: diamondImage; x: 0; y: 44; width: 100; height: 100 }
                     OutlinedText { id: diamondText; x: 110; y: 70; size: 52; tone: "purple"; align: "left"; wrap: false }
                 }

@@ -23,7 +23,7 @@ Node {
         Card { anchors.fill: parent; tone: tile.tone }
         Node {
             id: picture
-            x: 12; y: 12; width: parent.width - 24; height: width * 200 / 360
+            x: 12; y: 12; width: parent.width - 24; height: width * 200 / 360 - states.extra
             Sprite { id: imageEventShopGroup; anchors.fill: parent }
             Sprite { id: flowers; anchors.fill: parent; sprite: tile.spritePrefix + "WinterFlowers"; active: false }
             Sprite { id: pass; anchors.fill: parent; sprite: tile.spritePrefix + "SeasonPass"; active: false }
@@ -45,18 +45,23 @@ Node {
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "ChristmasCalendar_Ended" } }
         }
         OutlinedText { id: name; x: 16; y: picture.y + picture.height + 4; width: parent.width - 32; height: 44; size: 32; minSize: 22; wrap: false }
+        // What opens a closed tile stays on one line; where a short screen lifts its letters, a long one takes a
+        // second, and the picture gives up the height, so that the tiles keep their size.
         Node {
             id: states
-            x: 16; y: name.y + name.height; width: parent.width - 32; height: 46
+            readonly property real extra: Math.max(0, (textOpenDateLocked.active ? textOpenDateLocked.height : 0) - 46,
+                                                   (textUpdateLocked.active ? textUpdateLocked.height : 0) - 46,
+                                                   (textToUnlock.active ? textToUnlock.height : 0) - 46)
+            x: 16; y: name.y + name.height; width: parent.width - 32; height: 46 + extra
             Pill { id: goProgress; anchors.centerIn: parent; width: 200; height: 44; color: "#d93f9a3a"; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Open" } }
             Pill { id: goUpdatePreview; anchors.centerIn: parent; width: 260; height: 44; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
             Pill { id: goOpenDate; anchors.centerIn: parent; width: 300 * textOpenDate.lift; height: 44; active: false
                 Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 18; color: "white"; wrap: false } }
-            Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; active: false }
-            Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }
-            Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; active: false }
+            Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; active: false }
+            Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; term: "UIItemCalendar_SeasonPassLocked"; active: false }
+            Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; active: false }
         }
     }
     Button {

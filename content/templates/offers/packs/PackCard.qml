@@ -6,9 +6,11 @@ Card {
 
     property string picture: "shop_pack_1"
     property bool compact: false
-    readonly property real cellWidth: compact ? 94 : 118
-    // A compact card's amounts and price are set a size down, all alike, so that a long one need not shrink.
+    readonly property real cellWidth: compact ? 98 : 118
+    // A compact card's amounts and price are set a size down, all alike, so that a long one need not shrink; its
+    // amounts take the cell's width nearly to its rim, so that a four-figure one reads where a short screen lifts it.
     readonly property real amountSize: compact ? 26 : 34
+    readonly property real amountMargin: compact ? 6 : 12
     readonly property var itemInfos: [cell0, cell1, cell2]
     readonly property var goPurchasable: [glow]
     readonly property var goPurchased: [bought]
@@ -27,10 +29,10 @@ Card {
         HBox {
             spacing: 6
 
-            PackCell { id: cell0; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
-            PackCell { id: cell1; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
+            PackCell { id: cell0; label.anchors.leftMargin: card.amountMargin; label.anchors.rightMargin: card.amountMargin; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
+            PackCell { id: cell1; label.anchors.leftMargin: card.amountMargin; label.anchors.rightMargin: card.amountMargin; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
         }
-        PackCell { id: cell2; anchors.horizontalCenter: parent.horizontalCenter; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
+        PackCell { id: cell2; label.anchors.leftMargin: card.amountMargin; label.anchors.rightMargin: card.amountMargin; anchors.horizontalCenter: parent.horizontalCenter; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
     }
     PackPrice { id: shopItem; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 110; width: parent.width - (card.compact ? 16 : 32); height: 96; priceSize: card.compact ? 34 : 40 }
     Node {

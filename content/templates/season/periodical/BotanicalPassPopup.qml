@@ -43,32 +43,33 @@ View {
             }
             Component { id: rowCell; BotanicalPassRow {} }
         }
+        // The ticket's offer takes the row's width that the button leaves, in four lines where a short screen lifts it.
         Node {
             id: offers
-            x: 60; y: 1256; width: 470; height: 150
+            x: 60; y: 1250; width: 494; height: 160
 
             Node {
                 id: offerInventory
                 anchors.fill: parent
-                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket_inventory" }
-                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
+                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket_inventory" }
+                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
             }
             Node {
                 id: offerNormal
                 anchors.fill: parent
-                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket" }
-                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
+                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket" }
+                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
             }
             Node {
                 id: offerComplete
                 anchors.fill: parent
-                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket_gold" }
-                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
+                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket_gold" }
+                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
             }
         }
         PushButton {
             id: pay
-            x: parent.width - width - 60; y: 1268; width: 400; height: 124
+            x: parent.width - width - 60; y: 1268; width: 376; height: 124
             tone: "gold"
             term: "UIBotanicalPass_Button"
         }

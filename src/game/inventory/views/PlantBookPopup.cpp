@@ -598,6 +598,8 @@ void TabPlantBookTabView::SetRedPoint() {
     const std::string key = probe->key;
     // A probe without a season row has no plant to claim.
     const bool claimable = RowOf(key) && GetHaveType(GetType(key), key) == HavePlantType::CanGetReward;
+    // Read now rather than at binding: the tabs take their widths from their names once these are written.
+    if (const Value places = GetNode()->Get("redPointXs"); !places.Items().empty()) Refs::Read(places, _redPointXs);
     const float x = index < _redPointXs.size() ? _redPointXs[index] : probe->x;
     _redPoint->SetLocalPosition({x, _redPoint->LocalPosition().y});
     _redPoint->SetActive(claimable);
