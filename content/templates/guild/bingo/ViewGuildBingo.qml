@@ -149,7 +149,7 @@ Dialog {
                 Card {
                     id: tierCard
                     width: parent.width; height: 170; tone: "cream"
-                    CaptionText { x: 24; y: 14; width: 560; height: 44; term: "UIGuildBingo_GuildPoints"; align: "left"; wrap: false }
+                    CaptionText { x: 24; y: 14; width: btnReward.x - 10 - x; height: 44; term: "UIGuildBingo_GuildPoints"; align: "left"; wrap: false }
                     ProgressBar { id: barSlider; x: 24; y: 70; width: 600; height: 56; tone: "gold"
                         OutlinedText { id: barSliderText; anchors.fill: parent; size: 34; wrap: false }
                     }

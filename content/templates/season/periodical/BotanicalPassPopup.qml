@@ -46,7 +46,7 @@ View {
         // The ticket's offer takes the row's width that the button leaves, in four lines where a short screen lifts it.
         Node {
             id: offers
-            x: 60; y: 1250; width: 494; height: 160
+            x: 60; y: 1250; width: pay.x - 10 - x; height: 160
 
             Node {
                 id: offerInventory
@@ -69,7 +69,7 @@ View {
         }
         PushButton {
             id: pay
-            x: parent.width - width - 60; y: 1268; width: 376; height: 124
+            x: parent.width - width - 60; y: 1268; width: 400; height: 124
             tone: "gold"
             term: "UIBotanicalPass_Button"
         }
