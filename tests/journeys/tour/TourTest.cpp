@@ -1217,6 +1217,9 @@ void CheckTexts(std::set<std::string>& faults) {
 }
 
 struct Tour : testing::TestWithParam<Stop> {
+    Tour() : Tour(Window()) {}
+    explicit Tour(const GameOptions& window) : game(window) {}
+
     static constexpr float Settling = 1.2f;
     /// Long enough for a list's new rows to have been made and laid out.
     static constexpr float ScrollSettling = 0.1f;
@@ -1346,7 +1349,7 @@ struct Tour : testing::TestWithParam<Stop> {
 
     bool _shot = false;
 
-    Driver game{Window()};
+    Driver game;
 };
 
 TEST_P(Tour, ReachesItsScreen) { Visit(FromEnvironment("TOUR_LANGUAGE")); }
@@ -1372,6 +1375,37 @@ struct TourInSpanish : Tour {};
 TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
 
 INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+/// The screens whose texts once had no room to lift on a netbook's short screen, where a 20-unit text would draw at 8.3
+/// pixels, each in the language whose words ran too long there: a tab row, a card's or a tile's text, a count.
+const std::map<std::string, std::string> LiftedOnANetbook = {{"ViewEventPass_Botanical_0", "Spanish"},
+                                                             {"ViewPlantBook", "Spanish"},
+                                                             {"ViewSubscribe", "Spanish"},
+                                                             {"passTab", "Spanish"},
+                                                             {"vipSkipNum", "Spanish"},
+                                                             {"ViewShopPackMultiple1stAniv", "Spanish"},
+                                                             {"ViewChristmasShop", "Spanish"},
+                                                             {"ViewChristmasCalendar", "Spanish"},
+                                                             {"ViewFriends", "English"},
+                                                             {"ViewGuildBingo", "English"},
+                                                             {"ViewInduceRating", "English"}};
+
+std::vector<Stop> StopsLiftedOnANetbook() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (LiftedOnANetbook.contains(stop.screen)) stops.push_back(stop);
+    return stops;
+}
+
+struct TourOnANetbook : Tour {
+    TourOnANetbook()
+        : Tour(ResizedByThePlayer({.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600})) {}
+};
+
+TEST_P(TourOnANetbook, GivesItsTextsRoomToLift) { Visit(LiftedOnANetbook.at(GetParam().screen)); }
+
+INSTANTIATE_TEST_SUITE_P(Netbook, TourOnANetbook, testing::ValuesIn(StopsLiftedOnANetbook()),
                          [](const auto& stop) { return stop.param.screen; });
 
 /// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.

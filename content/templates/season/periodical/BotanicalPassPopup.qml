@@ -34,7 +34,7 @@ View {
         Well {
             id: strip
             script: "PeriodicalEventPassStepScrollerViewController"
-            x: 56; y: 640; width: parent.width - 112; height: 596
+            x: 56; y: 640; width: parent.width - 112; height: 584
 
             RecycleList {
                 id: scroll
@@ -46,7 +46,7 @@ View {
         // The ticket's offer takes the row's width that the button leaves, in four lines where a short screen lifts it.
         Node {
             id: offers
-            x: 60; y: 1250; width: pay.x - 10 - x; height: 160
+            x: 60; y: 1240; width: pay.x - 10 - x; height: 160
 
             Node {
                 id: offerInventory
@@ -69,7 +69,7 @@ View {
         }
         PushButton {
             id: pay
-            x: parent.width - width - 60; y: 1268; width: 400; height: 124
+            x: parent.width - width - 60; y: 1258; width: 400; height: 124
             tone: "gold"
             term: "UIBotanicalPass_Button"
         }
