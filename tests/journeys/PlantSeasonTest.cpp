@@ -107,6 +107,25 @@ TEST_F(PlantSeason, TheLastPlantLightsTheBookPaysOnceAndTheSeasonsButtonGoes) {
     EXPECT_FALSE(game.Shown("btnCanPlant"));
 }
 
+/// The tabs are as wide as their names, so the dot over the running season's tab follows where its tab stands.
+TEST_F(PlantSeason, AGrownPlantsDotStandsOverTheEndOfItsSeasonsTab) {
+    save->CollectionItems[ItemType::zhiwu_lianhua_12] = 0;
+    StartOnAPassDay();
+    UIViewController::ShowView(ViewDB::PlantBook, {PeriodicalEventController::GetEventIndex("Botanical_0")});
+    game.Until("ViewPlantBook");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown("btnCanGetReward")) << "the grown plant's diamonds wait in the book";
+    const Ref<Node> dot = Targets::Find("ViewPlantBook/redPoint");
+    const Ref<Node> tab = Targets::Find("ViewPlantBook/tab1");
+    const Ref<Node> next = Targets::Find("ViewPlantBook/tab2");
+    ASSERT_TRUE(dot && tab && next);
+    ASSERT_TRUE(Targets::IsShown(*dot));
+    const Rect dotRect = Targets::ScreenRect(*dot), tabRect = Targets::ScreenRect(*tab);
+    const float middle = (dotRect.min.x + dotRect.max.x) / 2;
+    EXPECT_GT(middle, (tabRect.min.x + tabRect.max.x) / 2) << "towards the tab's end";
+    EXPECT_LT(middle, tabRect.max.x) << "within the tab, short of the next";
+}
+
 TEST_F(PlantSeason, APlantThatComesBackHasATabNameOfItsOwn) {
     StartOnAPassDay();
     UIViewController::ShowView(ViewDB::PlantBook, {PeriodicalEventController::GetEventIndex("Botanical_0")});
