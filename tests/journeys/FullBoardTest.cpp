@@ -27,6 +27,7 @@
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -215,6 +216,27 @@ TEST_F(FullBoard, TheNoticeGoesOnceWhatItNamesIsNoLongerOffered) {
     game.Tap(Name(*named->Coord()));
     game.Wait(0.2f);
     EXPECT_FALSE(game.Shown("sellButton")) << "with a cell free, nothing sells before the shop opens";
+}
+
+/// A notice that named an item to sell stands while a new order opens that wants that item: it would now send the
+/// player to sell what the order asks for, and goes.
+TEST_F(FullBoard, TheNoticeGoesWhenANewOrderWantsWhatItNames) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& opened = User().QuestOrder->Opened;
+    opened.Clear();
+    game.Wait(0.5f);
+    Use(game, Toolbox);
+    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
+    const std::string notice = AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", DataItem::GetNameLoc(named->ItemType()));
+    // The order that asks for Garden Gloves of the third level, which the named ones merge into.
+    constexpr int GlovesOrder = 1050;
+    ASSERT_FALSE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, named->ItemType())) << "wanted before the order";
+    game.Get<QuestOrderController>().OpenQuestOrder(GlovesOrder);
+    ASSERT_TRUE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, named->ItemType()))
+        << EnumName(named->ItemType()) << " is not wanted by the new order";
+    game.Wait(0.2f);
+    EXPECT_FALSE(Shows(notice)) << "the notice still sends the player to sell what the new order wants";
 }
 
 TEST_F(FullBoard, TheNoticeNamesAMergeOnlyWhileOneIsLeft) {

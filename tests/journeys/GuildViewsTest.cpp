@@ -1,5 +1,6 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
@@ -24,9 +25,11 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
+#include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 #include "support/FoundGuild.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -934,6 +937,48 @@ TEST_F(GuildScreensJourney, AClaimedPackageGrantsItsMinutesOnceAndAnUnknownOneNo
     EXPECT_NEAR(energy.GetLefthuoli_wuqiongTime().TotalMinutes(), minutes, 1);
     EXPECT_EQ(Save().Guild->GetPackages.size(), 1u);
 }
+
+/// The town's hint that the guilds are open points its hand down at the guild button, and "here" is where the hand
+/// and its ring lie: a tap there, on the tip of the finger over the button or on the glove that stands over the
+/// town above it, opens the guilds, in both languages and in the windows that players used.
+struct GuildHintHand : testing::TestWithParam<Window> {
+    /// A fresh start in the town, with the hint up.
+    void StartWithTheHint() {
+        const auto save = PastTheGuildGate("Ada", 6);
+        // Past the friends' lesson, whose hint would come first.
+        save->FriendsData->CurrentTutorialIndex = 6;
+        save->Settings->SelectedLanguage = GetParam().language;
+        game.StartOn(*save);
+        game.Until("guildButton/tutorialGuild");
+        game.Wait(1);
+    }
+
+    Driver game{AsThePlayerLeftIt(GetParam())};
+};
+
+TEST_P(GuildHintHand, PassesATapOnItToTheButtonItPointsAt) {
+    StartWithTheHint();
+    const Ref<Node> glove = Targets::Find("guildButton/tutorialGuild/glove");
+    ASSERT_TRUE(glove && Targets::IsShown(*glove)) << "the hint's hand";
+    // The fingertip, just inside the button, and the glove along its length.
+    std::vector<Vec2> taps{Targets::ScreenRect(*glove->Parent()).Center()};
+    for (const Rect& part : HintsInSight::GloveBoxes(*glove)) taps.push_back(part.Center());
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/guild-hint-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    for (size_t tap = 0; tap < taps.size(); ++tap) {
+        if (tap > 0) StartWithTheHint();
+        game.Press(Canvas::ToWindow(taps[tap]));
+        game.Wait(1);
+        EXPECT_TRUE(UIViewController::CheckView("Guild"))
+            << "a tap on the hint's hand at " << taps[tap].x << "," << taps[tap].y << " (part " << tap
+            << ") missed the guild button that it points at";
+    }
+}
+
+ORVALE_IN_WINDOWS(GuildHintHand, Window{540, 960, "Spanish"}, Window{540, 960, "English"},
+                  Window{1280, 720, "Spanish", true}, Window{1920, 1080, "Spanish", true},
+                  Window{2256, 1504, "Spanish", true}, Window{480, 854, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -6,6 +6,8 @@
 #include "game/foundation/Coord.h"
 #include "support/Testing.h"
 
+#include <utility>
+
 namespace orvale {
 
 /// Puts `count` items of the type on the board's empty cells, from its last cell back, as far as there is room.
@@ -21,7 +23,7 @@ inline void GiveOnEmptyCells(MergeBoardLocal& board, ItemType type, int count) {
 
 /// A player past the tutorial whose main board is empty, but for its last row and what the test puts there.
 struct BoardJourney : testing::Test {
-    BoardJourney() {
+    explicit BoardJourney(GameOptions options = {}) : game(std::move(options)) {
         for (int y = 0; y < Define::BoardRow; ++y) {
             for (int x = 0; x < Define::BoardCol; ++x) CellOf(*save, {x, y}) = nullptr;
         }

@@ -22,6 +22,8 @@ namespace orvale {
 struct DecorationJourney : BoardJourney {
     using Slot = ChangeablePressInteractionObj;
 
+    explicit DecorationJourney(GameOptions options = {}) : BoardJourney(std::move(options)) {}
+
     static const ChangeableObjectDesign& KindOf(ChangeableType type) {
         return Design::Get<ChangeableObjectDesign>(EnumName(type));
     }

@@ -96,27 +96,31 @@ def booster():
     sparkles("90 22 18 22 92 84")
 
 
+# The main board's width in cells: the row that the bigger board adds is as wide, and its picture shows each cell.
+BOARD_COLUMNS = 7
+
+
 @sprite("shop_board_expand", 520, 560, box=(130, 140), line=1.1)
 def board_expand():
-    """A small board, and under it the row that it gains."""
-    cell, left, top = 27, 11, 10
+    """A small board, and under it the whole row that it gains."""
+    cell, left, top, rows = 16, 9, 9, 4
     rect(4, 3, 122, 96, WOOD, r=9)
     rect(4, 97, 122, 39, GOLD, r=9)
-    for column in range(4):
+    for column in range(BOARD_COLUMNS):
         x = left + column * cell
-        for row in range(3):
-            slab(x, top + row * cell, cell - 1, cell - 1, 4, SAND if (row + column) % 2 else CREAM)
-        slab(x, 103, cell - 1, cell - 1, 4, LIME.light if column % 2 else LIME.light.mix(WHITE))
+        for row in range(rows):
+            slab(x, top + row * cell, cell - 1, cell - 1, 3, SAND if (row + column) % 2 else CREAM)
+        slab(x, 106, cell - 1, cell - 1, 3, LIME.light if column % 2 else LIME.light.mix(WHITE))
         with union(GREEN):
-            rect(x + 10.5, 109, 5, 14, r=2)
-            rect(x + 6, 113.5, 14, 5, r=2)
-    things = {(0, 0): (gift, PINK, GOLD), (2, 0): (bottle,), (3, 0): (sack,), (1, 1): (chest,),
-              (3, 1): (crate,), (0, 2): (basket,), (3, 2): (gift, TEAL, WHITE)}
+            rect(x + 5.75, 108.5, 3.5, 10, r=1.5)
+            rect(x + 2.5, 111.75, 10, 3.5, r=1.5)
+    things = {(0, 0): (gift, PINK, GOLD), (2, 0): (bottle,), (5, 0): (sack,), (3, 1): (chest,), (6, 1): (crate,),
+              (1, 2): (basket,), (4, 2): (gift, TEAL, WHITE), (0, 3): (bottle,), (6, 3): (sack,)}
     for (column, row), (drawing, *arguments) in things.items():
-        with at(left + column * cell, top + row * cell, scale=0.26):
+        with at(left + column * cell, top + row * cell, scale=0.155):
             drawing(*arguments)
-    poly("58 68 72 68 72 83 81 83 65 101 49 83 58 83", GREEN, r=2)
-    sparkles("8 100 123 131 121 99")
+    poly("59 75 71 75 71 86 79 86 65 101 51 86 59 86", GREEN, r=2)
+    sparkles("6 100 124 131 122 99")
 
 
 def ad_gift():

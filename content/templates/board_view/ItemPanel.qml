@@ -32,7 +32,7 @@ Card {
         raycast: true
         active: false
 
-        CaptionText { x: 40; y: 28; term: "StatusBar_Sold" }
+        CaptionText { id: soldCaption; x: 40; y: 28; term: "StatusBar_Sold" }
         BodyText { id: textName; x: 40; y: 70; width: parent.width - 300; height: 56; align: "left"; wrap: false }
         PanelButton {
             name: "undoButton"

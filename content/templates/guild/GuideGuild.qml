@@ -13,13 +13,16 @@ Node {
     property Item keepsClearOf: null
     // Turns the hand about its fingertip, so that it can stand beside its target on any side.
     property real handAngle: 0
+    // Where the hint stands in the button that it points at: a tap on the hand, which the player takes for "here",
+    // goes to the button, whose face the glove mostly stands beside.
+    property bool handPassesTaps: false
 
     script: "GuideGuild"
     ignoreLayout: true
     active: false
 
     GuideRing {}
-    Glove { id: handType; rotation: guide.handAngle }
+    Glove { id: handType; rotation: guide.handAngle; picture.raycast: guide.handPassesTaps }
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY

@@ -37,5 +37,5 @@ LobbyButton {
     }
     Sprite { id: levelLock; x: parent.width - width - 6; y: parent.height - height - 40; z: 3; width: 48; height: 48; sprite: "ui_lock"; active: guildButton.locked }
     // Above the button, pointing down at it; its hint stands above the friends button's.
-    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 4; handAngle: -135; hintX: -440; hintY: -500 }
+    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 4; handAngle: -135; hintX: -440; hintY: -500; handPassesTaps: true }
 }

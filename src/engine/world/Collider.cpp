@@ -3,6 +3,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 
+#include <algorithm>
+
 namespace orvale {
 
 ORVALE_COMPONENT(Collider)
@@ -25,6 +27,19 @@ Rect Collider::Bounds() const {
                    {std::max(sofar.max.x, rect.max.x), std::max(sofar.max.y, rect.max.y)}};
     }
     return all.value_or(Rect::Around(GetNode()->Position(), {}));
+}
+
+bool Collider::ShowsAt(Vec2 point) const {
+    const auto shows = [&](const auto& self, const Node& node) -> bool {
+        if (!node.ActiveInHierarchy()) return false;
+        if (&node != GetNode() && node.GetComponent<Collider>()) return false;
+        if (const Ref<Sprite> sprite = node.GetComponent<Sprite>();
+            sprite && !sprite->SpriteName().empty() && node.WorldRect().Contains(point))
+            return true;
+        return std::ranges::any_of(node.Children(),
+                                   [&](const Ref<Node>& child) { return child && self(self, *child); });
+    };
+    return shows(shows, *GetNode());
 }
 
 }  // namespace orvale

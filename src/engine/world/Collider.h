@@ -7,12 +7,15 @@ namespace orvale {
 /// A touchable box in the world. QML: `script: "Collider"`, with `property var box: [left, bottom, right, top]`
 /// in world units around the node's pivot; without a box it covers the active sprites under the node.
 ///
-/// A press that no screen takes goes to ONE collider: of those under it that listen, the one whose centre is nearest.
+/// A press that no screen takes goes to ONE collider: of those under it that listen, the one whose centre is nearest;
+/// of those whose own picture lies under the finger, where there are any, rather than one whose box alone does.
 class Collider final : public Component {
 public:
     /// In world coordinates.
     Rect Bounds() const;
     void SetBox(Rect box) { _box = box; }
+    /// Whether one of its own active sprites, not one of another collider inside it, covers the world point.
+    bool ShowsAt(Vec2 point) const;
 
     Stream<> OnPress() const { return _pressed; }
     /// Every frame while that press is held.

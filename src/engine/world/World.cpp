@@ -1,6 +1,7 @@
 #include "engine/world/World.h"
 
 #include <QQuickItem>
+#include <algorithm>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Rest.h"
@@ -53,6 +54,10 @@ void World::Press(const PointerEvent& event) {
     std::erase_if(
         hits, [](const Ref<Collider>& hit) { return !hit->_pressed.HasObservers() && !hit->_released.HasObservers(); });
     if (hits.empty()) return;
+    // Boxes overlap where pictures stand close: the finger on one's picture means that one, not a neighbour whose
+    // box reaches under it with a nearer centre.
+    if (std::ranges::any_of(hits, [&](const Ref<Collider>& hit) { return hit->ShowsAt(point); }))
+        std::erase_if(hits, [&](const Ref<Collider>& hit) { return !hit->ShowsAt(point); });
     _pressed =
         std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });
     _pressed->_pressed.OnNext();

@@ -23,6 +23,7 @@
 #include "game/foundation/Enums.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/quests/QuestLocal.h"
 #include "game/tutorial/IContentPossible.h"
 
 #include <algorithm>
@@ -35,9 +36,11 @@ ItemSaleController::ItemSaleController(BoardServices& services, IMergeBoardContr
     Instance = this;
     _lastSale.Subscribe(this, [this](const ItemLocalPtr& sold) { _possibleUndoSale = sold != nullptr; });
     AnyOf(selection.Select().WhereNotNull(), boardManager.BoardContainer()).Subscribe(this, [this] { Clear(); });
-    // The full board's notice says what the panel offers; once a cell is taken or freed it may no longer.
+    // The full board's notice says what the panel offers; once a cell is taken or freed it may no longer. Nor once
+    // an order or a task opens that wants what it names.
     AnyOf(MessageBus::Receive<ItemMove>(), MessageBus::Receive<ItemRemove>(), MessageBus::Receive<ItemMerge>(),
-          MessageBus::Receive<ItemStored>(), boardManager.BoardContainer())
+          MessageBus::Receive<ItemStored>(), boardManager.BoardContainer(), services.Save.QuestOrder->ObserveCounts(),
+          services.Save.Quest->ObserveCounts())
         .BatchFrame()
         .Subscribe(this, [] { BoardToast::WithdrawUntrueFullBoard(); });
 }

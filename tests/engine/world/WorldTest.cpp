@@ -547,5 +547,49 @@ TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {
     EXPECT_EQ(releases, (std::vector{true, false}));
 }
 
+/// Colliders overlap, as the boxes of a decoration's spot and of the tree beside it: a press goes to one whose own
+/// picture lies under the finger before one whose box alone does, however near that box's centre; among those alike,
+/// to the nearest centre as before.
+TEST_F(WorldTest, APressGoesToThePictureUnderTheFingerBeforeANearerBox) {
+    DefineTemplate("Spots", R"(import Orvale
+        World { anchors.fill: parent
+            Node { name: "spot"; script: "Collider"; Sprite { name: "spotPicture"; sprite: "ui_disc" } }
+            Node { name: "tree"; x: 3; script: "Collider"; Sprite { name: "treePicture"; sprite: "ui_disc" } }
+        })");
+    const Ref<World> spots = Instantiate<World>("Spots");
+    spots->SetCameraPosition({2, 0});
+    spots->SetCameraSize(5);
+    app.Step();
+    const auto collider = [&](std::string_view name) {
+        return spots->GetNode()->FindDeep(name)->GetComponent<Collider>();
+    };
+    const Rect spot = spots->GetNode()->FindDeep("spotPicture")->WorldRect();
+    const Vec2 finger = spot.Center() + Vec2{spot.Size().x / 4, 0};
+    // The spot's box reaches far to the left, the tree's only just over the spot's picture: its centre is nearer.
+    collider("spot")->SetBox({{-6, -3}, {spot.max.x, 3}});
+    const Rect tree = spots->GetNode()->FindDeep("treePicture")->WorldRect();
+    collider("tree")->SetBox({{finger.x - 0.1f - 3, -3}, {tree.max.x - 3, 3}});
+    ASSERT_LT(Distance(collider("tree")->Bounds().Center(), finger),
+              Distance(collider("spot")->Bounds().Center(), finger));
+    std::string pressed;
+    for (const char* name : {"spot", "tree"})
+        collider(name)->OnPress().Subscribe(spots, [&pressed, name] { pressed = name; });
+    for (const char* name : {"spot", "tree"}) collider(name)->OnRelease().Subscribe(spots, [](bool) {});
+    const auto press = [&](Vec2 at) {
+        pressed.clear();
+        app.MouseDown(Canvas::ToWindow(spots->WorldToScreen(at)));
+        app.Step();
+        app.MouseUp(Canvas::ToWindow(spots->WorldToScreen(at)));
+        app.Step();
+        return pressed;
+    };
+    EXPECT_EQ(press(finger), "spot");
+    // In both boxes and on neither picture, the nearest centre takes it.
+    const Vec2 between{finger.x, spot.min.y - 0.5f};
+    ASSERT_TRUE(collider("spot")->Bounds().Contains(between) && collider("tree")->Bounds().Contains(between));
+    ASSERT_FALSE(spot.Contains(between) || tree.Contains(between));
+    EXPECT_EQ(press(between), "tree");
+}
+
 }  // namespace
 }  // namespace orvale

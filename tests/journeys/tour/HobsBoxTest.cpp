@@ -287,6 +287,36 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
 }
 
+/// The chest lesson comes while the first orders wait at the top of the board: in the short windows, where the board
+/// fills the canvas's height, Hob's box finds room off the customers' row, as it points at the chest and at Open.
+TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    const std::string chestLine = AppUtils::LocFormat("TUTORIAL_OpenChest");
+    int seen = 0;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG") ||
+            Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text() != chestLine)
+            return;
+        const Ref<Node> customers = Targets::Find("taskRow");
+        ASSERT_TRUE(customers && customers->ActiveInHierarchy()) << "the customers' row";
+        ++seen;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-chest-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, seen));
+        EXPECT_LE(HintPlacement::OverlapArea(Targets::ScreenRect(*customers), box), 0)
+            << "Hob's box lies on the customers' row as the hand points at "
+            << (GuideHandClick::IsShow() && Targets::Find("itemPanel") &&
+                        Targets::ScreenRect(*Targets::Find("itemPanel"))
+                            .Contains(GuideHandClick::Instance->TargetRect().Center())
+                    ? "Open"
+                    : "the chest");
+        ExpectTheRowsInSight();
+    });
+    EXPECT_GE(seen, 2) << "the chest lesson's line, on the chest and on Open";
+}
+
 /// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
 /// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
 /// items are merged from, and not only off the next one's, so that it need not move up the board while the player

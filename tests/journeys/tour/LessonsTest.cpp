@@ -252,5 +252,54 @@ TEST_F(Lessons, TheToolboxLineGoesOnceTheOrderIsReadyWhileThePlayerHurries) {
     }
 }
 
+/// Hob asks for the second order's toolbox, and the player taps it: the line has been done. Through the rest of the
+/// order it does not come again, neither after a walk to the town and back nor after the toolbox has rested, while
+/// the hand goes on pointing at the toolbox.
+TEST_F(Lessons, ALineThatWasDoneDoesNotComeAgainInItsOrder) {
+    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
+    game.Start();
+    for (int action = 0; action < 80 && !(PointedToolbox() && asks()); ++action) ObeyGuide(game);
+    ASSERT_TRUE(PointedToolbox() && asks()) << "the second order's toolbox lesson";
+    game.Wait(2);
+    const int made = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
+    const Ref<IItemContent> toolbox = PointedToolbox();
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*toolbox->View()).Center()));
+    game.Wait(1);
+    ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+
+    const auto expectNotAgain = [&](const char* after) {
+        for (int look = 0; look < 40; ++look) {
+            game.Wait(0.1f);
+            ASSERT_FALSE(asks()) << "Hob asks again for the toolbox " << after;
+        }
+        EXPECT_TRUE(PointedToolbox()) << "the hand left the toolbox " << after;
+    };
+    // To the town and back.
+    game.Tap("exitButton");
+    game.Wait(2);
+    ASSERT_FALSE(game.Shown("frame")) << "still on the board";
+    game.Settle();
+    game.OpenBoard();
+    game.Wait(1);
+    expectNotAgain("after the town");
+    // The toolbox runs out of charges and rests, then has them back and takes taps again.
+    const Ref<IItemContent> resting = PointedToolbox();
+    ASSERT_TRUE(resting) << "the hand at the toolbox";
+    auto& charges = resting->ItemLocal()->ReachingItemProduct->ProductAmount;
+    const int had = charges.Value();
+    charges = 0;
+    game.Wait(2);
+    EXPECT_FALSE(PointedToolbox()) << "the hand stays at a toolbox that rests";
+    charges = had;
+    // The player taps it again, as its charges are back: a first tap may only choose it.
+    for (int tap = 0; tap < 3 && game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value() == made + 1; ++tap) {
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*resting->View()).Center()));
+        game.Wait(0.6f);
+    }
+    ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 2) << "the second tap made nothing";
+    expectNotAgain("after the rest");
+    EXPECT_FALSE(game.Get<GuideController>().IsFinish(ProductItem2)) << "the order's lesson ended meanwhile";
+}
+
 }  // namespace
 }  // namespace orvale

@@ -86,7 +86,13 @@ void GuideStepProduct::Register() {
     _game.Screens.ScreenState()
         .Changes()
         .Where([](ScreenState screen) { return screen != ScreenState::MissionGame; })
-        .Subscribe(_unfinished, [this] { _dialogShown = false; });
+        .Subscribe(_unfinished, [this] { MayAskAgain(); });
+}
+
+void GuideStepProduct::MayAskAgain() {
+    // The player who tapped the toolbox as the line asked has learnt it: the hand alone comes back.
+    const bool done = _madeAtLine && _game.User.Tutorial->CreateFixedProductCnt.Value() > *_madeAtLine;
+    if (!done) _dialogShown = false;
 }
 
 Ref<IItemContent> GuideStepProduct::PossibleItem() const {
@@ -121,14 +127,17 @@ void GuideStepProduct::Run() {
         if (pointsAtIt()) GuideHandClick::Despawn();
         if (GuideDialog::Get().Shows(_text)) {
             GuideDialog::Get().Hide();
-            _dialogShown = false;
+            MayAskAgain();
         }
     };
     if (!tap || !tap->PossibleTap().Value()) return rest();
     GuideHandClick::Spawn(toolbox->View());
     _pointing.Clear();
     Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
-    if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true, LandingCells(made));
+    if (!std::exchange(_dialogShown, true)) {
+        _madeAtLine = made;
+        GuideDialog::Get().Show(_text, true, LandingCells(made));
+    }
     ReportStart();
 }
 

@@ -3,6 +3,7 @@
 #include "game/foundation/ItemType.h"
 #include "game/tutorial/steps/GuideStep.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,15 @@ private:
     /// The order can be given: the hand at the toolbox and the line that asks for a tap on it go.
     void LeaveForTheOrder();
     std::vector<Ref<Node>> LandingCells(int made) const;
+    /// Lets the line come back with the hand, after the town or a rest of the toolbox, unless it has been done.
+    void MayAskAgain();
 
     Range _products;
     int _questOrderId;
     std::string _text;
     bool _dialogShown = false;
+    /// How many products the lessons had made when the line last came: a tap on the toolbox since has done it.
+    std::optional<int> _madeAtLine;
     /// While the hand is at a toolbox: it leaves as soon as the toolbox rests.
     Lifetime _pointing{this};
 };

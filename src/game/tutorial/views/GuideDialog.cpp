@@ -380,6 +380,21 @@ void GuideDialog::Place(bool high) {
         from = placed(heights[0]);
         best = OverTheEmptiestRows(from, kept.items, rowsWithout, screen);
     }
+    // A short canvas whose board fills its height, with a hand beside the board that points down at a button of the
+    // item panel, as Open of the chest lesson: the box drawn that small is narrower than the canvas, and slid to the
+    // side away from the hand it finds room that the middle of the canvas does not leave, rather than lie on the
+    // customers or on what is taught.
+    for (const float scale : {0.8f, 0.7f, 0.6f}) {
+        if (best) break;
+        _contentBG->SetScale(scale);
+        from = placed(heights[0]);
+        const float margin = std::max(0.f, wanted.min.x - screen.min.x);
+        for (const float x : {screen.min.x + margin, screen.max.x - margin - from.Size().x}) {
+            if (best) break;
+            const Rect aside{{x, from.min.y}, {x + from.Size().x, from.max.y}};
+            best = OverTheEmptiestRows(aside, kept.items, rowsWithout, screen);
+        }
+    }
     // Then the finger's width round what is taught gives way, the box slid up or down to stand close by it, and
     // drawn a little smaller where the room between two of them is barely its height; last of all the orders, rather
     // than what is taught.

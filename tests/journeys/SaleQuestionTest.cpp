@@ -1,0 +1,58 @@
+// The question before a first sale tells the player how to get the item back: it names the buttons that the board
+// shows once the item is gone, as they read, in both languages and at the sizes players used.
+
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
+#include "game/foundation/AppUtils.h"
+#include "support/BoardJourney.h"
+#include "support/Windows.h"
+
+#include <cstdlib>
+
+namespace orvale {
+namespace {
+
+struct SaleQuestion : BoardJourney, testing::WithParamInterface<Window> {
+    SaleQuestion() : BoardJourney(WindowOf(GetParam().width, GetParam().height)) {}
+};
+
+TEST_P(SaleQuestion, NamesTheButtonsThatTheBoardShowsAfterTheSale) {
+    // A chest asks before its first sale.
+    Put({0, 0}, ItemType::lansede_xiongbu_01);
+    LanguageChoice::Apply(GetParam().language);
+    save->Settings->SelectedLanguage = GetParam().language;
+    Play();
+    game.Tap("0,0");
+    game.Wait(1);
+    game.Tap("sellButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewSellCheck")) << "no question before the first sale of a chest";
+    const std::string question = game.Text("ViewSellCheck/textDescBottom");
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/sale-question-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    game.Tap("ViewSellCheck/buttonSale");
+    game.Wait(1.5f);
+    ASSERT_EQ(At({0, 0}), ItemType::None) << "the chest was not sold";
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/sale-after-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    // What a player can tap now to have it back: at once, and later for diamonds.
+    for (const char* button : {"undoButton", "recycleButton"}) {
+        ASSERT_TRUE(game.Shown(button)) << button << " is not on the board after the sale";
+        const std::string label = game.Text(button);
+        EXPECT_TRUE(Strings::Contains(question, label))
+            << "the question \"" << question << "\" does not name " << button << ", which reads \"" << label << '"';
+    }
+    // And no word beside Undo reads as the button that the question sends the player to later.
+    EXPECT_FALSE(Strings::Contains(game.Text("soldCaption"), game.Text("recycleButton")))
+        << "the sold item's caption reads \"" << game.Text("soldCaption") << "\", as the bin's button";
+}
+
+ORVALE_IN_WINDOWS(SaleQuestion, Window{1152, 864, "English"}, Window{540, 960, "Spanish"}, Window{1280, 720, "Spanish"},
+                  Window{540, 960, "English"});
+
+}  // namespace
+}  // namespace orvale
