@@ -138,7 +138,7 @@ TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
     EXPECT_EQ(game.Text("levelBar/experience"), Format("0/{0}", goal));
     levels.AddExp(goal + 3);
     game.Wait(0.1f);
-    EXPECT_EQ(game.Text("levelBar/experience"), "Level up!");
+    EXPECT_EQ(game.Text("levelBar/experience"), "Level up");
 
     game.Tap("levelBar");
     game.Wait(1);
@@ -168,14 +168,14 @@ TEST_F(EconomyJourney, TheLevelPopupsLineTurnsWithItsLevel) {
     EXPECT_TRUE(turned);
 }
 
-// "Level up!" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.
+// "Level up" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.
 TEST_F(EconomyJourney, TheLevelBarsLevelUpFitsOnItsTrack) {
     auto& levels = game.Get<LevelController>();
     levels.AddExp(levels.NextExp().Value() - levels.StartExp().Value());
     game.Wait(0.1f);
     const Ref<Node> text = Targets::Find("levelBar/experience");
     const Label& label = *text->GetComponent<Label>();
-    ASSERT_EQ(label.Text(), "Level up!");
+    ASSERT_EQ(label.Text(), "Level up");
     const Rect box = Targets::ScreenRect(*text);
     const float scale = box.Size().x / text->Width();
     const float written = label.PreferredSize().x * label.DrawnSize() / label.FontSize() * scale;

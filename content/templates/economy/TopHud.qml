@@ -21,7 +21,7 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -50; width: 1080; height: 100
 
-        // The level's bar is long enough to write "Level up!" at a size to read; the coins' count shrinks to fit.
+        // The level's bar is long enough to write "Level up" at a size to read; the coins' count shrinks to fit.
         Node { id: levelPlace; script: "TopHudView"; x: 12; width: 220 }
         Node { id: energyPlace; script: "TopHudView"; x: 240; width: 232 }
         Node { id: coinsPlace; script: "TopHudView"; x: 480; width: 230 }
