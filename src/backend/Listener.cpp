@@ -120,7 +120,12 @@ constexpr double WaitEvensShareMs = 100'000;
 /// them all, and is refused. What a turn waits for a slice or two before it and their commits counts for none of
 /// it, so that a caller who asks ten times a second and is answered in its turn keeps its place; and a call counts
 /// for 50 ms at most, so that what makes a caller beyond the pace is waiting often, not one long wait (behind the
-/// shares of callers just come, while those of its address fade).
+/// shares of callers just come, while those of its address fade). But a call whose caller has more waiting behind it
+/// when its turn comes (another call or frame of theirs in the queue, more frames of its chat connection) counts
+/// whole: that caller has had a call waiting all along. Else a crowd whose turns come round more slowly than every
+/// half second (a server that falls behind it, on a busy machine) counts as waiting a tenth of the time at most, and
+/// its callers, whose shares fade while they wait, come to weigh as little as a player beside them, who waits
+/// behind them all.
 constexpr double PaceWaitedMs = 0.1 * SharesHalfLifeMs / std::numbers::ln2;
 constexpr qint64 UnheldWaitMs = 10;
 constexpr qint64 MostCountedWaitMs = 50;
@@ -2054,7 +2059,7 @@ private:
             }();
             Uncount(*next);
             // What it waited for its budget is its caller's own pace, not the server's.
-            Waited(next->account, next->address, now - next->since);
+            Waited(next->account, next->address, now - next->since, FramesBehind(*next));
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.IsCall()) {
@@ -2235,8 +2240,15 @@ private:
     std::vector<std::list<Queued>::iterator> _order;
     qint64 _weighedAt = 0;
     std::unordered_map<std::string, int> _ofBudget;
-    /// Takes the call out of the count of its budget's calls.
+    /// The calls and frames' turns that wait, of each player and each address.
+    std::unordered_map<std::string, int> _turnsOf;
+    void CountTurn(const std::string& caller, int by) {
+        if (caller.empty()) return;
+        if (const int left = _turnsOf[caller] += by; left <= 0) _turnsOf.erase(caller);
+    }
+    /// Takes the call out of the count of its budget's calls, and the turn out of its caller's.
     void Uncount(const Queued& call) {
+        CountTurn(call.account, -1), CountTurn(call.address, -1);
         if (!call.IsCall()) return;
         if (const auto budget = _ofBudget.find(call.BudgetKey()); budget != _ofBudget.end() && --budget->second <= 0)
             _ofBudget.erase(budget);
@@ -2252,6 +2264,7 @@ private:
     void Enqueue(Queued call) {
         _queued.push_back(std::move(call));
         const auto placed = std::prev(_queued.end());
+        CountTurn(placed->account, 1), CountTurn(placed->address, 1);
         if (placed->IsCall()) ++_ofBudget[placed->BudgetKey()];
         _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
                       placed);
@@ -2280,12 +2293,16 @@ private:
     bool WithinPace(const std::string& account, const std::string& address) {
         return _waited.Of(address) <= AddressPaceWaitedMs && (account.empty() || _waited.Of(account) <= PaceWaitedMs);
     }
-    /// Counts what a call or frame of the player (if any) and the address waited for its turn.
-    void Waited(const std::string& account, const std::string& address, qint64 ms) {
+    /// Counts what a call or frame of the player (if any) and the address waited for its turn, once it has been taken
+    /// out of the queue; `framesBehind`, whether its chat connection has more frames waiting behind it.
+    void Waited(const std::string& account, const std::string& address, qint64 ms, bool framesBehind) {
         if (ms <= UnheldWaitMs) return;
-        const auto counted = static_cast<double>(std::min(ms - UnheldWaitMs, MostCountedWaitMs));
-        _waited.Add(address, counted);
-        if (!account.empty()) _waited.Add(account, counted);
+        for (const std::string* caller : {&address, &account}) {
+            if (caller->empty()) continue;
+            const bool behind = framesBehind || _turnsOf.contains(*caller);
+            _waited.Add(*caller, static_cast<double>(behind ? ms - UnheldWaitMs
+                                                            : std::min(ms - UnheldWaitMs, MostCountedWaitMs)));
+        }
     }
     /// What a call weighs whose caller had ended their side of the stream when it came: mostly a game that gave up
     /// waiting (its server stopped, its machine asleep) and reads no answer. It is answered after every other.
@@ -2729,6 +2746,13 @@ private:
         }
     }
     std::vector<std::weak_ptr<RealtimeSession>> _lightFrames;
+
+    /// Whether the chat connection whose turn it is has more frames waiting than the one that it answers.
+    bool FramesBehind(const Queued& turn) const {
+        if (turn.IsCall()) return false;
+        const auto found = _waiting.find(turn.session.get());
+        return found != _waiting.end() && found->second.frames.size() > 1;
+    }
 
     /// Whether a chat connection has more waiting than it may: it is read again once half of it has gone.
     static bool Crowded(const Waiting& waiting, int share = 1) {

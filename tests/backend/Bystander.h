@@ -78,7 +78,23 @@ public:
     }
 
 private:
-    static std::string Status(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+    /// The status line; of a refusal, also what it says of itself, so that a failure tells which of the server's
+    /// refusals it was: when to come back, and the body's message (none for a connection turned away at the door).
+    static std::string Status(const std::string& answer) {
+        std::string status = answer.substr(0, answer.find("\r\n"));
+        if (status == "HTTP/1.1 200 OK") return status;
+        const size_t head = answer.find("\r\n\r\n");
+        std::string said;
+        if (const size_t at = answer.find("\r\nRetry-After: "); at != std::string::npos && at < head)
+            said = "Retry-After " + answer.substr(at + 15, answer.find("\r\n", at + 2) - at - 15);
+        if (const size_t at = answer.find("\"message\":\"", head); head != std::string::npos && at != std::string::npos)
+            said += (said.empty() ? "\"" : ", \"") + answer.substr(at + 11, answer.find('"', at + 11) - at - 11) + "\"";
+        else if (head != std::string::npos && answer.size() == head + 4)
+            // The door's own refusal, before any request is read, says nothing of its content either.
+            said += std::string(said.empty() ? "" : ", ") +
+                    (answer.find("\r\nContent-Type: ") < head ? "no body" : "no body, no Content-Type");
+        return said.empty() ? status : status + " (" + said + ")";
+    }
 
     void Call(Kind& kind, bool keep) {
         QElapsedTimer timer;

@@ -584,7 +584,8 @@ struct FastestBystander {
     Fastest fresh, kept, chat;
     std::map<std::string, int> statuses;
 
-    void Run(int port, const std::string& token, const std::string& guild, int roundMs, int tries, int ms) {
+    void Run(int port, const std::string& token, const std::string& guild, int roundMs, int tries, int ms,
+             const char* during) {
         for (int i = 0; i < tries; ++i) {
             Bystander bystander(port, token, guild, roundMs);
             bystander.Run(ms);
@@ -592,7 +593,8 @@ struct FastestBystander {
             for (auto [name, kind] : {std::pair{"new connections", &bystander.fresh},
                                       {"a kept one", &bystander.kept},
                                       {"chat", &bystander.chat}})
-                EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+                EXPECT_GE(kind->Answered(), 0.98)
+                    << during << ", try " << i + 1 << ", " << name << ": " << kind->Statuses();
             fresh.Add(bystander.fresh.times), kept.Add(bystander.kept.times), chat.Add(bystander.chat.times);
         }
     }
@@ -613,7 +615,7 @@ struct FastestBystander {
 struct ChatCrowd {
     std::vector<std::unique_ptr<SilentSocket>> lines;
     std::vector<std::string> guilds;
-    long acks = 0, refused = 0, heard = 0;
+    long sent = 0, acks = 0, refused = 0, heard = 0;
 
     void Open(int port, const std::vector<SessionPtr>& players, const std::vector<std::string>& guildOf) {
         for (size_t i = 0; i < players.size(); ++i) {
@@ -635,6 +637,7 @@ struct ChatCrowd {
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (clock.elapsed() < next[i]) continue;
                 next[i] += 500;
+                ++sent;
                 lines[i]->Send(
                     ServerSockets::LineFrame(guilds[i], "a line of the crowd's " + std::to_string(cid), cid));
             }
@@ -673,17 +676,18 @@ TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCa
     // alone and then beside the crowd, whose players each ask more of the server than they do: each line of theirs
     // goes to every member of their guild.
     FastestBystander alone, beside;
-    alone.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500);
+    alone.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500, "alone");
     std::atomic<bool> done = false;
     std::thread talking([&] { talkers.Run(done); });
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    beside.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500);
+    beside.Run(port, bea->AuthToken, guild, Bystander::GamePaceMs, 4, 4500, "beside the chat crowd");
     done = true;
     talking.join();
     alone.Print("alone");
     beside.Print("beside the chat crowd");
-    std::printf("the chat crowd: %zu talkers, %ld lines acknowledged, %ld refused, %ld heard\n", crowd.size(),
-                talkers.acks, talkers.refused, talkers.heard);
+    // Fewer acknowledged than sent: the server fell behind the crowd, whose lines waited for their turns.
+    std::printf("the chat crowd: %zu talkers, %ld lines sent, %ld acknowledged, %ld refused, %ld heard\n", crowd.size(),
+                talkers.sent, talkers.acks, talkers.refused, talkers.heard);
     // The crowd talked all along, and what its lines cost it waits for, not the other player.
     EXPECT_GT(talkers.acks, static_cast<long>(crowd.size()));
     beside.ExpectAsFastAs(alone);
