@@ -504,8 +504,9 @@ QSizeF LabelItem::LayOut(QTextLayout& layout, qreal scale, qreal width, bool bre
 
 QSizeF LabelItem::Measured(qreal scale, qreal width, bool breakWords) const {
     // The rows of a list and the copies of a card show the same words, and a label is measured again whenever its
-    // width or its holders' change: each text is laid out once at each size and width, and the block kept.
-    constexpr int KeptBlocks = 4096;
+    // width or its holders' change: the blocks of the last texts laid out are kept, as many as a screen measures
+    // (some 60 kB), so that a text laid out again alike is found.
+    constexpr int KeptBlocks = 256;
     static std::mutex shared;
     static QCache<QByteArray, QSizeF> blocks(KeptBlocks);
     QByteArray key;

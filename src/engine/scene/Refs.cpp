@@ -1,9 +1,7 @@
 #include "engine/scene/Refs.h"
 
-#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -26,29 +24,9 @@ QObject* ObjectIn(const QVariant& variant) {
     return variant.metaType().flags() & QMetaType::PointerToQObject ? variant.value<QObject*>() : nullptr;
 }
 
-/// The index of a type's property, or -1. The components of every copy of a template ask its type for the same
-/// names, which by name it would compare with each of its properties.
-int PropertyIndex(const QMetaObject* type, const QString& name) {
-    struct Known {
-        int index;
-        int properties;
-    };
-    static std::unordered_map<const QMetaObject*, QHash<QString, Known>> known;
-    QHash<QString, Known>& names = known[type];
-    if (const auto found = names.constFind(name); found != names.cend()) {
-        // A type that went and left its place to another is asked anew.
-        if (found->properties == type->propertyCount() &&
-            (found->index < 0 || name == QLatin1String(type->property(found->index).name())))
-            return found->index;
-    }
-    const int index = type->indexOfProperty(name.toUtf8());
-    names.insert(name, {index, type->propertyCount()});
-    return index;
-}
-
 /// The item's property, unless it is one that every item has, such as `parent` or `children`.
 QVariant OwnProperty(const QQuickItem& item, const QString& name) {
-    const int index = PropertyIndex(item.metaObject(), name);
+    const int index = item.metaObject()->indexOfProperty(name.toUtf8());
     if (index < NodeItem::staticMetaObject.propertyCount()) return {};
     return item.metaObject()->property(index).read(&item);
 }
