@@ -8,6 +8,7 @@
 #include <QPainterPathStroker>
 #include <QRawFont>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -309,6 +310,26 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
     });
 }
 
+/// The index of an item type's `fitScale`, or -1. Every label asks each item above it, and a template's items share
+/// their type: asked by name, the type's properties would be compared one by one each time.
+int FitScaleIndex(const QMetaObject* type) {
+    struct Known {
+        int index;
+        int properties;
+    };
+    static std::unordered_map<const QMetaObject*, Known> known;
+    if (const auto found = known.find(type); found != known.end()) {
+        const Known& was = found->second;
+        // A type that went and left its place to another is asked anew.
+        if (was.properties == type->propertyCount() &&
+            (was.index < 0 || std::strcmp(type->property(was.index).name(), "fitScale") == 0))
+            return was.index;
+    }
+    const int index = type->indexOfProperty("fitScale");
+    known.insert_or_assign(type, Known{index, type->propertyCount()});
+    return index;
+}
+
 }  // namespace
 
 void LabelItem::LetGo() { Drawn().LetGo(); }
@@ -357,7 +378,7 @@ void LabelItem::WatchFits() {
     _fits.clear();
     static const QMetaMethod refit = staticMetaObject.method(staticMetaObject.indexOfSlot("Refit()"));
     for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
-        const int index = above->metaObject()->indexOfProperty("fitScale");
+        const int index = FitScaleIndex(above->metaObject());
         if (index < 0) continue;
         const QMetaProperty fit = above->metaObject()->property(index);
         // Later, not at once: the popup's size follows from this label's, and it settles in a few steps.
@@ -381,7 +402,9 @@ qreal LabelItem::Lift() const {
     if (pixels <= 0 || pixels >= Canvas::SmallestDevicePixelsPerUnit) return 1;
     for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
         if (const auto* node = qobject_cast<NodeItem*>(above); node && node->IsWorldRoot()) return 1;
-        const QVariant fit = above->property("fitScale");
+        const int index = FitScaleIndex(above->metaObject());
+        if (index < 0) continue;
+        const QVariant fit = above->metaObject()->property(index).read(above);
         if (fit.isValid() && fit.toReal() > 0) pixels *= fit.toReal();
     }
     // In whole units, so that a popup whose height follows from its texts' settles.
@@ -421,12 +444,11 @@ void LabelItem::Translate() {
 void LabelItem::Measure() {
     if (!isComponentComplete() || std::exchange(_measuring, true)) return;
     const qreal lift = std::exchange(_lift, Lift());
-    QTextLayout layout(_markup.text);
-    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, _lift, Unbounded, false);
+    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : Measured(_lift, Unbounded, false);
     _naturalWidth = std::ceil(block.width());
     setImplicitWidth(_maxWidth > 0 ? std::min(_maxWidth, _naturalWidth) : _naturalWidth);
     // A label that may not shrink breaks a word longer than its width, and is as tall as the lines that makes.
-    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, _lift, width(), _minSize >= _size);
+    if (_wrap && width() > 0 && width() < _naturalWidth) block = Measured(_lift, width(), _minSize >= _size);
     setImplicitHeight(std::ceil(block.height()));
     _measuring = false;
     Repaint();
@@ -477,6 +499,29 @@ QSizeF LabelItem::LayOut(QTextLayout& layout, qreal scale, qreal width, bool bre
         top += size * LineHeight * _lineSpacing;
     }
     layout.endLayout();
+    return block;
+}
+
+QSizeF LabelItem::Measured(qreal scale, qreal width, bool breakWords) const {
+    // The rows of a list and the copies of a card show the same words, and a label is measured again whenever its
+    // width or its holders' change: the blocks of the last texts laid out are kept, as many as a screen measures
+    // (some 60 kB), so that a text laid out again alike is found.
+    constexpr int KeptBlocks = 256;
+    static std::mutex shared;
+    static QCache<QByteArray, QSizeF> blocks(KeptBlocks);
+    QByteArray key;
+    key.reserve(128);
+    Append(key, _markup.text);
+    for (const Markup::Span& span : _markup.spans) Append(key, span.start, span.length, span.size, span.italic);
+    Append(key, _size, _bold, _lineSpacing, scale, width, breakWords);
+    {
+        const std::scoped_lock lock(shared);
+        if (const QSizeF* block = blocks.object(key)) return *block;
+    }
+    QTextLayout layout(_markup.text);
+    const QSizeF block = LayOut(layout, scale, width, breakWords);
+    const std::scoped_lock lock(shared);
+    blocks.insert(key, new QSizeF(block));
     return block;
 }
 

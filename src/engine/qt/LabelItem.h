@@ -90,6 +90,8 @@ private:
     void ColorChanged();
     /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
     QSizeF LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const;
+    /// The block that LayOut gives, found again for a text laid out before alike.
+    QSizeF Measured(qreal scale, qreal width, bool breakWords) const;
     /// Lays the text out as large as fits, and gives that scale.
     qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
     /// Draws the picture, or takes that of a label that looked the same. False, with nothing done, when another thread

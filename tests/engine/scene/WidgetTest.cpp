@@ -189,6 +189,35 @@ TEST_F(WidgetTest, ALabelThatMayNotShrinkBreaksALongWordAndIsAsTallAsItsLines) {
     EXPECT_LT(shrunk->PreferredSize().y, 34 * 2);
 }
 
+// A text is laid out once at each size and width and its block kept: labels that share the words but differ in
+// what lays them out keep their own sizes, and a label made narrower and wider again is as tall as its lines each time.
+TEST_F(WidgetTest, ALabelMeasuredAgainIsTheSizeOfItsOwnLines) {
+    const std::string words = "Pick a name so your neighbours know you";
+    const auto size = [&](const std::string& qml) {
+        return Make("Label { " + qml + " }")->GetComponent<Label>()->PreferredSize();
+    };
+    const std::string plain = "text: \"" + words + "\"; size: 40; bold: false";
+    const Vec2 line = size(plain);
+    // Each differs from the first in one thing that the laying out reads, and comes out of another width.
+    for (const std::string& other :
+         {"text: \"" + words + "\"; size: 40", "text: \"" + words + "\"; size: 44; bold: false",
+          std::string("text: \"Pick a <size=60>name</size> so your neighbours know you\"; size: 40; bold: false")})
+        EXPECT_NE(size(other).x, line.x) << other;
+    // On more lines at this width, and taller with more room between them.
+    const Vec2 wrapped = size(plain + "; width: 400");
+    EXPECT_GT(wrapped.y, line.y * 1.5f);
+    EXPECT_GT(size(plain + "; width: 400; lineSpacing: 1.5").y, wrapped.y);
+
+    const Ref<Node> label = Make("Label { " + plain + "; width: 400 }");
+    for (const float width : {400.f, 900.f, 250.f, 400.f, 900.f}) {
+        label->SetSize({width, label->Size().y});
+        app.Advance(0);
+        const Vec2 fresh = size(plain + "; width: " + std::to_string(width));
+        EXPECT_EQ(label->GetComponent<Label>()->PreferredSize().y, fresh.y) << width;
+        EXPECT_EQ(fresh.y > line.y, width < line.x) << width;
+    }
+}
+
 // A label's outline is filled from each glyph's stroke, worked out once for a glyph and width: it must be the stroke
 // that Qt draws round the glyph where it stands, whatever width was asked for before.
 TEST_F(WidgetTest, AGlyphsStrokeIsKeptForEachWidthAndIsTheOneQtDraws) {
