@@ -99,7 +99,11 @@ Bingo::Bingo(const Config& config, Database& database, Guilds& guilds, Realtime&
             PRIMARY KEY (group_id, bid, mid));
         CREATE TABLE IF NOT EXISTS bingo_members (
             group_id TEXT NOT NULL, bid INTEGER NOT NULL, user_id TEXT NOT NULL, state TEXT NOT NULL,
-            PRIMARY KEY (group_id, bid, user_id)))");
+            PRIMARY KEY (group_id, bid, user_id));
+        CREATE INDEX IF NOT EXISTS bingo_members_by_player ON bingo_members (user_id, bid);
+        CREATE TABLE IF NOT EXISTS bingo_lines (
+            bid INTEGER NOT NULL, user_id TEXT NOT NULL, step INTEGER NOT NULL, claim_id TEXT NOT NULL,
+            PRIMARY KEY (bid, user_id, step)))");
     routes.commands["guildBingo/prewviewInfo"] = std::bind_front(&Bingo::PreviewInfo, this);
     routes.commands["guildBingo/info"] = std::bind_front(&Bingo::Info, this);
     routes.commands["guildBingo/submit"] = std::bind_front(&Bingo::Submit, this);
@@ -173,6 +177,32 @@ Json Bingo::Member(const Event& event, std::string_view groupId, std::string_vie
                          {"rank_rewarded", false}});
 }
 
+Json Bingo::Paid(const Event& event, std::string_view userId) const {
+    std::vector<int> rewarded;
+    Json claims = Json::Object();
+    const auto add = [&](int step, const std::string& claimId) {
+        if (std::ranges::find(rewarded, step) != rewarded.end()) return;
+        rewarded.push_back(step);
+        claims.Set(std::to_string(step), claimId);
+    };
+    // The lines are kept by player, so that they outlast a guild that goes; a line paid before they were is only
+    // in the member's state in the guild that paid it.
+    for (const Json& row :
+         _database.Rows("SELECT step, claim_id FROM bingo_lines WHERE bid = ? AND user_id = ?", {event.bid, userId})) {
+        add(row["step"].AsInt(), row["claim_id"].AsString());
+    }
+    for (const Json& row :
+         _database.Rows("SELECT state FROM bingo_members WHERE user_id = ? AND bid = ?", {userId, event.bid})) {
+        const Json member = Json::Parse(row["state"].AsString());
+        for (const int step : Ints(member["rewarded"])) add(step, member["claims"][std::to_string(step)].StringOr());
+    }
+    return Json::Object({{"rewarded", IntList(rewarded)}, {"claims", claims}});
+}
+
+void Bingo::PayLine(const Event& event, std::string_view userId, int step, std::string_view claimId) {
+    _database.Run("INSERT OR IGNORE INTO bingo_lines VALUES (?, ?, ?, ?)", {event.bid, userId, step, claimId});
+}
+
 void Bingo::SaveMember(const Event& event, std::string_view groupId, std::string_view userId, const Json& member) {
     _database.Run("INSERT OR REPLACE INTO bingo_members VALUES (?, ?, ?, ?)", {groupId, event.bid, userId, member});
 }
@@ -221,7 +251,7 @@ Json Bingo::State(const Event& event, std::string_view groupId, std::string_view
                          {"rank_need_point", RankNeedPoint},
                          {"missionInfo", cells},
                          {"rewardInfo", lines},
-                         {"rewardedInfo", member["rewarded"]},
+                         {"rewardedInfo", Paid(event, userId)["rewarded"]},
                          {"rankRewardInfos", tiers},
                          {"start_date", DateText(event.start)},
                          {"end_date", DateText(event.end)}});
@@ -298,13 +328,16 @@ Json Bingo::RewardBingo(const Call& call) {
     if (groupId.empty() || !event) return Reply(NotAllowed);
     const int step = call.IntOr("step", -1);
     Json member = Member(*event, groupId, call.userId);
-    std::vector<int> rewarded = Ints(member["rewarded"]);
+    // A line pays the player once a week, whichever guild they were in when it did: one who leaves and founds or
+    // joins another is paid nothing again for a line of that week.
+    const Json before = Paid(*event, call.userId);
+    const std::vector<int> rewarded = Ints(before["rewarded"]);
     const bool paid = std::ranges::find(rewarded, step) != rewarded.end();
     // A claim asked after again learns which claim was paid for the line, so that the game can tell its own
     // retry from a second claim.
     const auto answer = [&](int code) {
         Json reply = Reply(code, State(*event, groupId, call.userId));
-        if (paid) reply.Set("claimId", member["claims"][std::to_string(step)].StringOr());
+        if (paid) reply.Set("claimId", before["claims"][std::to_string(step)].StringOr());
         return reply;
     };
     if (UnixNow() >= event->end) return answer(EventOver);
@@ -314,10 +347,12 @@ Json Bingo::RewardBingo(const Call& call) {
     else if (member["my_point"].AsInt() < NeedPoint) code = NotAllowed;
     else if (paid) code = AlreadyClaimed;
     if (code == Success) {
-        rewarded.push_back(step);
+        std::vector<int> mine = Ints(member["rewarded"]);
+        mine.push_back(step);
         Json claims = member["claims"].IsNull() ? Json::Object() : member["claims"];
         claims.Set(std::to_string(step), ClaimIdOf(call));
-        SaveMember(*event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)).Set("claims", claims));
+        SaveMember(*event, groupId, call.userId, member.Set("rewarded", IntList(mine)).Set("claims", claims));
+        PayLine(*event, call.userId, step, ClaimIdOf(call));
     }
     return answer(code);
 }
@@ -376,7 +411,8 @@ Json Bingo::RewardRank(const Call& call) {
 
     const Json missions = Card(event, groupId);
     const std::vector<int> progress = Progress(event, groupId);
-    std::vector<int> rewarded = Ints(member["rewarded"]);
+    // The lines that the claim names, which pay once a week whichever guild the player was in when they did.
+    std::vector<int> rewarded = Ints(Paid(event, call.userId)["rewarded"]), mine = Ints(member["rewarded"]);
     Json steps = Json::Array();
     const int points = member["my_point"].AsInt();
     if (points >= NeedPoint) {
@@ -384,6 +420,7 @@ Json Bingo::RewardRank(const Call& call) {
             if (line < 0 || line >= Lines || !LineCleared(progress, missions, line)) continue;
             if (std::ranges::find(rewarded, line) != rewarded.end()) continue;
             rewarded.push_back(line);
+            mine.push_back(line);
             steps.Push(line);
         }
     }
@@ -398,9 +435,10 @@ Json Bingo::RewardRank(const Call& call) {
         rewards.Push(Json::Object({{"id", reached->reward}, {"cnt", reached->count}}));
     }
     const Json paid = Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}});
-    member.Set("rewarded", IntList(rewarded)).Set("rank_rewarded", true);
+    member.Set("rewarded", IntList(mine)).Set("rank_rewarded", true);
     member.Set("rank_claim", Json::Object({{"claimId", ClaimIdOf(call)}, {"paid", paid}}));
     SaveMember(event, groupId, call.userId, member);
+    for (const Json& line : steps.Items()) PayLine(event, call.userId, line.AsInt(), ClaimIdOf(call));
     return Reply(Success, paid);
 }
 

@@ -12,7 +12,8 @@ namespace orvale::backend {
 ///
 /// Points: a delivery to a cell that is not cleared yet earns `point`, one to a cleared cell `repeat_point`; each
 /// member delivers to a cell at most `goal_progress` times. A line (a row, a column or the full card) pays its
-/// reward to each member with `need_point` points of their own, once. The guild's total decides the tier of the
+/// reward to each member with `need_point` points of their own, once a week: one who moves to another guild is paid
+/// no line again on its card. The guild's total decides the tier of the
 /// rank reward, which members with `rank_need_point` share.
 class Bingo {
 public:
@@ -58,6 +59,10 @@ private:
     Json Card(const Event& event, std::string_view groupId) const;
     Json State(const Event& event, std::string_view groupId, std::string_view userId, int gotPoints = 0);
     Json Member(const Event& event, std::string_view groupId, std::string_view userId) const;
+    /// The lines that the player has been paid on the week's cards, in whichever guilds (`rewarded`), and the claim
+    /// that paid each (`claims`): a line is the player's once a week.
+    Json Paid(const Event& event, std::string_view userId) const;
+    void PayLine(const Event& event, std::string_view userId, int step, std::string_view claimId);
     void SaveMember(const Event& event, std::string_view groupId, std::string_view userId, const Json& member);
     std::vector<int> Progress(const Event& event, std::string_view groupId) const;
     bool LineCleared(const std::vector<int>& progress, const Json& missions, int step) const;

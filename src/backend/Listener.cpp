@@ -722,6 +722,14 @@ QByteArray StatusLine(int status) {
 /// sent is not answered.
 enum class Persistence { Keep, KeepAlive, Close, Unanswered };
 
+/// Whether the text is a token of HTTP, as a header's name must be: letters, digits and the marks it allows.
+bool IsToken(const QByteArray& text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+}
+
 /// Whether the list of a Connection header holds the option, in any case.
 bool HasOption(const QByteArray& list, const char* option) {
     for (const QByteArray& each : list.split(','))
@@ -902,16 +910,23 @@ private:
         std::optional<qint64> length;
         bool upgrade = false, hasKey = false, hasVersion = false, otherVersion = false;
         QByteArray connection;
+        // A NUL is in no head of the standard's, and would cut a header short for whoever reads it next.
+        if (_head.contains('\0')) return Refuse({400, ""});
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray& line = lines[i];
+            const QByteArray line = lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
             const qsizetype colon = line.indexOf(':');
-            if (colon <= 0) return Refuse({400, ""});
-            const QByteArray name = line.left(colon).trimmed().toLower();
+            // A header's name is a token, up to its colon: with a space before the colon, or a line that begins
+            // with one, the next reader may take it for another header than this one does.
+            if (colon <= 0 || !IsToken(line.left(colon))) return Refuse({400, ""});
+            const QByteArray name = line.left(colon).toLower();
             const QByteArray value = line.mid(colon + 1).trimmed();
             if (name == "content-length") {
+                // Digits alone: no sign, no space and no second value.
+                const bool digits =
+                    !value.isEmpty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
                 bool number = false;
                 const qint64 announced = value.toLongLong(&number);
-                if (!number || announced < 0 || (length && *length != announced)) return Refuse({400, ""});
+                if (!digits || !number || (length && *length != announced)) return Refuse({400, ""});
                 length = announced;
             } else if (name == "transfer-encoding") {
                 // Every caller of this server says how long its body is; a body in chunks would be read unbounded.

@@ -487,6 +487,11 @@ Json Social::UpdateStats(const Call& call) {
 }
 
 Json Social::AddFriends(const Call& call) {
+    // A player whom nobody can find asks nobody either: a request of theirs would stand in the other's list with a
+    // name that can be neither found nor answered.
+    if (_database.Row("SELECT id FROM users WHERE id = ? AND level > 0", {call.userId}).IsNull()) {
+        throw ApiError(Code::FailedPrecondition, "Save your town before you ask anyone to be a friend");
+    }
     // A refusal takes back the whole call, so that a list of many players never fills the list half-way.
     for (const std::string& other : Targets(call)) {
         // A player who never saved a town, or whom the operator has banned, is found by nobody, and asked by nobody
@@ -522,15 +527,19 @@ Json Social::ListFriends(const Call& call) const {
     const int limit = PageSize(call.body["limit"], DefaultFriendPage);
     const int64_t offset = CursorOf(call.body["cursor"]);
     const Json& state = call.body["state"];
+    // A request from a player whose town is not saved (level 0), who is found by nobody, is not shown until it is:
+    // it could not be answered.
     const std::vector<Json> rows =
         state.IsNull() ? _database.Rows(
-                             "SELECT other_id, state, update_time FROM relations WHERE user_id = ? "
+                             "SELECT other_id, state, update_time FROM relations WHERE user_id = ? AND NOT (state = ? "
+                             "AND other_id IN (SELECT id FROM users WHERE level <= 0)) "
                              "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
-                             {call.userId, limit + 1, offset})
+                             {call.userId, Received, limit + 1, offset})
                        : _database.Rows(
                              "SELECT other_id, state, update_time FROM relations WHERE user_id = ? AND state = ? "
+                             "AND NOT (state = ? AND other_id IN (SELECT id FROM users WHERE level <= 0)) "
                              "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
-                             {call.userId, state.AsInt(), limit + 1, offset});
+                             {call.userId, state.AsInt(), Received, limit + 1, offset});
     Json friends = Json::Array();
     for (size_t i = 0; i < rows.size() && i < size_t(limit); ++i) {
         Json user = PublicUser(rows[i]["other_id"].AsString());
@@ -562,8 +571,9 @@ Json Social::ListNotifications(const Call& call) const {
     int64_t last = after;
     for (const Json& row :
          _database.Rows("SELECT seq, id, code, sender_id, subject, content, create_time FROM notifications "
-                        "WHERE user_id = ? AND seq > ? ORDER BY seq LIMIT ?",
-                        {call.userId, after, limit})) {
+                        "WHERE user_id = ? AND seq > ? AND NOT (code = ? AND sender_id IN "
+                        "(SELECT id FROM users WHERE level <= 0)) ORDER BY seq LIMIT ?",
+                        {call.userId, after, FriendRequest, limit})) {
         last = row["seq"].AsLong();
         notifications.Push(Json::Object({{"id", row["id"]},
                                          {"subject", row["subject"]},

@@ -137,6 +137,16 @@ bool JoinsPictographs(const QList<uint>& points, qsizetype at) {
     return before >= 0 && at + 1 < points.size() && pictograph(points[before]) && pictograph(points[at + 1]);
 }
 
+/// Whether a variation selector at `at` asks for the picture or the text form of the emoji before it ("\u2764\ufe0f"),
+/// a keycap's included ("1\ufe0f\u20e3").
+bool AsksForAnEmoji(const QList<uint>& points, qsizetype at) {
+    if ((points[at] != 0xFE0E && points[at] != 0xFE0F) || at == 0) return false;
+    const uint before = points[at - 1];
+    if (u_hasBinaryProperty(UChar32(before), UCHAR_EXTENDED_PICTOGRAPHIC)) return true;
+    const bool keycap = (before >= '0' && before <= '9') || before == '#' || before == '*';
+    return keycap && at + 1 < points.size() && points[at + 1] == 0x20E3;
+}
+
 bool IsDirectionControl(char32_t point) {
     return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
            (point >= 0x2066 && point <= 0x2069);
@@ -181,6 +191,14 @@ const char* NameFault(std::string_view name) {
     for (qsizetype i = 0; i < points.size(); ++i) {
         if (QChar::category(points[i]) == QChar::Other_Format && !(points[i] == 0x200D && JoinsPictographs(points, i)))
             return "A name may hold no invisible format characters";
+    }
+    // The other characters that draw nothing hide between letters as well: the combining grapheme joiner, the Khmer
+    // inherent vowels, the Hangul fillers, the blank Braille pattern and the variation selectors, but for the one
+    // that asks for an emoji's picture.
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (Unicode::IsInvisible(points[i]) && QChar::category(points[i]) != QChar::Other_Format &&
+            !AsksForAnEmoji(points, i))
+            return "A name may hold no invisible characters";
     }
     return nullptr;
 }

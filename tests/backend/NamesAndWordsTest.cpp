@@ -116,5 +116,46 @@ TEST_F(NamesAndWordsTest, NamesThatShowNothingOrBreakTheLineAreRefusedAndDescrip
               Json("we meet"));
 }
 
+TEST_F(NamesAndWordsTest, NamesHoldNoOtherCharacterThatDrawsNothingSoThatNoneWearsAnothersName) {
+    Start();
+    const Player ada = SignUp("ada");
+    // Each between the letters of a name that another guild or player wears, as a zero-width space would be.
+    const std::pair<const char*, std::string> hidden[] = {
+        {"a combining grapheme joiner", "Lakes\u034fide"},
+        {"a Khmer inherent vowel", "Lakes\u17b4ide"},
+        {"the other Khmer inherent vowel", "Lakes\u17b5ide"},
+        {"an emoji's variation selector after a letter", "Lakes\ufe0fide"},
+        {"a text variation selector after a letter", "Lakes\ufe0eide"},
+        {"another variation selector", "Lakes\ufe01ide"},
+        {"an ideographic variation selector", "Lakes\U000e0100ide"},
+        {"a Mongolian variation selector", "Lakes\u180bide"},
+        {"a Hangul filler", "Lakes\u3164ide"},
+        {"a halfwidth Hangul filler", "Lakes\uffa0ide"},
+        {"a Hangul choseong filler", "Lakes\u115fide"},
+        {"the blank Braille pattern", "Lakes\u2800ide"},
+    };
+    for (const auto& [what, word] : hidden) {
+        EXPECT_EQ(GuildRefusal(ada, word + std::string(" Lanterns")), "A name may hold no invisible characters")
+            << what;
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", word}}))["status_code"], Json(0))
+            << what;
+        EXPECT_EQ(
+            Function(ada, "create_profile", Json::Object({{"user_name", word}, {"profile_image", 2}}))["status_code"],
+            Json(2))
+            << what;
+    }
+    // Beside the residents' guild, and a resident's name.
+    EXPECT_EQ(GuildRefusal(ada, "Lakes\u034fide Lanterns"), "A name may hold no invisible characters");
+    EXPECT_EQ(Function(ada, "create_profile",
+                       Json::Object({{"user_name", "Marta\u034f Reed"}, {"profile_image", 2}}))["status_code"],
+              Json(2));
+    // A selector that asks for an emoji's picture is part of the emoji.
+    for (const std::string emoji : {"Ada \u2764\ufe0f", "Ada \u2764\ufe0e", "1\ufe0f\u20e3 Ada"}) {
+        EXPECT_EQ(GuildRefusal(ada, emoji), "") << emoji;
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", emoji}}))["status_code"], Json(1))
+            << emoji;
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend

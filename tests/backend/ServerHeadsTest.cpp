@@ -253,5 +253,29 @@ TEST_F(ServerHeadsTest, TheGoodRequestsPipelinedBeforeAMalformedOneAreAnsweredIn
     }
 }
 
+TEST_F(ServerHeadsTest, AHeadThatTheStandardRefusesIsABadRequestThoughItCarriesAGoodSession) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string call =
+        "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + ada->AuthToken + "\r\n";
+    // A session that is answered 401 is an ended one to the game, which signs in again; a fault of the head is not.
+    const std::pair<const char*, std::string> bad[] = {
+        {"a space before a header's colon", call + "X-A : b\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a space before the length's colon", call + "Content-Length : 2\r\n\r\n{}"},
+        {"a tab before a header's colon", call + "X-A\t: b\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a header folded onto the line before", call + "X-A: b\r\n c\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a length with a sign", call + "Content-Length: +2\r\n\r\n{}"},
+        {"a length with a second value", call + "Content-Length: 2, 2\r\n\r\n{}"},
+        {"a NUL in a header", call + "X-A: b" + '\0' + "c\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a NUL in the length", call + "Content-Length: 2" + '\0' + "\r\n\r\n{}"},
+    };
+    for (const auto& [what, request] : bad) {
+        const Heard heard = Send(request);
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 400 ")) << what << ": " << heard.answer.substr(0, 40);
+        EXPECT_TRUE(heard.closed) << what;
+    }
+    EXPECT_TRUE(Send(call + "X-A: b\r\nContent-Length: 2\r\n\r\n{}").answer.starts_with("HTTP/1.1 200 "));
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -2,6 +2,8 @@
 // of the proxy's begins with a line that names the player's address, which the server believes of its trusted proxy
 // alone. Calls and the chat go through it, and what the server counts by address counts by each player's own.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -10,7 +12,8 @@
 
 #include <QSslSocket>
 
-#include "backend/ServerSockets.h"
+#include "backend/Api.h"
+#include "backend/Bystander.h"
 
 namespace orvale::backend {
 namespace {
@@ -226,6 +229,89 @@ TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnB
     // The proxy's own line from the player is no request.
     EXPECT_TRUE(StatusOf(proxy.port, "127.0.0.3", "PROXY TCP4 127.0.0.2 127.0.0.1 40000 8470\r\n" + Catalogue())
                     .starts_with("HTTP/1.1 400 "));
+}
+
+TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesideThemIsAnsweredAtOnce) {
+    if (!ProxyProcess::Installed())
+        GTEST_SKIP() << "HAProxy is not installed: tools/install-packages check installs it (Debian's haproxy)";
+    Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
+    const ProxyProcess proxy(port);
+    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
+    Settings::Override("serverUrl", proxy.Url());
+    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    const SessionPtr saver = Player("saver");
+    ASSERT_FALSE(HasFailure());
+
+    // One address without an account: 80 connections, more than the server has places for calls behind the proxy,
+    // each feeding a sign-in of 60 KB at 7 KB/s, a pace that the server takes, and beginning another once it is in.
+    const std::string head = "POST /session/device HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                             Settings::GetString("serverKey") + "\r\nContent-Length: 60000\r\n\r\n";
+    std::string body = R"({"device_id":"stranger","pad":")";
+    body += std::string(60000 - body.size() - 2, 'p') + R"("})";
+    struct Feed {
+        int fd = -1;
+        size_t sent = 0;
+    };
+    std::vector<Feed> feeds(80);
+    std::atomic<bool> stop = false;
+    std::atomic<int> begun = 0;
+    std::thread feeder([&] {
+        while (!stop) {
+            for (Feed& feed : feeds) {
+                pollfd watched{feed.fd, POLLIN | POLLRDHUP, 0};
+                const bool ended = feed.fd >= 0 && poll(&watched, 1, 0) > 0;
+                if (ended || feed.sent == body.size()) {
+                    if (feed.fd >= 0) close(feed.fd);
+                    feed = {};
+                }
+                if (feed.fd < 0) {
+                    try {
+                        feed.fd = Connect(proxy.port, 0, "127.0.0.20");
+                    } catch (const std::runtime_error&) {
+                        continue;
+                    }
+                    fcntl(feed.fd, F_SETFL, O_NONBLOCK);
+                    send(feed.fd, head.data(), head.size(), MSG_NOSIGNAL);
+                    ++begun;
+                }
+                const size_t slice = std::min<size_t>(700, body.size() - feed.sent);
+                const ssize_t sent = send(feed.fd, body.data() + feed.sent, slice, MSG_NOSIGNAL);
+                if (sent > 0) feed.sent += static_cast<size_t>(sent);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (const Feed& feed : feeds)
+            if (feed.fd >= 0) close(feed.fd);
+    });
+    // A player's save of 1 MB from a home line that sends it in 10 seconds, beside them.
+    std::string saveAnswer;
+    std::thread saving([&] {
+        const std::string value(SaveBodyLimit - 100, 's');
+        const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
+        const int fd = Connect(proxy.port, 0, "127.0.0.30");
+        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                         saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
+        for (size_t at = 0; at < save.size() && !stop; at += 10'000) {
+            WriteAll(fd, std::string_view(save).substr(at, 10'000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        saveAnswer = ReadAnswer(fd);
+        close(fd);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    saving.join();
+    stop = true;
+    feeder.join();
+    std::printf("one address feeding 80 slow sign-ins through the proxy: %d begun\n", begun.load());
+    bystander.Print("80 slow bodies through the proxy");
+    bystander.Expect();
+    // The strangers' bodies came whole: each of the 80 was begun again.
+    EXPECT_GE(begun.load(), 160);
+    EXPECT_TRUE(saveAnswer.starts_with("HTTP/1.1 200 OK")) << saveAnswer.substr(0, 200);
+    EXPECT_NE(saveAnswer.find(R"("status_code":1)"), std::string::npos) << saveAnswer.substr(0, 300);
 }
 
 }  // namespace

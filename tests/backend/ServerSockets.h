@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -73,10 +74,12 @@ inline std::string ReadAnswer(int fd) {
     for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
         answer.append(buffer, static_cast<size_t>(got));
         const size_t body = answer.find("\r\n\r\n");
-        const size_t length = answer.find("Content-Length: ");
-        if (body != std::string::npos && length != std::string::npos &&
-            answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
-            break;
+        if (body == std::string::npos) continue;
+        // A header's name is in any case: the proxy writes it in lower case.
+        std::string head = answer.substr(0, body);
+        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+        const size_t length = head.find("content-length: ");
+        if (length != std::string::npos && answer.size() >= body + 4 + std::stoul(head.substr(length + 16))) break;
     }
     return answer;
 }
