@@ -29,7 +29,7 @@ constexpr std::string_view DamagedSaveKey = "UserData.damaged";
 constexpr double ChangeCheckSeconds = 0.15;
 /// Seconds of the wall's clock between two looks as well: what a kill can lose is counted on the wall, and a game whose
 /// clock runs with it looks exactly as often as before, while one that runs many times faster (a bot's) need not look
-/// for each of its half seconds.
+/// in each 0.15 s of its own.
 constexpr double ChangeCheckWallSeconds = 0.1;
 /// After a failed write, which the player has been told of, the next try that no one asked for waits this long.
 constexpr double RetryAfterFailureSeconds = 10;
