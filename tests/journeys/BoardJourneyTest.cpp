@@ -8,6 +8,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/economy/LevelData.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
@@ -73,6 +74,26 @@ TEST_F(MergeBoard, MergeUncoversItsNeighbourAndSurvivesARestart) {
     game.Restart();
     EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02);
     EXPECT_TRUE(CellOf(User(), {3, 4})->Lock && !CellOf(User(), {3, 4})->IsHidden());
+}
+
+/// A merge is on the disk a fifth of a second after it is made, whenever in the save's round it falls: a kill then
+/// loses nothing.
+TEST_F(MergeBoard, AMergeAFifthOfASecondBeforeAKillIsKept) {
+    // A player's fifth of a second, however fast the frames go.
+    UserProfileSaveController::WallFollowsTheGame = true;
+    const Finally atAPlayersPace([] { UserProfileSaveController::WallFollowsTheGame = false; });
+    for (const float phase : {0.f, 0.1f, 0.2f, 0.3f, 0.4f}) {
+        Put({0, 0}, Tool);
+        Put({3, 3}, Tool);
+        Play();
+        game.Wait(phase);
+        game.Drag("0,0", "3,3");
+        game.Wait(0.2f);
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02) << "merged " << phase << " s into the round";
+        EXPECT_EQ(At({0, 0}), ItemType::None) << phase;
+    }
 }
 
 TEST_F(MergeBoard, AWebbedItemComesBackWebbedWithoutBurstingAsIfFreed) {

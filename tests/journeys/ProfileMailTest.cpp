@@ -298,7 +298,7 @@ TEST_F(ProfileMailJourney, AClaimedServerMailPaysOnceAndStaysTakenAfterARestart)
     EXPECT_EQ(game.Text("mailBadge/dotLabel"), "3");
 
     Tap("mailBoxButton");
-    EXPECT_EQ(game.Text("description").substr(0, 7), "[3/50] ");
+    EXPECT_TRUE(game.Text("description").starts_with("3/50 letters in the box. "));
     Tap("DetailedMailItemViewBox_0/open");
     Tap("ViewDetailedMail/take");
     EXPECT_EQ(User().Jewel.Value(), 50);
@@ -379,6 +379,36 @@ TEST_F(ProfileMailJourney, TheMailThatAStartDuringAnOutageMissedComesOnceTheServ
     Tap("mailBoxButton");
     EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
     EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_2"));
+}
+
+/// What the mailbox's badge says, if it is shown.
+std::string Badge(Driver& game) { return game.Shown("mailBadge/dotLabel") ? game.Text("mailBadge/dotLabel") : "none"; }
+
+/// The badge counts the letters that the list shows: a new player's welcome is one letter, before the mailbox first
+/// opens and after, whether the town's post answered at the start or only later.
+TEST_F(ProfileMailJourney, TheBadgeCountsTheLettersThatTheListShows) {
+    ASSERT_FALSE(save->MailDataLocal->FirstMail);
+    game.StartOn(*save);
+    game.Restart();
+    EXPECT_EQ(Badge(game), "1") << "the post answered at the start";
+
+    Network::SimulateFault(BackendFault::Down, "redeem/mail");
+    game.Restart();
+    EXPECT_EQ(Badge(game), "1") << "the post did not answer";
+    // It answers while the player is on the board.
+    game.OpenBoard();
+    Network::SimulateFault(BackendFault::None);
+    game.Wait(40);
+    Tap("exitButton");
+    game.Wait(2);
+    EXPECT_EQ(Badge(game), "1") << "the post answered later";
+
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_EQ(MailBoxController::MailCount->Value(), 1);
+    EXPECT_EQ(game.Text("description"),
+              AppUtils::LocFormat("MailBox_Listed", 1, 50) + " " + AppUtils::LocFormat("MailBox_PeriodDescription"));
 }
 
 }  // namespace

@@ -5,15 +5,18 @@
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 #include "engine/net/System.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/ItemType.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
@@ -336,6 +339,37 @@ TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByA
     game.Wait(0.6f);
     EXPECT_FALSE(MergeBoardController::Instance->Board()->ItemContentManager().Get({3, 5})) << "sold, then undone";
     EXPECT_GT(User().Gold.Value(), coins);
+}
+
+/// A double tap on Unlock frees the item once: the Sell that takes Unlock's place under the finger takes none of it,
+/// however quickly the second tap follows, and sells only when tapped on its own.
+TEST_F(QuickTaps, ADoubleTapOnUnlockDoesNotSellTheItemThatItFreed) {
+    const std::vector<float> gaps = {0.08f, 0.15f, 0.25f, 0.35f};
+    for (int x = 0; x < static_cast<int>(gaps.size()); ++x) Put({x, 0}, ItemType::huayuan_gongju_02).Lock = true;
+    Play();
+    for (int x = 0; x < static_cast<int>(gaps.size()); ++x) {
+        const std::string cell = std::to_string(x) + ",0";
+        game.Tap(cell);
+        game.Wait(1.1f);
+        const int coins = User().Gold.Value(), jewels = User().Jewel.Value();
+        const Vec2 unlock = game.Locate("unlockButton");
+        // A touchpad's double tap: each held a little, the second a few pixels off.
+        game.Press(unlock, 0.05f);
+        game.Wait(gaps[x] - 0.05f);
+        game.Press(unlock + Vec2{3, -2}, 0.05f);
+        game.Wait(0.3f);
+        ASSERT_TRUE(CellOf(User(), {x, 0}) && CellOf(User(), {x, 0})->IsUsable()) << "not sold, gap " << gaps[x];
+        EXPECT_LT(User().Jewel.Value(), jewels);
+        EXPECT_EQ(User().Gold.Value(), coins);
+        ASSERT_TRUE(game.Shown("sellButton"));
+        ASSERT_LT(Distance(game.Locate("sellButton"), unlock), Input::FingerReach) << "Sell stands where Unlock stood";
+
+        game.Wait(0.6f);
+        game.Press(game.Locate("sellButton"));
+        game.Wait(1);
+        EXPECT_EQ(At({x, 0}), ItemType::None) << "a tap of its own sells it";
+        EXPECT_GT(User().Gold.Value(), coins);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct SavingJourney : BoardJourney {
     Lifetime watching;
 };
 
-TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenTwiceASecondAndNoneIsLostToAKill) {
+TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenSomeSixTimesASecondAndNoneIsLostToAKill) {
     Put({3, 4}, Toolbox);
     Play();
     game.Tap("3,4");
@@ -55,11 +55,11 @@ TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenTwiceASecondAndNoneIsLostTo
     const double seconds = Clock::RealTime() - began;
     const int energy = User().Energy.Value(), items = Items();
     ASSERT_GT(items, 10);
-    EXPECT_LE(writes.size(), std::ceil(seconds) * 2 + 1) << "in " << seconds << " s";
-    EXPECT_GE(writes.size(), std::floor(seconds) * 2 - 1) << "in " << seconds << " s";
-    for (size_t write = 1; write < writes.size(); ++write) EXPECT_GE(writes[write] - writes[write - 1], 0.45);
+    EXPECT_LE(writes.size(), std::ceil(seconds / 0.15) + 1) << "in " << seconds << " s";
+    EXPECT_GE(writes.size(), std::floor(seconds * 5) - 1) << "in " << seconds << " s";
+    for (size_t write = 1; write < writes.size(); ++write) EXPECT_GE(writes[write] - writes[write - 1], 0.14);
 
-    // The last taps' half second passes many times faster than the wall's, as in a bot's play.
+    // The last taps' fifth of a second passes many times faster than the wall's, as in a bot's play.
     game.Wait(0.6f);
     game.Kill();
     game.Start();

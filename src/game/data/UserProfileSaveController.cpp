@@ -23,11 +23,13 @@ namespace {
 constexpr std::string_view SaveKey = "UserData";
 constexpr std::string_view DamagedSaveKey = "UserData.damaged";
 /// Seconds between two looks for changes: the most that a change waits for the disk, and the least between two
-/// writes that play causes.
-constexpr double ChangeCheckSeconds = 0.5;
+/// writes that play causes. A merge made just before the game is killed is kept, and a busy player's saves come
+/// no more than some six times a second: each costs the main thread the record's text (half a millisecond on a late
+/// game's save), and a thread of its own the sealing and the synced write (about a millisecond).
+constexpr double ChangeCheckSeconds = 0.15;
 /// Seconds of the wall's clock between two looks as well: what a kill can lose is counted on the wall, and a game whose
 /// clock runs with it looks exactly as often as before, while one that runs many times faster (a bot's) need not look
-/// for each of its half seconds.
+/// in each 0.15 s of its own.
 constexpr double ChangeCheckWallSeconds = 0.1;
 /// After a failed write, which the player has been told of, the next try that no one asked for waits this long.
 constexpr double RetryAfterFailureSeconds = 10;

@@ -10,14 +10,13 @@ namespace orvale {
 class SceneDisposable;
 class UserData;
 
-/// Keeps the save in the encrypted file: on request, when the game is left, and within half a second of any change
-/// to the record, which it finds by comparing the record's text with the one it wrote last; the text is made only when
-/// the record's fingerprint differs from the last look's. So play writes at most
-/// twice a second however fast the player taps, and a kill loses at most the last half second or so. Those are half
-/// a second of the game's clock, and the looks are also a tenth of a second of the wall's apart: a game whose clock
-/// runs many times faster than the wall looks less often for each of its seconds, and loses no more to a kill. A write
-/// that a change causes is encrypted and synced on a thread of its own and ends in the next frame; one asked for or
-/// on leaving the game ends before the call returns.
+/// Keeps the save in the encrypted file: on request, when the game is left, and within 0.15 s of any change to the
+/// record, which it finds by comparing the record's text with the one it wrote last; the text is made only when the
+/// record's fingerprint differs from the last look's. So play writes at most some six times a second however fast the
+/// player taps, and a kill loses at most the last 0.15 s or so. Those are seconds of the game's clock, and the looks
+/// are also a tenth of a second of the wall's apart: a game whose clock runs many times faster than the wall looks less
+/// often for each of its seconds, and loses no more to a kill. A write that a change causes is encrypted and synced on
+/// a thread of its own and ends in the next frame; one asked for or on leaving the game ends before the call returns.
 /// The title scene uses only the static operations.
 class UserProfileSaveController final : public Object {
 public:

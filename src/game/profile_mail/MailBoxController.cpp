@@ -35,10 +35,6 @@ Task<bool> MailBoxController::FetchAgain() {
     SetMailList(&reply);
     if (MailDatas) std::ranges::move(own, std::back_inserter(*MailDatas));
     ApplySaved();
-    // The badge counts the town's welcome before it is in the list.
-    const bool welcomeListed =
-        std::ranges::any_of(*MailDatas, [](const MailBoxData& mail) { return mail.DummyType == DummyType::Firstmail; });
-    if (!welcomeListed && !_userData.MailDataLocal->FirstMail && MailCount) MailCount->SetValue(MailCount->Value() + 1);
     co_return true;
 }
 
@@ -84,12 +80,16 @@ void MailBoxController::SetMail(const MailBoxData& mail) {
 void MailBoxController::CheckMailCount() {
     if (!MailCount) MailCount = std::make_shared<ReactiveProperty<int>>(0);
     const int64_t now = Now();
-    if (!MailDatas) return;
     int count = 0;
-    for (MailBoxData& mail : *MailDatas) {
+    bool welcomeListed = false;
+    static std::vector<MailBoxData> none;
+    for (MailBoxData& mail : MailDatas ? *MailDatas : none) {
         if (!mail.IsReceived && mail.ExpiredDateTicks != 0 && mail.ExpiredDateTicks <= now) mail.IsReceived = true;
         if (!mail.IsReceived) ++count;
+        welcomeListed = welcomeListed || mail.DummyType == DummyType::Firstmail;
     }
+    // The town's welcome joins the list only when the mailbox first opens; until then it is counted here, once.
+    if (!welcomeListed && Instance && !Instance->_userData.MailDataLocal->FirstMail) ++count;
     MailCount->SetValue(count);
 }
 
@@ -99,7 +99,10 @@ void MailBoxController::AddUpdateData() {
     MailBoxData mail(message);
     mail.DummyType = DummyType::Firstmail;
     if (!MailDatas) MailDatas.emplace();
-    MailDatas->push_back(std::move(mail));
+    // A mailbox opened again before the welcome was taken lists it once.
+    if (std::ranges::none_of(*MailDatas,
+                             [](const MailBoxData& listed) { return listed.DummyType == DummyType::Firstmail; }))
+        MailDatas->push_back(std::move(mail));
     CheckMailCount();
 }
 

@@ -77,38 +77,38 @@ int WritesDuring(double seconds, const std::function<void()>& eachFrame = [] {})
     return writes;
 }
 
-TEST_F(LocalSave, EveryChangeReachesTheDiskWithinHalfASecondAndTapsAreWrittenTogether) {
+TEST_F(LocalSave, EveryChangeReachesTheDiskWithinAFifthOfASecondAndTapsAreWrittenTogether) {
     controller.Save(true);
     EXPECT_EQ(WritesDuring(3), 0) << "nothing changed";
 
     // A change to a plain member, which nothing announces, as a claim of the promoted game's gift makes.
     save->HarboData->ShownUrls.push_back("https://games.example/pond");
-    EXPECT_EQ(WritesDuring(0.55), 1);
+    EXPECT_EQ(WritesDuring(0.2), 1);
     EXPECT_EQ(UserData::Parse(OnDisk())->HarboData->ShownUrls.size(), 1);
 
     // A merge in every frame for ten seconds.
     const int writes = WritesDuring(10, [&] { save->Exp = save->Exp.Value() + 1; });
-    EXPECT_GE(writes, 19);
-    EXPECT_LE(writes, 21) << "two writes a second";
-    RunSeconds(0.55);
+    EXPECT_GE(writes, 59);
+    EXPECT_LE(writes, 67) << "some six writes a second";
+    RunSeconds(0.2);
     EXPECT_EQ(UserData::Parse(OnDisk())->Exp.Value(), save->Exp.Value());
 
     save->Gold = 2;
     controller.EnableAutoSave = false;
     EXPECT_EQ(WritesDuring(601), 0) << "while the game is away";
     controller.EnableAutoSave = true;
-    EXPECT_EQ(WritesDuring(0.55), 1);
+    EXPECT_EQ(WritesDuring(0.2), 1);
 }
 
 TEST_F(LocalSave, AChangeUndoneAfterASaveOnRequestReachesTheDiskToo) {
     controller.Save(true);
-    RunSeconds(0.55);
+    RunSeconds(0.2);
     // The record goes back to what the last look saw, but the disk holds what the save on request wrote.
     save->Gold = 3;
     controller.Save(true);
     ASSERT_EQ(GoldOnDisk(), 3);
     save->Gold = 0;
-    EXPECT_EQ(WritesDuring(0.55), 1);
+    EXPECT_EQ(WritesDuring(0.2), 1);
     EXPECT_EQ(GoldOnDisk(), 0);
 }
 
@@ -138,23 +138,23 @@ TEST_F(LocalSave, WhatMovesOnWithTheClockAloneWaitsForTheNextChange) {
     };
     EXPECT_EQ(WritesDuring(3, step), 0);
 
-    // Anything else that changes is written with them, within half a second.
+    // Anything else that changes is written with them, within a fifth of a second.
     const int writes = WritesDuring(3, [&] {
         step();
         save->Exp = save->Exp.Value() + 1;
     });
-    EXPECT_GE(writes, 5);
-    EXPECT_LE(writes, 7);
-    RunSeconds(0.55);
+    EXPECT_GE(writes, 17);
+    EXPECT_LE(writes, 21);
+    RunSeconds(0.2);
     for (const auto& change : std::vector<std::function<void()>>{
              [&] { board->BoardItems(0, 0)->ReachingItemProduct->NumberGenerations++; },
              [&] { board->BoardItems(1, 0)->Chest->ProductAmount = 3; },
              [&] { board->BoardItems(4, 0) = item([](MergeItemLocal& it) { it.Chest.emplace(); }); },
              [&] { board->BoardItems(3, 0) = nullptr; },
          }) {
-        EXPECT_EQ(WritesDuring(0.55, step), 0);
+        EXPECT_EQ(WritesDuring(0.2, step), 0);
         change();
-        EXPECT_EQ(WritesDuring(0.55, step), 1);
+        EXPECT_EQ(WritesDuring(0.2, step), 1);
     }
     // Leaving the game writes the clock too.
     application.InjectFocus(false);

@@ -13,7 +13,11 @@ namespace {
 using Mail = GetMailsResponse::RedeemGiftData;
 
 struct MailBoxTest : QuestRules {
-    MailBoxTest() { MailBoxController::CleanUp(); }
+    /// A player who has taken the town's welcome, unless a test says otherwise: the counts are the server's letters.
+    MailBoxTest() {
+        MailBoxController::CleanUp();
+        user->MailDataLocal->FirstMail = true;
+    }
     ~MailBoxTest() override { MailBoxController::CleanUp(); }
 
     static GetMailsResponse Reply(std::vector<Mail> mails) {
@@ -53,6 +57,19 @@ TEST_F(MailBoxTest, ServerIdsBecomeTheGamesKeysAndEmptyOnesAreSkipped) {
         EXPECT_EQ(data.ItemCountList, counts);
         EXPECT_EQ(data.MailType, MailType::DetailedItem);
     }
+}
+
+TEST_F(MailBoxTest, TheWelcomeIsCountedOnceBeforeAndAfterItIsListed) {
+    Saved().FirstMail = false;
+    Restart({Mail{.ID = 3}});
+    EXPECT_EQ(Count(), 2) << "before the mailbox first opens";
+    for (int opening = 0; opening < 2; ++opening) {
+        MailBoxController::AddUpdateData();
+        EXPECT_EQ(MailBoxController::MailDatas->size(), 2u);
+        EXPECT_EQ(Count(), 2);
+    }
+    Restart({Mail{.ID = 3}});
+    EXPECT_EQ(Count(), 2) << "the next start";
 }
 
 TEST_F(MailBoxTest, TheListIsNewestFirstAndAFailedFetchLeavesItEmpty) {

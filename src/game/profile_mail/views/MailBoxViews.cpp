@@ -73,8 +73,7 @@ private:
 };
 ORVALE_COMPONENT(MailBoxButton)
 
-/// The count of letters to open. The welcome letter joins the list only when the mailbox is first opened, so it is
-/// counted here before that.
+/// The count of letters to open (`MailBoxController::CheckMailCount`).
 class MailBoxRedBadget final : public CountBadge {
 public:
     void Construct(UserData& userData) { _userData = &userData; }
@@ -83,10 +82,7 @@ private:
     void Bind(Refs& refs) override { refs.Optional("label", _textCount); }
     void Start() override {
         SetActive(false);
-        if (!MailBoxController::MailCount) return;
-        if (!_userData->MailDataLocal->FirstMail) {
-            MailBoxController::MailCount->SetValue(MailBoxController::MailCount->Value() + 1);
-        }
+        MailBoxController::CheckMailCount();
         MailBoxController::MailCount->Subscribe(this, [this](int value) { OnCount(value); });
     }
 
@@ -196,8 +192,9 @@ private:
         cell.GetComponent<MailBoxItemView>()->SetView(*this, _datas[index]);
     }
     void SetText() {
-        Text_MailDescription->SetText(Format("[{0}/{1}] ", static_cast<int>(_datas.size()), maxMailCount) +
-                                      AppUtils::LocFormat("MailBox_PeriodDescription"));
+        Text_MailDescription->SetText(
+            AppUtils::LocFormat("MailBox_Listed", static_cast<int>(_datas.size()), maxMailCount) + " " +
+            AppUtils::LocFormat("MailBox_PeriodDescription"));
     }
 
     UserData* _userData = nullptr;
