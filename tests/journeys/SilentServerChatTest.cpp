@@ -1,6 +1,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +101,7 @@ TEST_P(SilentServerChat, ALineWrittenWhileItSleepsIsTakenWithinSecondsOfItsWakin
     Doze(4 * AcknowledgedWithin, taken);
     const double after = WallSince(woke);
     RecordProperty("secondsToTheLine", std::to_string(after));
+    std::cout << "The line was taken " << after << " s after the server woke\n";
     EXPECT_LE(after, AcknowledgedWithin);
     game.Until(taken, "the line taken", 1e6);
     EXPECT_EQ(Lines(false), std::vector<std::string>{"are you awake?"});
