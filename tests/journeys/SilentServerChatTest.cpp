@@ -103,7 +103,8 @@ TEST_P(SilentServerChat, ALineWrittenWhileItSleepsIsTakenWithinSecondsOfItsWakin
     RecordProperty("secondsToTheLine", std::to_string(after));
     std::cout << "The line was taken " << after << " s after the server woke\n";
     EXPECT_LE(after, AcknowledgedWithin);
-    game.Until(taken, "the line taken", 1e6);
+    // Taken once, however late.
+    Doze(2 * ChatController::LongestRetrySec, taken);
     EXPECT_EQ(Lines(false), std::vector<std::string>{"are you awake?"});
     EXPECT_TRUE(Lines(true).empty());
 }
