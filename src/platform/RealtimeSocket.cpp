@@ -58,6 +58,7 @@ RealtimeSocket::~RealtimeSocket() { Close(); }
 
 Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
     Close();
+    _silent = false;
     auto link = std::make_shared<Link>();
     _link = link;
     if (IsCutOff()) {
@@ -97,6 +98,7 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
         }
+        _silent = link->state == Link::Connecting && _link == link;
         // The server closes a connection whose token it refuses right after the handshake.
         for (int i = 0; i < 4 && link->state == Link::Open; ++i) {
             co_await Delay(0.05, TimeKind::Real);

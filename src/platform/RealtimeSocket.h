@@ -24,6 +24,9 @@ public:
     void Send(const std::string& frame);
     void Close();
     bool IsConnected() const;
+    /// Whether the last ConnectAsync gave up because the server said nothing for its whole wait: a machine that
+    /// sleeps keeps taking connections and answers none of them. A refusal or a closed door is an answer.
+    bool WasSilent() const { return _silent; }
 
     Stream<std::string> OnFrame() const { return _frames; }
     /// Once, when a connected socket is closed by either side.
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<Link> _link;
     Subject<std::string> _frames;
     Subject<> _closed;
+    bool _silent = false;
 };
 
 }  // namespace orvale

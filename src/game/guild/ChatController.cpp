@@ -35,6 +35,8 @@ namespace orvale {
 namespace {
 
 constexpr int JoinRequestCode = -5;
+/// The server's answer to a socket's handshake.
+constexpr int SwitchingProtocols = 101;
 /// The server's code for a line that came too soon after the others.
 constexpr int TooManyLinesCode = 8;
 /// Where the chat's list keeps a line that waits to be sent, by its name.
@@ -57,6 +59,9 @@ void ToastTooFast() {
 }
 
 GuildController* Guild() { return GuildController::Instance ? GuildController::Instance.Get() : nullptr; }
+
+/// The chat's socket is an exchange with the game's server as its calls are.
+std::string SocketUrl() { return Network::ServerUrl() + "/ws"; }
 
 }  // namespace
 
@@ -249,9 +254,11 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     // A server that cannot be reached is no fault of the game's: the chat says so once and keeps trying.
     if (!session.Session() || !co_await socket.ConnectAsync(session.Session()->AuthToken)) {
         if (!std::exchange(_outageTold, true)) Log::Warning("ChatController could not open the guild chat");
+        if (_socket.get() == &socket && socket.WasSilent()) NoteSilence("The guild chat's server said nothing");
         co_return false;
     }
     if (_socket.get() != &socket) co_return false;
+    NoteAnswer();
     OnOpen();
     const auto joined = co_await Ask("channel_join", Json::Object({{"group_id", guildID}}));
     if (!joined) {
@@ -306,6 +313,19 @@ void ChatController::Logout() {
     GuildIdController::Instance().SetLogo(0);
     GuildHelpListController::ClearGetHelpMembers();
     if (auto* guild = Guild()) guild->InitGuildInfo();
+}
+
+void ChatController::NoteSilence(const std::string& why) {
+    // While the game knows its server silent, the waits to try again ask it every few seconds whether it is back, and
+    // its answer ends them: what the player wrote meanwhile goes within seconds of its waking.
+    _silenceNoted = true;
+    NetWorkController::NoteExchange(SocketUrl(), HttpResponse::NoReply(why));
+}
+
+void ChatController::NoteAnswer() {
+    // Only a silence that the chat told of is ended by the chat: the game's calls tell of their own.
+    if (std::exchange(_silenceNoted, false))
+        NetWorkController::NoteExchange(SocketUrl(), {.status = SwitchingProtocols});
 }
 
 void ChatController::OnOpen() { _joinGuildChat.SetValue(true); }
@@ -365,6 +385,7 @@ Task<> ChatController::ExpireAnswer(std::string cid) {
         // answer, so that the caller finds the chat away and says so.
         if (_socket.get() == socket && IsConnected()) {
             Log::Warning("ChatController: the server did not answer, so the chat connects again");
+            NoteSilence("The guild chat's server did not answer");
             DropSocket();
             KeepTrying();
         }

@@ -107,6 +107,10 @@ private:
     void OnFrame(const std::string& frame);
     void OnOpen();
     void OnClose();
+    /// The server said nothing on the chat's socket: the game takes it for away, as when its calls go unanswered.
+    void NoteSilence(const std::string& why);
+    /// The socket opened: a server that the chat found silent answers again.
+    void NoteAnswer();
     int ProfileImage() const;
     Task<> LeaveGuildTask();
     /// Closes the socket and fails what waits for its answers; the list stays as it is until the channel is back.
@@ -147,6 +151,8 @@ private:
     bool _tryNow = false;
     /// An outage is told once, until the chat is back.
     bool _outageTold = false;
+    /// Set while the game takes its server for away because the chat found it silent.
+    bool _silenceNoted = false;
     /// Set by each channel join, cleared by the history read that follows it.
     bool _historyPending = false;
     /// Where the next older page of the history starts; empty once the oldest page is filed.
