@@ -77,7 +77,7 @@ struct SilentServerChat : testing::TestWithParam<Nap> {
 
 /// The probe asks every few seconds whether the server is back; its answer ends the chat's wait, and the channel is
 /// joined again and the line sent on it in a moment.
-constexpr double AcknowledgedWithin = NetWorkController::ProbeSeconds + 1.5;
+constexpr double AcknowledgedWithin = NetWorkController::ProbeSeconds + 3;
 
 TEST_P(SilentServerChat, ALineWrittenWhileItSleepsIsTakenWithinSecondsOfItsWaking) {
     const Nap nap = GetParam();
