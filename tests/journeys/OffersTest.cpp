@@ -3,6 +3,7 @@
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/UIView.h"
+#include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
@@ -517,6 +518,52 @@ TEST_F(OffersJourney, AHintThatComesOnAsThePlayerPlaysIsReadBeforeAnythingOpens)
     game.Until([&opened] { return opened >= 0; }, "what waits",
                static_cast<float>(UIViewController::UnplayedSeconds) + 2);
     EXPECT_GE(opened - hinted, UIViewController::UnplayedSeconds - 0.1) << "it came as the hint did";
+}
+
+/// A scene read to its end leaves the player looking at what it left, as the chapter's scenes do: the presses that
+/// read its lines were no play, and what waits comes after a long rest, not a short one after the last line.
+TEST_F(OffersJourney, WhatASceneLeavesIsTakenInBeforeAnythingOpens) {
+    constexpr int SceneBeforeTheBoosterPack = 209000;
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    // The player has played in the town before, and rested since.
+    game.Drag(middle, aside);
+    game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+    const Lifetime waiting;
+    double opened = -1;
+    UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
+    DialogueController::Instance->StartDiaglogue(SceneBeforeTheBoosterPack);
+    double ended = Clock::RealTime();
+    for (; opened < 0; game.Wait(0.05f)) {
+        ASSERT_LT(Clock::RealTime() - ended, 40) << "what waits never came";
+        if (DialogueController::IsProgress()) ended = Clock::RealTime();
+        if (game.Shown("answerButton")) game.Tap("answerButton");
+        else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
+    }
+    EXPECT_GE(opened - ended, UIViewController::UnplayedSeconds - 0.1) << "it came as the scene ended";
+}
+
+/// An item taken from the board's rewards flies to its cell: the offer of the board's last row waits until it has
+/// landed and the player has watched it, as after a drag, not a mere rest after the tap.
+TEST_F(OffersJourney, TheBiggerBoardWaitsWhileARewardTakenOntoTheBoardPlaysOut) {
+    save = NotYetOfferedTheBiggerBoard();
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(static_cast<float>(UIViewController::ArrivalSeconds) - 2);
+    ASSERT_FALSE(Stacked("ExpandBoard"));
+    MergeBoardController::Instance->Board()->Data()->InsertStack(
+        MergeItemLocalFactory::CreateDefault(ItemType::huapen_01));
+    game.Wait(0.2f);
+    game.Tap("stackButton");
+    const double tapped = Clock::RealTime();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    const double opened = Clock::RealTime();
+    EXPECT_GE(opened - tapped, UIViewController::AfterPlaySeconds - 0.05) << "it came as the reward landed";
+    EXPECT_LT(opened - tapped, UIViewController::UnplayedSeconds) << "the reward taken was no play";
+    CloseWithOneEsc();
 }
 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/board/BoardMessages.h"
 #include "game/city/SceneGame.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/city/placeables/AppearFacade.h"
@@ -94,7 +95,12 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         _liftedAt = Clock::RealTime();
         if (up.dragging) _dragAt = Clock::RealTime();
     });
-    Clock::EveryLateUpdate().Subscribe(this, [this] { WatchHints(); });
+    // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
+    MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _dragAt = Clock::RealTime(); });
+    Clock::EveryLateUpdate().Subscribe(this, [this] {
+        WatchHints();
+        WatchScenes();
+    });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
                                          [this](const PointerEvent&) { _dragAt = _playedAt = Clock::RealTime(); });
@@ -194,7 +200,8 @@ bool UIViewController::AtRest() {
     // Come onto a screen, or left with it as a panel closes, the player takes in what is there, and then plays: a
     // stillness before the first touch is no rest, unless it lasts.
     // A hint that has come on as they played is read in the same way.
-    const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt});
+    // So is what a scene leaves, a task's end among them: the presses that read its lines were no play.
+    const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt, _sceneEndedAt});
     const bool takenIn = _playedAt > takingIn || now - takingIn >= UnplayedSeconds;
     // Watched while anything waits, so that a sale knows how long the level has waited.
     LevelWaits();
@@ -212,6 +219,11 @@ void UIViewController::WatchHints() {
                        shown, [this](const GuideUI* hint) { return std::ranges::find(_hints, hint) == _hints.end(); }))
         _hintCameAt = Clock::RealTime();
     _hints = shown;
+}
+
+void UIViewController::WatchScenes() {
+    const bool scene = DialogueController::IsProgress();
+    if (std::exchange(_sceneOn, scene) && !scene) _sceneEndedAt = Clock::RealTime();
 }
 
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {
