@@ -200,7 +200,7 @@ bool UIViewController::AtRest() {
     // Come onto a screen, or left with it as a panel closes, the player takes in what is there, and then plays: a
     // stillness before the first touch is no rest, unless it lasts.
     // A hint that has come on as they played is read in the same way.
-    // So is what a scene leaves, a task's end among them: the presses that read its lines were no play.
+    // So is what a scene, or a task's change of the town, leaves: the presses that read its lines were no play.
     const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt, _sceneEndedAt});
     const bool takenIn = _playedAt > takingIn || now - takingIn >= UnplayedSeconds;
     // Watched while anything waits, so that a sale knows how long the level has waited.
@@ -223,7 +223,10 @@ void UIViewController::WatchHints() {
 
 void UIViewController::WatchScenes() {
     const bool scene = DialogueController::IsProgress();
-    if (std::exchange(_sceneOn, scene) && !scene) _sceneEndedAt = Clock::RealTime();
+    const auto& city = SceneGame::Instance;
+    const bool task = city && (city->DoingQuest() || city->ShowingQuest());
+    if ((std::exchange(_sceneOn, scene) && !scene) || (std::exchange(_taskShown, task) && !task))
+        _sceneEndedAt = Clock::RealTime();
 }
 
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {

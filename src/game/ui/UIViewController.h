@@ -32,9 +32,9 @@ public:
     static constexpr double RestSeconds = 3;
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
-    /// How long a player who has come onto a screen, seen a panel close, a hint come on or a scene end, and not touched
-    /// the game since, must leave it alone before anything opens by itself: they are still taking in what is there.
-    /// Once they have played on, the usual rest will do.
+    /// How long a player who has come onto a screen, seen a panel close, a hint come on, a scene or a task's change of
+    /// the town end, and not touched the game since, must leave it alone before anything opens by itself: they are
+    /// still taking in what is there. Once they have played on, the usual rest will do.
     static constexpr double UnplayedSeconds = 15;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
     /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board, a drag,
@@ -141,7 +141,8 @@ private:
     bool LevelWaits();
     /// Notes when a hint comes on as the player plays.
     void WatchHints();
-    /// Notes when a scene's lines end: what is left is new to the player, as a screen come in is.
+    /// Notes when a scene's lines end, or a task's change of the town has played out: what is left is new to the
+    /// player, as a screen come in is.
     void WatchScenes();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
@@ -170,9 +171,10 @@ private:
     /// When a hint last came on as the player played, and the hints that showed in the last step.
     double _hintCameAt = -1e9;
     std::vector<const GuideUI*> _hints;
-    /// When a scene last ended, and whether one is on now.
+    /// When a scene or a task's change of the town last ended, and whether one is on now.
     double _sceneEndedAt = -1e9;
     bool _sceneOn = false;
+    bool _taskShown = false;
     /// The views open now that the game opened by itself: their closing is no panel that the player takes in.
     std::vector<Ref<UIView>> _offeredViews;
     /// What AtRest found in this frame.
