@@ -107,6 +107,8 @@ void Driver::Settle() {
         if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))
             quiet = AfterScene;
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
+        // Only what still waits to open needs the longer quiet.
+        if (quietFor >= Rest && UIViewController::Waiting() == 0) quiet = Rest;
         if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
         else if (!Get<UIViewController>().IsEmpty()) Back();
         else if (Shown("answerButton")) Tap("answerButton");

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
@@ -236,6 +237,10 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
     Ref<UIView> withdrawn;
     for (;;) {
         const double queuedAt = Clock::RealTime();
+        ++views->_waiting;
+        const Finally waited([views] {
+            if (views) --views->_waiting;
+        });
         // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
         co_await WaitUntil([views, queuedAt, &ready] {
             // Not while what the last one opens is on its way.

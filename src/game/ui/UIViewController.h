@@ -59,6 +59,8 @@ public:
     /// something of the town's waits while a board is open.
     static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
     static bool InTown();
+    /// How many views wait to be opened by ShowAtRest now.
+    static int Waiting() { return Instance ? Instance->_waiting : 0; }
     /// `ready` for a sale that the game offers by itself: it waits, besides, while a level waits to be taken (for
     /// `LevelWaitSeconds` at most), where a notice that a sequence of the story opens does not.
     static std::function<bool()> Sale(std::function<bool()> ready = {});
@@ -175,6 +177,7 @@ private:
     double _sceneEndedAt = -1e9;
     bool _sceneOn = false;
     bool _taskShown = false;
+    int _waiting = 0;
     /// The views open now that the game opened by itself: their closing is no panel that the player takes in.
     std::vector<Ref<UIView>> _offeredViews;
     /// What AtRest found in this frame.
