@@ -3,6 +3,7 @@
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/UIView.h"
+#include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
@@ -191,8 +192,9 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
                             static_cast<int>(std::lround(test.after * 1000))));
         BuildTheStarterQuest();
         const Vec2 button = game.Locate(test.button);
+        // What the task's build left is taken in first.
         game.Until([] { return Stacked("StarterPack"); }, "the starter pack at rest",
-                   static_cast<float>(UIViewController::AfterPlaySeconds + UIViewController::RestSeconds) + 2);
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         if (test.after > 0) game.Wait(test.after);
         game.Press(button);
         game.Wait(1.5f);
@@ -517,6 +519,68 @@ TEST_F(OffersJourney, AHintThatComesOnAsThePlayerPlaysIsReadBeforeAnythingOpens)
     game.Until([&opened] { return opened >= 0; }, "what waits",
                static_cast<float>(UIViewController::UnplayedSeconds) + 2);
     EXPECT_GE(opened - hinted, UIViewController::UnplayedSeconds - 0.1) << "it came as the hint did";
+}
+
+/// A scene read to its end, or a task's change of the town played out, leaves the player looking at what it left, as
+/// a chest that a task puts in the town: the presses that read its lines were no play, and what waits comes after a
+/// long rest, not a short one after the show.
+TEST_F(OffersJourney, WhatASceneOrATaskLeavesIsTakenInBeforeAnythingOpens) {
+    constexpr int SceneBeforeTheBoosterPack = 209000;
+    struct Case {
+        const char* what;
+        std::function<void(OffersJourney&)> show;
+    };
+    const Case cases[] = {
+        {"a scene read to its end",
+         [](OffersJourney&) { DialogueController::Instance->StartDiaglogue(SceneBeforeTheBoosterPack); }},
+        {"a task's build in the town",
+         [](OffersJourney& test) { test.game.Get<QuestController>().CompleteQuest_Force(StarterQuest); }},
+    };
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        save = Saves::After(6);
+        game.StartOn(*save);
+        game.Settle();
+        // The player has played in the town before, and rested since.
+        game.Drag(middle, aside);
+        game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+        const Lifetime waiting;
+        double opened = -1;
+        UIViewController::ShowAtRest(waiting, [&opened] { opened = Clock::RealTime(); });
+        each.show(*this);
+        double shown = Clock::RealTime();
+        for (; opened < 0; game.Wait(0.05f)) {
+            ASSERT_LT(Clock::RealTime() - shown, 40) << "what waits never came";
+            const auto& city = SceneGame::Instance;
+            if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))
+                shown = Clock::RealTime();
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
+        }
+        EXPECT_GE(opened - shown, UIViewController::UnplayedSeconds - 0.1) << "it came as the show ended";
+    }
+}
+
+/// An item taken from the board's rewards flies to its cell: the offer of the board's last row waits until it has
+/// landed and the player has watched it, as after a drag, not a mere rest after the tap.
+TEST_F(OffersJourney, TheBiggerBoardWaitsWhileARewardTakenOntoTheBoardPlaysOut) {
+    save = NotYetOfferedTheBiggerBoard();
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(static_cast<float>(UIViewController::ArrivalSeconds) - 2);
+    ASSERT_FALSE(Stacked("ExpandBoard"));
+    MergeBoardController::Instance->Board()->Data()->InsertStack(
+        MergeItemLocalFactory::CreateDefault(ItemType::huapen_01));
+    game.Wait(0.2f);
+    game.Tap("stackButton");
+    const double tapped = Clock::RealTime();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    const double opened = Clock::RealTime();
+    EXPECT_GE(opened - tapped, UIViewController::AfterPlaySeconds - 0.05) << "it came as the reward landed";
+    EXPECT_LT(opened - tapped, UIViewController::UnplayedSeconds) << "the reward taken was no play";
+    CloseWithOneEsc();
 }
 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the

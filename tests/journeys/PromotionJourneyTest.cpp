@@ -48,8 +48,9 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
 }
 
-/// Where nothing opens the page, nothing was earned: the panel goes on offering its reward (its "+20" and its dot),
-/// in this Tasks window and the next ones, after a start too, and pays it the first time something opens the page.
+/// Where nothing opens the page, nothing was earned: the notice says so and where the page is, the panel goes on
+/// offering its reward (its "+20" and its dot), in this Tasks window and the next ones, after a start too, and pays it
+/// the first time something opens the page.
 TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndItsRewardStaysOfferedUntilOneDoes) {
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
@@ -63,7 +64,7 @@ TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndItsRewardStaysOfferedU
     game.Tap("harbo");
     game.Until("SystemToast");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Settings_LinkNotOpened", opened[0]));
+    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Harbo_LinkNotOpenedReward", offered, opened[0]));
     game.Wait(2);
     EXPECT_FALSE(game.Shown("ViewGetReward"));
     EXPECT_EQ(Diamonds(), before);

@@ -6,6 +6,8 @@
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/QuestLocal.h"
+#include "game/tutorial/IContentPossible.h"
 #include "support/BoardJourney.h"
 #include "support/Windows.h"
 
@@ -49,6 +51,33 @@ TEST_P(SaleQuestion, NamesTheButtonsThatTheBoardShowsAfterTheSale) {
     // And no word beside Undo reads as the button that the question sends the player to later.
     EXPECT_FALSE(Strings::Contains(game.Text("soldCaption"), game.Text("recycleButton")))
         << "the sold item's caption reads \"" << game.Text("soldCaption") << "\", as the bin's button";
+}
+
+/// Before the shop opens the Sold bin is not beside the board, though a full board sells: the question sends the
+/// player to Undo alone, which is there after the sale.
+struct SaleQuestionBeforeTheShop : BoardJourney {};
+
+TEST_F(SaleQuestionBeforeTheShop, NamesOnlyUndoWhileTheSoldBinIsNotThere) {
+    constexpr int ShopOpens = 1080;
+    save->QuestOrder->Completed.Remove(ShopOpens);
+    Put({0, 0}, ItemType::lansede_xiongbu_01);
+    FillFreeCells(ItemType::huapen_01);
+    Play();
+    ASSERT_FALSE(game.Get<IContentPossible>().PossibleShopSale()) << "the shop is open";
+    game.Tap("0,0");
+    game.Wait(1);
+    game.Tap("sellButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewSellCheck")) << "no question before the first sale of a chest";
+    const std::string question = game.Text("ViewSellCheck/textDescBottom");
+    EXPECT_FALSE(Strings::Contains(question, AppUtils::LocFormat("Recycle_Button")))
+        << "the question \"" << question << "\" sends the player to a bin that is not there";
+    game.Tap("ViewSellCheck/buttonSale");
+    game.Wait(1.5f);
+    ASSERT_EQ(At({0, 0}), ItemType::None) << "the chest was not sold";
+    EXPECT_FALSE(game.Shown("recycleButton")) << "the bin came before the shop";
+    ASSERT_TRUE(game.Shown("undoButton"));
+    EXPECT_TRUE(Strings::Contains(question, game.Text("undoButton"))) << question;
 }
 
 ORVALE_IN_WINDOWS(SaleQuestion, Window{1152, 864, "English"}, Window{540, 960, "Spanish"}, Window{1280, 720, "Spanish"},

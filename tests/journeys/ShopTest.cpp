@@ -295,6 +295,8 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
 }
 
+/// At its cap or above, the energy popup says what is true then: the charging has stopped, while diamonds still buy
+/// more; "full" would not be, beside a card that sells energy.
 TEST_F(ShopJourney, AtItsCapOrAboveTheEnergyPopupSaysSoAndAsksNobodyToWatchForMore) {
     Settings::Override("adsOutcome", "finish");
     const auto adButton = [] { return Targets::Find("adOffer")->GetComponent<ShopItemView>()->IsButtonOn(); };
@@ -305,7 +307,8 @@ TEST_F(ShopJourney, AtItsCapOrAboveTheEnergyPopupSaysSoAndAsksNobodyToWatchForMo
         Press("energyBar");
         // The count above the cap as it stands, beside the cap.
         EXPECT_EQ(game.Text("ViewBuyEnergy/barLabel"), Format("{0} / 100", energy));
-        EXPECT_EQ(game.Text("ViewBuyEnergy/timerText") == LocFormat("GuildErrorMessage_MaxEnergy"), !offered) << energy;
+        EXPECT_EQ(game.Text("ViewBuyEnergy/timerText") == LocFormat("UIEnergy_NoChargeAtCap", 100), !offered) << energy;
+        EXPECT_NE(game.Text("ViewBuyEnergy/timerText"), LocFormat("GuildErrorMessage_MaxEnergy")) << energy;
         EXPECT_EQ(game.Shown("adOffer"), offered) << energy;
         EXPECT_TRUE(game.Shown("energyOffer")) << "diamonds still buy energy beyond the cap, at " << energy;
     }
@@ -322,7 +325,7 @@ TEST_F(ShopJourney, AtItsCapOrAboveTheEnergyPopupSaysSoAndAsksNobodyToWatchForMo
     EXPECT_TRUE(game.Shown("adOffer"));
     EXPECT_FALSE(adButton());
     Press("adOffer/buy");
-    EXPECT_TRUE(Toasted("GuildErrorMessage_MaxEnergy"));
+    EXPECT_TRUE(Toasted("UIEnergy_AdBelowCap", 100)) << "the resting button did not say why";
     EXPECT_EQ(User().Energy.Value(), 100) << "no ad was played";
 }
 
@@ -330,7 +333,7 @@ TEST_F(ShopJourney, AHundredEnergyIsFullOnlyWithoutVip) {
     game.StartOn(*save);
     Press("energyBar");
     EXPECT_FALSE(game.Shown("vipMark"));
-    EXPECT_EQ(game.Text("ViewBuyEnergy/timerText"), LocFormat("GuildErrorMessage_MaxEnergy"));
+    EXPECT_EQ(game.Text("ViewBuyEnergy/timerText"), LocFormat("UIEnergy_NoChargeAtCap", 100));
 
     Settings::Override("storeOutcome", "approve");
     game.Get<ShopController>().TryPurchase(DataShop::Require(DataShop::Subscribe_Week), "test");

@@ -6,6 +6,7 @@
 #include "engine/core/Rest.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
@@ -240,6 +241,43 @@ TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
     EXPECT_FALSE(GuideHandClick::IsShow() &&
                  Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate("mainBoardButton")) < 5)
         << "past the first merge only the idle nudge points at the board";
+}
+
+/// The window maximised as a lesson's line types itself out, and resized again once it is whole: the line goes on from
+/// where it was, and a whole one stays whole; it never begins again.
+TEST_F(Tutorial, AResizeNeverStartsALessonsLineAgain) {
+    game.Start();
+    ObeyUntil(ProductItem1);
+    const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
+    for (int action = 0; !(game.Shown("ViewGuideDialog/message") && game.Text("ViewGuideDialog/message") == line);
+         ++action) {
+        ASSERT_LT(action, 40) << "the line that asks for the toolbox again never came";
+        ObeyGuide(game);
+    }
+    // How much of the line reads now: every letter once it is whole.
+    const auto typed = [&]() -> int {
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        const Ref<Label> label = message ? message->GetComponentInChildren<Label>() : nullptr;
+        if (!label) return 0;
+        const int visible = label->VisibleCharacters();
+        return visible < 0 ? label->CharacterCount() : visible;
+    };
+    game.Until([&] { return typed() > 0 && typed() < 20; }, "the line typing", 3);
+    int shown = typed();
+    for (const auto& [width, height] : {std::pair{1400, 1031}, std::pair{1100, 800}, std::pair{800, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        // A window manager that maximises the window takes its focus for a moment too.
+        game.App().InjectFocus(false);
+        game.App().Resize(width, height);
+        game.App().Step();
+        game.App().InjectFocus(true);
+        for (int frame = 0; frame < 40; ++frame) {
+            game.Pass(0.05f);
+            ASSERT_GE(typed(), shown) << "the line began again";
+            shown = typed();
+        }
+    }
+    ExpectText("TUTORIAL_ItemRecharge");
 }
 
 /// The window resized while the hand beckons to Merge, wider and narrower: the hand comes back on the button where it

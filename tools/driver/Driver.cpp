@@ -97,17 +97,24 @@ void Driver::StartOn(UserData& save) {
 }
 
 void Driver::Settle() {
-    // Long enough for what waits for the player to rest to come, and be closed.
-    constexpr float Quiet = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
-    float quietFor = 0;
+    // Long enough for what waits for the player to rest to come, and be closed; after a scene or a task's change of
+    // the town, what waits lets the player take in what it left first.
+    constexpr float Rest = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
+    constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
+    float quietFor = 0, quiet = Rest;
     const auto settled = [&] {
+        const auto& city = SceneGame::Instance;
+        if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))
+            quiet = AfterScene;
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
+        // Only what still waits to open needs the longer quiet.
+        if (quietFor >= Rest && UIViewController::Waiting() == 0) quiet = Rest;
         if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
         else if (!Get<UIViewController>().IsEmpty()) Back();
         else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);
-        return quietFor >= Quiet;
+        return quietFor >= quiet;
     };
     Until(settled, "the start-up popups to end");
 }

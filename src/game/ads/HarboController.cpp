@@ -1,10 +1,10 @@
 #include "game/ads/HarboController.h"
 
+#include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Disposables.h"
-#include "game/foundation/GlobalVars.h"
 
 namespace orvale {
 HarboController::HarboController(UserData& userData, SceneDisposable&) : _userData(userData) { Instance = this; }
@@ -32,11 +32,12 @@ std::string HarboController::GetIcon(const std::string& url) const {
 }
 
 Task<bool> HarboController::Goto(std::string url, std::string appName) {
-    // A page that nothing on the computer opened was not visited: the player is told so, nothing is paid, and the
-    // reward stays offered for when something opens it. The desktop's opener may take a moment to give up.
+    // A page that nothing on the computer opened was not visited: nothing is paid, and the reward stays offered for
+    // when something opens it; the panel tells the player so. The desktop's opener may take a moment to give up.
     const TaskSource<bool> opened;
-    PlatformURLUtils::OpenPage(url, [opened](bool taken) { opened.SetResult(taken); });
-    if (!co_await opened.GetTask()) co_return false;
+    OpenUrl(url, [opened](bool taken) { opened.SetResult(taken); });
+    _lastOpened = co_await opened.GetTask();
+    if (!_lastOpened) co_return false;
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);

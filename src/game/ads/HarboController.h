@@ -30,10 +30,13 @@ public:
     /// Opens the address and records the visit. True for the first visit; false, with nothing recorded, when nothing
     /// on the computer opened the address, whose reward then stays offered.
     Task<bool> Goto(std::string url, std::string appName);
+    /// Whether something on the computer opened the address of the last visit.
+    bool LastOpened() const { return _lastOpened; }
 
 private:
     std::unique_ptr<IHarboManager> _manager;
     bool _isInited = false;
+    bool _lastOpened = false;
     UserData& _userData;
     Stream<> _obsIconChanged;
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/board/BoardMessages.h"
 #include "game/city/SceneGame.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/city/placeables/AppearFacade.h"
@@ -94,7 +96,12 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         _liftedAt = Clock::RealTime();
         if (up.dragging) _dragAt = Clock::RealTime();
     });
-    Clock::EveryLateUpdate().Subscribe(this, [this] { WatchHints(); });
+    // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
+    MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _dragAt = Clock::RealTime(); });
+    Clock::EveryLateUpdate().Subscribe(this, [this] {
+        WatchHints();
+        WatchScenes();
+    });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
                                          [this](const PointerEvent&) { _dragAt = _playedAt = Clock::RealTime(); });
@@ -194,7 +201,8 @@ bool UIViewController::AtRest() {
     // Come onto a screen, or left with it as a panel closes, the player takes in what is there, and then plays: a
     // stillness before the first touch is no rest, unless it lasts.
     // A hint that has come on as they played is read in the same way.
-    const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt});
+    // So is what a scene, or a task's change of the town, leaves: the presses that read its lines were no play.
+    const double takingIn = std::max({arrived, _panelClosedAt, _hintCameAt, _sceneEndedAt});
     const bool takenIn = _playedAt > takingIn || now - takingIn >= UnplayedSeconds;
     // Watched while anything waits, so that a sale knows how long the level has waited.
     LevelWaits();
@@ -214,6 +222,14 @@ void UIViewController::WatchHints() {
     _hints = shown;
 }
 
+void UIViewController::WatchScenes() {
+    const bool scene = DialogueController::IsProgress();
+    const auto& city = SceneGame::Instance;
+    const bool task = city && (city->DoingQuest() || city->ShowingQuest());
+    if ((std::exchange(_sceneOn, scene) && !scene) || (std::exchange(_taskShown, task) && !task))
+        _sceneEndedAt = Clock::RealTime();
+}
+
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {
     const Ref<UIViewController> views = Instance;
     if (!views) co_return;
@@ -221,6 +237,10 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
     Ref<UIView> withdrawn;
     for (;;) {
         const double queuedAt = Clock::RealTime();
+        ++views->_waiting;
+        const Finally waited([views] {
+            if (views) --views->_waiting;
+        });
         // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
         co_await WaitUntil([views, queuedAt, &ready] {
             // Not while what the last one opens is on its way.

@@ -32,13 +32,13 @@ public:
     static constexpr double RestSeconds = 3;
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
-    /// How long a player who has come onto a screen, seen a panel close or a hint come on, and not touched the game
-    /// since, must leave it alone before anything opens by itself: they are still taking in what is there. Once they
-    /// have played on, the usual rest will do.
+    /// How long a player who has come onto a screen, seen a panel close, a hint come on, a scene or a task's change of
+    /// the town end, and not touched the game since, must leave it alone before anything opens by itself: they are
+    /// still taking in what is there. Once they have played on, the usual rest will do.
     static constexpr double UnplayedSeconds = 15;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
     /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board, a drag,
-    /// pinch or zoom of the town.
+    /// pinch or zoom of the town, an item taken from the board's rewards to its cell.
     static constexpr double AfterPlaySeconds = 5;
     /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
     /// longer has chosen to rest.
@@ -59,6 +59,8 @@ public:
     /// something of the town's waits while a board is open.
     static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
     static bool InTown();
+    /// How many views wait to be opened by ShowAtRest now.
+    static int Waiting() { return Instance ? Instance->_waiting : 0; }
     /// `ready` for a sale that the game offers by itself: it waits, besides, while a level waits to be taken (for
     /// `LevelWaitSeconds` at most), where a notice that a sequence of the story opens does not.
     static std::function<bool()> Sale(std::function<bool()> ready = {});
@@ -141,6 +143,9 @@ private:
     bool LevelWaits();
     /// Notes when a hint comes on as the player plays.
     void WatchHints();
+    /// Notes when a scene's lines end, or a task's change of the town has played out: what is left is new to the
+    /// player, as a screen come in is.
+    void WatchScenes();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -168,6 +173,11 @@ private:
     /// When a hint last came on as the player played, and the hints that showed in the last step.
     double _hintCameAt = -1e9;
     std::vector<const GuideUI*> _hints;
+    /// When a scene or a task's change of the town last ended, and whether one is on now.
+    double _sceneEndedAt = -1e9;
+    bool _sceneOn = false;
+    bool _taskShown = false;
+    int _waiting = 0;
     /// The views open now that the game opened by itself: their closing is no panel that the player takes in.
     std::vector<Ref<UIView>> _offeredViews;
     /// What AtRest found in this frame.

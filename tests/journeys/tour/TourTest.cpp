@@ -517,6 +517,8 @@ const Stop Stops[] = {
     {"ViewGuildBan", ToNewcomer + "; tap GuildItemView_1/btn_Ban", GuildReady, AGuildWithANewcomer},
     {"ViewGuildShop", ToOwnGuild + "; back; settle; tap guildShopButton", GuildReady},
     {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
+    // The card before a square is chosen: its hint, and under it the points the player still wants.
+    {"goQuestInfo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton", GuildReadyOnABingoDay},
     {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
     {"ViewGuildBingoOver", "past ViewGuildBingoOver", GuildReadyOnABingoDay, ABingoWeekEnded},
     {"goRankRewardPanel", "past ViewGuildBingoOver; tap bingoOverClaim", GuildReadyOnABingoDay, ABingoWeekEnded},
@@ -1406,6 +1408,32 @@ struct TourOnANetbook : Tour {
 TEST_P(TourOnANetbook, GivesItsTextsRoomToLift) { Visit(LiftedOnANetbook.at(GetParam().screen)); }
 
 INSTANTIATE_TEST_SUITE_P(Netbook, TourOnANetbook, testing::ValuesIn(StopsLiftedOnANetbook()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+/// The guild's bingo in the windows that a player with a 1400x1050 screen left it in, in Spanish, whose hint runs
+/// longest: the hint of the card wraps clear of the note of the points still wanted beneath it.
+std::vector<Stop> BingoStops() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewGuildBingo" || stop.screen == "goQuestInfo") stops.push_back(stop);
+    return stops;
+}
+
+struct BingoIn800x720 : Tour {
+    BingoIn800x720()
+        : Tour(ResizedByThePlayer({.width = 800, .height = 720, .screenWidth = 1400, .screenHeight = 1050})) {}
+};
+struct BingoIn1100x800 : Tour {
+    BingoIn1100x800()
+        : Tour(ResizedByThePlayer({.width = 1100, .height = 800, .screenWidth = 1400, .screenHeight = 1050})) {}
+};
+
+TEST_P(BingoIn800x720, KeepsItsTextsClear) { Visit("Spanish"); }
+TEST_P(BingoIn1100x800, KeepsItsTextsClear) { Visit("Spanish"); }
+
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn800x720, testing::ValuesIn(BingoStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops()),
                          [](const auto& stop) { return stop.param.screen; });
 
 /// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.

@@ -104,7 +104,8 @@ Dialog {
                     id: missionCard
                     x: 0; y: r4.y + 150; width: parent.width; height: 300; tone: "cream"
 
-                    BodyText { id: goQuestInfo; x: 24; y: 16; width: parent.width - 48; height: 190; term: "UIGuildBingo_SelectHint" }
+                    // Above the note of the points still wanted, which stands at the foot while it shows.
+                    BodyText { id: goQuestInfo; x: 24; y: 16; width: parent.width - 48; height: parent.height - 38 - goQuest_noti.height; term: "UIGuildBingo_SelectHint" }
                     Node {
                         id: goQuest_mission
                         anchors.fill: parent; anchors.margins: 20

@@ -7,8 +7,10 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardsInfoData.h"
 #include "game/economy/views/GetRewardPopup.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Disposables.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -63,9 +65,18 @@ void HarboPanel::LoadIcon() {
 Task<> HarboPanel::Goto() {
     if (!_config) co_return;
     const HarboConfigData config = *_config;
-    // Where nothing opened the page, nothing was earned, and the panel goes on offering its reward.
-    if (!co_await _harboController->Goto(config.url, config.name)) co_return;
     const std::vector<RewardData> rewards = Rewards();
+    const bool available = _harboController->RewardAvailable();
+    const bool first = co_await _harboController->Goto(config.url, config.name);
+    // Where nothing opened the page, nothing was earned, and the panel goes on offering its reward: the player is told
+    // where the page is, and that what it pays waits for its first opening.
+    if (!_harboController->LastOpened()) {
+        const std::string reward = _rewardNum->Text();
+        ToastUtils::Show(available && !rewards.empty()
+                             ? AppUtils::LocFormat("Harbo_LinkNotOpenedReward", reward, config.url)
+                             : AppUtils::LocFormat("Settings_LinkNotOpened", config.url));
+    }
+    if (!first) co_return;
     if (rewards.empty()) co_return;
     _rewardController->GetReward(rewards.front(), EarnedBy::HarboReward);
     Reload();

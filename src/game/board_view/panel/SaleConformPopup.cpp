@@ -8,6 +8,7 @@
 #include "game/data/AtlasConfig.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/tutorial/IContentPossible.h"
 
 namespace orvale {
 
@@ -40,8 +41,13 @@ void SaleConformPopup::Ask(ItemType type, int saleType, std::function<void()> on
     _icon->SetSprite(AtlasConfig::GetItemIcon(type));
     const char* question = saleType == 1 ? "Popup_itemsellcheck_lowlevel" : "Popup_itemsellcheck_highlevel";
     _textDesc->SetText(AppUtils::LocFormat(question, DataItem::GetNameLoc(type)));
-    // Only the main board has a recycle bin.
-    _textDescBottom->SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main);
+    // Only the main board has a recycle bin, and its button comes with the shop: until then the player is told of
+    // Undo alone.
+    const bool main = _boards->BoardIdent().Value() == MergeBoardIdent::Main;
+    _textDescBottom->SetActive(main);
+    if (main)
+        _textDescBottom->SetText(AppUtils::LocFormat(_gates->PossibleShopSale() ? "Popup_itemsellcheck_bottom"
+                                                                                : "Popup_itemsellcheck_bottom_undo"));
     Show();
 }
 

@@ -6,6 +6,7 @@
 namespace orvale {
 
 class Button;
+class IContentPossible;
 class IMergeBoardController;
 class Label;
 class Sprite;
@@ -13,7 +14,10 @@ class Sprite;
 /// Asks before the first sale of a valuable kind of item.
 class SaleConformPopup final : public BasePopup {
 public:
-    void Construct(IMergeBoardController& boards) { _boards = &boards; }
+    void Construct(IMergeBoardController& boards, IContentPossible& gates) {
+        _boards = &boards;
+        _gates = &gates;
+    }
 
     /// `saleType` is the item's SaleConform: 1 for a rare low level, 2 for a high one.
     void Ask(ItemType type, int saleType, std::function<void()> onSale);
@@ -25,6 +29,7 @@ private:
     void Answer(bool sell);
 
     IMergeBoardController* _boards = nullptr;
+    IContentPossible* _gates = nullptr;
     Ref<Button> _buttonSale, _buttonClose;
     Ref<Label> _textDesc, _textDescBottom;
     Ref<Sprite> _icon;

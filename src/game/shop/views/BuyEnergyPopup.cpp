@@ -109,8 +109,9 @@ private:
 
     std::string TimeString() const {
         const bool unlimited = _energy->EnergyInfinite().Value();
+        // At the cap only the charging stops: diamonds still buy energy beyond it.
         if (!unlimited && _energy->Energy().Value() >= _energy->MaxEnergy())
-            return AppUtils::LocFormat("GuildErrorMessage_MaxEnergy");
+            return AppUtils::LocFormat("UIEnergy_NoChargeAtCap", _energy->MaxEnergy());
         // As the energy bar reads it.
         const int seconds = unlimited
                                 ? std::max(0, static_cast<int>(_energy->GetLefthuoli_wuqiongTime().TotalSeconds()))
@@ -160,7 +161,7 @@ private:
 
     void OnAdWatchButtonClicked() {
         if (_shopItemAds->IsButtonOn()) OnPurchaseButtonClicked(_shopItemAds);
-        else if (IsFull()) BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildErrorMessage_MaxEnergy"));
+        else if (IsFull()) BubbleupNoticeView::Toast(AppUtils::LocFormat("UIEnergy_AdBelowCap", _energy->MaxEnergy()));
         else if (_gifts->Energy().usedUpToday)
             BubbleupNoticeView::Toast(AppUtils::LocFormat("DailyGift_FreeChanceReset_Tips_01"));
     }
