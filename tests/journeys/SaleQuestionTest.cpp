@@ -16,6 +16,22 @@
 namespace orvale {
 namespace {
 
+/// Asks to sell the chest at the board's corner and gives the question's words; the chest asks before its first sale.
+std::string AskToSellTheChest(Driver& game) {
+    game.Tap("0,0");
+    game.Wait(1);
+    game.Tap("sellButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewSellCheck")) << "no question before the first sale of a chest";
+    return game.Text("ViewSellCheck/textDescBottom");
+}
+
+/// Says yes to the question, and lets the sale play out.
+void Sell(Driver& game) {
+    game.Tap("ViewSellCheck/buttonSale");
+    game.Wait(1.5f);
+}
+
 struct SaleQuestion : BoardJourney, testing::WithParamInterface<Window> {
     SaleQuestion() : BoardJourney(WindowOf(GetParam().width, GetParam().height)) {}
 };
@@ -26,17 +42,12 @@ TEST_P(SaleQuestion, NamesTheButtonsThatTheBoardShowsAfterTheSale) {
     LanguageChoice::Apply(GetParam().language);
     save->Settings->SelectedLanguage = GetParam().language;
     Play();
-    game.Tap("0,0");
-    game.Wait(1);
-    game.Tap("sellButton");
-    game.Wait(1);
-    ASSERT_TRUE(game.Shown("ViewSellCheck")) << "no question before the first sale of a chest";
-    const std::string question = game.Text("ViewSellCheck/textDescBottom");
+    const std::string question = AskToSellTheChest(game);
+    ASSERT_FALSE(HasFailure());
     if (const char* dir = std::getenv("SHOTS"))
         game.Shot(
             Format("{0}/sale-question-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
-    game.Tap("ViewSellCheck/buttonSale");
-    game.Wait(1.5f);
+    Sell(game);
     ASSERT_EQ(At({0, 0}), ItemType::None) << "the chest was not sold";
     if (const char* dir = std::getenv("SHOTS"))
         game.Shot(
@@ -64,16 +75,11 @@ TEST_F(SaleQuestionBeforeTheShop, NamesOnlyUndoWhileTheSoldBinIsNotThere) {
     FillFreeCells(ItemType::huapen_01);
     Play();
     ASSERT_FALSE(game.Get<IContentPossible>().PossibleShopSale()) << "the shop is open";
-    game.Tap("0,0");
-    game.Wait(1);
-    game.Tap("sellButton");
-    game.Wait(1);
-    ASSERT_TRUE(game.Shown("ViewSellCheck")) << "no question before the first sale of a chest";
-    const std::string question = game.Text("ViewSellCheck/textDescBottom");
+    const std::string question = AskToSellTheChest(game);
+    ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(Strings::Contains(question, AppUtils::LocFormat("Recycle_Button")))
         << "the question \"" << question << "\" sends the player to a bin that is not there";
-    game.Tap("ViewSellCheck/buttonSale");
-    game.Wait(1.5f);
+    Sell(game);
     ASSERT_EQ(At({0, 0}), ItemType::None) << "the chest was not sold";
     EXPECT_FALSE(game.Shown("recycleButton")) << "the bin came before the shop";
     ASSERT_TRUE(game.Shown("undoButton"));
