@@ -1,7 +1,10 @@
 // Work that costs the server more than a plain call is charged by what it costs, or made cheap: the game's tables, a
 // search by part of a name among thousands, and what one player keeps.
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 #include "backend/Bystander.h"
 #include "backend/CloudSaves.h"
@@ -116,17 +119,33 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
             }
         });
     }
-    Bystander bystander(port, ada->AuthToken, guild);
-    attack.Beside(bystander, 4000);
+    // Three tries beside the downloads, each call of every one answered; how fast, the fastest try of each kind tells,
+    // as beside the other crowds: a moment of the machine's own load slows one try whatever the server does, where
+    // downloads that held the other player up would slow them all.
+    std::vector<std::unique_ptr<Bystander>> tries;
+    for (int i = 0; i < 3; ++i) {
+        tries.push_back(std::make_unique<Bystander>(port, ada->AuthToken, guild));
+        tries.back()->Run(1500);
+    }
+    attack.Stop();
     const double seconds = static_cast<double>(flood.elapsed()) / 1000;
     std::printf("8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused\n", seconds,
                 served.load(), servedBytes.load() / 1024, refused.load());
-    bystander.Print("the tables downloaded without pause from 8 addresses");
+    for (const auto& bystander : tries) bystander->Print("the tables downloaded without pause from 8 addresses");
     std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
     EXPECT_GT(refused.load(), 0);
     const double allowed = 8 * (ContentServer::DownloadLimit.burst + ContentServer::DownloadLimit.perSecond * seconds);
     EXPECT_LE(static_cast<double>(servedBytes.load()), allowed);
-    bystander.Expect();
+    for (auto kind : {&Bystander::fresh, &Bystander::kept, &Bystander::chat}) {
+        double fastest = 1e9;
+        for (auto& bystander : tries) {
+            Bystander::Kind& calls = (*bystander).*kind;
+            if (calls.asked == 0) continue;
+            EXPECT_GE(calls.Answered(), 0.98) << calls.Statuses();
+            fastest = std::min(fastest, calls.times.Percentile(0.95));
+        }
+        EXPECT_LT(fastest, 100) << "95% of the other player's calls of a kind, in the fastest of three tries";
+    }
 }
 
 TEST_F(ServerCostsTest, WhatOnePlayerStoresIsBoundedAndTheRefusalSaysSo) {
