@@ -123,6 +123,22 @@ struct FullBoard : testing::Test {
         game.Wait(0.5f);
         return toolbox;
     }
+
+    /// Taps `type` beside the toolbox while nothing waits for time: it stays, says so (`told`), and `idle` checks it;
+    /// then the toolbox starts charging, and it is tapped again.
+    template <class Idle>
+    void TapIdleThenCharging(ItemType type, std::string_view told, Idle idle) {
+        auto& items = Board().ItemContentManager();
+        ReachingItemProductLocal& toolbox = PutBesideTheToolbox(type);
+        Use(game, HandFork);
+        ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
+        idle(*items.Get(HandFork));
+        EXPECT_TRUE(Toasted(told));
+        game.Wait(4);
+        toolbox.ProductAmount = 0;
+        Use(game, HandFork);
+        game.Wait(0.5f);
+    }
 };
 
 TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
@@ -270,19 +286,11 @@ TEST_F(FullBoard, AGeneratorSaysWhenSelectedThatItIsNeverSold) {
 TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     auto& items = Board().ItemContentManager();
-    ReachingItemProductLocal& toolbox = PutBesideTheToolbox(shijian_tiaoguo_03);
-
-    Use(game, HandFork);
-    ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
-    EXPECT_EQ(items.Get(HandFork)->ItemType(), shijian_tiaoguo_03);
-    EXPECT_TRUE(Toasted("Board_TimeSkipNothingWaits_Tips"));
-    game.Wait(4);
-
-    toolbox.ProductAmount = 0;
-    Use(game, HandFork);
-    game.Wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(TapIdleThenCharging(shijian_tiaoguo_03, "Board_TimeSkipNothingWaits_Tips",
+                                                [](auto& item) { EXPECT_EQ(item.ItemType(), shijian_tiaoguo_03); }));
     EXPECT_FALSE(items.Get(HandFork));
-    EXPECT_GT(toolbox.ProductAmount.Value(), 0) << "the time went to the toolbox";
+    EXPECT_GT(items.Get(Toolbox)->ItemLocal()->ReachingItemProduct->ProductAmount.Value(), 0)
+        << "the time went to the toolbox";
     const int minutes = DataItem::Require(shijian_tiaoguo_03).ItemTap->TimeSkip;
     EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
                                    AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
@@ -291,18 +299,10 @@ TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
 TEST_F(FullBoard, AClockWithNothingBesideItToSpeedUpStaysAndSaysSoAndThenRuns) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     auto& items = Board().ItemContentManager();
-    ReachingItemProductLocal& toolbox = PutBesideTheToolbox(mofa_dingshiqi_04);
-
-    Use(game, HandFork);
-    ASSERT_TRUE(items.Get(HandFork));
-    EXPECT_FALSE(items.Get(HandFork)->ItemLocal()->Booster) << "nothing beside it waits for time";
-    EXPECT_TRUE(Toasted("Board_BoosterNothingBesideWaits_Tips"));
-    game.Wait(4);
-
-    // The toolbox beside it starts charging: now the clock has something to bring on.
-    toolbox.ProductAmount = 0;
-    Use(game, HandFork);
-    game.Wait(0.5f);
+    // Once the toolbox beside it starts charging, the clock has something to bring on.
+    ASSERT_NO_FATAL_FAILURE(TapIdleThenCharging(
+        mofa_dingshiqi_04, "Board_BoosterNothingBesideWaits_Tips",
+        [](auto& item) { EXPECT_FALSE(item.ItemLocal()->Booster) << "nothing beside it waits for time"; }));
     ASSERT_TRUE(items.Get(HandFork));
     EXPECT_TRUE(items.Get(HandFork)->ItemLocal()->Booster);
     game.Wait(4);
