@@ -133,7 +133,8 @@ TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
 }
 
 TEST_F(AccountStandingTest, TheOperatorsBanRefusesEveryCommandOfTheBannedDevice) {
-    Start();
+    // A Monday noon, so that the guild's bingo is in play whatever day the test runs on (it rests on Sundays).
+    Start(Json::Object(), "--now 2026-03-02T12:00:00");
     const Player ada = SignUp("ada"), bob = SignUp("bob");
     const std::string guild = Guild(ada, {&bob});
     const Json who = Json::Object({{"groupId", guild}});

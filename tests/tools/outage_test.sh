@@ -11,8 +11,14 @@ pid=
 trap '[ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${KEEP:-}" ] && cp "$work"/err "$work"/report "$KEEP"/; rm -rf "$work"' EXIT
 
 fail() { echo "$1"; exit 1; }
+# The server's clock runs from a Thursday, a week after the bot's own moment (the bot finishes that week's card), so
+# that the guild's bingo, which rests on Sundays, is in play whatever day the test runs on; a restart goes on from
+# where the clock had got to.
+begun=$(date +%s)
 serve() {
-    "$server" --port "$1" --data "$work/server" >"$work/url" 2>>"$work/server.log" &
+    local now
+    now=$(date -u -d "@$(($(date -u -d 2028-10-12T08:00:00Z +%s) + $(date +%s) - begun))" +%Y-%m-%dT%H:%M:%S)
+    "$server" --port "$1" --data "$work/server" --now "$now" >"$work/url" 2>>"$work/server.log" &
     pid=$!
     for _ in $(seq 100); do [ -s "$work/url" ] && break; sleep 0.1; done
     url=$(head -n 1 "$work/url")
