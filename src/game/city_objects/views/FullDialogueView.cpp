@@ -62,6 +62,7 @@ void FullDialogueView::Bind(Refs& refs) {
     refs("dialogue", _dialogue);
     refs("defaultView", _defaultView);
     refs("line", _text);
+    refs("questLine", _questLine);
     refs("nextMark", _nextMark);
     refs("selectableView", _selectableView);
     refs("answerList", _answerList);
@@ -94,6 +95,7 @@ void FullDialogueView::Open() {
     _active = true;
     _opened = true;
     Show();
+    _questLine->SetText("");
     HideCast();
     for (const auto& talker : _talkers) talker->Reset();
     ResetView(0);
@@ -213,13 +215,14 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
     _textInfo = _textInfo || OpensPlantBook(line);
     _defaultView->Set("narrating", line.Actor.empty());
     _typedAt = std::numeric_limits<double>::lowest();
-    _textWriter.StartWriter(
-        _text, AppUtils::LocFormat(line.DescriptionKey), DialogueController::Instance->TextSpeed, [this] {
-            // A press in the moment after only shows the line (see OnPressDialogue): the mark that says a tap goes
-            // on comes once one does.
-            _typedAt = Clock::RealTime();
-            Clock::After(_row, Input::QuickTapTime, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
-        });
+    const std::string text = AppUtils::LocFormat(line.DescriptionKey);
+    _textWriter.StartWriter(_text, text, DialogueController::Instance->TextSpeed, [this] {
+        // A press in the moment after only shows the line (see OnPressDialogue): the mark that says a tap goes on
+        // comes once one does.
+        _typedAt = Clock::RealTime();
+        Clock::After(_row, Input::QuickTapTime, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
+    });
+    _questLine->SetText(text);
     SetDialogue(line);
 }
 

@@ -71,6 +71,8 @@ private:
     Ref<Node> _dialogue;
     Ref<Node> _defaultView;
     Ref<Label> _text;
+    /// The line that a choice's answers answer, kept in its box.
+    Ref<Label> _questLine;
     Ref<Node> _nextMark;
     Ref<Node> _selectableView;
     Ref<Node> _answerList;
