@@ -133,6 +133,7 @@ struct DoubleClick : NamedCase {
     /// From the first click's release to the second's press.
     float gap;
     Window window;
+    float hold = 0.05f;
 };
 
 class DoubleClickOnATypingLine : public InItsWindow<DoubleClick> {};
@@ -144,9 +145,9 @@ TEST_P(DoubleClickOnATypingLine, ShowsTheWholeLineAndStays) {
     Begin();
     for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
         UntilTypingAt(index);
-        Click(LinePixel(), 0.05f);
+        Click(LinePixel(), twice.hold);
         game.Wait(twice.gap);
-        Click(LinePixel(), 0.05f);
+        Click(LinePixel(), twice.hold);
         game.Wait(0.5f);
         ASSERT_EQ(Index(), index) << "a double-click on the typing line " << index << " went on";
         EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the double-click";
@@ -159,6 +160,7 @@ TEST_P(DoubleClickOnATypingLine, ShowsTheWholeLineAndStays) {
 INSTANTIATE_TEST_SUITE_P(, DoubleClickOnATypingLine,
                          testing::Values(DoubleClick{"Fast", 0.05f, {1024, 600, "Spanish"}},
                                          DoubleClick{"Slow", 0.3f, {1024, 600, "Spanish"}},
+                                         DoubleClick{"SlowHabit", 0.3f, {1366, 768, "English"}, 0.12f},
                                          DoubleClick{"InEnglish", 0.15f, {800, 1261, "English"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -59,6 +59,8 @@ private:
 
     /// A press on a line that is still being typed shows it whole, and that is all its click does.
     void OnPressDialogue();
+    /// The line is whole: a press in the time after only shows it, and the next mark comes once a tap goes on.
+    void MadeWhole(double onlyShownFor);
     void OnClickDialogue();
     /// Space or Enter: what a tap on the line does.
     void OnConfirmKey();
@@ -94,9 +96,10 @@ private:
     bool _textInfo = false;
     /// The press that is down, or the last one, showed the rest of a typing line.
     bool _pressShowedLine = false;
-    /// When the line on screen was made whole: it finished typing by itself, or a press showed the rest. A press within
-    /// the double-click time after only shows it.
+    /// When the line on screen was made whole, and for how long after a press only shows it: a moment when it finished
+    /// typing by itself, a double-click's time when a press showed the rest.
     double _typedAt = 0;
+    double _wholeFor = 0;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};
