@@ -396,5 +396,40 @@ INSTANTIATE_TEST_SUITE_P(, KeysInAScene,
                                          Key{"EnterInSpanish", "\n", {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class EscInAScene : public DialogueInputJourney {
+protected:
+    EscInAScene() : DialogueInputJourney(Window{1366, 768, "English"}) {}
+};
+
+// Esc, the back key, lets a scene play on: on a typing line, a whole one or the answers, it neither reads on nor
+// shows the rest, closes nothing and asks nothing; a click then does what it would have done.
+TEST_F(EscInAScene, LetsTheScenePlayOn) {
+    Begin();
+    UntilTypingAt(DialogueController::FirstIndex);
+    game.Back();
+    game.Wait(0.1f);
+    EXPECT_EQ(Index(), DialogueController::FirstIndex);
+    EXPECT_TRUE(Typing()) << "Esc showed the rest of the line";
+    UntilWholeAt(DialogueController::FirstIndex);
+    game.Wait(0.5f);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), DialogueController::FirstIndex) << "Esc read on";
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    game.Wait(1.5f);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsChoice() && game.Shown("answerButton")) << "Esc took the answers away";
+    EXPECT_FALSE(game.Shown("ViewExitGame"));
+    EXPECT_TRUE(DialogueController::IsProgress());
+    game.Tap("answerButton#0");
+    game.Until([&] { return !IsChoice(); }, "the answer picked");
+}
+
 }  // namespace
 }  // namespace orvale
