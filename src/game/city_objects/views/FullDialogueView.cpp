@@ -41,8 +41,6 @@ constexpr int LastCastRow = 10;
 constexpr int AppearsOnFirstSpeech = 1;
 
 constexpr double LevelUpHandDelay = 1;
-/// Two clicks this close are a double-click on the systems that players use, as they come set.
-constexpr double DoubleClickTime = 0.5;
 /// Keeps the slot clear of the hand and of the portraits.
 constexpr Vec2 ChangeableTutorialOffset{-0.8f, -0.5f};
 

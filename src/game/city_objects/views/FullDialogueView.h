@@ -16,6 +16,9 @@ class Sprite;
 class FullDialogueView final : public BasePopup {
 public:
     static inline Ref<FullDialogueView> Instance;
+    /// Two clicks this close are a double-click on the systems that players use, as they come set: the second of two
+    /// on a typing line does not read on.
+    static constexpr double DoubleClickTime = 0.5;
 
     /// Whether exactly that line is on screen.
     static bool CheckCurrentDialogue(int group, int index);
