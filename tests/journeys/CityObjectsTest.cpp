@@ -531,8 +531,8 @@ TEST_F(CityObjectsJourney, SkipComesBackAfterAChoiceWhereTheTableOffersIt) {
     ReadOnCheckingSkip();
 }
 
-// The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace
-// picks none unread: not with the tap that brought them, nor with the next, which lands on an answer.
+// A player who reads on to the opening's first answers and taps at once on one picks none unread: an answer takes a
+// tap only once it has been in sight for a moment.
 TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
     ReadOnToTheFirstAnswers();
     ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
@@ -543,7 +543,7 @@ TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
     EXPECT_TRUE(IsChoice()) << "the tap after the one that read on picked an answer unread";
     EXPECT_TRUE(game.Shown("answerButton#1"));
 
-    game.Wait(0.5f);
+    game.Wait(1);
     game.Press(Canvas::ToWindow(answer.Center()), Touch);
     EXPECT_FALSE(IsChoice()) << "an answer in sight takes the tap";
 }
@@ -573,7 +573,7 @@ TEST_F(CityObjectsJourney, TapsInAQuickRunAfterAnAnswerReadTheNextRowOn) {
     ReadOnToTheFirstAnswers();
     ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
     const Vec2 answer = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("answerButton#1")).Center());
-    game.Wait(0.6f);
+    game.Wait(1);
     game.Press(answer, Touch);
     ASSERT_FALSE(IsChoice()) << "the answer took its tap";
     const auto row = [] {

@@ -133,6 +133,7 @@ struct DoubleClick : NamedCase {
     /// From the first click's release to the second's press.
     float gap;
     Window window;
+    float hold = 0.05f;
 };
 
 class DoubleClickOnATypingLine : public InItsWindow<DoubleClick> {};
@@ -144,9 +145,9 @@ TEST_P(DoubleClickOnATypingLine, ShowsTheWholeLineAndStays) {
     Begin();
     for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
         UntilTypingAt(index);
-        Click(LinePixel(), 0.05f);
+        Click(LinePixel(), twice.hold);
         game.Wait(twice.gap);
-        Click(LinePixel(), 0.05f);
+        Click(LinePixel(), twice.hold);
         game.Wait(0.5f);
         ASSERT_EQ(Index(), index) << "a double-click on the typing line " << index << " went on";
         EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the double-click";
@@ -159,6 +160,7 @@ TEST_P(DoubleClickOnATypingLine, ShowsTheWholeLineAndStays) {
 INSTANTIATE_TEST_SUITE_P(, DoubleClickOnATypingLine,
                          testing::Values(DoubleClick{"Fast", 0.05f, {1024, 600, "Spanish"}},
                                          DoubleClick{"Slow", 0.3f, {1024, 600, "Spanish"}},
+                                         DoubleClick{"SlowHabit", 0.3f, {1366, 768, "English"}, 0.12f},
                                          DoubleClick{"InEnglish", 0.15f, {800, 1261, "English"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -221,40 +223,104 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
                                          Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class Answers : public DialogueReadOn {
+protected:
+    using DialogueReadOn::DialogueReadOn;
+
+    static Vec2 AnswerPixel(int answer) {
+        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("answerButton#{0}", answer))).Center());
+    }
+    /// How long the answers take no click after they came.
+    static float Moment() { return Targets::Find("answerButton")->Get("settle").AsFloat(); }
+};
+
+struct Reader : NamedCase {
+    /// From one click to the next, once the line is whole: the players' reading pace was 0.4 to 1.5 s.
+    float pace;
+    /// Where on the line's box the player clicks to read on.
+    const char* spot;
+    Window window;
+};
+
+class ReadOnAtTheirPace : public Answers, public testing::WithParamInterface<Reader> {
+protected:
+    ReadOnAtTheirPace() : Answers(GetParam().window) {}
+};
+
+// A player who reads on by clicking on the line's box goes on clicking there at the same pace for a while after the
+// line that asks, before looking up. The answers come away from the box, with that line still in it, and none of
+// those clicks picks one; a click on an answer, once it is in sight, does.
+TEST_P(ReadOnAtTheirPace, PicksNoAnswerWithAClickMeantToReadOn) {
+    const Reader reader = GetParam();
+    Begin();
+    UntilWholeAt(DialogueController::FirstIndex);
+    game.Until("nextMark");
+    const Vec2 spot = game.Locate(reader.spot);
+    std::string asking;
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilWholeAt(index);
+        asking = Line()->Text();
+        game.Wait(reader.pace);
+        Click(spot, 0.08f);
+    }
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewFullDialogue/questBox"));
+    EXPECT_TRUE(box.Contains(Canvas::FromWindow(spot)));
+    for (int answer = 0; answer < 2; ++answer) {
+        const Rect button = Targets::ScreenRect(*Targets::Find(Format("answerButton#{0}", answer)));
+        EXPECT_FALSE(button.Overlaps(box)) << "the answer " << answer << " stands over the line's box";
+        EXPECT_TRUE(
+            (Rect{{0, 0}, Canvas::Size()}.Contains(button.min) && Rect{{0, 0}, Canvas::Size()}.Contains(button.max)))
+            << "the answer " << answer << " is cut by the window's edge";
+    }
+    EXPECT_EQ(game.Text("ViewFullDialogue/questLine"), asking) << "the line that asks is not in its box";
+    for (int click = 0; click < 4; ++click) {
+        game.Wait(reader.pace);
+        Click(spot, 0.08f);
+        ASSERT_TRUE(IsChoice()) << "the click " << click + 1 << " to read on after the answers came picked one";
+    }
+    game.Tap("answerButton#1");
+    game.Wait(0.3f);
+    EXPECT_FALSE(IsChoice()) << "a click on an answer in sight picked nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReadOnAtTheirPace,
+    testing::Values(Reader{"Quick", 0.4f, "ViewFullDialogue/defaultView/line", {1366, 768, "English"}},
+                    Reader{"AtReadingPace", 0.7f, "ViewFullDialogue/defaultView/line", {1366, 768, "English"}},
+                    Reader{"OnTheMark", 1, "nextMark", {1366, 768, "English"}},
+                    Reader{"SlowInSpanish", 1.5f, "ViewFullDialogue/defaultView/line", {1366, 768, "Spanish"}},
+                    Reader{"OnAPhone", 0.7f, "ViewFullDialogue/defaultView/line", {540, 960, "English"}},
+                    Reader{"OnAPhoneInSpanish", 1, "nextMark", {540, 960, "Spanish"}},
+                    Reader{"OnASmallPhone", 0.5f, "nextMark", {320, 568, "English"}},
+                    Reader{"OnASmallPhoneInSpanish", 1.2f, "ViewFullDialogue/defaultView/line", {320, 568, "Spanish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Pick : NamedCase {
     Late late;
     Window window;
 };
 
-class ClickAsTheAnswersCome : public DialogueReadOn, public testing::WithParamInterface<Pick> {
+class ClickAsTheAnswersCome : public Answers, public testing::WithParamInterface<Pick> {
 protected:
-    ClickAsTheAnswersCome() : DialogueReadOn(GetParam().window) {}
-
-    static Vec2 AnswerPixel(int answer) {
-        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("answerButton#{0}", answer))).Center());
-    }
+    ClickAsTheAnswersCome() : Answers(GetParam().window) {}
 };
 
-// The answers come up where the player clicks to read on. A click there picks one only if it began once they had
-// been in sight for a moment; one that began sooner, or before they came, picks nothing, however long it is held.
+// A click on an answer picks it only if it began once the answers had been in sight for a moment, long enough to read
+// them; one that began sooner picks nothing, however long it is held, and the answers still wait for a click.
 TEST_P(ClickAsTheAnswersCome, PickOnlyOnceSeen) {
     const Pick pick = GetParam();
     Begin();
     ReadToTheLastLine();
-    const Vec2 line = LinePixel();
-    Click(line, 0);
+    Click(LinePixel(), 0);
     game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
-    // Where the player clicked to read on, if an answer stands there; else the lower one.
-    const Vec2 answer = Targets::ScreenRect(*Targets::Find("answerButton#0")).Contains(Canvas::FromWindow(line))
-                            ? AnswerPixel(0)
-                            : AnswerPixel(1);
+    const Vec2 answer = AnswerPixel(1);
     game.Wait(pick.late.after);
     Click(answer, pick.late.hold);
     game.Wait(0.3f);
     EXPECT_EQ(!IsChoice(), pick.late.taken) << (IsChoice() ? "no answer was picked" : "an answer was picked");
     if (pick.late.taken) return;
-    // The answers wait for a click once they have been seen.
-    game.Wait(0.6f);
+    game.Wait(Moment());
     Click(answer, 0);
     game.Until([&] { return !IsChoice(); }, "the answer picked");
 }
@@ -287,9 +353,11 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
                          testing::Values(Pick{"AtOnce", {"", 0, 0, false}, {800, 1261, "English"}},
                                          Pick{"AtOnceHeldLong", {"", 0, 1.2f, false}, {800, 1261, "English"}},
                                          Pick{"AFifthLater", {"", 0.2f, 0.15f, false}, {800, 1261, "English"}},
-                                         Pick{"ATenthLaterInSpanish", {"", 0.1f, 0.6f, false}, {442, 786, "Spanish"}},
-                                         Pick{"Seen", {"", 0.7f, 0.15f, true}, {800, 1261, "English"}},
-                                         Pick{"SeenInSpanish", {"", 0.9f, 0.3f, true}, {442, 786, "Spanish"}}),
+                                         Pick{"AtReadingPace", {"", 0.6f, 0.1f, false}, {1366, 768, "English"}},
+                                         Pick{
+                                             "AtReadingPaceInSpanish", {"", 0.85f, 0.1f, false}, {442, 786, "Spanish"}},
+                                         Pick{"Seen", {"", 1.2f, 0.15f, true}, {1366, 768, "English"}},
+                                         Pick{"SeenInSpanish", {"", 1.4f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Key : NamedCase {
@@ -327,6 +395,41 @@ INSTANTIATE_TEST_SUITE_P(, KeysInAScene,
                          testing::Values(Key{"Space", " ", {800, 1261, "English"}},
                                          Key{"EnterInSpanish", "\n", {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class EscInAScene : public DialogueInputJourney {
+protected:
+    EscInAScene() : DialogueInputJourney(Window{1366, 768, "English"}) {}
+};
+
+// Esc, the back key, lets a scene play on: on a typing line, a whole one or the answers, it neither reads on nor
+// shows the rest, closes nothing and asks nothing; a click then does what it would have done.
+TEST_F(EscInAScene, LetsTheScenePlayOn) {
+    Begin();
+    UntilTypingAt(DialogueController::FirstIndex);
+    game.Back();
+    game.Wait(0.1f);
+    EXPECT_EQ(Index(), DialogueController::FirstIndex);
+    EXPECT_TRUE(Typing()) << "Esc showed the rest of the line";
+    UntilWholeAt(DialogueController::FirstIndex);
+    game.Wait(0.5f);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), DialogueController::FirstIndex) << "Esc read on";
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    game.Wait(1.5f);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsChoice() && game.Shown("answerButton")) << "Esc took the answers away";
+    EXPECT_FALSE(game.Shown("ViewExitGame"));
+    EXPECT_TRUE(DialogueController::IsProgress());
+    game.Tap("answerButton#0");
+    game.Until([&] { return !IsChoice(); }, "the answer picked");
+}
 
 }  // namespace
 }  // namespace orvale

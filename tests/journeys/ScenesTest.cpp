@@ -624,7 +624,7 @@ protected:
 
 // A thumb that taps on through a scene, at one place, as quickly as a thumb does: it reads on, picks the answer
 // there once the answers have settled, and reads on after it as taps do on any line, each tap finishing the typing
-// or going to the next line.
+// or going to the next line. On the line's box, where no answer stands, it reads on to the answers and picks none.
 TEST_P(QuickTapsAfterAChoice, ReadOn) {
     const Thumb thumb = GetParam();
     LanguageChoice::Apply(thumb.window.language);
@@ -644,6 +644,19 @@ TEST_P(QuickTapsAfterAChoice, ReadOn) {
     DialogueController::Instance->StartDiaglogue(thumb.group, true);
     UntilRow(thumb.group, DialogueController::FirstIndex);
     game.Until("nextMark");
+    if (line) {
+        for (int tap = 0; tap < 240 && !IsChoice(); ++tap) {
+            game.Press(pixel);
+            game.Wait(1.f / 12 - 2 * Application::FrameTime);
+        }
+        ASSERT_TRUE(IsChoice()) << "the taps on the line stopped at " << Row();
+        for (int tap = 0; tap < 48; ++tap) {
+            game.Press(pixel);
+            game.Wait(1.f / 12 - 2 * Application::FrameTime);
+        }
+        EXPECT_TRUE(IsChoice()) << "a tap on the line's box picked an answer";
+        return;
+    }
     std::vector<std::string> rows{Row()};
     int picked = -1, taps = 0;
     // 12 taps a second, until three lines after the answer have been read.

@@ -1,7 +1,6 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/core/MessageBus.h"
-#include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/city/touch/InteractableController.h"
@@ -97,9 +96,13 @@ TEST_F(Dialogue, OneTapCompletesARowTheNextGoesOnAndTheEndOpensItsQuests) {
     EXPECT_FALSE(game.Shown("coinBar"));
 
     game.Tap("touchBG");
-    EXPECT_TRUE(IsAt(Chat, 1) && game.Shown("nextMark"));
-    // Not as the second click of a double-click, which only shows the line.
-    game.Wait(static_cast<float>(Input::QuickTapTime));
+    EXPECT_TRUE(IsAt(Chat, 1));
+    EXPECT_LT(Targets::Find("line")->GetComponent<Label>()->VisibleCharacters(), 0) << "the line is not whole";
+    // Not as the second click of a double-click, which only shows the line: the mark that says a tap goes on comes
+    // once one does.
+    EXPECT_FALSE(game.Shown("nextMark"));
+    game.Wait(static_cast<float>(FullDialogueView::DoubleClickTime));
+    EXPECT_TRUE(game.Shown("nextMark"));
     game.Tap("touchBG");
     game.Wait(1.1f);
     EXPECT_EQ(game.Text("speaker"), "Hob");

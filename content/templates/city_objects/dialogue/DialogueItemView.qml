@@ -5,8 +5,10 @@ Button {
     script: "DialogueItemView"
     width: 920; height: 128
     pressScale: 0.97
-    // It comes where the player taps to go on: the tap after that one is no answer unread.
-    settle: 0.5
+    // Fades in quickly, but takes a tap only once the player has had a moment to read it: a click at the pace of
+    // reading on, meant for the line before, is no answer.
+    property real fadeIn: 0.4
+    settle: 1
 
     Sprite { anchors.fill: parent; sprite: "ui_button_teal" }
     OutlinedText {

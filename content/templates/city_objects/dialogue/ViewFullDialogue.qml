@@ -52,17 +52,39 @@ View {
             }
         }
 
-        Panel {
+        Node {
             id: selectableView
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: defaultView.bottom }
-            width: defaultView.width; height: Math.max(defaultView.height, answerList.height + 128)
+            anchors.fill: parent
             active: false
 
-            VBox { id: answerList; anchors.centerIn: parent; spacing: 16 }
+            // The line that the answers answer stays where it was read, and a tap there to read on picks nothing.
+            Panel {
+                id: questBox
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: dialogueView.letterbox + 16 }
+                width: defaultView.width; height: defaultView.height
+                raycast: false
+
+                BodyText {
+                    id: questLine
+                    anchors { fill: parent; leftMargin: 72; rightMargin: 72; topMargin: 74; bottomMargin: 58 }
+                    size: 46
+                    color: defaultView.narrating ? "#1f6f70" : Theme.ink
+                    align: defaultView.narrating ? "center" : "left"
+                    valign: defaultView.narrating ? "center" : "top"
+                }
+            }
+
+            // Away from where the player taps to read on: in the town, between Skip and the speakers' heads.
+            VBox {
+                id: answerList
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (skip.y + skip.height + rightTalker.y - height) / 2
+                spacing: 24
+            }
         }
 
         Node {
-            active: defaultView.active
+            active: defaultView.active || selectableView.active
 
             DialogueNamePlate { id: leftName; talker: leftTalker }
             DialogueNamePlate { id: centerName; talker: centerTalker }

@@ -25,7 +25,7 @@ void DialogueItemView::Awake() {
 
 void DialogueItemView::OnEnable() {
     GetNode()->SetAlpha(0);
-    Tweens::Fade(GetNode(), 1, GetNode()->Get("settle").AsFloat()).KillWith(WhileEnabled());
+    Tweens::Fade(GetNode(), 1, GetNode()->Get("fadeIn").AsFloat()).KillWith(WhileEnabled());
 }
 
 void DialogueItemView::SetView(const DialogueDesign& data, std::function<void()> onClick) {

@@ -8,8 +8,7 @@ class Button;
 class Label;
 struct DialogueDesign;
 
-/// The button of one answer. It fades in where the player has just tapped to go on, and takes a tap only once it
-/// stands there whole.
+/// The button of one answer. It fades in, and takes a tap only once it has been in sight for a moment.
 class DialogueItemView final : public Component {
 public:
     void SetView(const DialogueDesign& data, std::function<void()> onClick);

@@ -62,6 +62,7 @@ void FullDialogueView::Bind(Refs& refs) {
     refs("dialogue", _dialogue);
     refs("defaultView", _defaultView);
     refs("line", _text);
+    refs("questLine", _questLine);
     refs("nextMark", _nextMark);
     refs("selectableView", _selectableView);
     refs("answerList", _answerList);
@@ -94,6 +95,7 @@ void FullDialogueView::Open() {
     _active = true;
     _opened = true;
     Show();
+    _questLine->SetText("");
     HideCast();
     for (const auto& talker : _talkers) talker->Reset();
     ResetView(0);
@@ -213,13 +215,12 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
     _textInfo = _textInfo || OpensPlantBook(line);
     _defaultView->Set("narrating", line.Actor.empty());
     _typedAt = std::numeric_limits<double>::lowest();
-    _textWriter.StartWriter(
-        _text, AppUtils::LocFormat(line.DescriptionKey), DialogueController::Instance->TextSpeed, [this] {
-            // A press in the moment after only shows the line (see OnPressDialogue): the mark that says a tap goes
-            // on comes once one does.
-            _typedAt = Clock::RealTime();
-            Clock::After(_row, Input::QuickTapTime, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
-        });
+    const std::string text = AppUtils::LocFormat(line.DescriptionKey);
+    _textWriter.StartWriter(_text, text, DialogueController::Instance->TextSpeed, [this] {
+        // A press in the moment after only shows the line (see OnPressDialogue).
+        MadeWhole(Input::QuickTapTime);
+    });
+    _questLine->SetText(text);
     SetDialogue(line);
 }
 
@@ -280,17 +281,23 @@ void FullDialogueView::OnPressDialogue() {
     // A press that comes as the line finishes typing by itself was meant to show the rest, and so is the second click
     // of a double-click whose first showed it: it does no more.
     if (!_textWriter.CanSkip()) {
-        _pressShowedLine = Clock::RealTime() < _typedAt + Input::QuickTapTime;
-        if (_pressShowedLine) _nextMark->SetActive(true);
+        _pressShowedLine = Clock::RealTime() < _typedAt + _wholeFor;
         return;
     }
     // The player sees the whole line while still holding the button, and the release is no second tap: a line that
-    // would have finished typing meanwhile, or a row that changed under the finger, is not gone past unread.
+    // would have finished typing meanwhile, or a row that changed under the finger, is not gone past unread. Nor is the
+    // second click of a double-click.
     _pressShowedLine = true;
-    _typedAt = Clock::RealTime();
     GameSoundController::PlayClick();
     _textWriter.Skip();
-    _nextMark->SetActive(true);
+    MadeWhole(DoubleClickTime);
+}
+
+void FullDialogueView::MadeWhole(double onlyShownFor) {
+    _typedAt = Clock::RealTime();
+    _wholeFor = onlyShownFor;
+    // The mark that says a tap goes on comes once one does.
+    Clock::After(_row, onlyShownFor, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
 }
 
 void FullDialogueView::OnClickDialogue() {

@@ -16,6 +16,9 @@ class Sprite;
 class FullDialogueView final : public BasePopup {
 public:
     static inline Ref<FullDialogueView> Instance;
+    /// Two clicks this close are a double-click on the systems that players use, as they come set: the second of two
+    /// on a typing line does not read on.
+    static constexpr double DoubleClickTime = 0.5;
 
     /// Whether exactly that line is on screen.
     static bool CheckCurrentDialogue(int group, int index);
@@ -59,6 +62,8 @@ private:
 
     /// A press on a line that is still being typed shows it whole, and that is all its click does.
     void OnPressDialogue();
+    /// The line is whole: a press in the time after only shows it, and the next mark comes once a tap goes on.
+    void MadeWhole(double onlyShownFor);
     void OnClickDialogue();
     /// Space or Enter: what a tap on the line does.
     void OnConfirmKey();
@@ -71,6 +76,8 @@ private:
     Ref<Node> _dialogue;
     Ref<Node> _defaultView;
     Ref<Label> _text;
+    /// The line that a choice's answers answer, kept in its box.
+    Ref<Label> _questLine;
     Ref<Node> _nextMark;
     Ref<Node> _selectableView;
     Ref<Node> _answerList;
@@ -92,9 +99,10 @@ private:
     bool _textInfo = false;
     /// The press that is down, or the last one, showed the rest of a typing line.
     bool _pressShowedLine = false;
-    /// When the line on screen was made whole: it finished typing by itself, or a press showed the rest. A press within
-    /// the double-click time after only shows it.
+    /// When the line on screen was made whole, and for how long after a press only shows it: a moment when it finished
+    /// typing by itself, a double-click's time when a press showed the rest.
     double _typedAt = 0;
+    double _wholeFor = 0;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};
