@@ -13,22 +13,22 @@ Panel {
     readonly property real faceHeight: 150
 
     width: narrow ? column : 1044
-    height: narrow ? textBG.y + textBG.height + 36 : Math.max(336, textBG.height + 96)
+    height: narrow ? textBG.y + textBG.height + 52 : Math.max(336, textBG.height + 96)
 
     Sprite {
         x: 4
         y: parent.narrow ? 18 : parent.height - 24 - height
-        width: parent.narrow ? 120 : 276
+        width: parent.narrow ? 104 : 276
         height: width * 299 / 276
         sprite: "customer_hob"
     }
     Node {
         id: textBG
-        x: parent.narrow ? 24 : 286
+        x: parent.narrow ? 36 : 286
         y: parent.narrow ? parent.faceHeight : (parent.height - height) / 2
-        width: parent.narrow ? parent.width - 44 : 680 - parent.buttonRoom
+        width: parent.narrow ? parent.width - 72 : 680 - parent.buttonRoom
         height: boxText.height
 
-        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: parent.parent.narrow ? 28 : 42 }
+        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: parent.parent.narrow ? 26 : 42 }
     }
 }
