@@ -1,22 +1,34 @@
 import Orvale
 
-// Hob beside what he has to say. It grows with its text.
+// Hob beside what he has to say. It grows with its text. Given a `column`, it stands as narrow as that, as beside a
+// short board: Hob above his words, which are drawn smaller and run down the box.
 Panel {
     property alias label: boxText
     // What a button in the box's lower right corner takes of the text's width.
     property real buttonRoom: 0
+    // The width of the narrow form; 0 for the box across the screen.
+    property real column: 0
+    readonly property bool narrow: column > 0
+    // In the narrow form, Hob's face and a button beside it take the box's top.
+    readonly property real faceHeight: 150
 
-    width: 1044
-    height: Math.max(336, textBG.height + 96)
+    width: narrow ? column : 1044
+    height: narrow ? textBG.y + textBG.height + 52 : Math.max(336, textBG.height + 96)
 
-    Sprite { x: 4; anchors { bottom: parent.bottom; bottomMargin: 24 } width: 276; height: 299; sprite: "customer_hob" }
+    Sprite {
+        x: 4
+        y: parent.narrow ? 18 : parent.height - 24 - height
+        width: parent.narrow ? 104 : 276
+        height: width * 299 / 276
+        sprite: "customer_hob"
+    }
     Node {
         id: textBG
-        x: 286
-        anchors.verticalCenter: parent.verticalCenter
-        width: 680 - parent.buttonRoom
+        x: parent.narrow ? 36 : 286
+        y: parent.narrow ? parent.faceHeight : (parent.height - height) / 2
+        width: parent.narrow ? parent.width - 72 : 680 - parent.buttonRoom
         height: boxText.height
 
-        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: 42 }
+        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: parent.parent.narrow ? 26 : 42 }
     }
 }

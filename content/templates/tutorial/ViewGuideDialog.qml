@@ -22,7 +22,13 @@ View {
                 // The text ends short of the tick.
                 buttonRoom: 80
 
-                IconButton { id: buttonOK; tone: "green"; icon: "sign_tick"; x: parent.width - 128; y: parent.height - 132 }
+                IconButton {
+                    id: buttonOK
+                    tone: "green"
+                    icon: "sign_tick"
+                    x: parent.width - (parent.narrow ? 124 : 128)
+                    y: parent.narrow ? 28 : parent.height - 132
+                }
             }
         }
     }

@@ -140,17 +140,27 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             const float dx = std::max({0.f, at.min.x - place.max.x, place.min.x - at.max.x});
             const float dy = std::max({0.f, at.min.y - place.max.y, place.min.y - at.max.y});
             EXPECT_LE(std::hypot(dx, dy), Beside) << "\"" << announcement << "\" stands away from " << EnumName(looked);
-            // Never on the item itself; on the others only level with it, where a long chain packs them round it.
-            const bool level = place.Center().y >= at.min.y && place.Center().y <= at.max.y;
+            // Never on the item itself, nor on the chain's next slot, which the player reads on to; on the others
+            // only level with it or in line with it, where a long chain packs them round it.
+            const bool level = (place.Center().y >= at.min.y && place.Center().y <= at.max.y) ||
+                               (place.Center().x >= at.min.x && place.Center().x <= at.max.x);
+            const auto next = std::ranges::find(items, looked) + 1;
+            // The slots that it may lie on, their levels with them.
+            std::vector<Rect> passed;
             for (const ItemType member : items)
                 if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
-                    other && Targets::IsShown(*other))
-                    EXPECT_TRUE(HintPlacement::OverlapArea(Targets::ScreenRect(*other), place) == 0 ||
-                                (member != looked && level))
+                    other && Targets::IsShown(*other)) {
+                    const Rect slot = Targets::ScreenRect(*other);
+                    const bool mayCover = member != looked && level && (next == items.end() || member != *next);
+                    EXPECT_TRUE(HintPlacement::OverlapArea(slot, place) == 0 || mayCover)
                         << "\"" << announcement << "\" lies on " << EnumName(member) << " by " << EnumName(looked);
+                    if (mayCover) passed.push_back(slot);
+                }
             for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
                 if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
                 const Rect words = HintsInSight::TextOf(*label);
+                if (std::ranges::any_of(passed, [&](const Rect& slot) { return slot.Contains(words.Center()); }))
+                    continue;
                 EXPECT_LE(HintPlacement::OverlapArea(words, place),
                           HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
                     << "\"" << announcement << "\" lies on \"" << label->Text() << "\" by " << EnumName(looked);

@@ -235,13 +235,16 @@ struct Hands : testing::TestWithParam<Shape> {
         }
     }
 
+    /// Opens the empty storage on the board and looks where its guide stands.
+    void ExpectTheEmptyStoragesGuideByTheCrate();
+
     static constexpr float MostOfTheTarget = 0.25f;
     /// Whether the game's hand must leave the top bar's counters in sight too.
     bool clearOfTheCounters = false;
     /// Its window, with its language on before the game starts.
     Driver game{[] {
         LanguageChoice::Apply(GetParam().language);
-        return WindowOf(GetParam().width, GetParam().height);
+        return GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height);
     }()};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
@@ -367,7 +370,20 @@ TEST_P(Hands, AndHobsBoxLeaveTheItemPanelInSight) {
 
 /// The guide of the empty storage speaks of the crate: it stands just above it, whatever room the window leaves, and
 /// not across the storage on the orders.
-TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) {
+TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) { ExpectTheEmptyStoragesGuideByTheCrate(); }
+
+/// The same in short windows as players left them, where the storage stands over all but the foot of the canvas and
+/// the guide, which found no room clear of both, lay on the crate.
+struct EmptyStoragesGuideInPlayersWindows : Hands {};
+
+TEST_P(EmptyStoragesGuideInPlayersWindows, StandsByTheCrate) { ExpectTheEmptyStoragesGuideByTheCrate(); }
+
+INSTANTIATE_TEST_SUITE_P(ShortWindows, EmptyStoragesGuideInPlayersWindows,
+                         testing::Values(Shape{1366, 749, "English", true}, Shape{683, 720, "Spanish", true},
+                                         Shape{1100, 800, "English", true}, Shape{2560, 1440, "Spanish", true}),
+                         WindowName{});
+
+void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
     constexpr float Near = 160;
     game.StartOn(*save);
     game.OpenBoard();
@@ -377,6 +393,9 @@ TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) {
     const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialogInventoryEmpty/panel"));
     const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
     const Rect bar = Targets::ScreenRect(*crate->Parent());
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/storage-guide-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     EXPECT_EQ(Covered(bar, box), 0) << "the guide lies on the crate";
     EXPECT_GE(box.min.y, bar.max.y);
     EXPECT_LT(box.min.y - bar.max.y, Near) << "the guide stands far from the crate";

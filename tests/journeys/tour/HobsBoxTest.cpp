@@ -525,7 +525,9 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
     EXPECT_GT(toolboxes, 0) << "no toolbox on the board";
 }
 
-/// In the windows where a player's thumb met the box over the rows, in both languages.
+/// In windows whose board fills the canvas's width, where the box has no grass beside the board to stand on and a
+/// player's thumb meets it over the rows, in both languages. (Where a thumb met it in wider windows, as 1680x1031, it
+/// now stands beside the board: see HobsBoxBesideAShortBoard.)
 struct HobsBoxTaps : HobsBox {};
 
 /// Where Hob's box has to lie on items, a tap on it goes to the cell under it, which the player meant: the box takes
@@ -560,8 +562,8 @@ TEST_P(HobsBoxTaps, PassesATapOnItToTheItemUnderIt) {
     EXPECT_GT(tapped, 0) << "Hob's box never lay on an item";
 }
 
-ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{783, 960, "Spanish"}, Window{840, 1030, "Spanish"},
-                  Window{1680, 1031, "Spanish"}, Window{540, 960, "English"});
+ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{720, 1280, "Spanish"},
+                  Window{529, 942, "English"}, Window{540, 960, "English"});
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
@@ -574,7 +576,62 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
                          testing::Values(Window{980, 720, "Spanish", true}, Window{1280, 720, "English", true},
                                          Window{1300, 720, "English", true}, Window{900, 720, "Spanish", true},
                                          Window{1360, 749, "English", true}, Window{1000, 720, "English", true},
-                                         Window{1000, 720, "Spanish", true}),
+                                         Window{1000, 720, "Spanish", true}, Window{683, 720, "English", true},
+                                         Window{683, 720, "Spanish", true}, Window{1366, 749, "English", true},
+                                         Window{1366, 749, "Spanish", true}, Window{1100, 800, "English", true},
+                                         Window{1100, 800, "Spanish", true}, Window{1400, 1031, "English", true},
+                                         Window{1400, 1031, "Spanish", true}, Window{2560, 1440, "English", true},
+                                         Window{2560, 1440, "Spanish", true}),
+                         WindowName{});
+
+/// A short canvas draws the board small, with grass at its sides: there Hob's box stands off the board altogether,
+/// narrow and tall, as every line of the first sitting comes and stays, so that it lies on none of the board's rows,
+/// not only on those of what the lesson teaches; its words stay large enough to read and the box stays whole on the
+/// screen.
+struct HobsBoxBesideAShortBoard : HobsBox {};
+
+TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> lines, over;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG") || !MergeBoardController::Instance ||
+            !MergeBoardController::Instance->Board() || !game.Shown("frame"))
+            return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const Ref<Label> message = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>();
+        const std::string line = message->Text();
+        lines.insert(line);
+        const Vec2 canvas = Canvas::Size();
+        EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= canvas.x && box.max.y <= canvas.y)
+            << "Hob's box is cut by the screen's edge at \"" << line.substr(0, 40) << '"';
+        const float pixels =
+            message->DrawnSize() * std::abs(message->GetNode()->WorldScale().y) * Canvas::DevicePixelsPerUnit();
+        EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
+            << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
+        for (const auto& [y, cells] : Rows())
+            if (std::ranges::any_of(cells,
+                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
+                over.insert(line).second) {
+                ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-beside-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                     GetParam().language, lines.size()));
+            }
+    });
+    EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
+    if (!over.empty()) ADD_FAILURE() << over.size() << " of " << lines.size() << " lines lie on the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
+                         testing::Values(Window{683, 720, "English", true}, Window{683, 720, "Spanish", true},
+                                         Window{1366, 749, "English", true}, Window{1366, 749, "Spanish", true},
+                                         Window{1100, 800, "English", true}, Window{1100, 800, "Spanish", true},
+                                         Window{1400, 1031, "English", true}, Window{1400, 1031, "Spanish", true},
+                                         Window{2560, 1440, "English", true}, Window{2560, 1440, "Spanish", true},
+                                         Window{1024, 600, "English"}, Window{980, 720, "Spanish", true},
+                                         Window{783, 960, "Spanish", true}, Window{840, 1030, "Spanish", true},
+                                         Window{1680, 1031, "Spanish", true}),
                          WindowName{});
 
 }  // namespace

@@ -178,13 +178,18 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const std::string text = AppUtils::LocFormat("Handbook_GetTips");
     const Ref<Node> cell = _list->CellAt(index);
     std::vector<Rect> chain;
-    std::optional<Rect> looked;
+    std::optional<Rect> looked, next;
     if (cell) {
-        for (const ItemType member : DataItem::GetItemTypes(DataItem::GetCategory(type)))
+        const auto& members = DataItem::GetItemTypes(DataItem::GetCategory(type));
+        for (const ItemType member : members)
             if (const Ref<Node> item = cell->FindDeep(EnumName(member)); item && item->ActiveInHierarchy())
                 chain.push_back(item->WorldRect());
         if (const Ref<Node> item = cell->FindDeep(EnumName(type)); item && item->ActiveInHierarchy())
             looked = item->WorldRect();
+        // The chain's next slot, which the player reads on to from the item.
+        if (const auto at = std::ranges::find(members, type); at != members.end() && at + 1 != members.end())
+            if (const Ref<Node> item = cell->FindDeep(EnumName(*(at + 1))); item && item->ActiveInHierarchy())
+                next = item->WorldRect();
     }
     const Rect home = BubbleupNoticeView::Where(text);
     const Rect bounds = BubbleupNoticeView::Bounds();
@@ -215,9 +220,10 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             return (level || (inLine && !onlyLevel)) && std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
         };
         // Right of the item, level with it, where its row leaves room, else left of it, else below or above it; off
-        // the chain's other items where one of those does, or else over some of them, level with the item, but never
-        // over the item itself. An item in the row's last columns has no room on its right: searched from there alone,
-        // the clear places nearest lay a row away from it, by some empty slot.
+        // the chain's other items where one of those does, or else over some of them, level with the item, else below
+        // or above it, over a later or an earlier row; but never over the item itself, nor over the chain's next
+        // slot, which the player reads on to. An item in the row's last columns has no room on its right: searched
+        // from there alone, the clear places nearest lay a row away from it, by some empty slot.
         const Vec2 half = home.Size() / 2;
         const float gap = HintPlacement::Gap;
         const Rect right = Rect::Around({looked->max.x + gap + half.x, looked->Center().y}, home.Size());
@@ -229,9 +235,10 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         // The other items' levels go with them.
         std::vector<Rect> offTheItem{*looked};
         for (const Rect& rect : texts)
-            if (looked->Contains(rect.Center()) ||
+            if (looked->Contains(rect.Center()) || (next && next->Contains(rect.Center())) ||
                 std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))
                 offTheItem.push_back(rect);
+        if (next) offTheItem.push_back(*next);
         std::optional<Rect> chosen;
         const auto tryAt = [&](const Rect& wanted, const std::vector<Rect>& clearOf, bool onlyLevel) {
             if (chosen) return;
@@ -240,6 +247,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         };
         for (const Rect& wanted : {right, left, below, above}) tryAt(wanted, keepClear, false);
         for (const Rect& wanted : {right, left}) tryAt(wanted, offTheItem, true);
+        for (const Rect& wanted : {below, above}) tryAt(wanted, offTheItem, false);
         const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
         BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
     }

@@ -180,6 +180,14 @@ std::optional<Rect> CloseBy(const Rect& wanted, const std::vector<Rect>& kept, c
     return best;
 }
 
+/// The board's frame on the canvas, while the board is on screen.
+std::optional<Rect> BoardFrame() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
+    if (!grid || !grid->ActiveInHierarchy() || !grid->Parent()) return std::nullopt;
+    return grid->Parent()->WorldRect();
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideDialog)
@@ -328,6 +336,7 @@ void GuideDialog::Place(bool high) {
     _handAtPlace = GuideHandClick::IsShow() ? std::optional(GuideHandClick::Instance->Bounds()) : std::nullopt;
     _placedAt = Clock::RealTime();
     _contentBG->SetScale(1);
+    _panel->Set("column", 0.0);
     const Kept kept = Taught();
     std::vector<Rect> all = kept.always;
     all.insert(all.end(), kept.panel.begin(), kept.panel.end());
@@ -359,6 +368,9 @@ void GuideDialog::Place(bool high) {
     if (const Rect beside = HintPlacement::Beside(wanted, withItems, screen);
         IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
+    // Else, beside a board drawn small on a short canvas, in its narrow form on the grass at the board's side, where
+    // it lies on none of the board's rows.
+    if (!best) best = BesideTheBoard(withItems, screen);
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
     // A short canvas leaves the board's rows little room round it: the box drawn a little smaller stands between the
@@ -408,6 +420,7 @@ void GuideDialog::Place(bool high) {
     }
     if (!best) {
         _contentBG->SetScale(1);
+        _panel->Set("column", 0.0);
         from = wanted;
     }
     for (const std::vector<Rect>* tier :
@@ -422,10 +435,48 @@ void GuideDialog::Place(bool high) {
     }
     // Nowhere clear even so: where it covers least of them.
     if (!best) best = HintPlacement::Beside(wanted, without, screen);
-    placed(heights[0]);
+    from = placed(heights[0]);
     const Node& frame = *_contentBG->Parent();
     const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best->min - from.min);
     _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
+}
+
+/// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, Hob above
+/// his words, as wide as the grass leaves, on the side away from the hand first, slid up or down to the clear place
+/// nearest to what the lesson is about.
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen) {
+    // Narrower than this, its words would run a few to a line.
+    constexpr float Narrowest = 220, Widest = 420, Gap = 12, Step = 4;
+    const std::optional<Rect> board = BoardFrame();
+    if (!board) return std::nullopt;
+    // What the lesson is about, which the box stands level with where it can.
+    Vec2 about = board->Center();
+    if (GuideHandClick::IsShow()) about = GuideHandClick::Instance->TargetRect().Center();
+    else if (GuideHandMerge::IsShow())
+        about =
+            HintPlacement::Around(GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()).Center();
+    const float handX = GuideHandClick::IsShow()   ? GuideHandClick::Instance->Bounds().Center().x
+                        : GuideHandMerge::IsShow() ? about.x
+                                                   : board->Center().x;
+    bool sides[] = {handX > board->Center().x, handX <= board->Center().x};
+    for (const bool left : sides) {
+        const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
+        const float width = std::min(Widest, room - 2 * Gap);
+        if (width < Narrowest) continue;
+        _panel->Set("column", static_cast<double>(width));
+        _contentBG->SetLocalPosition({0, LowPlace});
+        const Vec2 size = _contentBG->WorldRect().Size();
+        const float x = left ? board->min.x - Gap - size.x : board->max.x + Gap;
+        std::optional<Rect> best;
+        for (float y = screen.min.y; y + size.y <= screen.max.y; y += Step) {
+            const Rect box{{x, y}, {x + size.x, y + size.y}};
+            if (!IsInside(box, screen) || !IsClear(box, clear)) continue;
+            if (!best || std::abs(box.Center().y - about.y) < std::abs(best->Center().y - about.y)) best = box;
+        }
+        if (best) return best;
+    }
+    _panel->Set("column", 0.0);
+    return std::nullopt;
 }
 
 GuideDialog::Kept GuideDialog::Taught() const {

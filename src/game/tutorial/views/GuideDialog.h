@@ -76,6 +76,9 @@ private:
         std::vector<std::pair<Rect, int>> items;
     };
     Kept Taught() const;
+    /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`. Leaves it in that form
+    /// where it finds a place.
+    std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen);
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;

@@ -30,8 +30,8 @@ private:
 
     /// Beside the storage, clear of the crate that it speaks of and the bar it stands in. A window that leaves no room
     /// between the storage and the crate (a wide one, where the game is a short column) would send it across the
-    /// storage, far from the crate and onto the orders: there it stands just above the crate, over the storage's foot
-    /// and clear of its title.
+    /// storage, far from the crate and onto the orders, or, where the storage stands over all but the foot of the
+    /// screen, onto the crate: there it stands just above the crate, over the storage's foot and clear of its title.
     void LateUpdate() override {
         std::vector<Rect> keepClear;
         if (_crate && _crate->ActiveInHierarchy()) keepClear.push_back(_crate->WorldRect());
@@ -47,7 +47,12 @@ private:
         }
         const Rect screen = HintPlacement::Screen(true);
         HintPlacement::Place(*_box, keepClear, screen);
-        if (!storageShown || crate.empty() || _box->WorldRect().Center().y < storage.Center().y) return;
+        // Where nothing leaves room round both, the least that it covers may be the crate itself, which a storage
+        // as tall as a short window's canvas leaves only a strip of.
+        const Rect box = _box->WorldRect();
+        if (!storageShown || crate.empty() ||
+            (box.Center().y < storage.Center().y && HintPlacement::OverlapArea(crate.front(), box) <= 0))
+            return;
         keepClear = crate;
         if (const Ref<Node> title = _storage->FindDeep("dialogRibbon")) keepClear.push_back(title->WorldRect());
         HintPlacement::Place(*_box, keepClear, screen);
