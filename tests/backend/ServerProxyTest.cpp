@@ -423,5 +423,53 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
     }
 }
 
+TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCallsAnsweredAtOnce) {
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+    // Each address may ask 16 calls without a session a second, and a call beyond them waits for its turn, up to a
+    // second, at the server.
+    Start(Json::Object(
+        {{"backendTrustedProxy", "127.0.0.1"}, {"backendAddressCallBurst", 40}, {"backendAddressCallsPerSecond", 16}}));
+    const ProxyProcess proxy(port);
+    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
+    Settings::Override("serverUrl", proxy.Url());
+    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+
+    // 40 addresses without an account, each asking the content on 16 kept connections, a call after another: each
+    // within the proxy's bounds, and together holding far more calls than the server has places for, each of them
+    // waiting there for its address's budget.
+    const std::string ask = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::atomic<bool> stop = false;
+    std::atomic<int> asked = 0;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < 40 * 16; ++i) {
+        crowd.emplace_back([&, from = "127.0.7." + std::to_string(1 + i % 40)] {
+            while (!stop) {
+                int fd = -1;
+                try {
+                    fd = Connect(proxy.port, 0, from.c_str());
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    continue;
+                }
+                for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
+                    WriteAll(fd, ask);
+                    answer = ReadAnswer(fd);
+                }
+                close(fd);
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    stop = true;
+    for (std::thread& caller : crowd) caller.join();
+    std::printf("40 addresses asking on 16 kept connections each through the proxy: %d calls\n", asked.load());
+    bystander.Print("40 addresses holding calls at the server");
+    bystander.Expect();
+}
+
 }  // namespace
 }  // namespace orvale::backend
