@@ -114,6 +114,16 @@ private:
     pid_t _pid = 0;
 };
 
+/// Whether the proxy is on this machine, installed first through the game's own list of packages for its checks where
+/// it is missing, as ./check installs it.
+bool ProxyInstalled() {
+    if (ProxyProcess::Installed()) return true;
+    std::printf("HAProxy is missing: installing it with tools/install-packages check\n");
+    std::fflush(stdout);
+    std::system(ORVALE_SOURCE_DIR "/tools/install-packages check");
+    return ProxyProcess::Installed();
+}
+
 struct ServerProxyTest : ServerSockets {
     /// Each address may ask 20 calls without a session at once and one more every 2 seconds, so that a call beyond
     /// them, which would wait longer than a second, is refused; the proxy comes from 127.0.0.1.
@@ -170,8 +180,7 @@ TEST_F(ServerProxyTest, TheServerTakesTheClientsAddressFromItsTrustedProxyAlone)
 }
 
 TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnBudget) {
-    if (!ProxyProcess::Installed())
-        GTEST_SKIP() << "HAProxy is not installed: tools/install-packages check installs it (Debian's haproxy)";
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
     StartTrusting();
     const ProxyProcess proxy(port);
     ASSERT_TRUE(proxy.ready) << "the proxy did not start";
@@ -232,8 +241,7 @@ TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnB
 }
 
 TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesideThemIsAnsweredAtOnce) {
-    if (!ProxyProcess::Installed())
-        GTEST_SKIP() << "HAProxy is not installed: tools/install-packages check installs it (Debian's haproxy)";
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
     Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
     const ProxyProcess proxy(port);
     ASSERT_TRUE(proxy.ready) << "the proxy did not start";
@@ -312,6 +320,155 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
     EXPECT_GE(begun.load(), 160);
     EXPECT_TRUE(saveAnswer.starts_with("HTTP/1.1 200 OK")) << saveAnswer.substr(0, 200);
     EXPECT_NE(saveAnswer.find(R"("status_code":1)"), std::string::npos) << saveAnswer.substr(0, 300);
+}
+
+TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddressesEachWithinItsBounds) {
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+    Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
+    const ProxyProcess proxy(port);
+    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
+    Settings::Override("serverUrl", proxy.Url());
+    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    const SessionPtr saver = Player("saver");
+    const std::vector<SessionPtr> crowd = Players("slow", 80);
+    ASSERT_FALSE(HasFailure());
+
+    // 80 players from 10 addresses, each address within its share of the server's room for bodies, feeding the
+    // largest saves at 17 kB/s, a pace that the server takes: more of them than the server has room for at once, so
+    // that it makes room by closing the slowest. A save that is closed, or comes whole, begins again.
+    struct Feed {
+        std::string from, token;
+        int fd = -1;
+        size_t sent = 0;
+    };
+    std::vector<Feed> feeds;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        feeds.push_back({"127.0.5." + std::to_string(1 + i % 10), crowd[i]->AuthToken});
+    const std::string slice(4250, '0');
+    std::atomic<bool> stop = false;
+    std::atomic<int> begun = 0;
+    std::thread feeder([&] {
+        while (!stop) {
+            for (Feed& feed : feeds) {
+                pollfd watched{feed.fd, POLLIN | POLLRDHUP, 0};
+                if (feed.fd >= 0 && (poll(&watched, 1, 0) > 0 || feed.sent >= SaveBodyLimit))
+                    close(std::exchange(feed.fd, -1));
+                if (feed.fd < 0) {
+                    try {
+                        feed.fd = Connect(proxy.port, 0, feed.from.c_str());
+                    } catch (const std::runtime_error&) {
+                        continue;
+                    }
+                    fcntl(feed.fd, F_SETFL, O_NONBLOCK);
+                    const std::string head =
+                        "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Authorization: Bearer " +
+                        feed.token + "\r\nContent-Length: " + std::to_string(SaveBodyLimit) + "\r\n\r\n";
+                    send(feed.fd, head.data(), head.size(), MSG_NOSIGNAL);
+                    feed.sent = 0;
+                    ++begun;
+                }
+                const ssize_t sent = send(feed.fd, slice.data(), slice.size(), MSG_NOSIGNAL);
+                if (sent > 0) feed.sent += static_cast<size_t>(sent);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        for (const Feed& feed : feeds)
+            if (feed.fd >= 0) close(feed.fd);
+    });
+    // Beside them, a player's two saves of 1 MB one after the other, each from a home line that sends it in 10
+    // seconds, and another player at the game's pace.
+    std::vector<std::string> answers;
+    std::vector<double> seconds;
+    std::thread saving([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        for (int i = 0; i < 2; ++i) {
+            const std::string value(SaveBodyLimit - 100, static_cast<char>('a' + i));
+            const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
+            QElapsedTimer timer;
+            timer.start();
+            const int fd = Connect(proxy.port, 0, "127.0.0.31");
+            WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
+            for (size_t at = 0; at < save.size(); at += 10'000) {
+                WriteAll(fd, std::string_view(save).substr(at, 10'000));
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            answers.push_back(ReadAnswer(fd));
+            seconds.push_back(static_cast<double>(timer.elapsed()) / 1000);
+            close(fd);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(20'000);
+    saving.join();
+    stop = true;
+    feeder.join();
+    std::printf("80 players from 10 addresses feeding 1 MB saves at 17 kB/s through the proxy: %d begun\n",
+                begun.load());
+    for (size_t i = 0; i < answers.size(); ++i)
+        std::printf("a 1 MB save at 100 kB/s beside them: %s after %.1f s\n",
+                    answers[i].empty() ? "closed unanswered" : answers[i].substr(0, answers[i].find("\r\n")).c_str(),
+                    seconds[i]);
+    bystander.Print("80 slow 1 MB saves through the proxy");
+    bystander.Expect();
+    // The crowd was more than the server's room: some of its saves were closed and begun again.
+    EXPECT_GT(begun.load(), 80);
+    ASSERT_EQ(answers.size(), 2u);
+    for (const std::string& answer : answers) {
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer.substr(0, 200);
+        EXPECT_NE(answer.find(R"("status_code":1)"), std::string::npos) << answer.substr(0, 300);
+    }
+}
+
+TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCallsAnsweredAtOnce) {
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+    // Each address may ask 16 calls without a session a second, and a call beyond them waits for its turn, up to a
+    // second, at the server.
+    Start(Json::Object(
+        {{"backendTrustedProxy", "127.0.0.1"}, {"backendAddressCallBurst", 40}, {"backendAddressCallsPerSecond", 16}}));
+    const ProxyProcess proxy(port);
+    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
+    Settings::Override("serverUrl", proxy.Url());
+    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+
+    // 40 addresses without an account, each asking the content on 16 kept connections, a call after another: each
+    // within the proxy's bounds, and together holding far more calls than the server has places for, each of them
+    // waiting there for its address's budget.
+    const std::string ask = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::atomic<bool> stop = false;
+    std::atomic<int> asked = 0;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < 40 * 16; ++i) {
+        crowd.emplace_back([&, from = "127.0.7." + std::to_string(1 + i % 40)] {
+            while (!stop) {
+                int fd = -1;
+                try {
+                    fd = Connect(proxy.port, 0, from.c_str());
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    continue;
+                }
+                for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
+                    WriteAll(fd, ask);
+                    answer = ReadAnswer(fd);
+                }
+                close(fd);
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    stop = true;
+    for (std::thread& caller : crowd) caller.join();
+    std::printf("40 addresses asking on 16 kept connections each through the proxy: %d calls\n", asked.load());
+    bystander.Print("40 addresses holding calls at the server");
+    bystander.Expect();
 }
 
 }  // namespace
