@@ -2245,7 +2245,13 @@ private:
     /// rather than behind the reading of every connection of a crowd. Each turn reads one request of it at most.
     void NextTurn(const QPointer<QTcpSocket>& socket, const std::string& account, const std::string& address) {
         if (Admission* admission = socket ? Admission::Of(socket) : nullptr) admission->inLineSince = NowMs();
-        if (_queued.empty() || LightBeside * WeightOf(account, address) + LightMarginMs < _lightestWaiting) {
+        if (socket &&
+            (_queued.empty() || LightBeside * WeightOf(account, address) + LightMarginMs < _lightestWaiting)) {
+            // With nothing more sent yet, it is listened to again now, and what it sends next is read as it comes,
+            // as a connection that was idle is. One that has sent more is read at the next look around: reading it
+            // here would answer it here, and its next call after it, over and over.
+            if (socket->state() == QAbstractSocket::ConnectedState && !HasUnread(*socket) && TakeTurn(socket, _light))
+                return;
             _light.push_back(socket);
         } else {
             _calls.push_back(socket);
@@ -2256,17 +2262,17 @@ private:
     /// Reads again the connections of light callers whose answers have gone.
     void WakeLight() {
         for (const QPointer<QTcpSocket>& tcp : std::exchange(_light, {})) {
-            if (tcp) TakeTurn(tcp);
+            if (tcp) TakeTurn(tcp, _light);
         }
-        if (!_calls.empty()) NextCallsIn(1);
+        if (!_light.empty() || !_calls.empty()) NextCallsIn(1);
     }
 
     /// Lets the connection ask again, once its last answer has gone whole and none is held back; until then it waits
-    /// behind the others. Whether it was let.
-    bool TakeTurn(const QPointer<QTcpSocket>& tcp) {
+    /// in `line`. Whether it was let.
+    bool TakeTurn(const QPointer<QTcpSocket>& tcp, std::deque<QPointer<QTcpSocket>>& line) {
         if (tcp->state() == QAbstractSocket::ConnectedState &&
             (tcp->bytesToWrite() > 0 || tcp->property(HeldAnswers).toInt() > 0)) {
-            _calls.push_back(tcp);
+            line.push_back(tcp);
             return false;
         }
         // A request that is there already has waited since the connection's turn began, unread: its time counts
@@ -2291,7 +2297,7 @@ private:
         return fd >= 0 && ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0;
     }
     /// The connections of light callers, answered, to be read again at the next look around.
-    std::vector<QPointer<QTcpSocket>> _light;
+    std::deque<QPointer<QTcpSocket>> _light;
 
     /// Does `go` once everything that the caller (the player, or else the address `peer`) has had written is on the
     /// disk, at once when it is; meanwhile the connection's answer counts as held back.
@@ -2521,7 +2527,7 @@ private:
             // A player who asks little waits for no crowd's turn: between every few connections read again, what
             // has come on the idle ones is read too, and their callers, far lighter, are answered at once.
             if (++woken % LookAtIdleEvery == 0) LookAround();
-            if (TakeTurn(tcp)) served = true;
+            if (TakeTurn(tcp, _calls)) served = true;
         }
         // Only connections whose answers are on their way: they are looked at again in a moment.
         if (!_calls.empty()) NextCallsIn(served ? 0 : 1);
