@@ -2864,9 +2864,13 @@ private:
     }
     std::vector<std::weak_ptr<RealtimeSession>> _lightFrames;
 
-    /// Whether the chat connection whose turn it is has more frames waiting than the one that it answers.
+    /// Whether the chat connection whose turn it is has more frames waiting than the one that it answers, or the
+    /// connection of a call more calls.
     bool FramesBehind(const Queued& turn) const {
-        if (turn.IsCall()) return false;
+        // A call whose connection has sent more after it (pipelined), unread until its answer has gone, has a turn
+        // waiting all along too, as a chat connection with more frames does.
+        if (turn.IsCall())
+            return turn.socket && turn.socket->state() == QAbstractSocket::ConnectedState && HasUnread(*turn.socket);
         const auto found = _waiting.find(turn.session.get());
         return found != _waiting.end() && found->second.frames.size() > 1;
     }
