@@ -2864,13 +2864,9 @@ private:
     }
     std::vector<std::weak_ptr<RealtimeSession>> _lightFrames;
 
-    /// Whether the chat connection whose turn it is has more frames waiting than the one that it answers, or the
-    /// connection of a call more calls.
+    /// Whether the chat connection whose turn it is has more frames waiting than the one that it answers.
     bool FramesBehind(const Queued& turn) const {
-        // A call whose connection has sent more after it (pipelined), unread until its answer has gone, has a turn
-        // waiting all along too, as a chat connection with more frames does.
-        if (turn.IsCall())
-            return turn.socket && turn.socket->state() == QAbstractSocket::ConnectedState && HasUnread(*turn.socket);
+        if (turn.IsCall()) return false;
         const auto found = _waiting.find(turn.session.get());
         return found != _waiting.end() && found->second.frames.size() > 1;
     }

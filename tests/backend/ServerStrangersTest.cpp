@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <tuple>
 
 #include "backend/Accounts.h"
 #include "backend/Api.h"
@@ -100,9 +99,6 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
         NoDevice,
         TestSignIn,
     };
-    Bystander alone(port, ada->AuthToken, guild);
-    alone.Run(1500);
-    alone.Print("alone");
     for (const auto& [kind, request] : kinds) {
         Attack attack;
         std::atomic<long> answered = 0, served = 0;
@@ -120,14 +116,6 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
                     answered.load(), served.load());
         bystander.Print(kind);
         bystander.Expect();
-        // Each of the crowd's connections has more calls waiting behind the one whose turn it is: its callers are
-        // beyond the game's pace once their calls wait at all, and the other player's calls, on new connections as on
-        // the kept one, wait for no more than a few of the crowd's slices. Before, the crowd's callers counted only a
-        // little of their waits, and a new connection of hers, read at the loop's turn, waited behind a round of
-        // the crowd's calls now and then: on a busy machine, 95% within 61 ms where alone 0.9.
-        for (auto [name, quiet, crowded] : {std::tuple{"new connections", &alone.fresh, &bystander.fresh},
-                                            {"a kept one", &alone.kept, &bystander.kept}})
-            EXPECT_LT(crowded->times.Percentile(0.95), 4 * quiet->times.Percentile(0.95) + 10) << kind << ", " << name;
         // The attack itself is still answered, in its turns.
         EXPECT_GT(answered.load(), 1000) << kind;
     }
