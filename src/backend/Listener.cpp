@@ -2134,7 +2134,7 @@ private:
                 continue;
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
-            NextTurn(call.socket, call.account, call.address);
+            NextTurn(call.socket, call.account, call.address, false);
         }
     }
 
@@ -2170,7 +2170,7 @@ private:
             }
             Waited(call.account, call.address, now - call.since, false);
             Respond(*call.responder, call.socket, call.persistence, Busy());
-            NextTurn(call.socket, call.account, call.address);
+            NextTurn(call.socket, call.account, call.address, false);
         }
     }
 
@@ -2241,16 +2241,19 @@ private:
 
     /// The connection, answered, may ask again. Its caller's next call waits behind one of each other connection's
     /// that asked, unless the caller is far lighter than everyone who waits: a game that asks twice in a row (one
-    /// answer leading to the next call) then has its second call read at the next look around, as its first was,
-    /// rather than behind the reading of every connection of a crowd. Each turn reads one request of it at most.
-    void NextTurn(const QPointer<QTcpSocket>& socket, const std::string& account, const std::string& address) {
+    /// answer leading to the next call) then has its second call read as soon as it comes, as its first was, rather
+    /// than behind the reading of every connection of a crowd. Each look around reads one request of it at most.
+    /// `atOnce` is false within a slice, whose transaction a connection's end told now would run into.
+    void NextTurn(const QPointer<QTcpSocket>& socket, const std::string& account, const std::string& address,
+                  bool atOnce = true) {
         if (Admission* admission = socket ? Admission::Of(socket) : nullptr) admission->inLineSince = NowMs();
         if (socket &&
             (_queued.empty() || LightBeside * WeightOf(account, address) + LightMarginMs < _lightestWaiting)) {
             // With nothing more sent yet, it is listened to again now, and what it sends next is read as it comes,
             // as a connection that was idle is. One that has sent more is read at the next look around: reading it
             // here would answer it here, and its next call after it, over and over.
-            if (socket->state() == QAbstractSocket::ConnectedState && !HasUnread(*socket) && TakeTurn(socket, _light))
+            if (atOnce && socket->state() == QAbstractSocket::ConnectedState && !HasUnread(*socket) &&
+                TakeTurn(socket, _light))
                 return;
             _light.push_back(socket);
         } else {
