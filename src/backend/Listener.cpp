@@ -39,6 +39,7 @@
 #include <set>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "backend/Readers.h"
 #include "backend/TextFragments.h"
@@ -432,6 +433,9 @@ public:
     qint64 reserved = 0, bodySince = 0, received = 0;
     /// Its place in the list of what it does (waiting, idle or chat), and among all the connections of its address.
     std::list<Admission*>::iterator place, among;
+    /// Since when its next request may have waited unread, its connection's turn to be read again not come yet; -1
+    /// when it has not (it was read as soon as it came).
+    qint64 inLineSince = -1;
     /// The descriptor under which it is parked among the idle connections, or -1; the socket's notice of what comes.
     int parked = -1;
     QPointer<QSocketNotifier> reads;
@@ -1814,19 +1818,24 @@ private:
         }
         // The call waits for its turn among those that have come, and the connection asks nothing more until then.
         socket->blockSignals(true);
-        const Admission* admission = Admission::Of(socket);
+        Admission* admission = Admission::Of(socket);
         const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
+        // A request that waited unread while its connection's turn came counts its time from when it could have been
+        // read: it is answered or refused within the same time of that as any.
+        const qint64 now = NowMs();
+        const qint64 inLine = admission ? std::exchange(admission->inLineSince, -1) : -1;
+        const qint64 came = inLine >= 0 ? std::min(inLine, now) : now;
         Queued call{.request = std::move(request),
                     .responder = responder,
                     .socket = socket,
                     .persistence = persistence,
                     .account = admission ? admission->account : std::string(),
                     .address = "@" + ClientOf(*socket).toStdString(),
-                    .came = NowMs(),
-                    .since = NowMs(),
+                    .came = came,
+                    .since = came,
                     .reads = reads,
                     .ended = SideEnded(static_cast<int>(socket->socketDescriptor()))};
-        Weigh(call, call.came);
+        Weigh(call, now);
         // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
         // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
         if (!_queued.empty() && LightBeside * call.weight + LightMarginMs < _lightestWaiting &&
@@ -1951,8 +1960,11 @@ private:
         // Only calls that wait for their budgets, or for a reader: the next of them is looked at once it is due, or
         // once a reader is free.
         qint64 soonest = std::numeric_limits<qint64>::max();
-        for (const Queued& call : _queued)
+        for (const Queued& call : _queued) {
             if (call.readyAt > now) soonest = std::min(soonest, call.readyAt);
+            // One that waits for a reader is refused in its time all the same.
+            if (call.IsCall()) soonest = std::min(soonest, call.came + LongestQueuedMs + 1);
+        }
         if (soonest == std::numeric_limits<qint64>::max()) {
             _queueComing = false;
             return;
@@ -1973,6 +1985,7 @@ private:
         // came. A slice costs no weighing of every call that waits, which among a crowd of thousands took more of
         // the server's time than answering them.
         const qint64 start = NowMs();
+        RefuseOverdue(start, start - _weighedAt >= ReweighMs);
         if (start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
             _weighedAt = start;
             // The calls of connections that have gone meanwhile (closed to make room for others, or by their
@@ -2103,10 +2116,7 @@ private:
                 continue;
             }
             if (now - call.since > LongestQueuedMs) {
-                HttpResponse busy =
-                    ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
-                busy.headers.emplace_back("Retry-After", "1");
-                Respond(*call.responder, call.socket, call.persistence, busy);
+                Respond(*call.responder, call.socket, call.persistence, Busy());
             } else if (call.reads && _readers.Count() > 0) {
                 // Read once the slice's writes are committed, so that a reader sees them; its connection is served
                 // again once its answer has gone.
@@ -2124,9 +2134,51 @@ private:
                 continue;
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
-            _calls.push_back(call.socket);
-            NextCallsIn(0);
+            NextTurn(call.socket, call.account, call.address, false);
         }
+    }
+
+    /// Refuses the calls that have waited their longest since they came, whether or not they could go now: one that
+    /// waits for a reader, behind lighter callers' reads, is refused in its time as one that waits for its turn, not
+    /// once a reader takes it at last, seconds later. The calls wait in the order they came, the oldest first, so that
+    /// this looks at those that are due and the first that is not; `all` looks at every one, for the few that came
+    /// into the queue after others but had waited unread before. A chat frame waits however long its turn takes.
+    void RefuseOverdue(qint64 now, bool all) {
+        std::vector<Queued*> overdue;
+        for (Queued& call : _queued) {
+            if (!call.IsCall()) continue;
+            if (now - call.came <= LongestQueuedMs) {
+                if (all) continue;
+                break;
+            }
+            overdue.push_back(&call);
+        }
+        if (overdue.empty()) return;
+        const std::unordered_set<const Queued*> due(overdue.begin(), overdue.end());
+        std::erase_if(_order, [&due](const auto& it) { return due.contains(&*it); });
+        for (auto it = _queued.begin(); it != _queued.end();) {
+            if (!due.contains(&*it)) {
+                ++it;
+                continue;
+            }
+            Queued call = std::move(*it);
+            it = Unqueue(it);
+            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) {
+                if (const QPointer<QTcpSocket> tcp = call.socket; tcp && tcp->signalsBlocked())
+                    QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
+                continue;
+            }
+            Waited(call.account, call.address, now - call.since, false);
+            Respond(*call.responder, call.socket, call.persistence, Busy());
+            NextTurn(call.socket, call.account, call.address, false);
+        }
+    }
+
+    /// The refusal of a call that has waited its longest: a passing fault, to be sent again in a second.
+    static HttpResponse Busy() {
+        HttpResponse busy = ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
+        busy.headers.emplace_back("Retry-After", "1");
+        return busy;
     }
 
     /// Reads at once what has come on the connections that were idle (kept ones, new ones, chat connections), between
@@ -2134,6 +2186,7 @@ private:
     /// meanwhile waits for no turn of the loop over the crowd's connections.
     void LookAround() {
         if (lookAtIdle) lookAtIdle();
+        WakeLight();
         _chats.Look();
         // And the answers that the readers have made meanwhile go now, those that waited for a sync now done, and
         // the frames of players far lighter than those who wait.
@@ -2179,13 +2232,75 @@ private:
     void Kept(const Call& call, Send send) {
         const QPointer<QTcpSocket> socket = call.socket;
         OnceOnDisk(call.account, call.request.Header(PeerHeader), socket,
-                   [this, socket, send = std::move(send)](bool kept) {
+                   [this, socket, account = call.account, address = call.address, send = std::move(send)](bool kept) {
                        if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
                        // Woken either way: a connection that ended meanwhile is told of its end then.
-                       _calls.push_back(socket);
-                       NextCallsIn(0);
+                       NextTurn(socket, account, address);
                    });
     }
+
+    /// The connection, answered, may ask again. Its caller's next call waits behind one of each other connection's
+    /// that asked, unless the caller is far lighter than everyone who waits: a game that asks twice in a row (one
+    /// answer leading to the next call) then has its second call read as soon as it comes, as its first was, rather
+    /// than behind the reading of every connection of a crowd. Each look around reads one request of it at most.
+    /// `atOnce` is false within a slice, whose transaction a connection's end told now would run into.
+    void NextTurn(const QPointer<QTcpSocket>& socket, const std::string& account, const std::string& address,
+                  bool atOnce = true) {
+        if (Admission* admission = socket ? Admission::Of(socket) : nullptr) admission->inLineSince = NowMs();
+        if (socket &&
+            (_queued.empty() || LightBeside * WeightOf(account, address) + LightMarginMs < _lightestWaiting)) {
+            // With nothing more sent yet, it is listened to again now, and what it sends next is read as it comes,
+            // as a connection that was idle is. One that has sent more is read at the next look around: reading it
+            // here would answer it here, and its next call after it, over and over.
+            if (atOnce && socket->state() == QAbstractSocket::ConnectedState && !HasUnread(*socket) &&
+                TakeTurn(socket, _light))
+                return;
+            _light.push_back(socket);
+        } else {
+            _calls.push_back(socket);
+        }
+        NextCallsIn(0);
+    }
+
+    /// Reads again the connections of light callers whose answers have gone.
+    void WakeLight() {
+        for (const QPointer<QTcpSocket>& tcp : std::exchange(_light, {})) {
+            if (tcp) TakeTurn(tcp, _light);
+        }
+        if (!_light.empty() || !_calls.empty()) NextCallsIn(1);
+    }
+
+    /// Lets the connection ask again, once its last answer has gone whole and none is held back; until then it waits
+    /// in `line`. Whether it was let.
+    bool TakeTurn(const QPointer<QTcpSocket>& tcp, std::deque<QPointer<QTcpSocket>>& line) {
+        if (tcp->state() == QAbstractSocket::ConnectedState &&
+            (tcp->bytesToWrite() > 0 || tcp->property(HeldAnswers).toInt() > 0)) {
+            line.push_back(tcp);
+            return false;
+        }
+        // A request that is there already has waited since the connection's turn began, unread: its time counts
+        // from then. One that comes later counts from when it is read.
+        if (Admission* admission = Admission::Of(tcp);
+            admission && (tcp->state() != QAbstractSocket::ConnectedState || !HasUnread(*tcp)))
+            admission->inLineSince = -1;
+        // The answer that went while the connection was not listened to is told first.
+        if (tcp->state() == QAbstractSocket::ConnectedState) {
+            tcp->blockSignals(false);
+            Q_EMIT tcp->bytesWritten(0);
+        }
+        Wake(tcp);
+        return true;
+    }
+
+    /// Whether something waits to be read on the connection, in its socket or in the kernel.
+    static bool HasUnread(QTcpSocket& socket) {
+        if (socket.bytesAvailable() > 0) return true;
+        const auto fd = static_cast<int>(socket.socketDescriptor());
+        int waiting = 0;
+        return fd >= 0 && ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0;
+    }
+    /// The connections of light callers, answered, to be read again at the next look around.
+    std::deque<QPointer<QTcpSocket>> _light;
 
     /// Does `go` once everything that the caller (the player, or else the address `peer`) has had written is on the
     /// disk, at once when it is; meanwhile the connection's answer counts as held back.
@@ -2409,23 +2524,13 @@ private:
         std::swap(turn, _calls);
         bool served = false;
         size_t woken = 0;
+        WakeLight();
         for (const QPointer<QTcpSocket>& tcp : turn) {
             if (!tcp) continue;
             // A player who asks little waits for no crowd's turn: between every few connections read again, what
             // has come on the idle ones is read too, and their callers, far lighter, are answered at once.
             if (++woken % LookAtIdleEvery == 0) LookAround();
-            if (tcp->state() == QAbstractSocket::ConnectedState &&
-                (tcp->bytesToWrite() > 0 || tcp->property(HeldAnswers).toInt() > 0)) {
-                _calls.push_back(tcp);
-                continue;
-            }
-            served = true;
-            // The answer that went while the connection was not listened to is told first.
-            if (tcp->state() == QAbstractSocket::ConnectedState) {
-                tcp->blockSignals(false);
-                Q_EMIT tcp->bytesWritten(0);
-            }
-            Wake(tcp);
+            if (TakeTurn(tcp, _calls)) served = true;
         }
         // Only connections whose answers are on their way: they are looked at again in a moment.
         if (!_calls.empty()) NextCallsIn(served ? 0 : 1);

@@ -260,5 +260,97 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     }
 }
 
+/// The crowd above, whose calls are in turn a small save, their friends (which a reader answers) and their metadata
+/// twice: the calls that wait for a reader wait among the crowd's reads as well as for their turns.
+struct ReadingCrowd : Crowd {
+    void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
+        const std::string save =
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(100, 'x')}})}, {"level", 8}}).Dump();
+        const qint64 count = static_cast<qint64>(tokens.size());
+        Play(
+            port, tokens.size(), 100, [&](size_t i) { return static_cast<qint64>(i) * 100 / count; },
+            [](size_t i) { return "127.5." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250); },
+            [&](size_t i, int turn) {
+                const auto [path, body] = turn % 4 == 0   ? std::pair{"/game/function/set_user_data", save}
+                                          : turn % 2 == 1 ? std::pair{"/game/friend/list", std::string("{}")}
+                                                          : std::pair{"/game/function/get_metadata", std::string("{}")};
+                return PacedPlayer::Call(path, "Bearer " + tokens[i], body);
+            },
+            done);
+    }
+};
+
+/// A player who asks two things in a row on their kept connection every `everyMs`, as a game does when one answer
+/// leads to the next call: the times of the first call of each pair and of the one right after it.
+struct PairedPlayer {
+    Latencies first, second;
+    int asked = 0, answered = 0;
+
+    void Run(int port, const std::string& token, int everyMs, int ms) {
+        const std::string call = PacedPlayer::Call("/game/function/get_metadata", "Bearer " + token, "{}");
+        int fd = -1;
+        PacedPlayer::Every(everyMs, ms, 0, [&] {
+            for (Latencies* times : {&first, &second}) {
+                QElapsedTimer timer;
+                timer.start();
+                std::string answer;
+                ++asked;
+                try {
+                    if (fd < 0) fd = Connect(port, 0, "127.0.9.2");
+                    WriteAll(fd, call);
+                    answer = ReadAnswer(fd);
+                } catch (const std::runtime_error&) {
+                }
+                if (PacedPlayer::Status(answer) != "HTTP/1.1 200 OK") {
+                    if (fd >= 0) close(std::exchange(fd, -1));
+                    return;
+                }
+                ++answered;
+                times->Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            }
+        });
+        if (fd >= 0) close(fd);
+    }
+};
+
+TEST_F(ServerFullLoopTest, APlayersSecondCallInARowWaitsForNoCrowdAndTheCrowdsOverflowIsRefusedWithinTwoSeconds) {
+    // Two readers, whatever the machine's cores: the crowd's reads keep them both busy.
+    Start(Json::Object({{"backendReaders", 2}}));
+    const SessionPtr bea = Player("bea");
+    const std::vector<SessionPtr> crowd = Players("reading", CrowdSetting("ORVALE_FULL_CROWD", 2000));
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> tokens;
+    for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5000));
+    const int ms = 1000 * CrowdSetting("ORVALE_FULL_SECONDS", 10);
+    PairedPlayer alone;
+    alone.Run(port, bea->AuthToken, 500, 4000);
+    ReadingCrowd reading;
+    std::atomic<bool> done = false;
+    std::thread crowding([&] { reading.Run(port, tokens, done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    PairedPlayer beside;
+    beside.Run(port, bea->AuthToken, 500, ms);
+    done = true;
+    crowding.join();
+    for (auto [during, player] : {std::pair{"alone", &alone}, {"beside the crowd", &beside}})
+        std::printf(
+            "%s: %d of %d answered, the first call of each pair median %.1f ms, 95%% %.1f ms; the second "
+            "%.1f ms, %.1f ms\n",
+            during, player->answered, player->asked, player->first.Median(), player->first.Percentile(0.95),
+            player->second.Median(), player->second.Percentile(0.95));
+    for (const auto& [status, count] : reading.statuses) std::printf("the crowd: %ld %s\n", count, status.c_str());
+    std::printf("the crowd: median %.0f ms, 95%% %.0f ms, the slowest %.0f ms\n", reading.times.Median(),
+                reading.times.Percentile(0.95), reading.times.Percentile(1));
+    EXPECT_GE(beside.answered, beside.asked - 1);
+    // The call right after an answer is read as soon as it comes, as the first was, not once the server has read
+    // again every connection of the crowd that it answered meanwhile.
+    EXPECT_LT(beside.second.Median(), 2 * beside.first.Median() + 1);
+    EXPECT_LT(beside.second.Percentile(0.9), 2 * beside.first.Percentile(0.9) + 2);
+    // Every call of the crowd's is answered or refused within two seconds of its coming, whatever it waits for, a
+    // reader among them; give or take what the crowd's own thread takes to see it.
+    EXPECT_LT(reading.times.Percentile(1), 3000);
+}
+
 }  // namespace
 }  // namespace orvale::backend
