@@ -34,11 +34,15 @@ bool IsTransient(const HttpResponse& response) {
 
 /// A saved game read back: twice what the server keeps of a player, their save and what lies beside it.
 constexpr int64_t SaveReply = 4 << 20;
+/// A page of 100 guilds, each with its full lists of bans and of those barred after leaving or a kick: under 3 MB.
+constexpr int64_t GuildsReply = 4 << 20;
 /// A session's tokens.
 constexpr int64_t SessionReply = 64 << 10;
 
 int64_t LargestReplyOf(std::string_view path) {
     if (path == "/game/function/save_download" || path == "/game/function/sync_data_with_auth") return SaveReply;
+    if (path == "/game/group/list" || path == "/game/group/list_user" || path == "/game/function/group_info")
+        return GuildsReply;
     if (path.starts_with("/session/")) return SessionReply;
     return HttpRequest::DefaultLargestReply;
 }

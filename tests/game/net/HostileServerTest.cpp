@@ -219,6 +219,7 @@ TEST_F(HostileServer, EachCallOfTheGameServerTakesWhatItCanNeedAndATooLargeReply
              CallCase{{"a save of 5 MB read back"}, "save_download", 5 * MB, false},
              CallCase{{"a list of 2 MB"}, "filter_users", 2 * MB, false},
              CallCase{{"a list of 200 KB"}, "filter_users", 200 << 10, true},
+             CallCase{{"a guild's record of 3 MB"}, "group_info", 3 * MB, true},
          }) {
         SCOPED_TRACE(test);
         const std::string start = R"({"status_code":1,"payload":{"save_player_data":")";
