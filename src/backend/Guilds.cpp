@@ -94,7 +94,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id);
         CREATE INDEX IF NOT EXISTS groups_by_age ON groups (create_time DESC, id);
         CREATE TABLE IF NOT EXISTS join_notices (
-            group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
+            group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id));
+        CREATE TABLE IF NOT EXISTS group_bars (
+            group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
     _database.DefineNameIndex<"group_names", "groups", "name">();
 
     auto& functions = routes.functions;
@@ -183,7 +185,24 @@ void Guilds::SetMeta(std::string_view groupId, const Json& meta) {
     _database.Run("UPDATE groups SET metadata = ? WHERE id = ?", {meta, groupId});
 }
 
-int Guilds::RequireRank(std::string_view groupId, std::string_view userId, int rank) const {
+void Guilds::ReplaceBannedLeader(std::string_view groupId) {
+    const Json leader = _database.Row(
+        "SELECT g.user_id FROM group_users g JOIN users u ON u.id = g.user_id WHERE g.group_id = ? AND g.state = ? "
+        "AND u.banned",
+        {groupId, Leader});
+    if (leader.IsNull()) return;
+    // The longest-standing sub-leader, or else member, whom the operator has not banned, as the roster lists them.
+    const Json heir = _database.Row(
+        "SELECT g.user_id FROM group_users g JOIN users u ON u.id = g.user_id WHERE g.group_id = ? AND g.state IN "
+        "(?, ?) AND NOT u.banned ORDER BY g.state, g.update_time, g.user_id LIMIT 1",
+        {groupId, SubLeader, Member});
+    if (heir.IsNull()) return;
+    SetState(groupId, heir["user_id"].AsString(), Leader);
+    SetState(groupId, leader["user_id"].AsString(), Member);
+}
+
+int Guilds::RequireRank(std::string_view groupId, std::string_view userId, int rank) {
+    ReplaceBannedLeader(groupId);
     const int state = StateOf(groupId, userId);
     if (state < 0 || state > rank) throw NotAllowed();
     return state;
@@ -287,6 +306,14 @@ void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
     if (const Json* kicked = meta["kick_users"].Find(userId); kicked && now < kicked->AsLong() + KickDays * 86400) {
         throw ApiError(Code::FailedPrecondition, "Kicked from the guild lately");
     }
+    // The guild's record names the latest of those who left or were kicked; each bar holds for as long as it runs,
+    // however many have left since.
+    if (!_database
+             .Row("SELECT until FROM group_bars WHERE group_id = ? AND user_id = ? AND until > ?",
+                  {groupId, userId, now})
+             .IsNull()) {
+        throw ApiError(Code::FailedPrecondition, "Left the guild lately");
+    }
     // A guild with no minimum shows it as level 1: a player who has never saved a town (level 0), as an account
     // made only to take a place is, joins none.
     if (_accounts.Metadata(userId)["Level"].IntOr() < std::max(LowestLevel, meta["min_level"].IntOr())) {
@@ -334,7 +361,14 @@ void Guilds::Remove(std::string_view groupId, std::string_view userId, std::stri
     Json meta = Meta(groupId);
     if (!listName.empty()) {
         const int64_t barDays = listName == "kick_users" ? KickDays : LeaveDays;
-        meta.Set(listName, Remembered(meta[listName], userId, UnixNow(), barDays));
+        const int64_t now = UnixNow();
+        meta.Set(listName, Remembered(meta[listName], userId, now, barDays));
+        _database.Run("DELETE FROM group_bars WHERE group_id = ? AND until <= ?", {groupId, now});
+        // A kick's bar outlasts a later leave's.
+        _database.Run(
+            "INSERT INTO group_bars VALUES (?, ?, ?) ON CONFLICT (group_id, user_id) DO UPDATE SET until = "
+            "max(until, excluded.until)",
+            {groupId, userId, now + barDays * 86400});
     }
     if (meta["member_logs"].IsObject()) {
         Json logs = meta["member_logs"];
@@ -349,6 +383,7 @@ void Guilds::Remove(std::string_view groupId, std::string_view userId, std::stri
 void Guilds::Dissolve(std::string_view groupId, std::string_view lastMember) {
     _realtime.Drop(lastMember, groupId);
     _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM group_bars WHERE group_id = ?", {groupId});
     _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
     _database.Run("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
     _database.Run("DELETE FROM energy_helps WHERE key IN (SELECT key FROM energy_requests WHERE group_id = ?)",

@@ -245,6 +245,10 @@ void Social::RemoveRequestNotifications(std::string_view fromId, std::string_vie
                   {FriendRequest, fromId, toId});
 }
 
+bool Social::IsBanned(std::string_view userId) const {
+    return !_database.Row("SELECT id FROM users WHERE id = ? AND banned", {userId}).IsNull();
+}
+
 bool Social::IsVisible(std::string_view userId) const {
     return !_database.Row("SELECT id FROM users WHERE id = ? AND NOT banned AND level > 0", {userId}).IsNull();
 }
@@ -458,7 +462,8 @@ Json Social::FindUserByTag(const Call& call) const {
 Json Social::SendGiftFunction(const Call& call) {
     const std::string otherId = call.Text("user_id", 64);
     const std::string giftId = call.Text("gift_id", 64);
-    if (RelationOf(call.userId, otherId) != Friends) return Envelope(NotFriends);
+    // A friend whom the operator has banned can take nothing: a present is refused as to one who is no friend.
+    if (RelationOf(call.userId, otherId) != Friends || IsBanned(otherId)) return Envelope(NotFriends);
     const Json recipients = GiftsOf(call.userId)["recipients"];
     if (std::ranges::find(recipients.Items(), Json(otherId)) != recipients.Items().end()) {
         return Envelope(AlreadyGiven, GiftsOf(call.userId));

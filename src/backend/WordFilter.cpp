@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -152,9 +153,16 @@ bool IsDirectionControl(char32_t point) {
            (point >= 0x2066 && point <= 0x2069);
 }
 
+/// Every character of the text as it is stored, a byte-order mark at its start included, which a plain UTF-8 reading
+/// would drop: a name is judged as it is kept.
 QList<uint> PointsOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return decoded.toUcs4();
 }
+
+/// Draws nothing, as the blank Braille pattern does: the musical null notehead.
+bool DrawsNothing(char32_t point) { return Unicode::IsInvisible(point) || point == 0x1D159; }
 
 }  // namespace
 
@@ -181,7 +189,7 @@ const char* NameFault(std::string_view name) {
     // Marks with no letter to sit on are blank to the eye, whatever they are stacked on.
     if (std::ranges::all_of(points, [](char32_t point) {
             const auto category = QChar::category(point);
-            return Unicode::IsInvisible(point) || QChar::isSpace(point) || category == QChar::Mark_NonSpacing ||
+            return DrawsNothing(point) || QChar::isSpace(point) || category == QChar::Mark_NonSpacing ||
                    category == QChar::Mark_Enclosing || category == QChar::Mark_SpacingCombining;
         })) {
         return "The name is blank";
@@ -196,8 +204,7 @@ const char* NameFault(std::string_view name) {
     // inherent vowels, the Hangul fillers, the blank Braille pattern and the variation selectors, but for the one
     // that asks for an emoji's picture.
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (Unicode::IsInvisible(points[i]) && QChar::category(points[i]) != QChar::Other_Format &&
-            !AsksForAnEmoji(points, i))
+        if (DrawsNothing(points[i]) && QChar::category(points[i]) != QChar::Other_Format && !AsksForAnEmoji(points, i))
             return "A name may hold no invisible characters";
     }
     return nullptr;

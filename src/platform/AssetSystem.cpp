@@ -13,6 +13,8 @@ namespace orvale {
 namespace {
 
 constexpr double BundleTimeout = 120;
+/// The catalogue names each bundle with its size; itself, a few kilobytes, may grow a hundredfold.
+constexpr int64_t LargestCatalog = 1 << 20;
 const std::string CatalogName = "catalog.json";
 
 std::string RemoteUrl(const std::string& file) {
@@ -54,7 +56,8 @@ bool AssetSystem::UseCatalog(std::string text) {
 }
 
 Task<bool> AssetSystem::UpdateCatalog() {
-    const HttpResponse response = co_await Network::Send({.url = RemoteUrl(CatalogName)});
+    const HttpResponse response =
+        co_await Network::Send({.url = RemoteUrl(CatalogName), .largestReply = LargestCatalog});
     if (!response.Ok() || response.body == _catalogText || !UseCatalog(response.body)) co_return false;
     Files::Write(CachePath(CatalogName), _catalogText);
     co_return true;
@@ -107,8 +110,8 @@ Task<> AssetSystem::Fetch(std::vector<Entry> entries, int64_t total, std::shared
         const auto report = [=](int64_t received) {
             download->fraction = std::min(1.f, static_cast<float>(fetched + received) / static_cast<float>(total));
         };
-        const HttpResponse response =
-            co_await Network::Send({.url = RemoteUrl(file), .timeout = BundleTimeout, .onProgress = report});
+        const HttpResponse response = co_await Network::Send(
+            {.url = RemoteUrl(file), .timeout = BundleTimeout, .onProgress = report, .largestReply = entry.size});
         if (DigestOf(response.body) != entry.sha256 || !Files::Write(CachePath(file), response.body)) co_return;
         fetched += entry.size;
     }

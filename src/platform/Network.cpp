@@ -93,7 +93,10 @@ public:
         const bool asking = _silent.contains(host);
         if (asking) _asking.insert(host);
         if (!request.silence) request.silence = asking ? SilenceAgainSeconds : SilenceSeconds;
+        const int64_t largest = request.largestReply;
         HttpResponse response = co_await TransportTo(host).Send(std::move(request));
+        // The in-process server is held to the bound that the network holds a real one to.
+        if (std::ssize(response.body) > largest) response = HttpResponse::Oversized(largest);
         if (asking) _asking.erase(host);
         if (response.silent) _silent.insert(host);
         else if (response.status != 0) _silent.erase(host);

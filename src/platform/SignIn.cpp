@@ -10,6 +10,12 @@
 #include "platform/Network.h"
 
 namespace orvale {
+namespace {
+
+/// An account's id and token.
+constexpr int64_t SignInReply = 64 << 10;
+
+}  // namespace
 
 /// Asks for a test account's name.
 class SignInSheet final : public Component {
@@ -61,7 +67,8 @@ Task<SignInResult> SignIn::LogIn(std::string provider) {
 Task<SignInResult> SignIn::LogInAs(std::string provider, std::string name) {
     const HttpRequest request{.method = "POST",
                               .url = Network::ServerUrl() + "/sign-in",
-                              .body = Json::Object({{"provider", provider}, {"name", name}}).Dump()};
+                              .body = Json::Object({{"provider", provider}, {"name", name}}).Dump(),
+                              .largestReply = SignInReply};
     const HttpResponse response = co_await Network::Send(request);
     const Json reply = Json::TryParse(response.body).value_or(Json());
     if (!response.Ok() || !reply["id"].IsString() || !reply["token"].IsString()) co_return SignInResult();

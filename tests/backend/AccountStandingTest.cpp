@@ -159,5 +159,45 @@ TEST_F(AccountStandingTest, TheOperatorsBanRefusesEveryCommandOfTheBannedDevice)
     EXPECT_EQ(Command(bob, "guildBingo/info", who)["code"], Json(200));
 }
 
+TEST_F(AccountStandingTest, AFriendOrGuildLeaderWhomTheOperatorBansTakesNoPresentAndHoldsNoGuild) {
+    Start();
+    const Player ada = SignUp("ada"), bob = SignUp("bob"), cid = SignUp("cid"), dee = SignUp("dee");
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({bob.id})}}));
+    Operation(bob, "friend/add", Json::Object({{"ids", Json::Array({ada.id})}}));
+    const std::string guild = Guild(bob, {&cid, &dee});
+    const Json group = Json::Object({{"group_id", guild}});
+    Operation(bob, "group/promote", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({cid.id})}}));
+    const auto friends = [&] {
+        std::vector<std::string> ids;
+        const Json list = Operation(ada, "friend/list");
+        for (const Json& entry : list["friends"].Items()) ids.push_back(entry["user"]["id"].StringOr());
+        return ids;
+    };
+    const auto roster = [&] {
+        std::vector<std::pair<std::string, int>> members;
+        const Json list = Operation(cid, "group/users", group);
+        for (const Json& entry : list["group_users"].Items())
+            members.emplace_back(entry["user"]["id"].StringOr(), entry["state"].AsInt());
+        return members;
+    };
+    ASSERT_EQ(friends(), std::vector<std::string>{bob.id});
+    ASSERT_EQ(RunBeside("--ban " + bob.id), 0);
+
+    // Bob stays a friend, but can take no present while he is banned.
+    const auto give = [&](const std::string& present) {
+        return Function(ada, "send_gift", Json::Object({{"user_id", bob.id}, {"gift_id", present}}))["status_code"];
+    };
+    EXPECT_EQ(give("first"), Json(2));
+    EXPECT_EQ(friends(), std::vector<std::string>{bob.id});
+    // His guild is not held by a leader who can no longer act: its sub-leader takes it, and leads.
+    const Json promoted =
+        Operation(cid, "group/promote", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({dee.id})}}));
+    EXPECT_FALSE(promoted.Find("code")) << promoted.Dump();
+    EXPECT_EQ(roster(), (std::vector<std::pair<std::string, int>>{{cid.id, 0}, {dee.id, 1}, {bob.id, 2}}));
+
+    ASSERT_EQ(RunBeside("--unban " + bob.id), 0);
+    EXPECT_EQ(give("second"), Json(0));
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -329,6 +329,9 @@ TEST_F(GuildTest, TheGuildsListsOfPlayersHaveTheirBounds) {
     EXPECT_FALSE(meta["leave_users"].Find(ids["Away0"]));
     EXPECT_TRUE(meta["leave_users"].Find(ids["Away" + std::to_string(Guilds::MaxAwayEntries + 4)]));
     EXPECT_EQ(meta["member_logs"].Members().size(), 2u);
+    // The guild's record shows the latest of those who left, but each bar holds for its week: the first to leave, no
+    // longer in the record, is kept out as well.
+    EXPECT_EQ(Act(SignIn("Away0"), "join", guild).status, 400);
     // Those who left a week ago no longer count against the list.
     Calendar::Jump(TimeSpan::FromDays(8));
     const Json cy = Player("Cy");
@@ -336,6 +339,7 @@ TEST_F(GuildTest, TheGuildsListsOfPlayersHaveTheirBounds) {
     Act(cy, "leave", guild);
     const Json after = Function(SignIn("Ada"), "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"];
     EXPECT_EQ(after["meta"]["leave_users"].Members().size(), 1u);
+    EXPECT_EQ(Act(SignIn("Away0"), "join", guild).status, 200);
 }
 
 }  // namespace

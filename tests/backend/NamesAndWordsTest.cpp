@@ -116,6 +116,16 @@ TEST_F(NamesAndWordsTest, NamesThatShowNothingOrBreakTheLineAreRefusedAndDescrip
               Json("we meet"));
 }
 
+TEST_F(NamesAndWordsTest, AGuildNameIsJudgedAsItIsStoredSoThatAByteOrderMarkAtItsStartIsRefusedAsAnywhereElse) {
+    Start();
+    const Player ada = SignUp("ada");
+    // Beside the residents' guild: a reading of the text that drops the mark at its start would find it clean.
+    for (const std::string name : {"\ufeffLakeside Lanterns", "Lakeside\ufeff Lanterns", "Lakeside Lanterns\ufeff"})
+        EXPECT_EQ(GuildRefusal(ada, name), "A name may hold no invisible format characters") << name;
+    EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", "Re\ufeffsident"}}))["status_code"],
+              Json(0));
+}
+
 TEST_F(NamesAndWordsTest, NamesHoldNoOtherCharacterThatDrawsNothingSoThatNoneWearsAnothersName) {
     Start();
     const Player ada = SignUp("ada");
@@ -133,6 +143,7 @@ TEST_F(NamesAndWordsTest, NamesHoldNoOtherCharacterThatDrawsNothingSoThatNoneWea
         {"a halfwidth Hangul filler", "Lakes\uffa0ide"},
         {"a Hangul choseong filler", "Lakes\u115fide"},
         {"the blank Braille pattern", "Lakes\u2800ide"},
+        {"the musical null notehead", "Lakes\U0001d159ide"},
     };
     for (const auto& [what, word] : hidden) {
         EXPECT_EQ(GuildRefusal(ada, word + std::string(" Lanterns")), "A name may hold no invisible characters")

@@ -41,6 +41,12 @@ struct HttpRequest {
     /// answer nothing waits on (a save going up, which is sent again if it is still out when the next is due) lets the
     /// game run on.
     bool holdsTheFrame = true;
+    /// The most bytes of a reply's body that this call can honestly need: a page of one of the game server's lists by
+    /// default. A reply that announces more, or brings more, is dropped as soon as it passes them, and the call ends
+    /// as one that got no reply (`HttpResponse::oversized`).
+    int64_t largestReply = DefaultLargestReply;
+
+    static constexpr int64_t DefaultLargestReply = 1 << 20;
 
     /// Empty when absent. Names ignore case.
     std::string Header(std::string_view name) const;
@@ -55,10 +61,17 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     /// No reply, because the server went silent (see `HttpRequest::silence`): it may be there and asleep.
     bool silent = false;
+    /// No reply, because the server sent more than the call could take (`HttpRequest::largestReply`): the server
+    /// answers, but asked again at once it would most likely send as much again.
+    bool oversized = false;
 
     static HttpResponse NoReply(std::string why) { return {0, {}, std::move(why)}; }
     static HttpResponse Silent(double seconds) {
         return {0, {}, "The server said nothing for " + std::to_string(static_cast<int>(seconds)) + " s", {}, true};
+    }
+    static HttpResponse Oversized(int64_t largest) {
+        return {0,  {},    "The reply is larger than the " + std::to_string(largest) + " bytes this call can take",
+                {}, false, true};
     }
 
     bool Ok() const { return status >= 200 && status < 300; }

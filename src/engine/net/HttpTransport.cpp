@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -15,25 +16,35 @@
 namespace orvale {
 namespace {
 
-constexpr qint64 MaxReplySize = 256 << 20;
+/// What the reply holds of the body that it has read from the connection and the game has not yet taken. The
+/// connection is read no further until the game takes it, so a reply holds about this much on top of the call's
+/// bound, however fast and far the server sends.
+constexpr qint64 ReadAhead = 64 << 10;
 
 /// What the main thread and the network thread share of one request.
 struct Exchange {
     std::promise<HttpResponse> response;
     std::atomic<int64_t> received = 0;
+    /// The body so far, on the network thread.
+    std::string body;
     /// Set on the network thread when the server said nothing for the request's silence.
     bool silent = false;
+    /// Set on the network thread when the reply announced or brought more than the call can take.
+    bool oversized = false;
 };
 
-HttpResponse ResponseOf(QNetworkReply& reply, const Exchange& exchange, double silence) {
+HttpResponse ResponseOf(QNetworkReply& reply, Exchange& exchange, double silence, int64_t largest) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (exchange.silent) return HttpResponse::Silent(silence);
+    if (exchange.oversized) return HttpResponse::Oversized(largest);
     if (reply.error() == QNetworkReply::OperationCanceledError) return HttpResponse::NoReply("Request timed out");
     // A success status with an error is a body that was cut short.
     if (reply.error() != QNetworkReply::NoError && status < 400) {
         return HttpResponse::NoReply(reply.errorString().toStdString());
     }
-    HttpResponse response{status, reply.readAll().toStdString()};
+    if (std::ssize(exchange.body) + reply.bytesAvailable() > largest) return HttpResponse::Oversized(largest);
+    exchange.body += reply.readAll().toStdString();
+    HttpResponse response{status, std::move(exchange.body)};
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.emplace_back(name.toStdString(), value.toStdString());
     return response;
@@ -71,14 +82,22 @@ WallClock::time_point HoldEnds() {
 void Start(QNetworkAccessManager& network, const HttpRequest& request, const std::shared_ptr<Exchange>& exchange) {
     QNetworkRequest outgoing(QUrl(QString::fromStdString(request.url)));
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // HTTP/1.1, as the game's servers speak it: its connection is read only as fast as the reply's bytes are taken
+    // from it, where HTTP/2's streams are read ahead of them and a body could be held beyond what the call takes.
+    outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name.c_str(), value.c_str());
 
     QNetworkReply* reply =
         network.sendCustomRequest(outgoing, request.method.c_str(), QByteArray::fromStdString(request.body));
+    // The bound on what is read ahead reaches the network's own thread only once the request has started there, which
+    // it does in this thread's next turn: it is given then, to be there before any of the reply is read, and again
+    // with the reply's head.
+    QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(ReadAhead); }, Qt::QueuedConnection);
     QTimer::singleShot(static_cast<int>(request.timeout * 1000), reply, &QNetworkReply::abort);
     // Any byte that goes or comes, and the reply's head, show the server awake; silence after them ends it.
     QTimer* silence = nullptr;
     const double quiet = request.silence.value_or(0);
+    const int64_t largest = request.largestReply;
     if (request.silence && *request.silence < request.timeout) {
         silence = new QTimer(reply);
         silence->setSingleShot(true);
@@ -91,16 +110,32 @@ void Start(QNetworkAccessManager& network, const HttpRequest& request, const std
         QObject::connect(reply, &QNetworkReply::uploadProgress, silence, [=] { silence->start(); });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, silence, [=] { silence->start(); });
     }
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [=](qint64 received) {
+    // A reply is judged by what it announces as soon as its head comes (unless it is compressed, when it may grow as it
+    // is read), and by what it brings as it comes: past the call's bound it is dropped with its connection.
+    const auto refuse = [=] {
+        exchange->oversized = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
+        reply->setReadBufferSize(ReadAhead);
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > largest && !reply->hasRawHeader("Content-Encoding"))
+            refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] {
         if (silence) silence->start();
-        exchange->received = received;
-        if (received > MaxReplySize) reply->abort();
+        if (std::ssize(exchange->body) + reply->bytesAvailable() > largest) return refuse();
+        exchange->body += reply->readAll().toStdString();
+        exchange->received = std::ssize(exchange->body);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [=] {
+        if (silence) silence->start();
     });
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
         [=] {
             if (silence) silence->stop();
-            exchange->response.set_value(ResponseOf(*reply, *exchange, quiet));
+            exchange->response.set_value(ResponseOf(*reply, *exchange, quiet, largest));
             reply->deleteLater();
         },
         Qt::SingleShotConnection);
@@ -122,16 +157,19 @@ public:
     }
 
     /// A server that asks for a wait before the same request comes again (a budget of calls spent for a moment) is
-    /// waited for and asked again, as long as the wait and the new try fit within the request's time.
+    /// waited for and asked again, as long as the wait and the new try fit within the request's time. It is waited
+    /// for a moment at least, whatever it asks, and each refusal in a row waits at least twice as long as the last.
     Task<HttpResponse> Send(HttpRequest request) override {
         const auto started = WallClock::now();
         const double timeout = request.timeout;
-        for (;;) {
+        for (double least = LeastRetryWait;; least *= 2) {
             HttpResponse response = co_await SendOnce(request);
-            const std::optional<double> wait = response.RetryAfter();
-            const double left = timeout - SecondsSince(started) - wait.value_or(0);
-            if (!wait || left < MinimumTrySeconds) co_return response;
-            co_await WaitOnTheWall(this, *wait);
+            const std::optional<double> asked = response.RetryAfter();
+            if (!asked) co_return response;
+            const double wait = std::max(*asked, least);
+            const double left = timeout - SecondsSince(started) - wait;
+            if (left < MinimumTrySeconds) co_return response;
+            co_await WaitOnTheWall(this, wait);
             request.timeout = left;
         }
     }
@@ -139,6 +177,9 @@ public:
 private:
     /// A try after a wait gets at least this long for its answer, or is not made.
     static constexpr double MinimumTrySeconds = 2;
+    /// The shortest wait after a refusal: the game's servers ask for a second at least, and a server that asks for
+    /// none would otherwise be asked again without a pause.
+    static constexpr double LeastRetryWait = 1;
 
     Task<HttpResponse> SendOnce(HttpRequest request) {
         const auto onProgress = request.onProgress;

@@ -5,6 +5,14 @@
 #include <QWebSocket>
 
 namespace orvale {
+namespace {
+
+/// The largest message that the game's servers send: a page of a guild's history with what a member may still act on
+/// comes to well under a megabyte. A larger one is refused by its header, before its body is read, and ends the
+/// connection, so that a server cannot make the game hold whatever it sends.
+constexpr qint64 LargestMessage = 8 << 20;
+
+}  // namespace
 
 struct WebSocketClient::Socket {
     QWebSocket socket;
@@ -12,6 +20,8 @@ struct WebSocketClient::Socket {
 
 WebSocketClient::WebSocketClient() : _socket(std::make_unique<Socket>()) {
     QWebSocket& socket = _socket->socket;
+    socket.setMaxAllowedIncomingFrameSize(LargestMessage);
+    socket.setMaxAllowedIncomingMessageSize(LargestMessage);
     QObject::connect(&socket, &QWebSocket::connected, [this] {
         if (onOpen) onOpen();
     });

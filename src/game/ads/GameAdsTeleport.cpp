@@ -11,6 +11,12 @@
 #include "platform/Network.h"
 
 namespace orvale {
+namespace {
+
+/// A promotion's picture, however large its artist made it.
+constexpr int64_t LargestPicture = 4 << 20;
+
+}  // namespace
 
 GameAdsTeleport& GameAdsTeleport::Instance() { return RunInstance<GameAdsTeleport>(); }
 
@@ -47,7 +53,8 @@ std::string GameAdsTeleport::ClickUrl(const std::string& url, const std::string&
 }
 
 Task<std::string> GameAdsTeleport::DownloadImage(std::string url) {
-    const HttpResponse response = co_await Network::Send({.method = "GET", .url = url, .timeout = 60});
+    const HttpResponse response =
+        co_await Network::Send({.method = "GET", .url = url, .timeout = 60, .largestReply = LargestPicture});
     const std::string sprite = "download:" + url;
     co_return response.Ok() && Sprite::AddImage(sprite, response.body) ? sprite : std::string();
 }

@@ -16,6 +16,9 @@ namespace {
 /// Downloaded icons share the sprites' names, so theirs say where they came from.
 std::string SpriteNameOf(const std::string& url) { return "download:" + url; }
 
+/// An icon, however large its artist made it.
+constexpr int64_t LargestIcon = 4 << 20;
+
 }  // namespace
 
 std::string BaseHarboManager::AppId() { return Settings::GetString("packageId"); }
@@ -43,7 +46,8 @@ void BaseHarboManager::CheckConfig(const std::map<std::string, HarboConfigData>&
 
 Task<> BaseHarboManager::PreloadImage(std::string url) {
     if (_cacheIcons.Contains(url)) co_return;
-    const HttpResponse response = co_await Network::Send({.method = "GET", .url = url, .timeout = 600});
+    const HttpResponse response =
+        co_await Network::Send({.method = "GET", .url = url, .timeout = 600, .largestReply = LargestIcon});
     const std::string sprite = SpriteNameOf(url);
     if (!response.Ok() || !Sprite::AddImage(sprite, response.body)) {
         // Out of the server's reach the network has said so once already.

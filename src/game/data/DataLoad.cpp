@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view PrefixTable = "orvale_table_";
 constexpr double DownloadTimeout = 30;
+/// The game's tables, which it carries in under half a megabyte.
+constexpr int64_t LargestTable = 8 << 20;
 
 std::string TableVersion() { return "table_version_" + GlobalVars::Version(); }
 
@@ -61,7 +63,8 @@ Task<> Init(Owner, std::string name) {
 }
 
 Task<std::string> Download(Owner, std::string url) {
-    const HttpResponse response = co_await Network::Send({.url = url, .timeout = DownloadTimeout});
+    const HttpResponse response =
+        co_await Network::Send({.url = url, .timeout = DownloadTimeout, .largestReply = LargestTable});
     try {
         if (response.Ok() && !response.body.empty()) co_return DecryptData(response.body);
     } catch (const std::runtime_error& error) {

@@ -9,6 +9,8 @@ namespace orvale::CountryCodeUtils {
 namespace {
 
 constexpr double LookupTimeout = 7;
+/// A few fields.
+constexpr int64_t LargestLookup = 64 << 10;
 /// The service's selection of reply members, "countryCode" among them.
 constexpr int LookupFields = 49155;
 
@@ -17,7 +19,8 @@ struct Lookup final : Object {
         if (!Code.empty()) co_return Code;
         const std::string url = Format("{0}json/?fields={1}&key={2}", Network::ServiceUrl("geoUrl", "/geo/"),
                                        LookupFields, Strings::UrlEncode(Settings::GetString("geoKey")));
-        const HttpResponse response = co_await Network::Send({.url = url, .timeout = LookupTimeout});
+        const HttpResponse response =
+            co_await Network::Send({.url = url, .timeout = LookupTimeout, .largestReply = LargestLookup});
         const Json reply = Json::TryParse(response.body).value_or(Json());
         if (response.Ok() && reply["countryCode"].IsString()) Code = reply["countryCode"].AsString();
         co_return Code;

@@ -26,7 +26,26 @@ DateTime ExpiryOf(const Json& claims, DateTime receivedAt) {
     return receivedAt + TimeSpan::FromSeconds(static_cast<double>(expires - claims["iat"].AsLong()));
 }
 
-bool IsTransient(const HttpResponse& response) { return response.status == 0 || response.status >= 500; }
+/// A reply that may come right if asked again at once: none, or a server's passing fault. A reply too large for its
+/// call would come as large again.
+bool IsTransient(const HttpResponse& response) {
+    return (response.status == 0 && !response.oversized) || response.status >= 500;
+}
+
+/// A saved game read back: twice what the server keeps of a player, their save and what lies beside it.
+constexpr int64_t SaveReply = 4 << 20;
+/// A page of 100 guilds, each with its full lists of bans and of those barred after leaving or a kick: under 3 MB.
+constexpr int64_t GuildsReply = 4 << 20;
+/// A session's tokens.
+constexpr int64_t SessionReply = 64 << 10;
+
+int64_t LargestReplyOf(std::string_view path) {
+    if (path == "/game/function/save_download" || path == "/game/function/sync_data_with_auth") return SaveReply;
+    if (path == "/game/group/list" || path == "/game/group/list_user" || path == "/game/function/group_info")
+        return GuildsReply;
+    if (path.starts_with("/session/")) return SessionReply;
+    return HttpRequest::DefaultLargestReply;
+}
 
 Json ReadReply(const HttpRequest& request, const HttpResponse& response) {
     if (response.Ok()) return Json::Parse(response.body);
@@ -154,7 +173,8 @@ Task<SessionPtr> GameServerClient::Renew(std::string refreshToken) {
             .url = _baseUrl + "/session/refresh",
             .headers = {{"Authorization", "Key " + _serverKey}, {"Content-Type", "application/json"}},
             .body = Json::Object({{"refresh_token", refreshToken}, {"device_id", _deviceId}}).Dump(),
-            .timeout = Defines::NET_TIMEOUT};
+            .timeout = Defines::NET_TIMEOUT,
+            .largestReply = SessionReply};
         // An answer lost on the way is asked for again at once, while the server still takes the repeat.
         const double sent = Clock::RealTime();
         for (int attempt = 1;; ++attempt) {
@@ -205,7 +225,8 @@ Task<Json> GameServerClient::Post(std::string path, std::string authorization, s
                               .headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}},
                               .body = std::move(body),
                               .timeout = Defines::NET_TIMEOUT,
-                              .holdsTheFrame = holdsTheFrame};
+                              .holdsTheFrame = holdsTheFrame,
+                              .largestReply = LargestReplyOf(path)};
     const RetryConfiguration retry = _retry;
     double longestWait = retry.BaseDelayMs / 1000.0;
     for (int attempt = 1;; ++attempt, longestWait *= 2) {

@@ -33,9 +33,11 @@ struct ServerReach {
 
 ServerReach& Reach() { return RunInstance<ServerReach>(); }
 
-/// No reply at all: the server is down, the device is offline, or the connection dropped.
+/// No reply at all: the server is down, the device is offline, or the connection dropped. A server that sent more
+/// than the call can take did answer, wrongly, as one with a fault does: the game is not offline for it, and what
+/// waits on the call tries again on its own waits, not each time another call is answered.
 bool IsUnanswered(const std::string& url, const HttpResponse& response) {
-    return response.status == 0 && Url::Parse(url).has_value();
+    return response.status == 0 && !response.oversized && Url::Parse(url).has_value();
 }
 
 /// The server asked for a moment before the next call, and was waited for as long as the call could wait.
@@ -70,6 +72,7 @@ void NoteExchange(const std::string& url, const HttpResponse& response) {
     ServerReach& reach = Reach();
     reach.lastExchange = Clock::RealTime();
     if (IsMissed(response)) ++reach.misses;
+    if (response.oversized) Log::Warning(Format("[Network] {0} \n {1}", url, response.ErrorText()));
     if (!IsUnanswered(url, response)) {
         if (std::exchange(reach.unanswered, false)) {
             ++reach.answersAgain;
@@ -103,7 +106,7 @@ Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
             co_return Json();
         }
         if (IsPaced(response)) Log::Warning("[Network] The game's server asks for a moment's rest: " + url);
-        else if (!IsUnanswered(url, response)) LogFailure(url, response.ErrorText());
+        else if (!IsUnanswered(url, response) && !response.oversized) LogFailure(url, response.ErrorText());
     } catch (const std::exception& error) {
         LogFailure(url, error.what());
     }
@@ -115,7 +118,7 @@ Task<Json> exchange::Get(Owner, std::string url) {
     const HttpResponse response = co_await Network::Send({.url = url, .timeout = Defines::NET_TIMEOUT});
     NoteExchange(url, response);
     if (response.Ok()) co_return ParseReply(response.body);
-    if (IsUnanswered(url, response)) co_return Json();
+    if (IsUnanswered(url, response) || response.oversized) co_return Json();
     if (IsPaced(response)) {
         Log::Warning("[Network] The game's server asks for a moment's rest: " + url);
         co_return Json();
