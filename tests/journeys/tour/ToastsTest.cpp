@@ -196,7 +196,8 @@ TEST_P(FullBoardWords, FitTheirPlateAtTheToastsOwnSize) {
         if (const std::string text = AppUtils::LocFormat(name); text.size() > longest.size()) longest = text;
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge",
                              "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss",
-                             "SpaceNotEnough_Tips_WantedSell", "SpaceNotEnough_Tips_WantedToss"}) {
+                             "SpaceNotEnough_Tips_WantedSell", "SpaceNotEnough_Tips_WantedToss",
+                             "SpaceNotEnough_Tips_Collect", "SpaceNotEnough_Tips_MergeCollect"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         const std::string text = AppUtils::LocFormat(term, longest);
