@@ -7,7 +7,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/core/MessageBus.h"
 #include "game/app/LanguageChoice.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/BoardQuestItems.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSaleController.h"
@@ -31,6 +33,7 @@
 #include "game/quests/QuestOrderController.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/Testing.h"
@@ -635,6 +638,27 @@ TEST_P(FullBoardKinds, TheNoticeNamesOnlyWhatThePanelOrATapTakesAway) {
     if (!named) named = Named("SpaceNotEnough_Tips_02");
     ASSERT_TRUE(named || Toasted("SpaceNotEnough_Tips_WantedSell") || Toasted("SpaceNotEnough_Tips_Merge")) << text;
     if (named) ExpectOffered(game, named->ItemType(), "sellButton");
+}
+
+/// Once the shop is open, the reward box of a full board opens the shop at its bigger board: the shop says why it
+/// came, and leaves the offer to the player, with no hand on its price.
+TEST_F(FullBoard, TheRewardBoxOfAFullBoardOpensTheShopSayingWhyAndPointsAtNoPrice) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    User().QuestOrder->Completed.Add(GameBaseData::GetRegularID("QuestIdShopOpen"));
+    ASSERT_FALSE(User().Shop->CheckBoardExpand());
+    Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+    game.Wait(0.5f);
+    bool pointedAtThePrice = false;
+    Lifetime watching;
+    MessageBus::Receive<GuideHand>().Subscribe(watching, [&](const GuideHand& hand) {
+        if (hand.TargetType == GuideHandType::Shop_ExpandBoard && hand.ShowValue) pointedAtThePrice = true;
+    });
+    game.Tap("stackButton");
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.Shown("ViewShop"));
+    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Expand")) << "the shop came with no word of why";
+    EXPECT_FALSE(pointedAtThePrice) << "a hand points at a purchase";
+    EXPECT_EQ(Board().Data()->Stack.Count(), 1) << "the item stays in the box";
 }
 
 }  // namespace
