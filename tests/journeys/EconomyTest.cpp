@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,7 @@
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
 #include "game/economy/LevelController.h"
+#include "game/economy/LevelData.h"
 #include "game/economy/RewardController.h"
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetRewardPopup.h"
@@ -155,7 +157,7 @@ TEST_F(EconomyJourney, TheLevelPopupsLineTurnsWithItsLevel) {
     levels.AddExp(levels.NextExp().Value() - levels.StartExp().Value() + 3);
     game.Tap("levelBar");
     game.Wait(1);
-    ASSERT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat("UIPlayerLevel_CanLevelUp"));
+    ASSERT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat("UIPlayerLevel_CanLevelUpEnergyFull"));
     game.Tap("buttonLevelUp");
     bool turned = false;
     for (float waited = 0; waited < 2.5f; waited += 0.05f) {
@@ -166,6 +168,65 @@ TEST_F(EconomyJourney, TheLevelPopupsLineTurnsWithItsLevel) {
             << "the new level's line, " << waited << " s after the press";
     }
     EXPECT_TRUE(turned);
+}
+
+/// The line speaks of filling the energy only while a press would fill it: not at the cap, nor over it.
+TEST_F(EconomyJourney, TheLevelPopupsLinePromisesEnergyOnlyWhenItFillsIt) {
+    struct Case {
+        int change;
+        const char* term;
+    };
+    auto& levels = game.Get<LevelController>();
+    auto& energy = game.Get<EnergyController>();
+    const int cap = energy.MaxEnergy();
+    for (const Case& c : {Case{-30, "UIPlayerLevel_CanLevelUp"}, Case{0, "UIPlayerLevel_CanLevelUpEnergyFull"},
+                          Case{40, "UIPlayerLevel_CanLevelUpEnergyFull"}}) {
+        game.Get<UserData>().Energy = cap + c.change;
+        levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
+        game.Tap("levelBar");
+        game.Wait(1);
+        EXPECT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat(c.term)) << cap + c.change;
+        const int before = game.Get<UserData>().Energy.Value();
+        game.Tap("buttonLevelUp");
+        game.Wait(2.5f);
+        EXPECT_EQ(game.Get<UserData>().Energy.Value(), std::max(before, cap)) << "what the line said came true";
+        game.Back();
+        game.Wait(1);
+    }
+}
+
+/// "At the next level" is never shown over an empty box: not while the gifts just taken fly off and the next come in,
+/// and not at the last level, which has no next.
+TEST_F(EconomyJourney, TheLevelPopupsNextLevelBoxIsNeverEmpty) {
+    auto& levels = game.Get<LevelController>();
+    const auto filled = [&] {
+        const Ref<Node> rewards = Targets::Find("ViewPlayerLevel/rewards");
+        return rewards && std::ranges::any_of(rewards->Children(), [](const Ref<Node>& slot) {
+                   return slot->ActiveSelf() && slot->Scale().x > 0.2f;
+               });
+    };
+    levels.AddExp(levels.NextExp().Value() - levels.Exp().Value());
+    game.Tap("levelBar");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewPlayerLevel/nextRewards"));
+    ASSERT_TRUE(filled());
+    game.Tap("buttonLevelUp");
+    for (float waited = 0; waited < 3; waited += 0.05f) {
+        game.Wait(0.05f);
+        if (game.Shown("ViewPlayerLevel/nextRewards"))
+            ASSERT_TRUE(filled()) << "an empty box " << waited << " s after the press";
+    }
+    EXPECT_TRUE(game.Shown("ViewPlayerLevel/nextRewards")) << "the next level's gifts never came in";
+    EXPECT_TRUE(filled());
+    game.Back();
+    game.Wait(1);
+
+    game.Get<UserData>().Level = LevelData::GetDataNextLevel(Design::All<LevelDesign>().size()).Level;
+    game.Wait(0.1f);
+    game.Tap("levelBar");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat("UIPlayerLevel_ReachMaxLevel"));
+    EXPECT_FALSE(game.Shown("ViewPlayerLevel/nextRewards")) << "the last level has no next";
 }
 
 // "Level up" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.

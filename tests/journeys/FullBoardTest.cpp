@@ -7,7 +7,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/core/MessageBus.h"
 #include "game/app/LanguageChoice.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/BoardQuestItems.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSaleController.h"
@@ -26,10 +28,12 @@
 #include "game/guild/GuildIdController.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/Testing.h"
@@ -245,10 +249,20 @@ TEST_F(FullBoard, TheNoticeGoesWhenANewOrderWantsWhatItNames) {
     const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
     ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
     const std::string notice = AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", DataItem::GetNameLoc(named->ItemType()));
-    // The order that asks for Garden Gloves of the third level, which the named ones merge into.
-    constexpr int GlovesOrder = 1050;
+    // An order that asks for the named item or for what it merges into.
+    std::vector<ItemType> chain{named->ItemType()};
+    while (const ItemDesign* next = DataItem::GetDataMergeItem(chain.back())) {
+        if (next->ItemType() == chain.back() || chain.size() > 20) break;
+        chain.push_back(next->ItemType());
+    }
+    int order = 0;
+    for (const QuestOrderDesign& row : Design::All<QuestOrderDesign>())
+        if (!order && std::ranges::any_of(
+                          chain, [&](ItemType type) { return QuestOrderData::GetNeedItem(row.Id).Contains(type); }))
+            order = row.Id;
+    ASSERT_NE(order, 0) << "no order asks for " << EnumName(named->ItemType());
     ASSERT_FALSE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, named->ItemType())) << "wanted before the order";
-    game.Get<QuestOrderController>().OpenQuestOrder(GlovesOrder);
+    game.Get<QuestOrderController>().OpenQuestOrder(order);
     ASSERT_TRUE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, named->ItemType()))
         << EnumName(named->ItemType()) << " is not wanted by the new order";
     game.Wait(0.2f);
@@ -562,6 +576,89 @@ TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay
     ASSERT_EQ(AnyMerge(), "");
     Use(game, Toolbox);
     EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_WantedSell")) << BubbleupNoticeView::Instance->LiveTexts().front();
+}
+
+/// What the notice may say of each kind of item that fills the last cell beside the toolbox.
+enum class Said { Collect, NotNamed, SoldByThePanel };
+
+struct Filler {
+    ItemType put;
+    Said said;
+    const char* why;
+};
+
+struct FullBoardKinds : FullBoard, testing::WithParamInterface<Filler> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FullBoardKinds,
+                         testing::Values(Filler{Gold_03, Said::Collect,
+                                                "a tap collects the coins, a toss would throw them away"},
+                                         Filler{XP_01, Said::Collect, "a tap collects it"},
+                                         Filler{shijian_tiaoguo_04, Said::SoldByThePanel, "an hourglass sells"},
+                                         Filler{bolirongqi_03, Said::NotNamed, "its sale asks first"},
+                                         Filler{huayuan_shoutao_02, Said::NotNamed, "a task two steps on asks for it"},
+                                         Filler{huayuan_gongjuxiang_03, Said::NotNamed, "a generator never sells"}),
+                         [](const auto& info) { return EnumName(info.param.put); });
+
+TEST_P(FullBoardKinds, TheNoticeNamesOnlyWhatThePanelOrATapTakesAway) {
+    const Filler& filler = GetParam();
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    items.Remove(HandFork);
+    items.CreateReplace(filler.put, HandFork);
+    game.Wait(0.5f);
+    ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+    Use(game, Toolbox);
+    ASSERT_FALSE(BubbleupNoticeView::Instance->LiveTexts().empty());
+    const std::string text = BubbleupNoticeView::Instance->LiveTexts().front();
+    const std::string name = DataItem::GetNameLoc(filler.put);
+    const bool names = text.find(name) != std::string::npos;
+    switch (filler.said) {
+        case Said::Collect: {
+            ASSERT_TRUE(text == AppUtils::LocFormat("SpaceNotEnough_Tips_Collect", name) ||
+                        text == AppUtils::LocFormat("SpaceNotEnough_Tips_MergeCollect", name))
+                << filler.why << ": " << text;
+            const int coins = User().Gold.Value(), xp = User().Exp.Value();
+            // The first tap selects it, the second collects it.
+            Use(game, HandFork);
+            game.Wait(1);
+            EXPECT_FALSE(items.Get(HandFork)) << "the taps did not collect it";
+            EXPECT_TRUE(User().Gold.Value() > coins || User().Exp.Value() > xp) << "it gave nothing";
+            return;
+        }
+        case Said::NotNamed: EXPECT_FALSE(names) << filler.why << ": " << text; break;
+        case Said::SoldByThePanel:
+            if (names)
+                EXPECT_TRUE(text == AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", name) ||
+                            text == AppUtils::LocFormat("SpaceNotEnough_Tips_02", name))
+                    << filler.why << ": " << text;
+            break;
+    }
+    // Whatever it names instead, its panel offers the sale.
+    Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    if (!named) named = Named("SpaceNotEnough_Tips_02");
+    ASSERT_TRUE(named || Toasted("SpaceNotEnough_Tips_WantedSell") || Toasted("SpaceNotEnough_Tips_Merge")) << text;
+    if (named) ExpectOffered(game, named->ItemType(), "sellButton");
+}
+
+/// Once the shop is open, the reward box of a full board opens the shop at its bigger board: the shop says why it
+/// came, and leaves the offer to the player, with no hand on its price.
+TEST_F(FullBoard, TheRewardBoxOfAFullBoardOpensTheShopSayingWhyAndPointsAtNoPrice) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    User().QuestOrder->Completed.Add(GameBaseData::GetRegularID("QuestIdShopOpen"));
+    ASSERT_FALSE(User().Shop->CheckBoardExpand());
+    Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+    game.Wait(0.5f);
+    bool pointedAtThePrice = false;
+    Lifetime watching;
+    MessageBus::Receive<GuideHand>().Subscribe(watching, [&](const GuideHand& hand) {
+        if (hand.TargetType == GuideHandType::Shop_ExpandBoard && hand.ShowValue) pointedAtThePrice = true;
+    });
+    game.Tap("stackButton");
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.Shown("ViewShop"));
+    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Expand")) << "the shop came with no word of why";
+    EXPECT_FALSE(pointedAtThePrice) << "a hand points at a purchase";
+    EXPECT_EQ(Board().Data()->Stack.Count(), 1) << "the item stays in the box";
 }
 
 }  // namespace

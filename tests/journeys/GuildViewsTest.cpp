@@ -422,6 +422,26 @@ TEST_F(GuildScreensJourney, TheChatsFieldOpensInItsBarAndLeavesTheLinesWhereThey
     EXPECT_EQ(area().min.y, before.min.y);
 }
 
+/// A touch screen has no Enter key: the field's own Send button sends the line, and only once.
+TEST_F(GuildScreensJourney, ALineGoesWithATapOnSend) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    Tap("chatPage/btnChat");
+    ASSERT_TRUE(game.Shown("chatPage/btnChatSend"));
+    EXPECT_EQ(game.Text("chatPage/btnChatSend"), AppUtils::LocFormat("UIGuild_ChatSend"));
+    game.Type("hello from the tablet");
+    Tap("chatPage/btnChatSend");
+    game.Wait(1);
+    int sent = 0;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+        const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+        if (line && line->Chat == "hello from the tablet" && line->Type == ChatType::Right) ++sent;
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(game.Shown("chatPage/chatInput")) << "the field stays open after its line went";
+    EXPECT_TRUE(game.Shown("chatPage/btnChat"));
+}
+
 TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     StartAt(6, "Ada");
     Found("Pier Crew");

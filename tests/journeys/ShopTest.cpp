@@ -387,7 +387,9 @@ TEST_F(ShopJourney, AFullBoardLeadsToTheExtraRow) {
     save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(ItemType::hua_02));
     Play();
     Press("stackButton");
-    EXPECT_TRUE(game.Shown("BoardExpand_0/hand"));
+    // The shop opens at the extra row and says why; the purchase is the player's to choose, with no hand on it.
+    EXPECT_TRUE(game.Shown("BoardExpand_0/buy"));
+    EXPECT_FALSE(game.Shown("BoardExpand_0/hand"));
     Press("BoardExpand_0/buy");
     EXPECT_TRUE(User().Shop->CheckBoardExpand());
     EXPECT_FALSE(game.Shown("ViewShop"));

@@ -39,6 +39,7 @@ Dialog {
     }
     ProgressBar { id: sliderExp; width: 680; height: 60; tone: "purple" }
     Well {
+        id: nextRewards
         width: popup.contentWidth; height: 314
 
         CaptionText { y: 16; width: parent.width; size: Theme.bodySize; term: "UIPlayerLevel_NextRewards" }

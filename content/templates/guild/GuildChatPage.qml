@@ -16,6 +16,7 @@ Node {
     readonly property alias requestTime: txtRequestTime
     readonly property alias emoticonButton: btnEmoticon
     readonly property alias chatButton: btnChat
+    readonly property alias sendButton: btnChatSend
     readonly property alias energyButton: btnEnerge
     readonly property alias energyDisableButton: btnEnergeDisable
     readonly property alias energyDelayButton: btnEnergeDelay
@@ -143,7 +144,9 @@ Node {
             active: false
 
             Rectangle { anchors.fill: parent; color: Theme.cream }
-            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } byteLimit: 100; placeholderTerm: "UIGuild_ChatHint" }
+            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 250; topMargin: 6; bottomMargin: 12 } byteLimit: 100; placeholderTerm: "UIGuild_ChatHint" }
+            // A touch screen has no Enter key: the line goes with a tap here, as it does with one beside the field.
+            PrimaryButton { id: btnChatSend; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } width: 224; height: 110; term: "UIGuild_ChatSend" }
         }
     }
     GuildEmoticonPicker { id: emoticonPicker; anchors.fill: parent; active: false }

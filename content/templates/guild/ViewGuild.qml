@@ -69,6 +69,7 @@ View {
     readonly property Item txtRequestTime: chatPage.requestTime
     readonly property Item btn_Emoticon: chatPage.emoticonButton
     readonly property Item btn_Chat: chatPage.chatButton
+    readonly property Item btn_ChatSend: chatPage.sendButton
     readonly property Item btn_Energe: chatPage.energyButton
     readonly property Item btn_EnergeDisable: chatPage.energyDisableButton
     readonly property Item btn_EnergeDelay: chatPage.energyDelayButton

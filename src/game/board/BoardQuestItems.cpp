@@ -1,6 +1,7 @@
 #include "game/board/BoardQuestItems.h"
 
 #include "game/board/design/DataItem.h"
+#include "game/data/UserData.h"
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
@@ -9,6 +10,8 @@
 #include "game/local_event/dialogue/EventCityBoardQuestController.h"
 #include "game/local_event/lemon/EventQuestController.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
@@ -58,11 +61,45 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
 
 namespace {
 
+/// How many tasks past an open one are looked at: the story's tasks come in runs of a few that ask only for coins.
+constexpr int TasksAhead = 3;
+
+/// Whether a task or an order that opens once the open ones are done asks for it: a player who sells it now would have
+/// to make it again for the very next one.
+bool IsAskedForNext(ItemType type) {
+    const UserData* user = UserData::Instance.Get();
+    if (!user) return false;
+    for (const int open : user->Quest->Opened.Items()) {
+        std::vector<int> next{open};
+        for (int step = 0; step < TasksAhead && !next.empty(); ++step) {
+            std::vector<int> after;
+            for (const int id : next) {
+                const QuestDesign* data = QuestData::GetData(id);
+                if (!data) continue;
+                for (const int follows : data->CompleteOpenQuest) {
+                    if (user->Quest->Completed.Contains(follows)) continue;
+                    if (QuestData::GetNeedItem(follows).Contains(type)) return true;
+                    after.push_back(follows);
+                }
+            }
+            next = std::move(after);
+        }
+    }
+    for (const int open : user->QuestOrder->Opened.Items()) {
+        const QuestOrderDesign* data = QuestOrderData::GetData(open);
+        if (!data) continue;
+        for (const int follows : data->CompleteOpenQuest)
+            if (!user->QuestOrder->Completed.Contains(follows) && QuestOrderData::GetNeedItem(follows).Contains(type))
+                return true;
+    }
+    return false;
+}
+
 bool IsAskedFor(MergeBoardIdent board, ItemType type) {
     if (BoardQuestItems::IsQuestItem(board, type)) return true;
     if (board == MergeBoardIdent::Main)
         return (QuestOrderController::Instance && QuestOrderController::Instance->IsQuestOrderItem(type)) ||
-               GuildBingoPopup::IsQuestItem(type);
+               GuildBingoPopup::IsQuestItem(type) || IsAskedForNext(type);
     const BoardQuestController* quests = QuestBoardOnBoard(board);
     return quests && quests->IsQuestItem(type);
 }

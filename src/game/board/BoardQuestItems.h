@@ -14,7 +14,8 @@ void Init(MergeBoardIdent board);
 /// The merge hints leave these alone.
 bool IsQuestItem(MergeBoardIdent board, ItemType type);
 /// Whether an open order, quest or workshop of the board, or the guild's bingo card, asks for it, or for what it merges
-/// into on the way: parting with it would set the player back.
+/// into on the way: parting with it would set the player back. On the main board, so do the tasks of the next few
+/// steps of the story and the orders that the open ones bring next.
 bool IsWanted(MergeBoardIdent board, ItemType type);
 /// These get the quest mark.
 Stream<bool> ObservableIsQuestItem(MergeBoardIdent board, ItemType type);

@@ -44,6 +44,9 @@ struct ToPartWith {
     /// sale the panel would question.
     Ref<IItemContent> named;
     bool sells = false;
+    /// A collectable, as a coin stack, that a tap turns into what it gives: that loses nothing and frees its cell, and
+    /// it needs no panel, so it is named first and with its own verb: the first tap selects it, the second collects it.
+    bool collects = false;
     /// The panel would sell or toss something, but only what is wanted.
     bool onlyWanted = false, wantedSells = false;
 };
@@ -55,14 +58,32 @@ bool AsksBeforeSale(const IItemContent& item) {
     return !sales || !sales->HasBeenSold(item.ItemType());
 }
 
+/// Whether a tap on it collects what it gives, experience, energy, coins, diamonds or points, and takes it off the
+/// board. An hourglass or a clock is used on the board instead, and only while something waits for time.
+bool CollectedByTap(const IItemContent& item) {
+    const ItemTapDesign* tap = item.Data().ItemTap.Find();
+    return tap && tap->TimeSkip == 0 && tap->TimeBooster == 0 && ItemSaleController::CanPartWith(item) &&
+           item.ProcessAble();
+}
+
 ToPartWith FindToPartWith(MergeBoardContent& board) {
     ToPartWith found;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
+        if (item && item->Coord() && !board.IsDisabledCell(*item->Coord()) && CollectedByTap(*item) &&
+            !BoardQuestItems::IsWanted(board.BoardIdent(), item->ItemType())) {
+            found.named = item;
+            found.collects = true;
+            return found;
+        }
+    }
     const Ref<GuideController> gates = GuideController::Instance;
     if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return found;
     Ref<IItemContent> cheapest, toss;
     bool wantedSells = false, wantedTossed = false;
     for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
         if (!item || !item->Coord() || board.IsDisabledCell(*item->Coord())) continue;
+        // Tossing a coin stack would throw its coins away.
+        if (CollectedByTap(*item)) continue;
         const bool sale = ItemSaleController::PossibleSale(*item);
         if (!sale && !ItemSaleController::PossibleDump(*item)) continue;
         // One whose Sell asks first, as a producer or a part that merges into one, is no sale to send the player to.
@@ -94,6 +115,9 @@ std::string BoardToast::FullBoardText() {
     if (!board) return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
     const bool merge = AnyMerge(*board);
     const ToPartWith part = FindToPartWith(*board);
+    if (part.named && part.collects)
+        return AppUtils::LocFormat(merge ? "SpaceNotEnough_Tips_MergeCollect" : "SpaceNotEnough_Tips_Collect",
+                                   DataItem::GetNameLoc(part.named->ItemType()));
     if (part.named) {
         const char* term = part.sells ? (merge ? "SpaceNotEnough_Tips_02" : "SpaceNotEnough_Tips_Sell")
                                       : (merge ? "SpaceNotEnough_Tips_MergeToss" : "SpaceNotEnough_Tips_Toss");

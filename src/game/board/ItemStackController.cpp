@@ -10,11 +10,13 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/shop/ShopFrom.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/IContentPossible.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -78,7 +80,8 @@ Task<> ItemStackController::SoltNoEnough() {
     const auto shop =
         UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
     co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
-    MessageBus::Publish(GuideHand{true, GuideHandType::Shop_ExpandBoard});
+    // The shop came instead of an item: it says why, and leaves the offer to the player, with no hand on its price.
+    if (shop) BubbleupNoticeView::Toast(AppUtils::LocFormat("SpaceNotEnough_Tips_Expand"));
     MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, LastingHand});
 }
 

@@ -194,9 +194,10 @@ TEST_P(FullBoardWords, FitTheirPlateAtTheToastsOwnSize) {
     std::string longest;
     for (const char* name : {"ItemName_hua_dongtian_xiaodai_01", "ItemName_ningmeng_shiwu_09"})
         if (const std::string text = AppUtils::LocFormat(name); text.size() > longest.size()) longest = text;
-    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge",
-                             "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss",
-                             "SpaceNotEnough_Tips_WantedSell", "SpaceNotEnough_Tips_WantedToss"}) {
+    for (const char* term :
+         {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge", "SpaceNotEnough_Tips_Sell",
+          "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss", "SpaceNotEnough_Tips_WantedSell",
+          "SpaceNotEnough_Tips_WantedToss", "SpaceNotEnough_Tips_Collect", "SpaceNotEnough_Tips_MergeCollect"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         const std::string text = AppUtils::LocFormat(term, longest);

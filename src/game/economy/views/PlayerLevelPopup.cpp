@@ -37,6 +37,7 @@ private:
         refs("textExp", _textExp);
         refs("textDesc", _textDesc);
         refs("rewards", _slots);
+        refs("nextRewards", _nextRewards);
         refs("buttonLevelUp", _buttonLevelUp);
         refs("badge", _badge);
         refs("confetti", _confetti);
@@ -74,6 +75,10 @@ private:
             _slots[i]->SetData(_shownItems[i]);
             _slots[i]->GetNode()->SetScale(scale);
         }
+        // "At the next level" over nothing says nothing true: at the last level the box goes, and while the gifts
+        // just taken fly off it waits, unseen, for the next ones.
+        _nextRewards->SetActive(!_levels->IsReachMaxLevel().Value());
+        _nextRewards->SetAlpha(_shownItems.empty() ? 0.f : 1.f);
     }
 
     void ShowReadiness() {
@@ -83,7 +88,11 @@ private:
 
     void ShowLine() {
         if (_levels->IsReachMaxLevel().Value()) AppUtils::LocFormat(_textDesc, "UIPlayerLevel_ReachMaxLevel");
-        else if (_levels->PossibleLevelUp().Value()) AppUtils::LocFormat(_textDesc, "UIPlayerLevel_CanLevelUp");
+        // The energy is filled only while it is under its cap: over it, the line leaves the energy out.
+        else if (_levels->PossibleLevelUp().Value())
+            AppUtils::LocFormat(_textDesc, _energy->PossibleChargeEnergy().Value()
+                                               ? "UIPlayerLevel_CanLevelUp"
+                                               : "UIPlayerLevel_CanLevelUpEnergyFull");
         else AppUtils::LocFormat(_textDesc, "UIPlayerLevel_CanNotLevelUp");
     }
 
@@ -118,6 +127,7 @@ private:
             GetEffectController::Get(_shownItems[i], _slots[std::min(i, _slots.size() - 1)]->GetNode()->Position());
         }
         for (const auto& slot : _slots) slot->SetActive(false);
+        _nextRewards->SetAlpha(0);
     }
 
     Task<> RefillAsync() {
@@ -141,7 +151,7 @@ private:
     Ref<Label> _textLevel, _textExp, _textDesc;
     std::vector<Ref<ItemRewardView>> _slots;
     Ref<Button> _buttonLevelUp;
-    Ref<Node> _badge;
+    Ref<Node> _badge, _nextRewards;
     Ref<ParticleSystem> _confetti;
     std::vector<ItemType> _shownItems;
     Lifetime _refilling{this};

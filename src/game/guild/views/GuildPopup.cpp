@@ -202,6 +202,7 @@ void GuildPopup::Bind(Refs& refs) {
     refs("GuildPanel_TabList", _guildTabNames);
     refs("Btn_Emoticon", Btn_Emoticon);
     refs("Btn_Chat", Btn_Chat);
+    refs("Btn_ChatSend", Btn_ChatSend);
     refs("Btn_Energe", Btn_Energe);
     refs("Btn_EnergeDisable", Btn_EnergeDisable);
     refs("Btn_EnergeDelay", Btn_EnergeDelay);
@@ -229,6 +230,10 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
     inputFieldChat->OnEndEdit().Subscribe(this, [this](const std::string&) { ChatSendOn(); });
     inputFieldChat->OnValueChanged().Subscribe(this, [this](const std::string& text) { OnChatInputValueChange(text); });
     Btn_Chat->OnClick().Subscribe(this, [this] { OpenChatInput(); });
+    // The field may have ended its edit, and sent, as the press took its focus: then there is nothing left to send.
+    Btn_ChatSend->OnClick().Subscribe(this, [this] {
+        if (goChatInputField->ActiveSelf()) ChatSendOn();
+    });
     Btn_Emoticon->OnClick().Subscribe(this, [this] { _uiViewGuildEmoticonView->SetView(); });
     Btn_Energe->OnClick().Subscribe(this, [this] {
         Btn_Energe->SetInteractable(false);

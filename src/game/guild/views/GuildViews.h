@@ -397,7 +397,7 @@ private:
     Ref<Label> TxtRequestTime;
     std::vector<JoinTabType> JoinPanel_TabList;
     std::vector<GuildTabType> GuildPanel_TabList;
-    Ref<Button> Btn_Emoticon, Btn_Chat, Btn_Energe, Btn_EnergeDisable, Btn_EnergeDelay, Btn_ChatDown;
+    Ref<Button> Btn_Emoticon, Btn_Chat, Btn_ChatSend, Btn_Energe, Btn_EnergeDisable, Btn_EnergeDelay, Btn_ChatDown;
     Ref<Node> goChatView;
     Ref<GuildPanel_GuildJoinListView> uiGuildJoinList;
     Ref<GuildPanel_GuildInfoView> uiGuildInfo;
