@@ -751,6 +751,38 @@ INSTANTIATE_TEST_SUITE_P(Story, StoryMoment,
                                          Moment{"Waterfall", 62600, 2, 2, "ReservoirWaterFall", 2}),
                          [](const auto& info) { return info.param.name; });
 
+/// A task's sign whose spot the camera leaves at the window's edge, after the window has been resized to any shape:
+/// the sign comes in, wholly on the screen, rather than being cut by the edge.
+TEST_F(CityObjectsJourney, ATaskSignAtTheWindowsEdgeIsSeenWhole) {
+    game.StartPastTutorial();
+    const int quest = User().Quest->Opened.Items().front();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{1280, 1380}, Size{1280, 720}, Size{2560, 1421}}) {
+        game.App().Resize(size.width, size.height);
+        game.Wait(1);
+        for (const float edge : {0.f, 1.f}) {
+            SCOPED_TRACE(Format("{0}x{1}, spot at the {2} edge", size.width, size.height, edge > 0 ? "right" : "left"));
+            const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
+            ASSERT_TRUE(marker);
+            const World& world = *CameraController::Main();
+            const Vec2 spot = world.WorldToScreen(marker->GetNode()->Parent()->Position());
+            const Vec2 wanted{edge * Canvas::Size().x, spot.y};
+            CameraRig& rig = *City().cameraManager->Rig();
+            rig.JumpTo(City().cameraManager->GetTarget()->Position() + world.ScreenToWorld(spot) -
+                       world.ScreenToWorld(wanted));
+            game.Wait(1);
+            const float there = CameraController::Main()->WorldToScreen(marker->GetNode()->Parent()->Position()).x;
+            ASSERT_NEAR(there, wanted.x, 40) << "the camera could not take the spot to the edge";
+            const Rect at = Targets::ScreenRect(*marker->GetNode());
+            // Within a hair of the edge: where the sign stands is worked out in the world.
+            const Rect screen{{-0.5f, -0.5f}, Canvas::Size() + Vec2{0.5f, 0.5f}};
+            EXPECT_TRUE(screen.Contains(at.min) && screen.Contains(at.max)) << Placement(quest);
+        }
+    }
+}
+
 struct ChapterStart {
     const char* chapter;
     int quest;

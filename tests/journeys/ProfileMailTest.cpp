@@ -10,6 +10,7 @@
 #include "game/app/SettingsLocal.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/net/NetWorkController.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -159,28 +160,68 @@ TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenSaysSoTakesWhatItCanDrawAndRe
     EXPECT_FALSE(game.Shown("ViewSetProfile"));
 }
 
-TEST_F(ProfileMailJourney, WithTheServerUnreachableAFailedRenameKeepsTheTypedNameAndPicture) {
-    game.StartOn(*save);
-    Tap("settingsButton");
-    Tap("profileButton");
-    Tap("picture_28");
+/// A name saved while the server sleeps is the player's at once, outlives a kill, and reaches the server within seconds
+/// of its waking, for a first name and for the free change after it; a paid change still waits for the server.
+TEST_F(ProfileMailJourney, ANameSavedWhileTheServerSleepsIsKeptAndReachesItWhenItWakes) {
     AllowErrors();
-    Settings::Override("offline", true);
-    SaveName("Ada");
-    // A toast says so, over nothing that holds the game.
-    EXPECT_TRUE(Toasted(AppUtils::LocFormat("MailBox_NetworkFailDescription")));
-    EXPECT_FALSE(game.Shown("ViewDialog"));
-    // Profile and Settings are as the player left them: the save can be tried again as it stands.
-    EXPECT_TRUE(game.Shown("ViewSetProfile"));
-    EXPECT_EQ(Typed("ViewSetProfile/nameField"), "Ada");
-    EXPECT_EQ(Profile().NickName.Value(), "");
+    for (const int namings : {0, 1}) {
+        SCOPED_TRACE(Format("named {0} times before", namings));
+        save->ProfileData->NickName = namings ? "Ada" : "";
+        save->ProfileData->nickNameChangeCount = namings;
+        game.StartOn(*save);
+        OpenProfile();
+        Tap("picture_28");
+        Network::SimulateFault(BackendFault::Down);
+        SaveName("Bea");
+        game.Wait(3);
+        EXPECT_TRUE(Toasted(AppUtils::LocFormat("UIProfile_NameWillSend")));
+        EXPECT_FALSE(Toasted(AppUtils::LocFormat("MailBox_NetworkFailDescription")));
+        EXPECT_FALSE(game.Shown("ViewSetProfile")) << "the profile stayed open as if nothing were saved";
+        EXPECT_FALSE(game.Shown("ViewSetNickname"));
+        EXPECT_EQ(Profile().NickName.Value(), "Bea");
+        EXPECT_EQ(Profile().Profile.Value(), 28);
 
-    Settings::Override("offline", false);
-    Tap("edit");
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(Profile().NickName.Value(), "Bea") << "lost with the kill";
+        int sent = 0;
+        const Lifetime listening;
+        Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+            if (Strings::Contains(request.body, "Bea")) ++sent;
+        });
+        game.Wait(5);
+        EXPECT_TRUE(Profile().UnsentNickName.Value() == "Bea");
+        Network::SimulateFault(BackendFault::None);
+        const double woke = Clock::RealTime();
+        while (!Profile().UnsentNickName.Value().empty() && Clock::RealTime() - woke < 30) game.Wait(0.25f);
+        EXPECT_LT(Clock::RealTime() - woke, NetWorkController::ProbeSeconds + 3) << "the name was slow to go";
+        EXPECT_GT(sent, 0);
+        EXPECT_EQ(Profile().NickName.Value(), "Bea");
+        EXPECT_EQ(Profile().nickNameChangeCount.Value(), namings + 1);
+        game.Restart();
+        EXPECT_EQ(Profile().NickName.Value(), "Bea");
+        EXPECT_TRUE(Profile().UnsentNickName.Value().empty());
+    }
+}
+
+/// A name kept while the server slept, which the server refuses once it wakes: the former name is the player's again,
+/// and they are told which name was not taken.
+TEST_F(ProfileMailJourney, ANameKeptWhileTheServerSleptAndThenRefusedGivesTheFormerNameBack) {
+    AllowErrors();
+    save->ProfileData->NickName = "Ada";
+    save->ProfileData->nickNameChangeCount = 1;
+    game.StartOn(*save);
+    OpenProfile();
+    Network::SimulateFault(BackendFault::Down);
+    SaveName("<b>Tom</b>'; DR");
+    game.Wait(2);
+    EXPECT_EQ(Profile().NickName.Value(), "<b>Tom</b>'; DR");
+    Network::SimulateFault(BackendFault::None);
+    game.Until([&] { return Profile().UnsentNickName.Value().empty(); }, "the server's answer", 10);
+    game.Wait(0.3f);
     EXPECT_EQ(Profile().NickName.Value(), "Ada");
-    EXPECT_EQ(Profile().Profile.Value(), 28);
-    // Saved, the profile closes onto the settings it was opened from.
-    EXPECT_TRUE(game.Shown("ViewSettings"));
+    EXPECT_EQ(Profile().nickNameChangeCount.Value(), 1);
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("UIProfile_NameRefusedLater", "<b>Tom</b>'; DR")));
 }
 
 // A name that the server will not have is refused as such, in the player's language, for a first name and for a

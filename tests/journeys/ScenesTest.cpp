@@ -24,6 +24,8 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
+
+#include <set>
 #include "support/Windows.h"
 
 namespace orvale {
@@ -404,6 +406,55 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                          testing::Values(Scene{"Daisies", 200000, 100}, Scene{"Lodge", 200007, 20000700},
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Whoever stands in sight of the scene now: its speakers, and the residents who had come near where it plays.
+std::set<std::string> InSight() {
+    std::set<std::string> seen;
+    const CharacterManager& characters = *SceneGame::Instance->characterManager;
+    for (const auto& [key, there] : characters.GetCharacters())
+        if (there && there->ActiveInHierarchy() && characters.IsOnStage(*there)) seen.insert(key);
+    return seen;
+}
+
+std::string Names(const std::set<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// The clock tower's scene, killed on each of its rows: it comes back with everyone who stood in sight before the kill,
+// the Mayor who had strolled to the tower as well as its speakers.
+TEST_F(ScenesJourney, AKilledSceneComesBackWithEveryoneWhoStoodInSight) {
+    const Scene scene{"ClockTower", 200011, 20001100};
+    for (int cut = DialogueController::FirstIndex; !DialogueController::GetDiaglogueData(scene.group, cut).empty();
+         ++cut) {
+        SCOPED_TRACE(Format("killed on row {0}", cut));
+        StartBefore(scene.quest);
+        game.Wait(3);
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+        UntilRow(scene.group, DialogueController::FirstIndex);
+        for (int taps = 0; !FullDialogueView::CheckCurrentDialogue(scene.group, cut); ++taps) {
+            ASSERT_LT(taps, 30) << "never came to row " << cut;
+            game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+            game.Wait(0.6f);
+            game.Tap(IsChoice() ? "answerButton" : "touchBG");
+            game.Wait(0.3f);
+        }
+        game.Until("nextMark");
+        game.Wait(2.5f);
+        const std::set<std::string> before = InSight();
+        game.Save();
+        game.Kill();
+        game.ReachGame();
+        game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+        game.Until("nextMark");
+        game.Wait(2.5f);
+        const std::set<std::string> after = InSight();
+        for (const std::string& key : before)
+            EXPECT_TRUE(after.contains(key))
+                << key << " is gone; in sight were " << Names(before) << ", now " << Names(after);
+    }
+}
 
 struct CutLater : NamedCase {
     Scene scene;

@@ -29,6 +29,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 #include "support/GuideHands.h"
@@ -223,6 +224,24 @@ TEST_F(Tutorial, HobsLineComesBackWholeFromUnderThePopupThatCoveredIt) {
     game.Until("ViewGuideDialog/message");
     game.Wait(0.1f);
     ExpectText("TUTORIAL_MergeGardenToolBox01");
+}
+
+/// Esc over the first merge lesson answers Hob's box alone, as its tick does; only the next Esc leaves the board.
+TEST_F(Tutorial, EscOverHobsBoxOnTheBoardClosesTheBoxAlone) {
+    game.Start();
+    ReadStory();
+    game.OpenBoard();
+    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
+    game.Wait(2);
+    ExpectText("TUTORIAL_MergeGardenToolBox01");
+    const auto screen = [&] { return game.Get<ScreenController>().ScreenState().Value(); };
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    EXPECT_EQ(screen(), ScreenState::MissionGame) << "the board stays under the box";
+    game.Back();
+    game.Wait(2);
+    EXPECT_EQ(screen(), ScreenState::Lobby);
 }
 
 TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {

@@ -46,6 +46,7 @@
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/UnsentNameController.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -126,6 +127,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<VipGiftController>().Eager();
     container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
     container.Bind<ProfileImageController>().Eager();
+    container.Bind<UnsentNameController>().Eager();
     container.Bind<FirstViewController>();
     container.Bind<ResumeController>();
     container.Bind<ChatController>().Eager();

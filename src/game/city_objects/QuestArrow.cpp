@@ -33,6 +33,15 @@ bool Covers(const Rect& button, const Rect& sign) {
 
 Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
+/// The least move that brings the sign wholly onto the screen, along each axis: none for one that is on it.
+Vec2 IntoScreen(const Rect& sign, const Rect& screen) {
+    const auto into = [](float low, float high, float from, float to) {
+        return low < from ? from - low : high > to ? to - high : 0.f;
+    };
+    return {into(sign.min.x, sign.max.x, screen.min.x, screen.max.x),
+            into(sign.min.y, sign.max.y, screen.min.y, screen.max.y)};
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -168,7 +177,10 @@ void QuestArrow::KeepClearOfHud() {
     if (_placed && !_placed->besideOthers && _placed->at == node.Position() && _placed->Leans(placed)) return;
     Vec2 shift;
     if (inView) {
-        shift = LeastShift(sign, placed.buttons, screen);
+        // One that reaches into the view is seen whole: the window's edge cuts none, at any size of the window.
+        const Vec2 in = IntoScreen(sign, screen);
+        const Rect whole = Shifted(sign, in);
+        shift = in + LeastShift(whole, placed.buttons, screen);
         // Where it can, by a short way that also keeps off the HUD, it leaves the faces of the residents in sight.
         if (!ClearOf(Shifted(sign, shift), placed.faces)) {
             // Nor onto another task's sign: two of them opened together would read as one odd mark. Those move on
@@ -178,7 +190,7 @@ void QuestArrow::KeepClearOfHud() {
             const std::vector<Rect> signs = marks->OtherSigns(*this, *world);
             kept.insert(kept.end(), placed.buttons.begin(), placed.buttons.end());
             kept.insert(kept.end(), signs.begin(), signs.end());
-            const Vec2 aside = LeastShift(sign, kept, screen);
+            const Vec2 aside = in + LeastShift(whole, kept, screen);
             if (aside.Magnitude() <= MostAsideForFaces && ClearOf(Shifted(sign, aside), kept)) shift = aside;
         }
     }

@@ -24,7 +24,13 @@ struct ProfileDataLocal {
     /// Gained since the last new-picture popup; may repeat.
     ReactiveList<int> RecentProfileImageList;
     ReactiveInt profileChangeCount;
-    ORVALE_FIELDS(NickName, Profile, nickNameChangeCount, ProfileImageList, RecentProfileImageList, profileChangeCount)
+    /// A name saved while the server did not answer, which it has still to take, and the name and count of namings
+    /// that were the player's before it, which a refusal gives back.
+    ReactiveProperty<std::string> UnsentNickName;
+    ReactiveProperty<std::string> UnsentFormerNickName;
+    ReactiveInt UnsentFormerChangeCount;
+    ORVALE_FIELDS(NickName, Profile, nickNameChangeCount, ProfileImageList, RecentProfileImageList, profileChangeCount,
+                  UnsentNickName, UnsentFormerNickName, UnsentFormerChangeCount)
 
     void SetNickName(const std::string& nickName, bool addNicknameChangeCount);
     void AddNickNameChangeCount();

@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 #include "game/ads/AdsController.h"
 #include "game/decorations/ChangeObjectController.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/SignIn.h"
@@ -17,7 +18,12 @@ void BackButtonController::Initialize() {
 void BackButtonController::OnBack() {
     if (AdsController::Instance().IsShowing() || Store::IsShowing() || SignIn::Instance().IsShowing()) return;
     if (_views.PopLastByBackButton()) return;
-    if (_screens.ScreenState().Value() == ScreenState::MissionGame) return _screens.Transition(ScreenState::Lobby);
+    if (_screens.ScreenState().Value() == ScreenState::MissionGame) {
+        // Hob's box over the board is what lies on top: the key answers it as its tick does, and the board stays.
+        const Ref<GuideDialog> box = UIViewController::CheckView<GuideDialog>(ViewDB::GuideDialog);
+        if (box && box->IsUp()) return box->Acknowledge();
+        return _screens.Transition(ScreenState::Lobby);
+    }
     OnBackInCity();
 }
 

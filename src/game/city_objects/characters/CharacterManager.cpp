@@ -101,7 +101,30 @@ Task<> CharacterManager::Init() {
         co_await MapController::IsInitialized.WhereTrue();
         co_await BringNearCamera(co_await GetCharacterAsync(MainCharacterKey));
     }
-    CheckCameraChange(!DialogueController::IsProgress());
+    const bool scene = DialogueController::IsProgress();
+    CheckCameraChange(!scene);
+    // A scene that a restart plays again finds the town as it was when it began: the residents who had come near where
+    // it plays stand there again once the camera rests on it, and not only its speakers.
+    if (scene && ActiveInHierarchy())
+        Clock::EveryUpdate()
+            .Where([this] { return CanWatchCamera(); })
+            .Select([] { return SceneGame::Instance->cameraManager->GetTarget()->Position(); })
+            .DistinctUntilChanged()
+            .Debounce(CameraRestTime)
+            .Take(1)
+            .Subscribe(WhileEnabled(), [this] { PlaceResidentsForScene(); });
+}
+
+Task<> CharacterManager::PlaceResidentsForScene() {
+    for (const std::string& key : std::vector(_characterList)) {
+        const auto* design = Design::Find<CharacterDesign>(key);
+        if (!design || !IsIntroduced(*design)) continue;
+        const Ref<AICharacterFacade> character = co_await GetCharacterAsync(key);
+        // The scene has placed its speakers already; the others stand where they would have strolled, at once.
+        if (!character || character->finalPos != Vec2{} || !DialogueController::IsProgress()) continue;
+        if (const Ref<MapCharacterPos> spot = FindSpotNearCamera(key))
+            StartCharTeleport(character, spot, DialogueExpressionType::IDLE);
+    }
 }
 
 void CharacterManager::BuildCharacterList() {

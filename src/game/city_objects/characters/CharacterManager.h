@@ -79,6 +79,8 @@ private:
     void BuildCharacterList();
     bool CanWatchCamera() const;
     Task<> MoveCharactersOnUpdate();
+    /// The introduced residents whom nothing has placed yet, as a scene that a restart plays again begins.
+    Task<> PlaceResidentsForScene();
     Task<> CheckAndMoveChar(std::string key);
     Task<> BringNearCamera(Ref<AICharacterFacade> character);
     Ref<MapCharacterPos> FindSpotNearCamera(const std::string& key) const;

@@ -28,6 +28,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/UnsentNameController.h"
 #include "game/profile_mail/views/ProfileScreens.h"
 #include "game/shop/ShopController.h"
 #include "game/tutorial/IContentPossible.h"
@@ -84,6 +85,15 @@ std::string LengthWarning() { return AppUtils::LocFormat("UINickname_LengthWarni
 std::string RefusedWarning() { return AppUtils::LocFormat("GuildCreateErrorNameSensitive"); }
 
 void NetworkFailed(const char*) { BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription")); }
+
+/// A naming that costs nothing, saved while the server does not answer, is the player's at once and goes to the
+/// server when it answers. False when it cannot wait, as one that is paid for.
+bool KeptForLater(const std::string& name, int picture, bool counts, int namings) {
+    if (!UnsentNameController::Instance || namings >= 2) return false;
+    UnsentNameController::Instance->Keep(name, picture, counts);
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("UIProfile_NameWillSend"));
+    return true;
+}
 
 void DespawnOrDestroy(const Ref<Node>& node) {
     if (UIPoolsManager::Instance && UIPoolsManager::Instance->IsSpawned(node)) UIPoolsManager::Instance->Despawn(node);
@@ -535,6 +545,11 @@ private:
         else ViewManager().Remove(GetView());
         if (_onChangeAction) _onChangeAction();
     }
+    /// A name kept to be sent later closes the profile as a saved one does.
+    void KeptDone() {
+        Hide();
+        if (_onChangeAction) _onChangeAction();
+    }
     Task<> DirectSave(std::string tryNickName, int picture, bool isUnchanged);
     Task<> ChangeRoute(std::string tryNickName, int picture);
 
@@ -576,7 +591,12 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
         BubbleupNoticeView::Toast(RefusedWarning(), {0, 370});
         co_return;
     }
+    const int namings = _profileData->nickNameChangeCount.Value();
     if (!ok) {
+        if (KeptForLater(tryNickName, picture, !isUnchanged, namings)) {
+            KeptDone();
+            co_return;
+        }
         NetworkFailed("Title_Profile_Edit");
         co_return;
     }
@@ -588,6 +608,10 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
         co_return;
     }
     if (!co_await NakamaFriendService::Instance().SetProfile(cleaned, picture, "")) {
+        if (KeptForLater(cleaned, picture, !isUnchanged, namings)) {
+            KeptDone();
+            co_return;
+        }
         NetworkFailed("Title_Profile_Edit");
         co_return;
     }
@@ -609,6 +633,10 @@ Task<> SetProfilePopup::ChangeRoute(std::string tryNickName, int picture) {
         co_return;
     }
     if (!ok) {
+        if (KeptForLater(tryNickName, picture, true, _profileData->nickNameChangeCount.Value())) {
+            KeptDone();
+            co_return;
+        }
         NetworkFailed("Title_Profile_Edit");
         co_return;
     }

@@ -226,12 +226,16 @@ void GuideDialog::Construct(ScreenController& screens) {
         _inSight = std::move(resume.inSight);
         Present(resume.term, true);
     });
-    ReactiveAssistant::OnClickSoundAsObservable(_buttonOK).Subscribe(this, [this] {
-        if (_terms.empty()) Hide();
-        else ShowNext();
-        _subjectOk.OnNext();
-    });
+    ReactiveAssistant::OnClickSoundAsObservable(_buttonOK).Subscribe(this, [this] { Acknowledge(); });
 }
+
+void GuideDialog::Acknowledge() {
+    if (_terms.empty()) Hide();
+    else ShowNext();
+    _subjectOk.OnNext();
+}
+
+bool GuideDialog::IsUp() const { return _uiView && (_uiView->IsShowing() || _uiView->IsVisible()); }
 
 void GuideDialog::Show(const std::string& term, bool clear, std::vector<Ref<Node>> inSight) {
     _resume.reset();

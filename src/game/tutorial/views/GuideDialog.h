@@ -41,6 +41,10 @@ public:
     /// Whether the box is up with this term's text.
     bool Shows(const std::string& term) const;
     Stream<> ObservableClickOK() const { return _subjectOk; }
+    /// What its tick does: the next line, or the box goes.
+    void Acknowledge();
+    /// Whether the box is up, or coming up.
+    bool IsUp() const;
     /// Where the game scene's box stands on the canvas while it is up.
     static std::optional<Rect> ShownBox();
 
