@@ -43,12 +43,11 @@ constexpr std::string_view CantHideNames[] = {ViewDB::Shop,
                                               ViewDB::SummerPiggyBank,
                                               ViewDB::PiggyBank};
 
-/// The views that the town's buttons open which take longer than half a frame to make, each of some hundreds of
-/// items: the farm's and the flower garden's orders, the guild and its bingo. They are made ahead, a millisecond a
-/// frame, while the player looks at the town, and the first opening takes the copy. (The shop makes its rows as it
-/// opens, for the tab that it opens on: its own template is small.)
-constexpr std::string_view MadeAheadNames[] = {ViewDB::FarmBoardQuest, ViewDB::FlowerBoardQuest, ViewDB::GuildBingo,
-                                               ViewDB::Guild};
+/// The views that take longest to make, some seven hundred items each, which the town and the boards open: the farm's
+/// and the flower garden's orders. They are made ahead, a millisecond a frame, while the player looks at the game, and
+/// the first opening takes the copy. Each copy holds some 3 MB until it is taken or another scene arrives. (The shop
+/// makes its rows as it opens, for the tab that it opens on: its own template is small.)
+constexpr std::string_view MadeAheadNames[] = {ViewDB::FarmBoardQuest, ViewDB::FlowerBoardQuest};
 /// How long the town stands still before they are begun, and how often they are looked at again after.
 constexpr double StillBeforeMakingAhead = 1;
 constexpr double MakingAheadEvery = 1;

@@ -146,7 +146,7 @@ private:
     /// Notes when a scene's lines end, or a task's change of the town has played out: what is left is new to the
     /// player, as a screen come in is.
     void WatchScenes();
-    /// Makes the heaviest views that the town opens ahead, out of sight, once the town has stood still a moment.
+    /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
