@@ -2,6 +2,8 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UIView.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/farm_garden/FarmBoardQuestLocal.h"
 #include "game/farm_garden/FarmLocal.h"
@@ -88,6 +90,26 @@ TEST_P(OrderBoard, AMondayDeliveryPaysCountsAndCoolsTheSlotWhichSurvivesARestart
 
     game.Restart();
     EXPECT_EQ(Delivered(), delivered) << "the cool-down was kept";
+}
+
+TEST_P(OrderBoard, OpensAsTheCopyMadeWhileTheGameStoodStill) {
+    StartOnDay(0);
+    Arrange(8);
+    game.StartOn(*save);
+    game.Tap(Prefix() + "BoardButton");
+    game.Wait(2);
+    Ref<Node> waiting;
+    for (const Ref<Node>& node : Scenes::Wings()->Children())
+        if (node->Name() == View()) waiting = node;
+    ASSERT_TRUE(waiting) << "made out of sight while nothing was open";
+    game.Tap(Prefix() + "QuestBoardButton");
+    game.Wait(1.5f);
+    const Ref<UIView> shown = UIViewController::CheckView<UIView>(Kind().ViewName);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetNode(), waiting.Get()) << "the opening took the copy";
+    game.Tap(View() + "/btnReceive");
+    game.Wait(1);
+    EXPECT_GE(Delivered(), 0) << "and it delivers as one made at the tap";
 }
 
 TEST_P(OrderBoard, ASlotDeliveredWhileShownIsCoveredByItsCountdownAndItsSkip) {

@@ -13,8 +13,8 @@ void FollowScales(QQuickItem& item) {
 }
 
 NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
+    // A turn is heard in itemChange: a view makes hundreds of items at once, and each connection costs its making.
     connect(this, &QQuickItem::scaleChanged, this, &NodeItem::ScaleChanged);
-    connect(this, &QQuickItem::rotationChanged, this, &NodeItem::ScaleChanged);
 }
 
 void NodeItem::ScaleChanged() {
@@ -29,6 +29,7 @@ void NodeItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 
 void NodeItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    if (change == ItemRotationHasChanged) return ScaleChanged();
     if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged || change == ItemParentHasChanged ||
         change == ItemChildAddedChange || change == ItemChildRemovedChange)
         if (_node) _node->State().NoteHitChange();

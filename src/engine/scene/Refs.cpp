@@ -2,6 +2,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -24,9 +26,40 @@ QObject* ObjectIn(const QVariant& variant) {
     return variant.metaType().flags() & QMetaType::PointerToQObject ? variant.value<QObject*>() : nullptr;
 }
 
+/// The index of a type's property of that name, or -1. A view's controllers ask for each of their parts by name,
+/// often in two spellings, and a template's items share their type: asked of the type, the name would be compared
+/// with each of its properties each time.
+int PropertyIndex(const QMetaObject* type, const QString& name) {
+    struct Known {
+        int index;
+        int properties;
+    };
+    struct Key {
+        const QMetaObject* type;
+        QString name;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const { return qHash(key.name, reinterpret_cast<size_t>(key.type)); }
+    };
+    static std::unordered_map<Key, Known, Hash> known;
+    const Key key{type, name};
+    const QByteArray spelled = name.toUtf8();
+    if (const auto found = known.find(key); found != known.end()) {
+        const Known& was = found->second;
+        // A type that went and left its place to another is asked anew.
+        if (was.properties == type->propertyCount() &&
+            (was.index < 0 || std::strcmp(type->property(was.index).name(), spelled.constData()) == 0))
+            return was.index;
+    }
+    const int index = type->indexOfProperty(spelled.constData());
+    known.insert_or_assign(key, Known{index, type->propertyCount()});
+    return index;
+}
+
 /// The item's property, unless it is one that every item has, such as `parent` or `children`.
 QVariant OwnProperty(const QQuickItem& item, const QString& name) {
-    const int index = item.metaObject()->indexOfProperty(name.toUtf8());
+    const int index = PropertyIndex(item.metaObject(), name);
     if (index < NodeItem::staticMetaObject.propertyCount()) return {};
     return item.metaObject()->property(index).read(&item);
 }

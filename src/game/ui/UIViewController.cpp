@@ -9,6 +9,7 @@
 #include "engine/core/Rest.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/board/BoardMessages.h"
@@ -41,6 +42,17 @@ constexpr std::string_view CantHideNames[] = {ViewDB::Shop,
                                               ViewDB::SeasonStep,
                                               ViewDB::SummerPiggyBank,
                                               ViewDB::PiggyBank};
+
+/// The views that take longest to make, some seven hundred items each, which the town and the boards open: the farm's
+/// and the flower garden's orders. They are made ahead, a millisecond a frame, while the player looks at the game, and
+/// the first opening takes the copy. Each copy holds some 3 MB until it is taken or another scene arrives. (The shop
+/// makes its rows as it opens, for the tab that it opens on: its own template is small.)
+constexpr std::string_view MadeAheadNames[] = {ViewDB::FarmBoardQuest, ViewDB::FlowerBoardQuest};
+/// How long the town stands still before they are begun, and how often they are looked at again after.
+constexpr double StillBeforeMakingAhead = 1;
+constexpr double MakingAheadEvery = 1;
+
+std::string ViewPath(std::string_view viewName) { return "UI/View/View - " + std::string(viewName); }
 
 template <class Message>
 Stream<Message> MessagesAbout(std::string viewName) {
@@ -101,6 +113,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     Clock::EveryLateUpdate().Subscribe(this, [this] {
         WatchHints();
         WatchScenes();
+        MakeViewsAhead();
     });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
@@ -130,9 +143,23 @@ Ref<UIView> UIViewController::Find(std::string_view viewName) const {
     return nullptr;
 }
 
+void UIViewController::MakeViewsAhead() {
+    const double now = Clock::RealTime();
+    // Only in the town, and never under a finger or beside an open view: making them takes a little of each frame.
+    if (!SceneGame::Instance || !IsEmpty() || Input::PointerHeld() || !UIView::VisibleViews().empty()) {
+        _stillSince = now;
+        return;
+    }
+    if (now - _stillSince < StillBeforeMakingAhead || now - _madeAheadAt < MakingAheadEvery) return;
+    _madeAheadAt = now;
+    // One already made is kept under the canvas; one begun waits in the wings until another scene arrives.
+    for (const std::string_view name : MadeAheadNames)
+        if (!Find(name) && TemplateExists(ViewPath(name))) MakeAhead(ViewPath(name));
+}
+
 Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showOnStart) {
     if (const Ref<UIView> view = Find(viewName)) return view;
-    const std::string path = "UI/View/View - " + std::string(viewName);
+    const std::string path = ViewPath(viewName);
     if (!TemplateExists(path)) {
         Log::Error("not found ui view prefab " + std::string(viewName));
         return nullptr;

@@ -146,6 +146,8 @@ private:
     /// Notes when a scene's lines end, or a task's change of the town has played out: what is left is new to the
     /// player, as a screen come in is.
     void WatchScenes();
+    /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
+    void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -178,6 +180,9 @@ private:
     bool _sceneOn = false;
     bool _taskShown = false;
     int _waiting = 0;
+    /// Since when the town has stood with nothing open and nothing held, and when the views were last made ahead.
+    double _stillSince = 0;
+    double _madeAheadAt = -1e9;
     /// The views open now that the game opened by itself: their closing is no panel that the player takes in.
     std::vector<Ref<UIView>> _offeredViews;
     /// What AtRest found in this frame.
