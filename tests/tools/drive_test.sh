@@ -21,14 +21,15 @@ grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
 [ -d "$work/data/player" ] || fail "The game did not keep its files in --data"
 
 # The clock keeps the local time of the zone that TZ names: a game that plays across the end of summer time in Chile
-# stamps its saves first with the summer offset, then with the winter one, and never runs back. Without TZ it is UTC.
+# stamps its saves first with the summer offset, then with the winter one, and never runs back. In UTC the offset is
+# naught. Each names its zone, whatever the machine's is.
 stamp() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["DateTimeSave"])' "$1"; }
 TZ=America/Santiago run --now 2034-04-01T23:50:00 start "save $work/summer.json" 'wait 700' "save $work/winter.json" ||
     fail "A game in a time zone failed: $(cat "$work/err")"
 [[ $(stamp "$work/summer.json") == 2034-04-01T23:5*-03:00 ]] || fail "Summer is stamped $(stamp "$work/summer.json")"
 [[ $(stamp "$work/winter.json") == 2034-04-02T00:0*-04:00 ]] || fail "Winter is stamped $(stamp "$work/winter.json")"
 rm -rf "$work/data"
-run --now 2034-04-01T23:50:00 start "save $work/utc.json" || fail "A game in UTC failed: $(cat "$work/err")"
+TZ=UTC run --now 2034-04-01T23:50:00 start "save $work/utc.json" || fail "A game in UTC failed: $(cat "$work/err")"
 [[ $(stamp "$work/utc.json") == 2034-04-01T23:5*+00:00 ]] || fail "UTC is stamped $(stamp "$work/utc.json")"
 rm -rf "$work/data"
 
