@@ -600,6 +600,32 @@ TEST_F(GuildScreensJourney, TheOpenChatsLinesAgeWithTheClock) {
     EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Min", 3));
 }
 
+// The tab that is not open yet answers a tap beside itself, within the guild's panel: from the middle of the window
+// its tip was pushed off the panel's texts onto the emblem and out over the panel's left edge.
+TEST_F(GuildScreensJourney, TheClosedTabSaysSoBesideItselfWithinThePanel) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    const Ref<Node> tab = Targets::Find("goPanelGuild/thirdTab");
+    ASSERT_TRUE(tab);
+    game.Tap("goPanelGuild/thirdTab");
+    game.Wait(0.8f);
+    ASSERT_TRUE(ToastedTerm("Text_ComingSoon2"));
+    std::optional<Rect> tip;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body) && body->Alpha() > 0.5f) tip = body->WorldRect();
+    ASSERT_TRUE(tip);
+    const Rect at = tab->WorldRect(), panel = Targets::Find("goPanelGuild")->WorldRect();
+    // Above or below it, off the panel's first line where that lies in the way.
+    const float near = 2 * at.Size().y;
+    EXPECT_LT(std::abs(tip->Center().x - at.Center().x), (at.Size().x + tip->Size().x) / 2)
+        << "off to the side of its tab";
+    EXPECT_LT(std::min(std::abs(tip->min.y - at.max.y), std::abs(at.min.y - tip->max.y)), near)
+        << "far from its tab: " << tip->min.y << ".." << tip->max.y << " by " << at.min.y << ".." << at.max.y;
+    EXPECT_GE(tip->min.x, panel.min.x - 1) << "out over the panel's left edge";
+    EXPECT_LE(tip->max.x, panel.max.x + 1) << "out over the panel's right edge";
+}
+
 TEST_F(GuildScreensJourney, TheMemberPageShowsThePlayersOwnRowWhereverTheOrderPutsIt) {
     // The lowest level of a guild of higher ones: last in the order of roles and levels.
     StartAt(6, "Ada");
