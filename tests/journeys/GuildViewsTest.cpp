@@ -19,6 +19,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/GuildMessages.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/shop/GuildShop.h"
@@ -618,6 +619,59 @@ TEST_F(GuildScreensJourney, TheOpenChatsLinesAgeWithTheClock) {
     Calendar::Jump(TimeSpan::FromMinutes(3));
     game.Wait(2);
     EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Min", 3));
+}
+
+// The tab that is not open yet answers a tap beside itself, within the guild's panel: from the middle of the window
+// its tip was pushed off the panel's texts onto the emblem and out over the panel's left edge.
+TEST_F(GuildScreensJourney, TheClosedTabSaysSoBesideItselfWithinThePanel) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    const Ref<Node> tab = Targets::Find("goPanelGuild/thirdTab");
+    ASSERT_TRUE(tab);
+    game.Tap("goPanelGuild/thirdTab");
+    game.Wait(0.8f);
+    ASSERT_TRUE(ToastedTerm("Text_ComingSoon2"));
+    std::optional<Rect> tip;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body) && body->Alpha() > 0.5f) tip = body->WorldRect();
+    ASSERT_TRUE(tip);
+    const Rect at = tab->WorldRect(), panel = Targets::Find("goPanelGuild")->WorldRect();
+    // Above or below it, off the panel's first line where that lies in the way.
+    const float near = 2 * at.Size().y;
+    EXPECT_LT(std::abs(tip->Center().x - at.Center().x), (at.Size().x + tip->Size().x) / 2)
+        << "off to the side of its tab";
+    EXPECT_LT(std::min(std::abs(tip->min.y - at.max.y), std::abs(at.min.y - tip->max.y)), near)
+        << "far from its tab: " << tip->min.y << ".." << tip->max.y << " by " << at.min.y << ".." << at.max.y;
+    EXPECT_GE(tip->min.x, panel.min.x - 1) << "out over the panel's left edge";
+    EXPECT_LE(tip->max.x, panel.max.x + 1) << "out over the panel's right edge";
+}
+
+// A guild's notice in the middle of its page, moved off the page's texts, stays wholly on the panel or goes wholly
+// off it: over the guild's page it went to the emblem, half out over the town.
+TEST_F(GuildScreensJourney, ANoticeMovedOffThePagesTextsStaysOnThePanelOrOffItWhole) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    Tap("goPanelGuild/secondTab");
+    // The popup's panel, whose edge a notice stands off.
+    const Ref<Node> frame = Targets::Find("ViewGuild/panel");
+    ASSERT_TRUE(frame);
+    const Rect panel = frame->WorldRect();
+    for (const char* term : {"Text_ComingSoon2", "GuildErrorMessage_LeaveGuild", "Guild_Needsetadminfirst"}) {
+        SCOPED_TRACE(term);
+        GuildViews::Toast(term);
+        game.Wait(0.8f);
+        std::optional<Rect> shown;
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body) && body->Alpha() > 0.5f) shown = body->WorldRect();
+        ASSERT_TRUE(shown);
+        const float on = HintPlacement::OverlapArea(panel, *shown), whole = shown->Size().x * shown->Size().y;
+        EXPECT_TRUE(on <= 0 || on >= whole - 1)
+            << "across the panel's edge: " << shown->min.x << "," << shown->min.y << " to " << shown->max.x << ","
+            << shown->max.y << " on " << panel.min.x << "," << panel.min.y << " to " << panel.max.x << ","
+            << panel.max.y;
+        game.Wait(4);
+    }
 }
 
 TEST_F(GuildScreensJourney, TheMemberPageShowsThePlayersOwnRowWhereverTheOrderPutsIt) {

@@ -102,6 +102,7 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
             bars.*axis = std::round((screen.*axis - drawn.*axis) / 2);
         }
     }
+    if (ToVec2(item.size()) != size || item.scale() != qreal{pixelsPerUnit}) pointer.Reshaped();
     item.setPosition(ToQt(bars / devicePixelRatio));
     item.setClip(barred);
     item.setScale(pixelsPerUnit);

@@ -492,6 +492,8 @@ void PointerRouter::LookElsewhere() {
     }
 }
 
+void PointerRouter::Reshaped() { ForgetLastTap(); }
+
 void PointerRouter::ForgetLastTap() {
     ShowWaiting(nullptr);
     ShowWaitingElsewhere(nullptr, 0);

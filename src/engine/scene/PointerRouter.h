@@ -20,6 +20,9 @@ public:
     /// Space or Enter, with nothing being typed into.
     void Confirm();
     void EndFrame();
+    /// The window took another shape: all on the screen moved at once, by the player's own hand, and the taps before
+    /// say nothing of what came under the finger since. So the first tap after a resize is taken.
+    void Reshaped();
 
 private:
     friend class Input;

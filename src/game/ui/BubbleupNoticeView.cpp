@@ -372,14 +372,31 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
     };
     if (!ofTheBoard) {
-        // One that lies within the panel, as the book's toasts over its list, stays there.
-        const float onThePanel = panel ? HintPlacement::OverlapArea(*panel, shown) : 0;
-        if (onThePanel > 0 && onThePanel < HintPlacement::OverlapArea(shown, shown)) {
-            std::vector<Rect> offThePanel = keepClear;
-            offThePanel.push_back(*panel);
-            if (const Rect off = beside(offThePanel); clear(off, offThePanel)) return addPos + (off.min - shown.min);
-        }
-        return addPos + (beside(keepClear).min - shown.min);
+        // A toast lies wholly on the panel or wholly off it: across its edge, half over what lies round the popup, it
+        // read as a part of neither.
+        const auto across = [&](const Rect& rect) {
+            const float on = panel ? HintPlacement::OverlapArea(*panel, rect) : 0;
+            return on > 0 && on < HintPlacement::OverlapArea(rect, rect) - 1;
+        };
+        const auto offThePanel = [&]() -> std::optional<Rect> {
+            std::vector<Rect> clearOf = keepClear;
+            clearOf.push_back(*panel);
+            if (const Rect off = beside(clearOf); clear(off, clearOf)) return off;
+            return std::nullopt;
+        };
+        if (across(shown))
+            if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
+        const Rect placed = beside(keepClear);
+        if (!across(placed)) return addPos + (placed.min - shown.min);
+        // One that lay on the panel, as the guild's in the middle of its page, and was moved off its texts up to
+        // the panel's edge, finds room within the panel, or room off it; where neither has any, it covers least of
+        // the panel's texts for a moment, on the panel.
+        const Rect room{{std::max(panel->min.x, bounds.min.x), std::max(panel->min.y, bounds.min.y)},
+                        {std::min(panel->max.x, bounds.max.x), std::min(panel->max.y, bounds.max.y)}};
+        const Rect within = HintPlacement::Beside(shown, keepClear, room);
+        if (clear(within, keepClear) && !across(within)) return addPos + (within.min - shown.min);
+        if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
+        return addPos + ((across(within) ? placed : within).min - shown.min);
     }
     // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
     // buttons and the offer of a row still to be bought, and keeps off the orders along the top and the top bar: it

@@ -278,6 +278,27 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+// A resize moves everything on the screen by the player's own hand: what it brings under the finger takes the next
+// tap at once, as what stood there did, rather than wait as a button that came there unasked. The first tap after a
+// resize did nothing.
+TEST_F(WidgetTest, APressRightAfterAResizeGoesToWhatTheResizeMovedUnderIt) {
+    const Ref<Node> root =
+        Make(R"(HBox { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
+        height: 200; justify: "end"; Button { name: "button"; width: 200; height: 200 } })");
+    Note(root->FindDeep("button")->GetComponent<Button>()->OnClick(), "click");
+    app.Step();
+    // Each a second after the last tap, while taps are still watched for what comes under the finger: the window
+    // grows, shrinks and grows, and the button at its right end moves with its edge.
+    for (const auto& [width, height] : {std::pair{720, 960}, std::pair{540, 960}, std::pair{960, 960}}) {
+        SCOPED_TRACE(width);
+        app.Advance(1);
+        app.Resize(width, height);
+        Tap(Canvas::Size() - Vec2{100, 100});
+        app.Step();
+        EXPECT_EQ(Heard(), "click ");
+    }
+}
+
 // Answers that appear where the player taps to go on take neither that press nor the next quick tap.
 TEST_F(WidgetTest, AButtonThatComesUnderTheFingerTakesOnlyAPressBegunOnceItHasSettled) {
     const Ref<Node> root = Make(R"(Node { anchors.fill: parent

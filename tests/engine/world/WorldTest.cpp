@@ -11,12 +11,17 @@
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QQuickWindow>
+#include <QScreen>
 #include <functional>
 
 namespace orvale {
@@ -378,21 +383,28 @@ TEST(WorldGround, TilesMeetWithoutAGapInWindowsOfEverySize) {
             const QRgb water = seen.pixel(seen.width() / 3, seen.height() / 3);
             const auto unlike = [&](int x, int y) {
                 const QRgb at = seen.pixel(x, y);
-                if (qRed(at) > 200 && qGreen(at) < 80) return false;  // the walker
+                if (qRed(at) > qGreen(at)) return false;  // the walker, and its edges blended with the water
                 return std::abs(qRed(at) - qRed(water)) + std::abs(qGreen(at) - qGreen(water)) +
                            std::abs(qBlue(at) - qBlue(water)) >
                        24;
             };
             // Across the canvas, short of the bars that a window of another shape leaves at its sides.
-            const Vec2 corner = Canvas::ToWindow({0, Canvas::Size().y}), far = Canvas::ToWindow({Canvas::Size().x, 0});
+            // In the screen's own pixels, which a desktop scaled to 150% or 200% has more of than the window's.
+            const float device = static_cast<float>(seen.width()) / app.WindowSize().x;
+            const Vec2 corner = Canvas::ToWindow({0, Canvas::Size().y}) * device,
+                       far = Canvas::ToWindow({Canvas::Size().x, 0}) * device;
             const int left = static_cast<int>(corner.x) + 2, right = static_cast<int>(far.x) - 2;
             const int top = static_cast<int>(corner.y) + 2, bottom = static_cast<int>(far.y) - 2;
             for (const int y : {top + (bottom - top) / 4, (top + bottom) / 2, bottom - (bottom - top) / 4})
                 for (int x = left; x < right; ++x)
-                    if (unlike(x, y) && gaps++ == 0) ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step;
+                    if (unlike(x, y) && gaps++ == 0)
+                        ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step << " #" << std::hex
+                                      << seen.pixel(x, y) << std::dec;
             for (const int x : {left + (right - left) / 4, (left + right) / 2, right - (right - left) / 4})
                 for (int y = top; y < bottom; ++y)
-                    if (unlike(x, y) && gaps++ == 0) ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step;
+                    if (unlike(x, y) && gaps++ == 0)
+                        ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step << " #" << std::hex
+                                      << seen.pixel(x, y) << std::dec;
         }
         EXPECT_EQ(gaps, 0);
     }
@@ -589,6 +601,78 @@ TEST_F(WorldTest, APressGoesToThePictureUnderTheFingerBeforeANearerBox) {
     ASSERT_TRUE(collider("spot")->Bounds().Contains(between) && collider("tree")->Bounds().Contains(between));
     ASSERT_FALSE(spot.Contains(between) || tree.Contains(between));
     EXPECT_EQ(press(between), "tree");
+}
+
+// A pan draws again only what changed on the screen: what stays on it after each frame is what the whole window
+// draws, at every scale of the desktop, with no edge of a picture or of a tile left where it was. Looked at on a
+// real display, where the window keeps what it drew.
+TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs a display";
+    for (const auto& [width, height] :
+         {std::pair{640, 700}, std::pair{365, 650}, std::pair{640, 690}, std::pair{1280, 710}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Application app({.offscreen = false, .width = width, .height = height});
+        DefineTemplate("Lake", R"(import Orvale
+            Node { anchors.fill: parent
+            World { anchors.fill: parent
+                Sprite { x: -8; y: -8; sprite: "town_water" } Sprite { x: 0; y: -8; sprite: "town_water" }
+                Sprite { x: 8; y: -8; sprite: "town_water" } Sprite { x: -8; y: 0; sprite: "town_water" }
+                Sprite { x: 0; y: 0; sprite: "town_water" } Sprite { x: 8; y: 0; sprite: "town_water" }
+                Sprite { x: -8; y: 8; sprite: "town_water" } Sprite { x: 0; y: 8; sprite: "town_water" }
+                Sprite { x: 8; y: 8; sprite: "town_water" }
+                Sprite { x: 1; y: 1; sprite: "ui_disc"; color: "black"; order: 1 }
+                Sprite { x: 2.2; y: -0.6; sprite: "ui_disc"; color: "yellow"; order: 2; scale: 0.5 }
+                Sprite { x: -1.3; y: 0.4; sprite: "ui_disc"; color: "white"; order: 1; scale: 0.7 }
+                Sprite { name: "walker"; x: 0; y: -1; sprite: "ui_disc"; color: "red"; order: 9; scale: 0.3 }
+            }
+            Sprite { x: 100; y: 300; width: 500; height: 300; sprite: "ui_panel"; opacity: 0.8 }
+            Label { name: "count"; x: 140; y: 1500; width: 300; height: 80; text: "0"; size: 40 }
+            })");
+        const Ref<Node> root = Instantiate("Lake");
+        const Ref<World> world = root->GetComponentInChildren<World>();
+        world->SetCameraSize(5);
+        Tweens::MoveBy(root->FindDeep("walker"), {0.7f, 0.2f}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+        app.Advance(1);
+        QQuickWindow* window = nullptr;
+        for (QWindow* top : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(top); quick && quick->isVisible()) window = quick;
+        ASSERT_TRUE(window);
+        const auto onScreen = [&] {
+            app.Draw();
+            QCoreApplication::processEvents();
+            return window->screen()
+                ->grabWindow(window->winId(), 0, 0, window->width(), window->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto unlike = [](const QImage& one, const QImage& other) {
+            int count = 0;
+            for (int y = 0; y < std::min(one.height(), other.height()); ++y)
+                for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+                    const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+                    count +=
+                        std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+                        24;
+                }
+            return count;
+        };
+        const float pixel = 1 / (world->Zoom() * Canvas::PixelsPerUnit());
+        for (int step = 0; step < 90; ++step) {
+            SCOPED_TRACE(step);
+            const float t = static_cast<float>(step);
+            // Glides, a standstill long enough for the ground to be laid, and a zoom.
+            if (step % 30 < 20)
+                world->SetCameraPosition(Vec2{std::sin(t * 0.3f) * 37.3f, std::cos(t * 0.21f) * 23.7f} * pixel);
+            if (step == 45) world->SetCameraSize(4.3f);
+            if (step % 7 == 0) root->FindDeep("count")->GetComponent<Label>()->SetText(step);
+            app.Step();
+            const QImage shown = onScreen();
+            const QImage whole = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.size(), whole.size());
+            const int left = unlike(shown, whole);
+            ASSERT_EQ(left, 0) << "pixels left on the screen";
+        }
+    }
 }
 
 }  // namespace

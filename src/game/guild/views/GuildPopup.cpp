@@ -76,7 +76,8 @@ std::string GuildViews::DescriptionText(const std::string& description) {
 
 void Guild_TabControllerView::OnTabClicked(int tabIndex) {
     if (tabIndex == 2) {
-        GuildViews::Toast("Text_ComingSoon2");
+        // Said beside the tab that is not open yet, where the player who tapped it is looking.
+        BubbleupNoticeView::ToastBeside(TabButton(tabIndex), AppUtils::LocFormat("Text_ComingSoon2"));
         return;
     }
     SnapScrollTabController::OnTabClicked(tabIndex);

@@ -26,6 +26,11 @@ void SnapScrollTabController::OnTabClicked(int tabIndex) {
     _scrollView->ScrollToPage(tabIndex);
 }
 
+Ref<Node> SnapScrollTabController::TabButton(int tabIndex) const {
+    if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= _tabBase.size()) return nullptr;
+    return _tabBase[static_cast<size_t>(tabIndex)];
+}
+
 void SnapScrollTabController::MovingTab(float value) {
     if (_tabBase.empty()) return;
     const int last = static_cast<int>(_tabBase.size()) - 1;

@@ -17,6 +17,9 @@ protected:
     void Bind(Refs& refs) override;
     void Start() override { MovingTabComplete(_scrollView->CurrentPage()); }
 
+    /// The button of a tab, or none past the last.
+    Ref<Node> TabButton(int tabIndex) const;
+
     Ref<Pager> _scrollView;
 
 private:
