@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include <QSslSocket>
 
@@ -127,11 +128,25 @@ bool ProxyInstalled() {
 struct ServerProxyTest : ServerSockets {
     /// Each address may ask 20 calls without a session at once and one more every 2 seconds, so that a call beyond
     /// them, which would wait longer than a second, is refused; the proxy comes from 127.0.0.1.
-    void StartTrusting() {
-        Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"},
-                            {"backendAddressCallBurst", 20},
-                            {"backendAddressCallsPerSecond", 0.5}}));
+    static Json Trusting() {
+        return Json::Object({{"backendTrustedProxy", "127.0.0.1"},
+                             {"backendAddressCallBurst", 20},
+                             {"backendAddressCallsPerSecond", 0.5}});
     }
+    void StartTrusting() { Start(Trusting()); }
+
+    /// The server with these settings and the proxy in front of it, through which the players and their chat reach it
+    /// alone.
+    void StartBehindTheProxy(const Json& settings) {
+        ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+        Start(settings);
+        proxy.emplace(port);
+        ASSERT_TRUE(proxy->ready) << "the proxy did not start";
+        Settings::Override("serverUrl", proxy->Url());
+        client.emplace(proxy->Url(), Settings::GetString("serverKey"));
+    }
+
+    std::optional<ProxyProcess> proxy;
 };
 
 TEST_F(ServerProxyTest, TheServerTakesTheClientsAddressFromItsTrustedProxyAlone) {
@@ -180,13 +195,8 @@ TEST_F(ServerProxyTest, TheServerTakesTheClientsAddressFromItsTrustedProxyAlone)
 }
 
 TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnBudget) {
-    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
-    StartTrusting();
-    const ProxyProcess proxy(port);
-    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
-    // The players and their chat reach the server through the proxy alone.
-    Settings::Override("serverUrl", proxy.Url());
-    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    StartBehindTheProxy(Trusting());
+    ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());
     const auto adaLine = OnChannel(ada, guild), bobLine = OnChannel(bob, guild);
@@ -204,14 +214,14 @@ TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnB
 
     // One address behind the proxy asks too much at once: beyond its budget it is refused, while another address
     // behind the same proxy is served at once, and so is a player.
-    const auto [served, refused] = AllAtOnce(proxy.port, "127.0.0.2", Catalogue(), 30);
+    const auto [served, refused] = AllAtOnce(proxy->port, "127.0.0.2", Catalogue(), 30);
     std::printf("30 calls at once of one address through the proxy: %d served, %d refused\n", served, refused);
     EXPECT_GE(served, 15);
     EXPECT_GE(refused, 5);
     EXPECT_EQ(served + refused, 30);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(StatusOf(proxy.port, "127.0.0.3", Catalogue()), "HTTP/1.1 200 OK");
+    EXPECT_EQ(StatusOf(proxy->port, "127.0.0.3", Catalogue()), "HTTP/1.1 200 OK");
     const double otherMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::printf("another address through the proxy: answered in %.1f ms\n", otherMs);
     // A call that waited for the budget would take half a second.
@@ -236,17 +246,13 @@ TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnB
     while (!answer.contains("\r\n") && tls.waitForReadyRead(5000)) answer += tls.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
     // The proxy's own line from the player is no request.
-    EXPECT_TRUE(StatusOf(proxy.port, "127.0.0.3", "PROXY TCP4 127.0.0.2 127.0.0.1 40000 8470\r\n" + Catalogue())
+    EXPECT_TRUE(StatusOf(proxy->port, "127.0.0.3", "PROXY TCP4 127.0.0.2 127.0.0.1 40000 8470\r\n" + Catalogue())
                     .starts_with("HTTP/1.1 400 "));
 }
 
 TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesideThemIsAnsweredAtOnce) {
-    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
-    Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
-    const ProxyProcess proxy(port);
-    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
-    Settings::Override("serverUrl", proxy.Url());
-    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    StartBehindTheProxy(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
+    ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     const SessionPtr saver = Player("saver");
     ASSERT_FALSE(HasFailure());
@@ -275,7 +281,7 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
                 }
                 if (feed.fd < 0) {
                     try {
-                        feed.fd = Connect(proxy.port, 0, "127.0.0.20");
+                        feed.fd = Connect(proxy->port, 0, "127.0.0.20");
                     } catch (const std::runtime_error&) {
                         continue;
                     }
@@ -297,7 +303,7 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
     std::thread saving([&] {
         const std::string value(SaveBodyLimit - 100, 's');
         const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
-        const int fd = Connect(proxy.port, 0, "127.0.0.30");
+        const int fd = Connect(proxy->port, 0, "127.0.0.30");
         WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
                          saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
         for (size_t at = 0; at < save.size() && !stop; at += 10'000) {
@@ -308,7 +314,7 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
         close(fd);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
     bystander.Run(12'000);
     saving.join();
     stop = true;
@@ -323,12 +329,8 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
 }
 
 TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddressesEachWithinItsBounds) {
-    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
-    Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
-    const ProxyProcess proxy(port);
-    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
-    Settings::Override("serverUrl", proxy.Url());
-    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    StartBehindTheProxy(Json::Object({{"backendTrustedProxy", "127.0.0.1"}}));
+    ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     const SessionPtr saver = Player("saver");
     const std::vector<SessionPtr> crowd = Players("slow", 80);
@@ -356,7 +358,7 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
                     close(std::exchange(feed.fd, -1));
                 if (feed.fd < 0) {
                     try {
-                        feed.fd = Connect(proxy.port, 0, feed.from.c_str());
+                        feed.fd = Connect(proxy->port, 0, feed.from.c_str());
                     } catch (const std::runtime_error&) {
                         continue;
                     }
@@ -388,7 +390,7 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
             const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
             QElapsedTimer timer;
             timer.start();
-            const int fd = Connect(proxy.port, 0, "127.0.0.31");
+            const int fd = Connect(proxy->port, 0, "127.0.0.31");
             WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
                              saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
             for (size_t at = 0; at < save.size(); at += 10'000) {
@@ -401,7 +403,7 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
     bystander.Run(20'000);
     saving.join();
     stop = true;
@@ -424,15 +426,11 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
 }
 
 TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCallsAnsweredAtOnce) {
-    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
     // Each address may ask 16 calls without a session a second, and a call beyond them waits for its turn, up to a
     // second, at the server.
-    Start(Json::Object(
+    StartBehindTheProxy(Json::Object(
         {{"backendTrustedProxy", "127.0.0.1"}, {"backendAddressCallBurst", 40}, {"backendAddressCallsPerSecond", 16}}));
-    const ProxyProcess proxy(port);
-    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
-    Settings::Override("serverUrl", proxy.Url());
-    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());
 
@@ -448,7 +446,7 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
             while (!stop) {
                 int fd = -1;
                 try {
-                    fd = Connect(proxy.port, 0, from.c_str());
+                    fd = Connect(proxy->port, 0, from.c_str());
                 } catch (const std::runtime_error&) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(500));
                     continue;
@@ -462,7 +460,7 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    Bystander bystander(proxy.port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
     bystander.Run(12'000);
     stop = true;
     for (std::thread& caller : crowd) caller.join();
