@@ -185,7 +185,7 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
         {"mainBoardButton", fresh - 0.1f, onTheBoard},
         {"questButton", 0, theTasks},
         {"questButton", fresh - 0.1f, theTasks},
-        {"mainBoardButton", fresh + 0.3f, {}},
+        {"mainBoardButton", fresh + 0.6f, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(Format("{0} clicked {1} ms after the offer opened", test.button,
@@ -373,6 +373,63 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByAT
     game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player stopped",
                static_cast<float>(UIViewController::AfterPlaySeconds));
     CloseWithOneEsc();
+}
+
+/// A fast player, who has looked the board over for a while, makes three merges in a row, each drag over in a tenth of
+/// a second: whenever the offer of the last row was due, before, as the first drag begins or as it grows in, all three
+/// merge, and the offer is not up while they play; it comes once they rest.
+TEST_F(OffersJourney, TheBiggerBoardNeverTakesAFastPlayersMerges) {
+    constexpr ItemType Fork = ItemType::huayuan_gongju_01;
+    constexpr int Merges = 3;
+    const auto prepare = [this] {
+        save = NotYetOfferedTheBiggerBoard();
+        for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
+        for (int pair = 0; pair < Merges; ++pair) {
+            save->GetBoard(MergeBoardIdent::Main)->BoardItems(0, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+            save->GetBoard(MergeBoardIdent::Main)->BoardItems(1, pair) = MergeItemLocalFactory::CreateDefault(Fork);
+        }
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+    };
+    // When the offer opens for a player who only looks.
+    prepare();
+    const double entered = Clock::RealTime();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    const double due = Clock::RealTime() - entered;
+    const auto fastDrag = [this](Coord from, Coord onto) {
+        const Vec2 a = game.Locate(Format("{0},{1}", from.x, from.y)),
+                   b = game.Locate(Format("{0},{1}", onto.x, onto.y));
+        game.App().MouseDown(a);
+        for (int step = 1; step <= 3; ++step) {
+            game.App().Step(0.03f);
+            game.App().MouseMove(Lerp(a, b, step / 3.0f));
+        }
+        game.App().MouseUp(b);
+        game.App().Step(0.03f);
+    };
+    // Up to the moment that the offer, grown in, has been seen whole for a while: a player who began the burst of
+    // merges as it came could not have stopped for it.
+    for (const double lead : {-1.0, -0.5, -0.1, 0.0, 0.1, 0.3, 0.5, 0.7}) {
+        SCOPED_TRACE(Format("the first drag {0} s from when the offer was due", lead));
+        prepare();
+        const double start = Clock::RealTime();
+        game.Wait(static_cast<float>(due + lead - (Clock::RealTime() - start)));
+        bool upWhilePlaying = false;
+        for (int pair = 0; pair < Merges; ++pair) {
+            fastDrag({0, pair}, {1, pair});
+            game.Wait(0.25f);
+            upWhilePlaying = upWhilePlaying || Stacked("ExpandBoard");
+        }
+        game.Wait(0.5f);
+        for (int pair = 0; pair < Merges; ++pair)
+            EXPECT_EQ(At({0, pair}), ItemType::None) << "merge " << pair + 1 << " was taken";
+        EXPECT_FALSE(upWhilePlaying) << "the offer was up over the merges";
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player rests",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        CloseWithOneEsc();
+    }
 }
 
 /// However the player came onto the board, and whenever what the game offers began to wait, the board has come in once

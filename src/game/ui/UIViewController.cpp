@@ -341,7 +341,9 @@ void UIViewController::Offered(Ref<UIView> view) {
     if (Input::PointerHeld() || _pressedAt >= _offeredAt) return giveWay();
     view->GetNode()->SetInert(true);
     Input::OnAnyDown().Take(1).Subscribe(_fresh, [giveWay](const PointerEvent&) { giveWay(); });
-    Clock::AfterFrames(_fresh, 1, [this, view] {
+    // A view that still grows in is not yet seen whole: a player who was about to drag on the board drags on, and their
+    // moment to see what came runs from when it stands there.
+    const auto seen = [this, view] {
         if (!view) return;
         HoldPressesOf(view);
         _freshUntil = Clock::RealTime() + FreshSeconds;
@@ -352,6 +354,10 @@ void UIViewController::Offered(Ref<UIView> view) {
                 _fresh.Clear();
             },
             TimeKind::Real);
+    };
+    Clock::AfterFrames(_fresh, 1, [this, view, seen] {
+        if (!view || !view->IsShowing()) return seen();
+        view->OnShowFinished().Take(1).Subscribe(_fresh, [seen] { seen(); });
     });
 }
 

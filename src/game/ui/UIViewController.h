@@ -43,8 +43,8 @@ public:
     /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
     /// longer has chosen to rest.
     static constexpr double LevelWaitSeconds = 30;
-    /// How long a view that opened by itself takes no press, from when the player first sees it: one that had begun
-    /// for what lay under it is not its.
+    /// How long a view that opened by itself takes no press, from when the player first sees it whole, once it has
+    /// grown in: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
     /// How far the pointer may drift, in canvas units, and still be at rest: a mouse that the player moves toward what
     /// they mean to click, with no button down, is the player at work.
@@ -67,7 +67,7 @@ public:
     /// Whether the view gave way to a press as it opened by itself and has not been shown since.
     static bool GaveWay(std::string_view viewName);
     /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
-    /// It has its whole moment still until it has been on screen for a frame.
+    /// It has its whole moment still until it has been on screen for a frame and has grown in.
     double FreshFor(const Ref<UIView>& view) const;
     /// Runs `action` once the view's first moment is over, at once for a view that has none.
     static Task<> AfterFresh(Owner owner, Ref<UIView> view, std::function<void()> action);
