@@ -1320,6 +1320,8 @@ struct Tour : testing::TestWithParam<Stop> {
                 const Ref<Node> cover = pingmu_guodu::Instance->GetNode()->Find("cover");
                 if (cover && cover->ActiveSelf()) return true;
             }
+            // A popup that opened by itself holds its first moment before the town's buttons leave from under it.
+            if (const auto& views = UIViewController::Instance; views && views->FreshFor(views->Top()) > 0) return true;
             const Node* root = Canvas::Root();
             if (!root) return false;
             for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
