@@ -156,6 +156,10 @@ TEST_F(Lessons, ComeBackWhereTheyStoodAfterAPopup) {
     EXPECT_EQ(Pointed(), target) << "after the popup";
     EXPECT_EQ(Box(), line) << "after the popup";
 
+    // The first Esc answers Hob's box, as its tick does, and the board stays under it; the second goes to the town.
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(Box().empty()) << "Esc over Hob's box";
     game.Back();
     game.Wait(2);
     game.OpenBoard();
