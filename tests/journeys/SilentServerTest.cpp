@@ -200,7 +200,8 @@ TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) 
     EXPECT_FALSE(game.Shown("uiMyList/FriendsItemView_0"));
 }
 
-/// Gives the profile a new name, which the silent server cannot take: the player is told so.
+/// Gives the profile a new name, which the silent server cannot take now: the game keeps it and tells the player that
+/// it goes to the server once it answers.
 void TryANameThatFindsTheServerSilent(Driver& game) {
     game.Tap("settingsButton");
     game.Tap("profileButton");
@@ -208,7 +209,7 @@ void TryANameThatFindsTheServerSilent(Driver& game) {
     game.Type("Adela");
     game.Wait(0.3f);
     game.Tap("edit");
-    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+    game.Until([] { return Toasted("UIProfile_NameWillSend"); }, "the name told as kept until the server answers");
 }
 
 TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndIsDoneOnce) {
@@ -256,8 +257,8 @@ TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndI
     game.Wait(BubbleupNoticeView::LongestDuration);
 
     TryANameThatFindsTheServerSilent(game);
-    EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), "Ada");
-    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+    EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), "Adela");
+    EXPECT_FALSE(game.Shown("ViewSetProfile"));
 
     EXPECT_TRUE(heldBy.empty()) << heldBy.front();
     EXPECT_LE(longestWait, GivenUpWithin);

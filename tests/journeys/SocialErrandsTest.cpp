@@ -63,8 +63,8 @@ TEST(SocialErrands, TheBotNamesItselfJoinsAGuildExchangesPresentsAndTakesItsLett
         EXPECT_TRUE(Strings::Contains(ledger, line)) << ledger;
 }
 
-/// Offline the server cannot check a name: the profile says so and stays as it was. The bot leaves it unnamed and goes
-/// on, rather than hold its errand there, asking again turn after turn.
+/// Offline the server cannot check a name: the game keeps the name given until the server answers. The bot leaves the
+/// profile and goes on, rather than hold its errand there, asking again turn after turn.
 TEST(SocialErrands, OfflineTheBotLeavesTheProfileItCannotName) {
     Settings::Override("offline", true);
     const Finally online([] { Settings::Override("offline", false); });
@@ -86,7 +86,8 @@ TEST(SocialErrands, OfflineTheBotLeavesTheProfileItCannotName) {
         bot.Turn();
     }
     ASSERT_TRUE(asked) << "an errand asks for a name: " << bot.Ledger();
-    EXPECT_TRUE(game.Get<UserData>().ProfileData->NickName.Value().empty());
+    // The name it gave is kept until the server answers, and the bot goes on with its errands.
+    EXPECT_FALSE(game.Get<UserData>().ProfileData->NickName.Value().empty());
     // One turn to try, one to leave.
     EXPECT_LE(longest, 3) << bot.Ledger();
 }
