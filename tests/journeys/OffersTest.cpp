@@ -65,6 +65,18 @@ struct OffersJourney : BoardJourney {
         save->Shop->IsFirstOpenExpandBoard = false;
         return save;
     }
+    /// That player with nothing on the main board but pairs of the first fork, one pair a column down its first two
+    /// rows.
+    static std::shared_ptr<UserData> ForkPairs(int pairs) {
+        auto save = NotYetOfferedTheBiggerBoard();
+        auto& board = save->GetBoard(MergeBoardIdent::Main)->BoardItems;
+        for (auto& item : board) item = nullptr;
+        for (int pair = 0; pair < pairs; ++pair) {
+            board(0, pair) = MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_01);
+            board(1, pair) = MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_01);
+        }
+        return save;
+    }
     /// Just enough experience for the next level, which waits on the bar to be taken.
     void FillTheLevelBar() {
         auto& levels = game.Get<LevelController>();
@@ -349,14 +361,8 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
 /// pair: each merge is play that holds the offer of the last row back, longer than a plain rest, and the offer comes
 /// once they have stopped.
 TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByATasksButton) {
-    constexpr ItemType Fork = ItemType::huayuan_gongju_01;
     constexpr int Merges = 5;
-    save = NotYetOfferedTheBiggerBoard();
-    for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
-    for (int pair = 0; pair < Merges; ++pair) {
-        save->GetBoard(MergeBoardIdent::Main)->BoardItems(0, pair) = MergeItemLocalFactory::CreateDefault(Fork);
-        save->GetBoard(MergeBoardIdent::Main)->BoardItems(1, pair) = MergeItemLocalFactory::CreateDefault(Fork);
-    }
+    save = ForkPairs(Merges);
     game.StartOn(*save);
     game.Settle();
     MakeTheItemsOfATask();
@@ -379,15 +385,9 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByAT
 /// a second: whenever the offer of the last row was due, before, as the first drag begins or as it grows in, all three
 /// merge, and the offer is not up while they play; it comes once they rest.
 TEST_F(OffersJourney, TheBiggerBoardNeverTakesAFastPlayersMerges) {
-    constexpr ItemType Fork = ItemType::huayuan_gongju_01;
     constexpr int Merges = 3;
     const auto prepare = [this] {
-        save = NotYetOfferedTheBiggerBoard();
-        for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
-        for (int pair = 0; pair < Merges; ++pair) {
-            save->GetBoard(MergeBoardIdent::Main)->BoardItems(0, pair) = MergeItemLocalFactory::CreateDefault(Fork);
-            save->GetBoard(MergeBoardIdent::Main)->BoardItems(1, pair) = MergeItemLocalFactory::CreateDefault(Fork);
-        }
+        save = ForkPairs(Merges);
         game.StartOn(*save);
         game.Settle();
         game.OpenBoard();

@@ -110,6 +110,16 @@ struct Tutorial : testing::Test {
         }
     }
 
+    /// On the board at the first merge lesson, Hob's line of it up.
+    void AtTheFirstMergeLesson() {
+        game.Start();
+        ReadStory();
+        game.OpenBoard();
+        game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
+        game.Wait(2);
+        ExpectText("TUTORIAL_MergeGardenToolBox01");
+    }
+
     void StartBefore(int quest) {
         const auto& story = Design::All<QuestDesign>();
         const auto row = std::ranges::find(story, quest, &QuestDesign::Id);
@@ -208,12 +218,7 @@ TEST_F(Tutorial, MergeHandComesBackAtOnceWhileItsLineIsUpElseAfterAQuietSecond) 
 /// Hob's line, covered by the tasks that the player opens (three taps on Tasks) and closed with Esc, comes back whole:
 /// it is not typed again from its first letter.
 TEST_F(Tutorial, HobsLineComesBackWholeFromUnderThePopupThatCoveredIt) {
-    game.Start();
-    ReadStory();
-    game.OpenBoard();
-    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
-    game.Wait(2);
-    ExpectText("TUTORIAL_MergeGardenToolBox01");
+    AtTheFirstMergeLesson();
     for (int tap = 0; tap < 3; ++tap) {
         game.Tap("boardQuestButton");
         game.Wait(0.3f);
@@ -228,12 +233,7 @@ TEST_F(Tutorial, HobsLineComesBackWholeFromUnderThePopupThatCoveredIt) {
 
 /// Esc over the first merge lesson answers Hob's box alone, as its tick does; only the next Esc leaves the board.
 TEST_F(Tutorial, EscOverHobsBoxOnTheBoardClosesTheBoxAlone) {
-    game.Start();
-    ReadStory();
-    game.OpenBoard();
-    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
-    game.Wait(2);
-    ExpectText("TUTORIAL_MergeGardenToolBox01");
+    AtTheFirstMergeLesson();
     const auto screen = [&] { return game.Get<ScreenController>().ScreenState().Value(); };
     game.Back();
     game.Wait(1);
