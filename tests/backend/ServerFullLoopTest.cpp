@@ -180,24 +180,38 @@ struct PacedPlayer {
     }
 };
 
-/// A crowd of players, three to an address, each on a kept connection of its own asking ten times a second (its
-/// budget) as soon as its last call is answered: its metadata three times, then a small save.
+/// A crowd of players, three to an address of the network 127.`network`, each on a kept connection of its own asking
+/// ten times a second (its budget) as soon as its last call is answered, a small save or a command without a body by
+/// the path that `pathOf` gives its turn.
 struct PacedCrowd : Crowd {
+    using PathOf = const char* (*)(int turn);
+    PacedCrowd(int network, PathOf pathOf) : _network(network), _pathOf(pathOf) {}
+
     void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
         const std::string save =
             Json::Object({{"data", Json::Object({{"save_player_data", std::string(100, 'x')}})}, {"level", 8}}).Dump();
         const qint64 count = static_cast<qint64>(tokens.size());
+        const std::string network = "127." + std::to_string(_network) + ".";
         Play(
             port, tokens.size(), 100, [&](size_t i) { return static_cast<qint64>(i) * 100 / count; },
-            [](size_t i) { return "127.4." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250); },
+            [&](size_t i) { return network + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250); },
             [&](size_t i, int turn) {
-                const auto [path, body] = turn % 4 == 3 ? std::pair{"/game/function/set_user_data", save}
-                                                        : std::pair{"/game/function/get_metadata", std::string("{}")};
-                return PacedPlayer::Call(path, "Bearer " + tokens[i], body);
+                const std::string path = _pathOf(turn);
+                const bool saves = path == SavePath;
+                return PacedPlayer::Call(path, "Bearer " + tokens[i], saves ? save : std::string("{}"));
             },
             done);
     }
+
+    static constexpr const char* SavePath = "/game/function/set_user_data";
+
+private:
+    int _network;
+    PathOf _pathOf;
 };
+
+/// Its metadata three times, then a small save.
+const char* MetadataThenASave(int turn) { return turn % 4 == 3 ? PacedCrowd::SavePath : "/game/function/get_metadata"; }
 
 TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtItsBudgetsThatFillsTheServer) {
     Start();
@@ -219,7 +233,7 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     PacedPlayer alone;
     alone.Run(port, bea->AuthToken, guild, Settings::GetString("serverKey"), 6000);
     alone.Print("alone");
-    PacedCrowd paced;
+    PacedCrowd paced(4, MetadataThenASave);
     std::atomic<bool> done = false;
     QElapsedTimer crowdTime;
     crowdTime.start();
@@ -260,25 +274,11 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     }
 }
 
-/// The crowd above, whose calls are in turn a small save, their friends (which a reader answers) and their metadata
-/// twice: the calls that wait for a reader wait among the crowd's reads as well as for their turns.
-struct ReadingCrowd : Crowd {
-    void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
-        const std::string save =
-            Json::Object({{"data", Json::Object({{"save_player_data", std::string(100, 'x')}})}, {"level", 8}}).Dump();
-        const qint64 count = static_cast<qint64>(tokens.size());
-        Play(
-            port, tokens.size(), 100, [&](size_t i) { return static_cast<qint64>(i) * 100 / count; },
-            [](size_t i) { return "127.5." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250); },
-            [&](size_t i, int turn) {
-                const auto [path, body] = turn % 4 == 0   ? std::pair{"/game/function/set_user_data", save}
-                                          : turn % 2 == 1 ? std::pair{"/game/friend/list", std::string("{}")}
-                                                          : std::pair{"/game/function/get_metadata", std::string("{}")};
-                return PacedPlayer::Call(path, "Bearer " + tokens[i], body);
-            },
-            done);
-    }
-};
+/// In turn a small save, their friends (which a reader answers) and their metadata twice: the calls that wait for a
+/// reader wait among the crowd's reads as well as for their turns.
+const char* ASaveFriendsAndMetadata(int turn) {
+    return turn % 4 == 0 ? PacedCrowd::SavePath : turn % 2 == 1 ? "/game/friend/list" : "/game/function/get_metadata";
+}
 
 /// A player who asks two things in a row on their kept connection every `everyMs`, as a game does when one answer
 /// leads to the next call: the times of the first call of each pair and of the one right after it.
@@ -325,7 +325,7 @@ TEST_F(ServerFullLoopTest, APlayersSecondCallInARowWaitsForNoCrowdAndTheCrowdsOv
     const int ms = 1000 * CrowdSetting("ORVALE_FULL_SECONDS", 10);
     PairedPlayer alone;
     alone.Run(port, bea->AuthToken, 500, 4000);
-    ReadingCrowd reading;
+    PacedCrowd reading(5, ASaveFriendsAndMetadata);
     std::atomic<bool> done = false;
     std::thread crowding([&] { reading.Run(port, tokens, done); });
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));

@@ -146,6 +146,24 @@ struct ServerProxyTest : ServerSockets {
         client.emplace(proxy->Url(), Settings::GetString("serverKey"));
     }
 
+    /// A player's save of 1 MB made of one letter, through the proxy from a home line that sends it in 10 seconds, and
+    /// its answer; cut short once `stop` is set.
+    std::string SaveFromAHomeLine(const std::string& token, const char* from, char letter,
+                                  const std::atomic<bool>* stop = nullptr) const {
+        const std::string value(SaveBodyLimit - 100, letter);
+        const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
+        const int fd = Connect(proxy->port, 0, from);
+        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+                         "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
+        for (size_t at = 0; at < save.size() && !(stop && *stop); at += 10'000) {
+            WriteAll(fd, std::string_view(save).substr(at, 10'000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::string answer = ReadAnswer(fd);
+        close(fd);
+        return answer;
+    }
+
     std::optional<ProxyProcess> proxy;
 };
 
@@ -300,19 +318,7 @@ TEST_F(ServerProxyTest, AStrangersSlowBodiesHoldNoPlaceAtTheServerAndAPlayerBesi
     });
     // A player's save of 1 MB from a home line that sends it in 10 seconds, beside them.
     std::string saveAnswer;
-    std::thread saving([&] {
-        const std::string value(SaveBodyLimit - 100, 's');
-        const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
-        const int fd = Connect(proxy->port, 0, "127.0.0.30");
-        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                         saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
-        for (size_t at = 0; at < save.size() && !stop; at += 10'000) {
-            WriteAll(fd, std::string_view(save).substr(at, 10'000));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        saveAnswer = ReadAnswer(fd);
-        close(fd);
-    });
+    std::thread saving([&] { saveAnswer = SaveFromAHomeLine(saver->AuthToken, "127.0.0.30", 's', &stop); });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
     bystander.Run(12'000);
@@ -386,20 +392,10 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
     std::thread saving([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         for (int i = 0; i < 2; ++i) {
-            const std::string value(SaveBodyLimit - 100, static_cast<char>('a' + i));
-            const std::string save = R"({"level":8,"data":{"save_player_data":")" + value + R"("}})";
             QElapsedTimer timer;
             timer.start();
-            const int fd = Connect(proxy->port, 0, "127.0.0.31");
-            WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                             saver->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n");
-            for (size_t at = 0; at < save.size(); at += 10'000) {
-                WriteAll(fd, std::string_view(save).substr(at, 10'000));
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            answers.push_back(ReadAnswer(fd));
+            answers.push_back(SaveFromAHomeLine(saver->AuthToken, "127.0.0.31", static_cast<char>('a' + i)));
             seconds.push_back(static_cast<double>(timer.elapsed()) / 1000);
-            close(fd);
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
