@@ -27,6 +27,15 @@
 namespace orvale {
 namespace {
 
+/// Open water all over a world, in chunks of the town's water that overlap as the town's do.
+constexpr std::string_view OpenWater = R"(
+                Sprite { x: -8; y: -8; sprite: "town_water" } Sprite { x: 0; y: -8; sprite: "town_water" }
+                Sprite { x: 8; y: -8; sprite: "town_water" } Sprite { x: -8; y: 0; sprite: "town_water" }
+                Sprite { x: 0; y: 0; sprite: "town_water" } Sprite { x: 8; y: 0; sprite: "town_water" }
+                Sprite { x: -8; y: 8; sprite: "town_water" } Sprite { x: 0; y: 8; sprite: "town_water" }
+                Sprite { x: 8; y: 8; sprite: "town_water" }
+)";
+
 /// A red and a blue disc that overlap at (3, 2), in different branches of the tree.
 struct WorldTest : testing::Test {
     WorldTest() {
@@ -358,11 +367,7 @@ TEST(WorldGround, TilesMeetWithoutAGapInWindowsOfEverySize) {
         // Open water all over, in chunks that overlap as the town's do.
         DefineTemplate("Lake", R"(import Orvale
             World { anchors.fill: parent
-                Sprite { x: -8; y: -8; sprite: "town_water" } Sprite { x: 0; y: -8; sprite: "town_water" }
-                Sprite { x: 8; y: -8; sprite: "town_water" } Sprite { x: -8; y: 0; sprite: "town_water" }
-                Sprite { x: 0; y: 0; sprite: "town_water" } Sprite { x: 8; y: 0; sprite: "town_water" }
-                Sprite { x: -8; y: 8; sprite: "town_water" } Sprite { x: 0; y: 8; sprite: "town_water" }
-                Sprite { x: 8; y: 8; sprite: "town_water" }
+)" + std::string(OpenWater) + R"(
                 Sprite { name: "walker"; x: 0; y: 0; sprite: "ui_disc"; color: "red"; order: 9; scale: 0.01 }
             })");
         const Ref<World> world = Instantiate<World>("Lake");
@@ -618,11 +623,7 @@ TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
         DefineTemplate("Lake", R"(import Orvale
             Node { anchors.fill: parent
             World { anchors.fill: parent
-                Sprite { x: -8; y: -8; sprite: "town_water" } Sprite { x: 0; y: -8; sprite: "town_water" }
-                Sprite { x: 8; y: -8; sprite: "town_water" } Sprite { x: -8; y: 0; sprite: "town_water" }
-                Sprite { x: 0; y: 0; sprite: "town_water" } Sprite { x: 8; y: 0; sprite: "town_water" }
-                Sprite { x: -8; y: 8; sprite: "town_water" } Sprite { x: 0; y: 8; sprite: "town_water" }
-                Sprite { x: 8; y: 8; sprite: "town_water" }
+)" + std::string(OpenWater) + R"(
                 Sprite { x: 1; y: 1; sprite: "ui_disc"; color: "black"; order: 1 }
                 Sprite { x: 2.2; y: -0.6; sprite: "ui_disc"; color: "yellow"; order: 2; scale: 0.5 }
                 Sprite { x: -1.3; y: 0.4; sprite: "ui_disc"; color: "white"; order: 1; scale: 0.7 }
