@@ -16,6 +16,7 @@
 #include "game/net/GameServerClient.h"
 #include "game/net/NetWorkController.h"
 #include "support/Await.h"
+#include "support/LoopbackListener.h"
 
 namespace orvale {
 namespace {
@@ -37,13 +38,7 @@ public:
         std::string tail;
     };
 
-    explicit HostilePeer(Answer answer) : _answer(std::move(answer)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 8);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+    explicit HostilePeer(Answer answer) : _answer(std::move(answer)), _listener(LoopbackListener(_port)) {
         _thread = std::thread([this] {
             for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0;) {
                 _client = client;
@@ -134,8 +129,9 @@ private:
     }
 
     const Answer _answer;
-    int _listener;
+    // Set as the listener is made, so before it.
     int _port = 0;
+    int _listener;
     std::thread _thread;
     std::atomic<int> _client = -1;
     std::atomic<int64_t> _sent = 0;

@@ -21,6 +21,7 @@
 #include "platform/SignIn.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/LoopbackListener.h"
 #include "support/ServerProcess.h"
 
 namespace orvale {
@@ -93,13 +94,7 @@ TEST_F(RealServer, CallsBeyondThePlayersBudgetWaitForTheServerInsteadOfFailing) 
 /// A server on the loopback address that answers each request a while after it came, from a thread of its own.
 class SlowPeer {
 public:
-    explicit SlowPeer(double delay) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 8);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+    explicit SlowPeer(double delay) : _listener(LoopbackListener(_port)) {
         _thread = std::thread([this, delay] {
             for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client)) {
                 char buffer[4096];
@@ -118,8 +113,9 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/game/function/set_user_data"; }
 
 private:
-    int _listener;
+    // Set as the listener is made, so before it.
     int _port = 0;
+    int _listener;
     std::thread _thread;
 };
 
