@@ -19,7 +19,7 @@ View {
     readonly property alias closeButton: close
     // On a laptop's short screen the canvas is short, and a panel taller than the room under the top HUD is drawn
     // smaller, whole, its band and close button clear of the HUD.
-    readonly property real fitScale: Math.min(1, (height - 2 * Theme.topHudHeight + 40) / (panel.height + 80))
+    readonly property real fitScale: Math.min(1, (height - 2 * Theme.topHudHeight + 40) / (panel.height + 80 + dialogRibbon.grown / 2))
 
     scale: fitScale
 
@@ -33,12 +33,15 @@ View {
         width: dialog.panelWidth
         height: dialogBody.y + dialogBody.height + 72
 
-        VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
+        // A title on two lines grows its band down into the panel, and the children make way for it.
+        VBox { id: dialogBody; x: 60; y: 116 + dialogRibbon.grown / 2; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
         // A long title widens its band, clear of the close button: to the left, as far past the panel's edge as the
-        // button stands past the other, and a gap short of the window's, so that its tail is never cut.
+        // button stands past the other, and a gap short of the window's, so that its tail is never cut. Longer still,
+        // it takes a second line.
         Ribbon {
             id: dialogRibbon
             anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190)
+            wraps: true
             reach: close.x - Theme.gap / 2 - x
             widest: reach + x + Math.max(0, Math.min(40, (dialog.width - parent.width) / 2 - Theme.gap))
         }

@@ -14,7 +14,15 @@ Sprite {
     // The furthest right, in the ribbon's own units, that the band may reach: a band that would reach past it, as
     // under a popup's close button, widens to the left instead.
     property real reach: width + (widest - width) / 2
+    // A heading too long for the band at its widest takes a second line, the band growing taller about its middle
+    // to hold it, where what stands under the ribbon makes way for it (`grown`); elsewhere it shrinks to fit.
+    property bool wraps: false
     readonly property real tails: 80 * borderScale
+    // The face rounds off where the tails meet it: the letters keep this far inside it.
+    readonly property real inset: 20 * borderScale
+    readonly property bool twoLines: wraps && ribbonLabel.implicitWidth > widest - 2 * (tails + inset)
+    // How much taller than the ribbon the band is drawn.
+    readonly property real grown: twoLines ? ribbonLabel.size * ribbonLabel.lift * 1.2 : 0
 
     width: 720
     height: 136
@@ -25,19 +33,21 @@ Sprite {
         id: band
         x: Math.min((parent.width - width) / 2, ribbon.reach - width)
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(parent.width, Math.min(ribbon.widest, ribbonLabel.implicitWidth + 2 * ribbon.tails))
-        height: parent.height
+        // Two lines share the heading about evenly, rather than leave a word alone on the second.
+        width: Math.max(parent.width, Math.min(ribbon.widest, ribbonLabel.implicitWidth * (ribbon.twoLines ? 0.6 : 1) + 2 * (ribbon.tails + ribbon.inset)))
+        height: parent.height + ribbon.grown
         sprite: "ui_ribbon_" + ribbon.tone
         borderScale: ribbon.borderScale
 
         // The band stretches between the tails, and the label keeps to the band's face.
         OutlinedText {
             id: ribbonLabel
-            x: ribbon.tails; y: parent.height * 8 / 136; width: parent.width - 2 * x; height: parent.height * 92 / 136
+            x: ribbon.tails + ribbon.inset; width: parent.width - 2 * x
+            y: ribbon.height * 8 / 136; height: ribbon.height * 92 / 136 + ribbon.grown
             // A lower ribbon's heading is set smaller with it, as its tails are.
             size: Theme.titleSize * ribbon.borderScale
             tone: ribbon.tone
-            wrap: false
+            wrap: ribbon.twoLines
         }
     }
 }

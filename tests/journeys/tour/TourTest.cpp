@@ -1033,6 +1033,29 @@ void CheckTitlesClearOfTheirCloseButtons(std::set<std::string>& faults) {
     }
 }
 
+/// A band's heading keeps off the rounded ends of its face, which begin 76 units in from the band's ends on a band of
+/// the drawing's height, with 12 units to spare (a lower band's tails and room are smaller with it): letters that run
+/// to them read as spilling over the band. A heading too
+/// long for the band at its widest takes a second line rather than shrink (see the size check).
+void CheckTitlesOnTheirBands(std::set<std::string>& faults) {
+    constexpr float FaceEnds = 76, Room = 12;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        const Node* band = node.Parent();
+        const Ref<Sprite> under = band ? band->GetComponent<Sprite>() : Ref<Sprite>{};
+        if (label->Text().empty() || !under || !under->SpriteName().starts_with("ui_ribbon_") ||
+            !ShownToThePlayer(node) || IsForTheDeveloper(node))
+            continue;
+        const Rect text = HintsInSight::TextOf(*label), face = Targets::ScreenRect(*band);
+        const float border = band->Has("borderScale") ? band->Get("borderScale").AsFloat() : 1;
+        const float margin = (FaceEnds + Room) * border * std::abs(band->WorldScale().x);
+        if (text.min.x < face.min.x + margin - 0.5f || text.max.x > face.max.x - margin + 0.5f)
+            faults.insert(Format("\"{0}\" at {1} runs to the ends of its band's face", label->Text(), node.Path()));
+    }
+}
+
 /// How bright a colour looks, as the contrast of texts is reckoned.
 float Luminance(Color color) {
     const auto linear = [](float channel) {
@@ -1214,6 +1237,7 @@ void CheckTexts(std::set<std::string>& faults) {
     CheckCaptionsInsideTheirButtons(faults);
     CheckClearOfTheTopBar(faults);
     CheckTitlesClearOfTheirCloseButtons(faults);
+    CheckTitlesOnTheirBands(faults);
     CheckBandsInsideTheWindow(faults);
     CheckBadgesApart(faults);
 }
@@ -1454,6 +1478,7 @@ TEST_P(TaskTitles, FitTheirBandClearOfTheCloseButton) {
             game.Wait(0.05f);
             std::set<std::string> faults;
             CheckTitlesClearOfTheirCloseButtons(faults);
+            CheckTitlesOnTheirBands(faults);
             CheckTextsReadable(faults);
             for (const std::string& fault : faults) ADD_FAILURE() << language << ", " << title << ": " << fault;
         }
@@ -1717,6 +1742,7 @@ TEST(TourChecks, APopupsTitleKeepsClearOfItsCloseButtonInBothLanguages) {
         game.Wait(1);
         std::set<std::string> faults;
         CheckTitlesClearOfTheirCloseButtons(faults);
+        CheckTitlesOnTheirBands(faults);
         CheckTextsReadable(faults);
         std::erase_if(faults,
                       [](const std::string& fault) { return fault.find("ViewTourTitleFixture") == std::string::npos; });
@@ -1724,6 +1750,38 @@ TEST(TourChecks, APopupsTitleKeepsClearOfItsCloseButtonInBothLanguages) {
         fixture->Destroy();
         game.Wait(0.1f);
     }
+    LanguageChoice::Apply("English");
+}
+
+/// A task's name that the band has no room for at its widest, in the task popup's width, takes a second line at its
+/// size: the band grows taller and what the popup holds moves down clear of it.
+TEST(TourChecks, ATitleTooLongForItsBandTakesASecondLineRatherThanShrink) {
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    const Ref<Node> layer = Targets::Find("popupLayer");
+    ASSERT_TRUE(layer);
+    LanguageChoice::Apply("Spanish");
+    DefineTemplate("ViewTourLongTitleFixture", R"(import Orvale
+        Dialog { script: "BasePopup"; startVisible: true; panelWidth: 1020; titleTerm: "QuestName_200006"
+            Node { name: "first"; width: 300; height: 200 } })");
+    const Ref<Node> fixture = Instantiate("ViewTourLongTitleFixture", layer);
+    game.Wait(1);
+    if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/long-title.png", dir));
+    const Ref<Node> heading = fixture->FindDeep("ribbonLabel");
+    ASSERT_TRUE(heading);
+    const Ref<Label> label = heading->GetComponent<Label>();
+    EXPECT_EQ(label->FitScale(), 1) << "the title shrank";
+    const float line = label->DrawnSize() * 1.2f * std::abs(heading->WorldScale().y);
+    EXPECT_GE(HintsInSight::TextOf(*label).Size().y, 1.9f * line) << "the title kept to one line";
+    const Rect band = Targets::ScreenRect(*heading->Parent()), first = Targets::ScreenRect(*fixture->FindDeep("first"));
+    EXPECT_GE(band.min.y, first.max.y) << "the band lies on what the popup holds";
+    std::set<std::string> faults;
+    CheckTexts(faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourLongTitleFixture") == std::string::npos; });
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    fixture->Destroy();
     LanguageChoice::Apply("English");
 }
 
