@@ -398,9 +398,27 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
             Format("{0}/storage-guide-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     EXPECT_EQ(Covered(bar, box), 0) << "the guide lies on the crate";
     EXPECT_GE(box.min.y, bar.max.y);
-    EXPECT_LT(box.min.y - bar.max.y, Near) << "the guide stands far from the crate";
+    // By the crate, or where the storage's count at its foot stands between them, just above the count.
+    const Ref<Node> storage = Targets::Find("ViewInventory/panel");
+    ASSERT_TRUE(storage);
+    const Ref<Node> count = storage->FindDeep("usageTag");
+    ASSERT_TRUE(count);
+    const Rect counted = Targets::ScreenRect(*count);
+    const bool overTheCount =
+        box.min.y >= counted.max.y && box.min.y - counted.max.y < Near / 2 && counted.min.y - bar.max.y < box.Size().y;
+    EXPECT_TRUE(box.min.y - bar.max.y < Near || overTheCount)
+        << "the guide stands far from the crate, " << box.min.y - bar.max.y;
     EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find("boardTasks/scrollView")), box), 0)
         << "the guide lies on the orders";
+    // Nor on the storage's own words: its title, what it is for, and the count of its slots that it speaks of.
+    int texts = 0;
+    for (const Ref<Label>& label : storage->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !Targets::IsShown(node) || node.GetComponentInParent<ScrollView>()) continue;
+        ++texts;
+        EXPECT_EQ(Covered(HintsInSight::TextOf(*label), box), 0) << "the guide lies on \"" << label->Text() << '"';
+    }
+    EXPECT_GE(texts, 3) << "the storage's title, hint and count";
 }
 
 /// And off the diamonds that the purchase spends.

@@ -1,5 +1,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/InjectId.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -31,8 +33,12 @@ private:
     /// Beside the storage, clear of the crate that it speaks of and the bar it stands in. A window that leaves no room
     /// between the storage and the crate (a wide one, where the game is a short column) would send it across the
     /// storage, far from the crate and onto the orders, or, where the storage stands over all but the foot of the
-    /// screen, onto the crate: there it stands just above the crate, over the storage's foot and clear of its title.
+    /// screen, onto the crate: there it stands just above the crate, over the storage's foot, and clear of the
+    /// storage's title and words, the count of its slots at its foot among them, which are what it speaks of: drawn a
+    /// little smaller where the room between the count and the crate is a little lower than it, else over the empty
+    /// slots above the count.
     void LateUpdate() override {
+        _box->SetScale(1);
         std::vector<Rect> keepClear;
         if (_crate && _crate->ActiveInHierarchy()) keepClear.push_back(_crate->WorldRect());
         const std::vector<Rect> crate = keepClear;
@@ -55,7 +61,28 @@ private:
             return;
         keepClear = crate;
         if (const Ref<Node> title = _storage->FindDeep("dialogRibbon")) keepClear.push_back(title->WorldRect());
+        for (const Ref<Label>& words : _storage->GetComponentsInChildren<Label>(false))
+            if (!words->Text().empty() && words->GetNode()->ActiveInHierarchy() &&
+                !words->GetNode()->GetComponentInParent<ScrollView>())
+                keepClear.push_back(HintPlacement::TextOf(*words));
+        const float above = crate.front().max.y + HintPlacement::Gap;
+        for (const float scale : {1.f, 0.9f, 0.8f}) {
+            _box->SetScale(scale);
+            const Rect at = _box->WorldRect();
+            const Rect there{{at.min.x, above}, {at.max.x, above + at.Size().y}};
+            if (!IsClear(there, keepClear) || there.max.y > screen.max.y) continue;
+            const Node& parent = *_box->Parent();
+            _box->SetLocalPosition(parent.InverseTransformPoint(parent.TransformPoint(_box->LocalPosition()) +
+                                                                Vec2{0, there.min.y - at.min.y}));
+            return;
+        }
+        _box->SetScale(1);
         HintPlacement::Place(*_box, keepClear, screen);
+    }
+
+    static bool IsClear(const Rect& box, const std::vector<Rect>& keepClear) {
+        return std::ranges::none_of(keepClear,
+                                    [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, box) > 0; });
     }
 
     ScreenController* _screens = nullptr;
