@@ -194,14 +194,16 @@ struct HobsBox : testing::TestWithParam<Window> {
         ++looks;
     }
 
-    /// The items in each row of the board, for the rows that the player can play.
+    /// The items in each row of the board that the player can see, for the rows that the player can play: a crate
+    /// hides what it holds, which the player cannot touch yet.
     static std::map<int, int> Items() {
         std::map<int, int> items;
         const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
         for (int y = 0; y < Define::BoardRowMax; ++y) {
             for (int x = 0; x < Define::BoardCol; ++x) {
                 if (!board->AreaLock().IsUnlock(y) || board->IsDisabledCell({x, y})) continue;
-                items[y] += board->BoardItems().Get({x, y}) ? 1 : 0;
+                const auto item = board->BoardItems().Get({x, y});
+                items[y] += item && !item->IsHidden() ? 1 : 0;
             }
         }
         return items;
@@ -622,6 +624,88 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
     if (!over.empty()) ADD_FAILURE() << over.size() << " of " << lines.size() << " lines lie on the board";
 }
+
+/// A tall window's board keeps whole rows of crates, whose hidden items the player cannot touch yet, above and below
+/// the part in play: through the first sitting, where those rows or the room beside them hold Hob's box clear of
+/// the hands and of what the line speaks of, it stands there, on none of the rows that hold an item in play.
+struct HobsBoxInATallWindow : HobsBox {
+    /// The rows of the board that hold an item that the player can see and touch.
+    static std::set<int> RowsInPlay() {
+        std::set<int> rows;
+        const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
+        for (int y = 0; y < Define::BoardRowMax; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (const auto item = board->BoardItems().Get({x, y});
+                    item && !item->IsHidden() && board->AreaLock().IsUnlock(y) && !board->IsDisabledCell({x, y}))
+                    rows.insert(y);
+        return rows;
+    }
+
+    /// Whether the box, slid up or down and drawn at 80% of its size at the least, finds a place under the top bar
+    /// clear of the rows in play, the orders, the item panel, the board's buttons and the hands' reach (a glove's
+    /// width round the pointing hand, a finger's round the drag).
+    static bool RoomOffThePlay(const Rect& box, const std::map<int, std::vector<Rect>>& rows,
+                               const std::set<int>& inPlay) {
+        constexpr float Finger = 24, Glove = 80, Step = 4, Smallest = 0.8f;
+        const Ref<Node> face = Targets::Find("ViewGuideDialog/contentBG");
+        const float height = box.Size().y / std::max(0.1f, face->Scale().y) * Smallest;
+        std::vector<Rect> clearOf = TopBar();
+        for (const int y : inPlay)
+            if (rows.contains(y)) clearOf.push_back(HintPlacement::Around(rows.at(y).front(), rows.at(y).back()));
+        for (const char* part : {"taskRow", "itemPanel", "buttonRow"})
+            if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
+                clearOf.push_back(Targets::ScreenRect(*node));
+        if (GuideHandClick::IsShow()) {
+            const Rect hand = GuideHandClick::Instance->Bounds();
+            clearOf.push_back({hand.min - Vec2{Glove, Glove}, hand.max + Vec2{Glove, Glove}});
+        }
+        if (GuideHandMerge::IsShow()) {
+            const Rect drag =
+                HintPlacement::Around(GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect());
+            clearOf.push_back({drag.min - Vec2{Finger, Finger}, drag.max + Vec2{Finger, Finger}});
+        }
+        for (float y = 0; y + height <= Canvas::Size().y; y += Step) {
+            const Rect place{{box.min.x, y}, {box.max.x, y + height}};
+            if (std::ranges::none_of(clearOf,
+                                     [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, place) > 0; }))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(HobsBoxInATallWindow, StandsOnTheRowsOfCratesRatherThanOnThePlay) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> lines, roomy, over;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG") || !MergeBoardController::Instance ||
+            !MergeBoardController::Instance->Board() || !game.Shown("frame"))
+            return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        if (const char* dir = std::getenv("SHOTS"); dir && lines.insert(line).second)
+            game.Shot(Format("{0}/hob-tall-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, lines.size()));
+        lines.insert(line);
+        const auto rows = Rows();
+        const std::set<int> inPlay = RowsInPlay();
+        if (!RoomOffThePlay(box, rows, inPlay)) return;
+        roomy.insert(line);
+        for (const int y : inPlay)
+            if (rows.contains(y) &&
+                std::ranges::any_of(rows.at(y),
+                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
+                over.insert(line).second)
+                ADD_FAILURE() << "Hob's box lies on row " << y + 1 << ", which is in play, at \"" << line.substr(0, 40)
+                              << '"';
+    });
+    EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
+    EXPECT_GE(roomy.size(), 2u) << "lines that left the box room off the play";
+}
+
+ORVALE_IN_WINDOWS(HobsBoxInATallWindow, Window{800, 1280, "English"}, Window{800, 1280, "Spanish"},
+                  Window{540, 960, "English"}, Window{540, 960, "Spanish"});
 
 INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
                          testing::Values(Window{683, 720, "English", true}, Window{683, 720, "Spanish", true},

@@ -117,6 +117,8 @@ bool IsInside(const Rect& box, const Rect& screen) {
 }
 
 /// The rows of the board's grid, on the canvas, that hold items in the cells that the player can play, with how many.
+/// A crate that hides what it holds is none: the player has nothing there to touch yet, and a tall window's board keeps
+/// whole rows of them above and below the part in play, where the box lies rather than on the items in play.
 std::vector<std::pair<Rect, int>> ItemRows(const Rect& cells) {
     std::vector<std::pair<Rect, int>> rows;
     const Ref<MergeBoardController> boards = MergeBoardController::Instance;
@@ -128,10 +130,20 @@ std::vector<std::pair<Rect, int>> ItemRows(const Rect& cells) {
         if (!content->AreaLock().IsUnlock(y) || HintPlacement::OverlapArea(row, cells) <= 0) continue;
         int items = 0;
         for (int x = 0; x < Define::BoardCol; ++x)
-            if (content->BoardItems().Get({x, y}) && !content->IsDisabledCell({x, y})) ++items;
+            if (const auto item = content->BoardItems().Get({x, y});
+                item && !item->IsHidden() && !content->IsDisabledCell({x, y}))
+                ++items;
         if (items > 0) rows.emplace_back(row, items);
     }
     return rows;
+}
+
+/// How many items of these rows a box lies on.
+int ItemsUnder(const Rect& box, const std::vector<std::pair<Rect, int>>& items) {
+    int covered = 0;
+    for (const auto& [row, count] : items)
+        if (HintPlacement::OverlapArea(row, box) > 0) covered += count;
+    return covered;
 }
 
 /// The box slid up or down the screen to where it lies on the fewest items, clear of `kept`, nearest to `wanted` of
@@ -145,9 +157,7 @@ std::optional<Rect> OverTheEmptiestRows(const Rect& wanted, const std::vector<st
     for (float y = screen.min.y; y + height <= screen.max.y; y += Step) {
         const Rect box{{wanted.min.x, y}, {wanted.max.x, y + height}};
         if (!IsInside(box, screen) || !IsClear(box, kept)) continue;
-        int covered = 0;
-        for (const auto& [row, count] : items)
-            if (HintPlacement::OverlapArea(row, box) > 0) covered += count;
+        const int covered = ItemsUnder(box, items);
         const bool nearer = best && std::abs(box.min.y - wanted.min.y) < std::abs(best->min.y - wanted.min.y);
         if (!best || covered < fewest || (covered == fewest && nearer)) best = box, fewest = covered;
     }
@@ -377,6 +387,20 @@ void GuideDialog::Place(bool high) {
     if (!best) best = BesideTheBoard(withItems, screen);
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
+    // A tall window's rows of crates above or below the part in play may be a little lower than the box: drawn a
+    // little smaller, it stands there rather than on items in play.
+    if (best && ItemsUnder(*best, kept.items) > 0) {
+        for (const float scale : {0.9f, 0.8f, 0.7f}) {
+            _contentBG->SetScale(scale);
+            const std::optional<Rect> smaller =
+                OverTheEmptiestRows(placed(heights[0]), kept.items, withToolboxes, screen);
+            if (smaller && ItemsUnder(*smaller, kept.items) == 0) {
+                best = smaller;
+                break;
+            }
+        }
+        if (ItemsUnder(*best, kept.items) > 0) _contentBG->SetScale(1);
+    }
     // A short canvas leaves the board's rows little room round it: the box drawn a little smaller stands between the
     // rows of what is taught and the orders, or the item panel gives way, before it lies on those rows.
     Rect from = wanted;
