@@ -61,10 +61,11 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
     EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
     // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
-    // save has three.
+    // save has three. And it names the next of them, on the counter, both asking for a sickle.
+    const std::string sickle = LocFormat("ItemName_huayuan_gongju_04");
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2)) << button;
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2, sickle)) << button;
         EXPECT_FALSE(game.Shown("ViewShop"));
         game.Wait(4);
     }
@@ -72,7 +73,7 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     for (const auto& [order, left] : std::vector<std::pair<int, int>>{{1050, 2}, {1040, 1}}) {
         EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
         Press("lobbyShopButton");
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", left)) << order;
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", left, sickle)) << order;
         game.Wait(4);
     }
     EXPECT_FALSE(game.Shown("adsStorageButton"));
@@ -96,7 +97,8 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);
     game.StartOn(*save);
-    const std::string words = LocFormat("Test_Version030Key_02", "\x1f"), lead = words.substr(0, words.find('\x1f'));
+    const std::string words = LocFormat("Test_Version030Key_02", "\x1f", "\x1e"),
+                      lead = words.substr(0, words.find('\x1f'));
     const auto closedNotices = [&] {
         return std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),
                                      [&](const std::string& text) { return text.starts_with(lead); });

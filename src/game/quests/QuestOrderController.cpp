@@ -93,6 +93,15 @@ int QuestOrderController::OrdersLeftUntil(int id) const {
     return static_cast<int>(left.size());
 }
 
+std::optional<int> QuestOrderController::NextOrderUntil(int id) const {
+    std::set<int> left;
+    AddOrdersLeft(_orders, id, left);
+    if (left.empty()) return std::nullopt;
+    for (const int order : left)
+        if (_orders.Opened.Contains(order)) return order;
+    return *left.begin();
+}
+
 void QuestOrderController::OpenQuestOrder(int id) {
     if (_orders.IsOpenOrComplete(id)) return;
     const QuestOrderDesign* order = QuestOrderData::GetData(id);

@@ -4,6 +4,8 @@
 #include "engine/core/Task.h"
 #include "game/quests/QuestProgress.h"
 
+#include <optional>
+
 namespace orvale {
 
 class FundController;
@@ -44,6 +46,9 @@ public:
     /// How many orders, this one among them, are still to be completed before this one is: those that open it and
     /// those it waits for, along the shortest way. 0 once it is complete.
     int OrdersLeftUntil(int id) const;
+    /// Of those orders, the one that the player can fill next: the first of them on the counter, else the first of
+    /// them. None once it is complete.
+    std::optional<int> NextOrderUntil(int id) const;
     static int GetQuestOrderEventPoints(int id);
     static bool GetQuestOrderEventDoubleRewardOnOff(int id);
 

@@ -23,6 +23,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
@@ -39,6 +40,8 @@
 #include "game/ui/UIViewController.h"
 
 #include <algorithm>
+#include <optional>
+#include <regex>
 #include <string_view>
 
 namespace orvale {
@@ -85,17 +88,30 @@ void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
     if (entry.TabID == DataShop::Coins) AnalyticsController::LogDBEvent(AppEventType::buy_coin);
 }
 
-/// Whether a text is the closed shop's notice, with any count.
-bool IsClosedText(std::string_view text) {
-    // The term's words around the count, which is the only part that varies, as a mark stands in for it.
-    const std::string mark(1, '\x1f');
-    const std::string words = AppUtils::LocFormat("Test_Version030Key_02", mark);
-    const size_t at = words.find(mark);
-    if (at == std::string::npos) return text == words;
-    const std::string_view lead = std::string_view(words).substr(0, at), tail = std::string_view(words).substr(at + 1);
-    if (text.size() <= lead.size() + tail.size() || !text.starts_with(lead) || !text.ends_with(tail)) return false;
-    const std::string_view count = text.substr(lead.size(), text.size() - lead.size() - tail.size());
-    return std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; });
+/// Whether a text is the closed shop's notice, with any count and any order named.
+bool IsClosedText(const std::string& text) {
+    // The term's words around the count and the name, the only parts that vary, as marks stand in for them.
+    constexpr char Count = '\x1f', Name = '\x1e';
+    const std::string words = AppUtils::LocFormat("Test_Version030Key_02", std::string(1, Count), std::string(1, Name));
+    std::string pattern;
+    for (const char c : words) {
+        if (c == Count) pattern += "[0-9]+";
+        else if (c == Name) pattern += ".+";
+        else if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += {'\\', c};
+        else pattern += c;
+    }
+    return std::regex_match(text, std::regex(pattern));
+}
+
+/// What an order asks for, as its card shows it: its items' names.
+std::string WhatItAsksFor(int order) {
+    std::string names;
+    if (const QuestOrderDesign* design = QuestOrderData::GetData(order))
+        for (const std::string& item : design->NeedItem) {
+            if (!names.empty()) names += ", ";
+            names += AppUtils::LocFormat("ItemName_" + item);
+        }
+    return names;
 }
 
 }  // namespace
@@ -179,11 +195,13 @@ bool ShopController::IsPurchasableOutOfStock(const BaseShopData& baseData) const
 }
 
 std::string ShopController::ClosedText() {
-    const int left =
-        QuestOrderController::Instance
-            ? QuestOrderController::Instance->OrdersLeftUntil(GameBaseData::GetRegularID("QuestIdShopOpen"))
-            : 0;
-    return AppUtils::LocFormat("Test_Version030Key_02", std::max(left, 1));
+    // It counts only the orders on the way to the one that opens the shop, so it names the next of them: a player
+    // who fills others sees why the count stands still.
+    const int opener = GameBaseData::GetRegularID("QuestIdShopOpen");
+    const auto& orders = QuestOrderController::Instance;
+    const int left = orders ? orders->OrdersLeftUntil(opener) : 0;
+    const std::optional<int> next = orders ? orders->NextOrderUntil(opener) : std::nullopt;
+    return AppUtils::LocFormat("Test_Version030Key_02", std::max(left, 1), WhatItAsksFor(next.value_or(opener)));
 }
 
 void ShopController::WithdrawStaleClosedText() const {

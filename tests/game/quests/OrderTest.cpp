@@ -126,18 +126,25 @@ TEST_F(Order, OneItemOnTheBoardReadiesOneOrderAndTheOthersCountWhatIsLeft) {
 }
 
 TEST_F(Order, TheOrdersLeftBeforeOneCountTheShortestWayToItAndWhatItWaitsFor) {
-    // 3 opens after 1, or after 2 and 4, and waits for 5 as well.
+    // 3 opens after 1, or after 2 and 4, and waits for 5 as well. The next of them is the first on the counter, which
+    // an order filled off the way leaves as it was.
     Define("CompleteOpenQuest|NeedCompleteQuestToOpen", {"1000|1;2;5", "1|3", "2|4", "4|3", "3||5", "5"});
     Start();
     EXPECT_EQ(Orders().OrdersLeftUntil(3), 4);
+    EXPECT_EQ(Orders().NextOrderUntil(3), 1000);
     EXPECT_EQ(Orders().OrdersLeftUntil(1000), 1);
-    for (const auto& [done, left] : std::vector<std::pair<int, int>>{{1000, 3}, {2, 3}, {4, 2}, {5, 1}}) {
+    struct Step {
+        int done, left, next;
+    };
+    for (const auto& [done, left, next] : std::vector<Step>{{1000, 3, 1}, {2, 3, 1}, {4, 2, 5}, {5, 1, 3}}) {
         EXPECT_TRUE(Orders().CompleteQuestOrder(done, false, true)) << done;
         EXPECT_EQ(Orders().OrdersLeftUntil(3), left) << "after " << done;
+        EXPECT_EQ(Orders().NextOrderUntil(3), next) << "after " << done;
     }
     Start();
     EXPECT_TRUE(Orders().CompleteQuestOrder(3, false, true));
     EXPECT_EQ(Orders().OrdersLeftUntil(3), 0);
+    EXPECT_EQ(Orders().NextOrderUntil(3), std::nullopt);
 }
 
 }  // namespace
