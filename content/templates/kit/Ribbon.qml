@@ -22,7 +22,7 @@ Sprite {
     readonly property real inset: 20 * borderScale
     readonly property bool twoLines: wraps && ribbonLabel.implicitWidth > widest - 2 * (tails + inset)
     // How much taller than the ribbon the band is drawn.
-    readonly property real grown: twoLines ? ribbonLabel.size * ribbonLabel.lift * 1.2 : 0
+    readonly property real grown: twoLines ? ribbonLabel.size * 1.2 : 0
 
     width: 720
     height: 136
