@@ -1699,18 +1699,18 @@ private:
     std::string _read;
 };
 
-/// How many calls of each kind come, from how many players, and how many in the busiest second: written each minute
-/// when the server is asked to count (`--count-calls`), to measure the pace of real play.
+/// How many calls of each kind come, from how many players, and how many in the busiest second, and the same of all
+/// the calls together: written each minute when the server is asked to count (`--count-calls`), to measure the pace
+/// of real play.
 class CallCount {
 public:
     void Add(const std::string& kind, const std::string& player) {
-        Tally& tally = _tallies[kind];
-        const qint64 second = NowMs() / 1000;
-        if (tally.second != second) tally.second = second, tally.inSecond = 0;
-        ++tally.calls, ++tally.inSecond;
-        tally.peak = std::max(tally.peak, tally.inSecond);
-        if (!player.empty()) tally.players.insert(player);
+        Count(kind, player);
+        Count(AllCalls, player);
     }
+
+    /// The line of the calls of every kind together.
+    static constexpr const char* AllCalls = "all calls";
 
     void Write() {
         if (_tallies.empty()) return;
@@ -1724,6 +1724,15 @@ public:
     }
 
 private:
+    void Count(const std::string& kind, const std::string& player) {
+        Tally& tally = _tallies[kind];
+        const qint64 second = NowMs() / 1000;
+        if (tally.second != second) tally.second = second, tally.inSecond = 0;
+        ++tally.calls, ++tally.inSecond;
+        tally.peak = std::max(tally.peak, tally.inSecond);
+        if (!player.empty()) tally.players.insert(player);
+    }
+
     struct Tally {
         int calls = 0, peak = 0, inSecond = 0;
         qint64 second = 0;
