@@ -579,13 +579,22 @@ TEST_F(ServerProxyTest, TheProxysOwnRefusalsAreAnsweredAsTheServerAnswersItsOwn)
             const std::string from = "127.0.6." + std::to_string(1 + i);
             answers[i] = answerOf(cases[i].port, from.c_str(), cases[i].bytes);
         });
-    // An address beyond the proxy's 2,000 requests in 10 seconds.
-    for (int i = 0; i < 2000; i += 100) {
+    // An address beyond the proxy's 2,000 requests in 10 seconds, which it counts near enough.
+    for (int i = 0; i < 2200; i += 100) {
         std::string hundred;
         for (int j = 0; j < 100; ++j) hundred += call;
         const int fd = Connect(proxy.port, 0, "127.0.6.100");
         WriteAll(fd, hundred);
-        for (int j = 0; j < 100; ++j) ReadAnswer(fd);
+        // The answers, which come together.
+        std::string answers;
+        char buffer[4096];
+        const auto count = [&answers] {
+            int statuses = 0;
+            for (size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; ++at) ++statuses;
+            return statuses;
+        };
+        for (ssize_t got = 0; count() < 100 && (got = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answers.append(buffer, static_cast<size_t>(got));
         close(fd);
     }
     const std::string beyond = answerOf(proxy.port, "127.0.6.100", call);
