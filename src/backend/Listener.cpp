@@ -175,6 +175,14 @@ Child* ChildOf(QObject* parent) {
     return nullptr;
 }
 
+/// Whether a whole head has come on the connection and waits unread in the kernel: its caller has asked, and waits
+/// only for the server to read it.
+bool HeadWaits(int fd) {
+    char bytes[HeaderAllowance + 4];
+    const ssize_t seen = fd < 0 ? -1 : recv(fd, bytes, sizeof bytes, MSG_PEEK | MSG_DONTWAIT);
+    return seen > 0 && std::string_view(bytes, static_cast<size_t>(seen)).find("\r\n\r\n") != std::string_view::npos;
+}
+
 /// Ends the connection at once, and what the kernel still holds for it with it: a plain close would leave that to be
 /// sent, to a peer that may never take it.
 void Reset(QTcpSocket& socket) {
@@ -308,12 +316,21 @@ private:
 /// them, for the calls that a game opens beside its kept and chat connections.
 class Doors {
 public:
-    /// Whether a new connection of the address may come in, making room for it if need be.
-    bool Admits(const QString& address);
+    /// Whether a new connection of the address may come in, making room for it if need be. One that `asks`, having
+    /// sent a whole head already, waits for nothing but its turn to be read: it takes none of the places of those
+    /// that wait, and makes no room among them.
+    bool Admits(const QString& address, bool asks);
     /// Whether a new connection of the address is to be turned away, as Admits would, without making room: told as
     /// soon as the connection is accepted, before anything is made for it.
-    bool Refuses(const QString& address);
-    void Add(Admission* admission);
+    bool Refuses(const QString& address, bool asks);
+    /// Counts the connection, among those that wait unless it asks already.
+    void Add(Admission* admission, bool asks);
+    /// Whether the new connection `fd` of the address asks already, where it matters: where the places of those
+    /// that wait are short, for all or for its address. Elsewhere it is not looked at, and counts as one that waits.
+    bool Asks(const QString& address, int fd) {
+        if (!std::exchange(_measured, true)) Measure();
+        return (_waiting >= _mostWaiting || HeldBy(address).second >= size_t(_mostWaitingPerAddress)) && HeadWaits(fd);
+    }
     /// Takes the connection out of every count, once.
     void Remove(Admission* admission);
     /// The connection leaves the count of those that wait: it has been answered or has shown a good session.
@@ -386,9 +403,9 @@ private:
 /// A connection's place in the count of its address, given back when the socket goes, and what it is doing.
 class Admission final : public QObject {
 public:
-    Admission(QTcpSocket* socket, std::shared_ptr<Doors> doors)
+    Admission(QTcpSocket* socket, std::shared_ptr<Doors> doors, bool asks)
         : QObject(socket), socket(socket), address(ClientOf(*socket)), _doors(std::move(doors)) {
-        _doors->Add(this);
+        _doors->Add(this, asks);
     }
     ~Admission() override { _doors->Remove(this); }
 
@@ -581,17 +598,18 @@ std::pair<int, size_t> Doors::HeldBy(const QString& address) const {
     return {found->second.open, found->second.waiting.size()};
 }
 
-bool Doors::Refuses(const QString& address) {
+bool Doors::Refuses(const QString& address, bool asks) {
     if (!std::exchange(_measured, true)) Measure();
     const auto [open, waiting] = HeldBy(address);
-    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return true;
-    return (_open >= _most && !FairVictim(address, open)) || (_waiting >= _mostWaiting && !WaitingVictim(address));
+    if (open >= _mostPerAddress || (!asks && waiting >= size_t(_mostWaitingPerAddress))) return true;
+    return (_open >= _most && !FairVictim(address, open)) ||
+           (!asks && _waiting >= _mostWaiting && !WaitingVictim(address));
 }
 
-bool Doors::Admits(const QString& address) {
-    if (Refuses(address)) return false;
+bool Doors::Admits(const QString& address, bool asks) {
+    if (Refuses(address, asks)) return false;
     if (_open >= _most) FairVictim(address, HeldBy(address).first)->Evict();
-    if (_waiting >= _mostWaiting) {
+    if (!asks && _waiting >= _mostWaiting) {
         Admission* victim = WaitingVictim(address);
         if (!victim) return false;
         victim->Evict();
@@ -599,11 +617,12 @@ bool Doors::Admits(const QString& address) {
     return true;
 }
 
-void Doors::Add(Admission* admission) {
+void Doors::Add(Admission* admission, bool asks) {
     Count& count = _counts[admission->address];
     ++count.open, ++_open;
     admission->among = count.all.insert(count.all.end(), admission);
-    admission->place = count.waiting.insert(count.waiting.end(), admission), ++_waiting;
+    if (asks) admission->waiting = false;
+    else admission->place = count.waiting.insert(count.waiting.end(), admission), ++_waiting;
 }
 
 void Doors::Settle(Admission* admission) {
@@ -1289,8 +1308,10 @@ public:
             if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()));
                 named && !named.mapped().isEmpty())
                 socket->setProperty(ClientProperty, named.mapped());
-            if (_doors->Admits(ClientOf(*socket))) {
-                new Admission(socket, _doors);
+            const QString client = ClientOf(*socket);
+            const bool asks = _doors->Asks(client, static_cast<int>(socket->socketDescriptor()));
+            if (_doors->Admits(client, asks)) {
+                new Admission(socket, _doors, asks);
                 new ConnectionGuard(socket, _gate, _idleMs);
                 if (_fresh.size() < MostFresh) _fresh.emplace_back(socket);
                 return socket;
@@ -1355,7 +1376,8 @@ private:
                 }
                 // Turned away before the server makes anything for it: an address that opens connections as fast
                 // as they close costs no more than this.
-                if (_doors->Refuses(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString())) {
+                const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
+                if (_doors->Refuses(address, _doors->Asks(address, socket))) {
                     send(socket, Busy, sizeof Busy - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
                     ::close(socket);
                     continue;
@@ -1699,18 +1721,18 @@ private:
     std::string _read;
 };
 
-/// How many calls of each kind come, from how many players, and how many in the busiest second: written each minute
-/// when the server is asked to count (`--count-calls`), to measure the pace of real play.
+/// How many calls of each kind come, from how many players, and how many in the busiest second, and the same of all
+/// the calls together: written each minute when the server is asked to count (`--count-calls`), to measure the pace
+/// of real play.
 class CallCount {
 public:
     void Add(const std::string& kind, const std::string& player) {
-        Tally& tally = _tallies[kind];
-        const qint64 second = NowMs() / 1000;
-        if (tally.second != second) tally.second = second, tally.inSecond = 0;
-        ++tally.calls, ++tally.inSecond;
-        tally.peak = std::max(tally.peak, tally.inSecond);
-        if (!player.empty()) tally.players.insert(player);
+        Count(kind, player);
+        Count(AllCalls, player);
     }
+
+    /// The line of the calls of every kind together.
+    static constexpr const char* AllCalls = "all calls";
 
     void Write() {
         if (_tallies.empty()) return;
@@ -1724,6 +1746,15 @@ public:
     }
 
 private:
+    void Count(const std::string& kind, const std::string& player) {
+        Tally& tally = _tallies[kind];
+        const qint64 second = NowMs() / 1000;
+        if (tally.second != second) tally.second = second, tally.inSecond = 0;
+        ++tally.calls, ++tally.inSecond;
+        tally.peak = std::max(tally.peak, tally.inSecond);
+        if (!player.empty()) tally.players.insert(player);
+    }
+
     struct Tally {
         int calls = 0, peak = 0, inSecond = 0;
         qint64 second = 0;

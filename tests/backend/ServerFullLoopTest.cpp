@@ -217,7 +217,8 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     Start();
     // For a measure beyond the test's: the server's limit of files (ORVALE_CROWD_FILES), the crowd's players
     // (ORVALE_FULL_CROWD) and how long the other player is measured beside it (ORVALE_FULL_SECONDS).
-    if (const int files = CrowdSetting("ORVALE_CROWD_FILES", 0); files > 0) {
+    const int files = CrowdSetting("ORVALE_CROWD_FILES", 0);
+    if (files > 0) {
         const rlimit limit{rlim_t(files), rlim_t(files)};
         EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
     }
@@ -258,6 +259,8 @@ TEST_F(ServerFullLoopTest, APlayerAtTheGamesPaceIsAnsweredAtOnceBesideACrowdAtIt
     const std::vector<std::pair<const char*, PacedPlayer::Kind*>> kinds = {
         {"kept", &beside.kept}, {"new", &beside.fresh}, {"chat", &beside.chat}, {"newcomer", &beside.newcomer}};
     for (auto [name, kind] : kinds) EXPECT_GE(kind->answered, kind->asked - 1) << name;
+    // Each of the crowd keeps its connection, far within its address's bounds, under the server's own limit of files.
+    if (files == 0) EXPECT_EQ(paced.statuses.count("closed"), 0U);
     if (paced.times.Median() > 10 * alone.kept.times.Median() + 10) {
         // The crowd asked for more than the server answers, and its calls waited their turns. The player's, and the
         // newcomers', wait for none of them: a fraction of what the crowd's calls wait, where before they waited
@@ -343,6 +346,7 @@ TEST_F(ServerFullLoopTest, APlayersSecondCallInARowWaitsForNoCrowdAndTheCrowdsOv
     std::printf("the crowd: median %.0f ms, 95%% %.0f ms, the slowest %.0f ms\n", reading.times.Median(),
                 reading.times.Percentile(0.95), reading.times.Percentile(1));
     EXPECT_GE(beside.answered, beside.asked - 1);
+    EXPECT_EQ(reading.statuses.count("closed"), 0U);
     // The call right after an answer is read as soon as it comes, as the first was, not once the server has read
     // again every connection of the crowd that it answered meanwhile.
     EXPECT_LT(beside.second.Median(), 2 * beside.first.Median() + 1);

@@ -465,5 +465,160 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
     bystander.Expect();
 }
 
+/// What stands behind the proxy in place of the server, to draw its own refusals from it: each call's answer is empty
+/// and kept, but a call of /garbage is answered with no HTTP and closed, and a call of /silent never answered.
+class Behind {
+public:
+    Behind() : port(FreePort()) {
+        _listening = socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        setsockopt(_listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        bind(_listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_listening, 256);
+        _accepting = std::thread([this] {
+            while (!_stop) {
+                pollfd watched{_listening, POLLIN, 0};
+                if (poll(&watched, 1, 50) <= 0) continue;
+                const int fd = accept(_listening, nullptr, nullptr);
+                if (fd >= 0) _serving.emplace_back([this, fd] { Serve(fd); });
+            }
+        });
+    }
+    ~Behind() {
+        _stop = true;
+        _accepting.join();
+        for (std::thread& serving : _serving) serving.join();
+        close(_listening);
+    }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+
+    const int port;
+
+private:
+    void Serve(int fd) {
+        std::string read;
+        char buffer[4096];
+        for (bool open = true; open && !_stop;) {
+            pollfd watched{fd, POLLIN, 0};
+            if (poll(&watched, 1, 50) <= 0) continue;
+            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            read.append(buffer, static_cast<size_t>(got));
+            // The proxy's line that names the player comes first.
+            if (read.starts_with("PROXY ") && read.find("\r\n") != std::string::npos)
+                read.erase(0, read.find("\r\n") + 2);
+            for (size_t end; open && (end = read.find("\r\n\r\n")) != std::string::npos; read.erase(0, end + 4)) {
+                const std::string line = read.substr(0, read.find("\r\n"));
+                if (line.find(" /garbage ") != std::string::npos) WriteAll(fd, "nonsense\r\n\r\n"), open = false;
+                else if (line.find(" /silent ") != std::string::npos) open = false, Hold();
+                else WriteAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            }
+        }
+        close(fd);
+    }
+    void Hold() const {
+        while (!_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    int _listening = -1;
+    std::atomic<bool> _stop = false;
+    std::thread _accepting;
+    std::vector<std::thread> _serving;
+};
+
+TEST_F(ServerProxyTest, TheProxysOwnRefusalsAreAnsweredAsTheServerAnswersItsOwn) {
+    ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+    const Behind behind;
+    const ProxyProcess proxy(behind.port);
+    // A port that is bound and never listens: every connection to it is refused.
+    const int nobody = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in nowhere{};
+    nowhere.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &nowhere.sin_addr);
+    socklen_t size = sizeof nowhere;
+    ASSERT_EQ(bind(nobody, reinterpret_cast<sockaddr*>(&nowhere), size), 0);
+    getsockname(nobody, reinterpret_cast<sockaddr*>(&nowhere), &size);
+    const ProxyProcess away(ntohs(nowhere.sin_port));
+    ASSERT_TRUE(proxy.ready && away.ready) << "the proxy did not start";
+    const std::string call = "GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // The answer to what is sent from `from`, on a connection of its own, waited for as long as the proxy waits for
+    // the server's.
+    const auto answerOf = [](int port, const char* from, const std::string& bytes) {
+        const int fd = Connect(port, 0, from);
+        const timeval patience{.tv_sec = 40, .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        WriteAll(fd, bytes);
+        std::string answer = ReadAnswer(fd);
+        close(fd);
+        return answer;
+    };
+    const struct {
+        const char* what;
+        int port;
+        std::string bytes;
+        const char* status;
+        int code;
+        const char* retryAfter;
+    } cases[] = {
+        {"a call's body cut short", proxy.port,
+         "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{", "HTTP/1.1 408", 14, nullptr},
+        {"an answer that is no HTTP", proxy.port, "GET /garbage HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 502",
+         14, "1"},
+        {"no answer", proxy.port, "GET /silent HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 504", 14, "1"},
+        {"no server", away.port, call, "HTTP/1.1 503", 14, "1"},
+    };
+    std::vector<std::string> answers(std::size(cases));
+    std::vector<std::thread> asking;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        asking.emplace_back([&, i] {
+            const std::string from = "127.0.6." + std::to_string(1 + i);
+            answers[i] = answerOf(cases[i].port, from.c_str(), cases[i].bytes);
+        });
+    // An address beyond the proxy's 2,000 requests in 10 seconds, which it counts near enough.
+    for (int i = 0; i < 2200; i += 100) {
+        std::string hundred;
+        for (int j = 0; j < 100; ++j) hundred += call;
+        const int fd = Connect(proxy.port, 0, "127.0.6.100");
+        WriteAll(fd, hundred);
+        // The answers, which come together.
+        std::string answers;
+        char buffer[4096];
+        const auto count = [&answers] {
+            int statuses = 0;
+            for (size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; ++at) ++statuses;
+            return statuses;
+        };
+        for (ssize_t got = 0; count() < 100 && (got = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answers.append(buffer, static_cast<size_t>(got));
+        close(fd);
+    }
+    const std::string beyond = answerOf(proxy.port, "127.0.6.100", call);
+    for (std::thread& asker : asking) asker.join();
+    close(nobody);
+
+    const auto expectLikeTheServers = [](const std::string& what, const std::string& answer, const char* status,
+                                         int code, const char* retryAfter) {
+        SCOPED_TRACE(what + ": " + answer.substr(0, 300));
+        EXPECT_TRUE(answer.starts_with(status));
+        std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(head.find("\r\ncontent-type: application/octet-stream\r\n"), std::string::npos);
+        EXPECT_EQ(head.find("text/html"), std::string::npos);
+        if (retryAfter) EXPECT_NE(head.find("\r\nretry-after: " + std::string(retryAfter)), std::string::npos);
+        const size_t body = answer.find("\r\n\r\n");
+        const Json error = Json::TryParse(body == std::string::npos ? "" : answer.substr(body + 4)).value_or(Json());
+        EXPECT_EQ(error["code"].IntOr(-1), code);
+        EXPECT_FALSE(error["message"].StringOr().empty());
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        expectLikeTheServers(cases[i].what, answers[i], cases[i].status, cases[i].code, cases[i].retryAfter);
+    expectLikeTheServers("beyond the requests of 10 seconds", beyond, "HTTP/1.1 429", 8, "10");
+}
+
 }  // namespace
 }  // namespace orvale::backend

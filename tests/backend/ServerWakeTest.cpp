@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <map>
 
 #include "backend/ServerSockets.h"
 
@@ -107,6 +108,41 @@ TEST_F(ServerWakeTest, AClientStillThereWhenAStoppedServerWakesIsAnsweredBeforeT
     // kernel tried again, a second and more later; and the server took the connections in their order, 64 at each
     // turn of its loop, and answered each of those given up on before hers.
     EXPECT_LT(ms, 3 * fastestAlone + 50);
+}
+
+TEST_F(ServerWakeTest, ACrowdThatAsksAtOnceAsTheServerWakesKeepsEveryConnection) {
+    Start();
+    // While the server is stopped, 1,500 games from 500 addresses, three to each, open a connection each and ask for
+    // the catalogue on it: each far within its address's bounds, and together more than the server lets wait
+    // unanswered at once.
+    ASSERT_EQ(kill(server->Pid(), SIGSTOP), 0);
+    const std::string call = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<int> games;
+    for (int i = 0; i < 1500; ++i) {
+        const int fd = ConnectWhileStopped(
+            port, "127.0." + std::to_string(22 + i / 750) + "." + std::to_string(1 + i / 3 % 250), 1000);
+        if (fd < 0) continue;
+        WriteAll(fd, call);
+        games.push_back(fd);
+    }
+    EXPECT_EQ(kill(server->Pid(), SIGCONT), 0);
+    // Each is answered, and its connection kept: the next call on it is answered too.
+    std::map<std::string, int> first, second;
+    for (const int fd : games) {
+        const std::string answer = ReadAnswer(fd);
+        ++first[answer.empty() ? "closed" : answer.substr(0, answer.find("\r\n"))];
+    }
+    for (const int fd : games) WriteAll(fd, call);
+    for (const int fd : games) {
+        const std::string answer = ReadAnswer(fd);
+        ++second[answer.empty() ? "closed" : answer.substr(0, answer.find("\r\n"))];
+        close(fd);
+    }
+    for (const auto& [call, statuses] : {std::pair{"first", &first}, {"second", &second}})
+        for (const auto& [status, count] : *statuses) std::printf("the %s calls: %d %s\n", call, count, status.c_str());
+    EXPECT_EQ(games.size(), 1500U);
+    EXPECT_EQ(first["HTTP/1.1 200 OK"], 1500);
+    EXPECT_EQ(second["HTTP/1.1 200 OK"], 1500);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ A server that strangers reach runs behind tools/proxy, whose address its "backen
   --add-mail FILE      adds the mail that the JSON file describes and exits (see tools/mail)
   --remove-mail ID     takes a mail away and exits
   --count-calls yes    writes, each minute, the calls of each kind that came in it, from how many players, and
-                       their busiest second
+                       their busiest second, and the same of all calls together
   --fault lose-acknowledged
                        for tests of tools/load only: at each start, forgets the last chat lines and presents that
                        it acknowledged, as a disk that lost its last writes would
