@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/RecycleList.h"
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
@@ -156,6 +157,34 @@ TEST_F(ShopJourney, TheInfoBadgeOfAGoodTellsWhatItIs) {
         EXPECT_TRUE(game.Shown("ViewItemInfo")) << card;
         game.Back();
         game.Wait(1);
+    }
+}
+
+TEST_F(ShopJourney, ASectionsRowsGetTheirCardsOnlyAsTheListBringsThemIntoView) {
+    EnterShop();
+    const Ref<RecycleList> list = Targets::Find("ViewShop")->GetComponentInChildren<RecycleList>();
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->Count(), 2);
+    const auto cards = [&](int index) {
+        const Ref<Node> cell = list->CellAt(index);
+        return cell ? cell->GetComponentsInChildren<ShopItemView>() : std::vector<Ref<ShopItemView>>();
+    };
+    const float view = list->GetNode()->Height();
+    // The third section's title just shows at the bottom of the view: its rows, below that, do not yet.
+    list->SetScrollPosition(list->CellPosition(2) - view + 40);
+    game.Wait(0.1f);
+    ASSERT_TRUE(list->CellAt(2));
+    EXPECT_TRUE(cards(2).empty());
+    EXPECT_FALSE(cards(1).empty());
+
+    // Brought nearer, its first row shows its entries, each card named for its own.
+    list->SetScrollPosition(list->CellPosition(2) - view + 500);
+    game.Wait(0.1f);
+    ASSERT_FALSE(cards(2).empty());
+    for (const Ref<ShopItemView>& card : cards(2)) {
+        ASSERT_TRUE(card->GetShopData());
+        EXPECT_EQ(card->GetNode()->Name(), card->GetShopData()->Key);
+        EXPECT_EQ(Card(card->GetShopData()->Key), card);
     }
 }
 

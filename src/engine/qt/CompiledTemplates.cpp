@@ -25,6 +25,8 @@ constexpr size_t StampAt = 16;
 constexpr size_t LengthAt = 24;
 constexpr char Magic[] = "qv4cdata";
 const std::string ShippedSuffix = ".qmlc";
+/// In the player's folder: the build's folder as the last start took from it.
+constexpr char SeededNote[] = "seeded";
 std::atomic<bool> anew = false;
 
 std::string Read(const fs::path& path) {
@@ -47,6 +49,33 @@ bool CopyInto(const fs::path& from, const fs::path& to) {
 }
 
 fs::path ShippedPath(const fs::path& shipped, const std::string& stem) { return shipped / (stem + ShippedSuffix); }
+
+/// The build's folder as a start finds it: its time stamp, which every form that the build puts there or takes out
+/// moves, and how many templates there are. Empty when it is missing.
+std::string ShippedStamp(const fs::path& shipped, size_t templates) {
+    struct stat folder{};
+    if (stat(shipped.c_str(), &folder) != 0) return {};
+    return std::to_string(folder.st_mtim.tv_sec) + "." + std::to_string(folder.st_mtim.tv_nsec) + " " +
+           std::to_string(templates);
+}
+
+/// As CopyInto, of `bytes`.
+bool WriteInto(const fs::path& to, const std::string& bytes) {
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    {
+        std::ofstream file(part, std::ios::binary);
+        if (!(file << bytes) || !file.flush()) {
+            file.close();
+            fs::remove(part, error);
+            return false;
+        }
+    }
+    fs::rename(part, to, error);
+    if (error) fs::remove(part, error);
+    return !error;
+}
 
 }  // namespace
 
@@ -102,19 +131,31 @@ int RemoveCutShort(const fs::path& folder) {
         file.close();
         if (StampOf(path) < 0) removed += unlink(path.c_str()) == 0;
     }
+    // What the build made of those is taken again at this start.
+    if (removed > 0) fs::remove(folder / SeededNote, error);
     return removed;
 }
 
 int Seed(const Templates& templates, const fs::path& shipped, const fs::path& user) {
+    // Looking at every template's two forms took three thousand calls on the disk at each start, beside the title's
+    // first frame, though after the first start of a build there is nothing left to take.
+    const std::string stamp = ShippedStamp(shipped, templates.size());
+    const fs::path note = user / SeededNote;
+    if (!stamp.empty() && Read(note) == stamp) return 0;
     int seeded = 0;
+    bool whole = true;
     for (const auto& [stem, path] : templates) {
         const fs::path compiled = ShippedPath(shipped, stem);
         const qint64 now = ModifiedMs(path.toStdString());
         if (StampOf(compiled) != now) continue;
         const fs::path kept = user / UserName(path);
         if (StampOf(kept) == now) continue;
-        seeded += CopyInto(compiled, kept);
+        const bool copied = CopyInto(compiled, kept);
+        seeded += copied;
+        whole = whole && copied;
     }
+    // A copy that failed, as on a full disk, is tried again at the next start.
+    if (whole && !stamp.empty()) WriteInto(note, stamp);
     return seeded;
 }
 

@@ -36,11 +36,13 @@ qint64 StampOf(const std::filesystem::path& compiled);
 qint64 ModifiedMs(const std::filesystem::path& file);
 
 /// Removes the compiled forms in `folder` that are shorter than they say, which a full disk can leave, and gives how
-/// many it removed. Qt would read them past their end.
+/// many it removed. Qt would read them past their end. The next Seed then looks at every template again.
 int RemoveCutShort(const std::filesystem::path& folder);
 
 /// Copies into `user` the compiled forms in `shipped` of those `templates` that `user` lacks or holds only for another
-/// version of them, where the shipped form is of the template as it is now. Gives how many it copied.
+/// version of them, where the shipped form is of the template as it is now. Gives how many it copied. Once it has
+/// taken all it could, it notes `shipped` as it found it in `user`, and looks no more until that changes: a new build's
+/// forms, or a form of the player's removed as cut short.
 int Seed(const Templates& templates, const std::filesystem::path& shipped, const std::filesystem::path& user);
 /// Puts in `shipped` the compiled forms in `user` that are current, and takes out of it those of templates that are
 /// gone or changed since. Gives how many it holds.

@@ -479,6 +479,9 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
     InParallel(static_cast<int>(indices.size()), [&](int at) { take(indices[static_cast<size_t>(at)]); });
 }
 
+/// See WorldItem::TilesDrawn.
+int64_t tilesDrawn = 0;
+
 /// The side of a tile of the ground, in screen pixels.
 constexpr int GroundTilePixels = 256;
 
@@ -657,6 +660,8 @@ public:
     /// edge a hair off a pixel, the renderer's rounding left a column of the window's backdrop between two of them.
     static constexpr int TileBleed = 1;
     static constexpr int TileSide = TilePixels + TileBleed;
+    /// The most places that a tile keeps owing before it is drawn again at once.
+    static constexpr size_t MostOwed = 64;
 
     /// A picture on the ground, and the frame in which it last changed.
     struct Piece {
@@ -696,10 +701,13 @@ public:
         // order, rather than each tile looking through them all in every frame.
         const QRect wantedTiles(QPoint(first(seen.left()), first(seen.top())),
                                 QPoint(last(seen.right()), last(seen.bottom())));
-        std::vector<size_t> signatures(static_cast<size_t>(std::max(wantedTiles.width() * wantedTiles.height(), 0)));
+        const auto tileCount = static_cast<size_t>(std::max(wantedTiles.width() * wantedTiles.height(), 0));
+        std::vector<size_t> signatures(tileCount), shownSignatures(tileCount);
+        std::vector<std::vector<QRectF>> beyond(tileCount);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const QRectF& b = bounds[i];
             if (b.isEmpty()) continue;
+            const bool shownHere = b.intersects(shown);
             // A tile reaches TileSide from its corner: those whose span overlaps the picture's.
             const QRect reached(QPoint(std::max(first(b.left() - TileSide) + 1, wantedTiles.left()),
                                        std::max(first(b.top() - TileSide) + 1, wantedTiles.top())),
@@ -707,10 +715,14 @@ public:
                                        std::min(last(b.bottom()), wantedTiles.bottom())));
             for (int y = reached.top(); y <= reached.bottom(); ++y)
                 for (int x = reached.left(); x <= reached.right(); ++x) {
-                    size_t& signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
-                                                                       x - wantedTiles.left())];
-                    signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
-                    signature = signature * 1'000'003 ^ pieces[i].changed;
+                    const auto at =
+                        static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() + x - wantedTiles.left());
+                    for (size_t* signature : {&signatures[at], shownHere ? &shownSignatures[at] : nullptr}) {
+                        if (!signature) continue;
+                        *signature = *signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
+                        *signature = *signature * 1'000'003 ^ pieces[i].changed;
+                    }
+                    if (!shownHere) beyond[at].push_back(b);
                 }
         }
         // Which of them must be drawn (again).
@@ -719,13 +731,33 @@ public:
         for (int y = wantedTiles.top(); y <= wantedTiles.bottom(); ++y) {
             for (int x = wantedTiles.left(); x <= wantedTiles.right(); ++x) {
                 wanted.emplace(x, y);
-                const size_t signature = signatures[static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() +
-                                                                        x - wantedTiles.left())];
+                const auto at =
+                    static_cast<size_t>((y - wantedTiles.top()) * wantedTiles.width() + x - wantedTiles.left());
                 Tile& tile = _tiles[{x, y}];
                 const bool due =
                     std::ranges::any_of(tile.owed, [&](const QRectF& owed) { return owed.intersects(shown); });
-                if (tile.image && tile.signature == signature && !due) continue;
-                tile.signature = signature;
+                const bool sameShown = std::exchange(tile.shownSignature, shownSignatures[at]) == shownSignatures[at];
+                const std::vector<QRectF> wasBeyond = std::exchange(tile.beyond, std::move(beyond[at]));
+                if (tile.image && !due && tile.signature != signatures[at] && sameShown) {
+                    // Only what lies on its part beyond the view changed, as an ambient figure there that stirs and
+                    // settles, leaving the ground and joining it again: what lies there now stands still, so what
+                    // changed is what came or went. The tile is drawn again once the view reaches where that lies.
+                    std::vector<QRectF> changed;
+                    const auto notIn = [&](const std::vector<QRectF>& from, const std::vector<QRectF>& to) {
+                        for (const QRectF& rect : from)
+                            if (std::ranges::find(to, rect) == to.end() &&
+                                std::ranges::find(tile.owed, rect) == tile.owed.end())
+                                changed.push_back(rect);
+                    };
+                    notIn(wasBeyond, tile.beyond);
+                    notIn(tile.beyond, wasBeyond);
+                    if (tile.owed.size() + changed.size() <= MostOwed) {
+                        tile.owed.insert(tile.owed.end(), changed.begin(), changed.end());
+                        tile.signature = signatures[at];
+                    }
+                }
+                if (tile.image && tile.signature == signatures[at] && !due) continue;
+                tile.signature = signatures[at];
                 stale.emplace_back(&tile, QPoint(x, y));
             }
         }
@@ -830,6 +862,7 @@ public:
             InParallel(count, paint);
         }
         for (size_t at = 0; at < stale.size(); ++at) stale[at].first->Show(window, *this, images[at], stale[at].second);
+        tilesDrawn += static_cast<int64_t>(stale.size());
         // Fitted copies of pictures that left the ground, once they are many: those that left for a few frames, as
         // the ones above a picture that moves do, find theirs when they come back.
         if (_fitted.size() > 2 * pieces.size() + 64) {
@@ -856,7 +889,12 @@ private:
         QSGImageNode* image = nullptr;
         std::unique_ptr<QSGTexture> texture;
         size_t signature = 0;
-        /// Where the pictures left off it lie, in pixels: it is drawn again once the view reaches one of them.
+        /// Of the pictures on it that the view shows, at the last frame.
+        size_t shownSignature = 0;
+        /// Where those beyond the view lay at the last frame, in pixels.
+        std::vector<QRectF> beyond;
+        /// Where the pictures left off it, or changed beyond the view since it was drawn, lie, in pixels: it is drawn
+        /// again once the view reaches one of them.
         std::vector<QRectF> owed;
 
         void Show(QQuickWindow& window, QSGNode& parent, const QImage& pixels, QPoint at) {
@@ -1109,6 +1147,8 @@ private:
 }  // namespace
 
 WorldItem::WorldItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
+
+int64_t WorldItem::TilesDrawn() { return tilesDrawn; }
 
 const ComponentType* WorldItem::OwnComponent() const {
     static const ComponentType type = ComponentType::Of<World>("World");

@@ -20,6 +20,9 @@ public:
     void WorldLookChanged(Node& node) override;
     void FollowScale() override;
 
+    /// How many tiles of the ground every world has drawn since the start: what a still view costs.
+    static int64_t TilesDrawn();
+
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

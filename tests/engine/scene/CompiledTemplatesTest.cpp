@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -99,7 +100,36 @@ TEST_F(CompiledFiles, AFreshCacheTakesWhatTheBuildCompiledOfEachTemplateAsItIsNo
     }
     EXPECT_EQ(seeded, taken);
     // Nothing half written is left beside them.
-    for (const auto& entry : fs::directory_iterator(user)) EXPECT_TRUE(entry.path().extension() == ".qmlc") << entry;
+    for (const auto& entry : fs::directory_iterator(user))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry;
+}
+
+TEST_F(CompiledFiles, AStartLooksAtTheBuildsFormsAgainOnlyOnceTheBuildOrTheCacheHasChanged) {
+    Template("A");
+    Template("B");
+    Write(shipped / "A.qmlc", Compiled(Now("A"), "built a"));
+    Write(shipped / "B.qmlc", Compiled(Now("B"), "built b"));
+    EXPECT_EQ(Seed(templates, shipped, user), 2);
+
+    // Of the same build the next start takes nothing, and does not look: a form of another version, which a look
+    // would replace, is left to Qt.
+    Write(User("A"), Compiled(Now("A") - 7000, "kept"));
+    EXPECT_EQ(Seed(templates, shipped, user), 0);
+    EXPECT_NE(Read(User("A")).find("kept"), std::string::npos);
+
+    // A new build's forms are looked at again.
+    const fs::file_time_type built = fs::last_write_time(shipped);
+    Write(shipped / "A.qmlc", Compiled(Now("A"), "built again"));
+    fs::last_write_time(shipped, built + std::chrono::seconds(1));
+    EXPECT_EQ(Seed(templates, shipped, user), 1);
+    EXPECT_EQ(Read(User("A")), Read(shipped / "A.qmlc"));
+
+    // So is a form that the player's cache lost as cut short.
+    Write(User("B"), Compiled(Now("B"), "cut", 3));
+    EXPECT_EQ(RemoveCutShort(user), 1);
+    EXPECT_EQ(Seed(templates, shipped, user), 1);
+    EXPECT_EQ(Read(User("B")), Read(shipped / "B.qmlc"));
+    EXPECT_EQ(Seed(templates, shipped, user), 0);
 }
 
 TEST_F(CompiledFiles, TheBuildKeepsTheCurrentFormsOfTheTemplatesThereAreAndNoOthers) {

@@ -9,6 +9,7 @@
 #include "engine/qt/Application.h"
 #include "engine/qt/PictureNode.h"
 #include "engine/qt/SpriteLibrary.h"
+#include "engine/qt/WorldItem.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -255,6 +256,44 @@ TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
     EXPECT_EQ(settled(), Blue);
     Find("blue")->SetActive(false);
     EXPECT_NE(settled(), Blue);
+}
+
+// The tiles at the view's edge reach beyond it, with what lies there: a figure there that stirs and settles, leaving
+// the ground and joining it again, draws no tile again until the view reaches where it was or is.
+TEST_F(WorldTest, APictureThatStirsBeyondTheViewDrawsNoTileUntilTheViewReachesIt) {
+    DefineTemplate("Walker", R"(import Orvale
+        Sprite { x: -1; y: -0.5; sprite: "ui_disc"; color: "green"; order: 9 })");
+    Tweens::MoveBy(Instantiate("Walker", world->GetNode()), {0.5f, 0}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+    DefineTemplate("Beyond", R"(import Orvale
+        Sprite { sprite: "ui_disc"; color: "magenta"; scale: 0.25 })");
+    const Ref<Node> beyond = Instantiate("Beyond", world->GetNode());
+    // Drawn in every frame, as a window draws.
+    const auto play = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += Application::FrameTime) Seen();
+    };
+    // The view's right edge just past the start of a tile, which then reaches almost a whole tile beyond it; the
+    // picture lies there, clear of the view, and moves by more than its width.
+    const float unit = (Pixel({1, 0}) - Pixel({0, 0})).x;
+    const float half = world->ViewRect().Size().x / 2;
+    world->SetCameraPosition({(std::ceil((world->CameraPosition().x + half) * unit / 256) * 256 + 8) / unit - half, 1});
+    const float width = beyond->Size().x / 4;
+    const float edge = world->ViewRect().max.x;
+    ASSERT_LT(3.5f * width * unit, 240) << "the disc is too large for a tile";
+    const Vec2 was{edge + width, 1}, is{edge + 2.5f * width, 1};
+    beyond->SetPosition(was);
+    play(1);
+    const int64_t drawn = WorldItem::TilesDrawn();
+    Tweens::MoveBy(beyond, is - was, 0.1f);
+    play(1);
+    EXPECT_EQ(WorldItem::TilesDrawn(), drawn);
+
+    // Once in view, it shows where it is, and nothing where it was.
+    constexpr Color Magenta = Color::Rgb(0xff00ff);
+    world->SetCameraPosition(world->CameraPosition() + Vec2{4 * width, 0});
+    Seen();
+    EXPECT_GT(WorldItem::TilesDrawn(), drawn);
+    EXPECT_EQ(app.PixelAt(Pixel(is)), Magenta);
+    EXPECT_NE(app.PixelAt(Pixel(was)), Magenta);
 }
 
 TEST_F(WorldTest, PicturesKeptOffTheGroundByOneBelowThatMovesJoinItAsTheyWereWhileTheCameraMoves) {

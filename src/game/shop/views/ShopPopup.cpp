@@ -39,7 +39,15 @@ void ShopPopup::Construct(UserData& userData) {
         .count = [this] { return static_cast<int>(_sections.size()); },
         .prefab = [](int) { return Prefab("ShopTabView"); },
         .size = [this](int index) { return ShopTabView::HeightOf(*_sections[index]); },
-        .bind = [this](Node& cell, int index) { cell.GetComponent<ShopTabView>()->SetView(*this, _sections[index]); },
+        .bind =
+            [this](Node& cell, int index) {
+                cell.GetComponent<ShopTabView>()->SetView(*this, _sections[index], ReachInto(index));
+            },
+    });
+    _scroller->OnScrolled().Subscribe(this, [this](float) {
+        for (int index = 0; index < _scroller->Count(); ++index)
+            if (const Ref<Node> cell = _scroller->CellAt(index))
+                cell->GetComponent<ShopTabView>()->ShowRowsWithin(ReachInto(index));
     });
     MessageBus::Receive<ShopStockChanged>().Subscribe(this, [this](const ShopStockChanged& change) {
         if (IsShown()) change.Rebuild ? ResetView() : RefreshActiveCellViews();
@@ -95,6 +103,10 @@ void ShopPopup::JumpToData(const std::string& tabType, float time) {
     if (tabType.empty() || _sections.empty()) return;
     // To where the first section lies at rest, since the list begins behind the awning.
     _scroller->ScrollTo(_scroller->CellPosition(SectionIndex(tabType).value_or(0)) - _scroller->CellPosition(0), time);
+}
+
+float ShopPopup::ReachInto(int index) const {
+    return _scroller->ScrollPosition() + _scroller->GetNode()->Height() - _scroller->CellPosition(index);
 }
 
 std::optional<int> ShopPopup::SectionIndex(const std::string& tab) const {

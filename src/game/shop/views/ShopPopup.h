@@ -39,6 +39,8 @@ private:
     void OnStartShow() override;
     void OnStartHide() override;
     std::optional<int> SectionIndex(const std::string& tab) const;
+    /// How far into the section at `index` the list's view reaches, from the section's top.
+    float ReachInto(int index) const;
 
     UserData* _userData = nullptr;
     Ref<RecycleList> _scroller;

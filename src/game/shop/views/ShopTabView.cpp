@@ -1,5 +1,7 @@
 #include "game/shop/views/ShopTabView.h"
 
+#include <limits>
+
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr float TabTitleSize = 100;
 constexpr float ItemPaddingSize = 20;
+/// Where the box of the rows stands in the section's template: what stands above the rows in it (the countdown, the
+/// premium tip) only pushes them lower.
+constexpr float RowsTop = 108;
 
 float RowHeight(const BaseShopData& first) {
     constexpr float Common = 334;
@@ -82,14 +87,31 @@ void ShopTabView::OnEnable() {
         .Subscribe(WhileEnabled(), [this] { SetRefresh(); });
 }
 
-void ShopTabView::SetView(ShopPopup& screen, std::shared_ptr<ShopSection> section) {
+void ShopTabView::SetView(ShopPopup& screen, std::shared_ptr<ShopSection> section, float reach) {
     _screen = &screen;
     _section = std::move(section);
     GetNode()->SetName(_section->Tab());
     GetNode()->Set("tab", _section->Tab());
     GetNode()->Set("title", TabName());
     SpawnItems();
+    // Rows that hold cards from an earlier section show this one's at once, as the costly part of them is made.
+    _filled = 0;
+    while (_filled < _rows.size() && !_rows[_filled]->Cards().empty()) ++_filled;
     RefreshCellView();
+    ShowRowsWithin(reach);
+}
+
+void ShopTabView::ShowRowsWithin(float reach) {
+    if (!_section) return;
+    const float step = RowHeight(_section->First()) + ItemPaddingSize;
+    size_t within = _filled;
+    while (within < _rows.size() && RowsTop + static_cast<float>(within) * step <= reach) ++within;
+    if (within == _filled) return;
+    for (size_t i = _filled; i < within; ++i) _rows[i]->SetView(_section->Rows()[i], _screen->GetShopFrom());
+    // The countdown stands on the first card when it has one.
+    const bool first = _filled == 0;
+    _filled = within;
+    if (first) SetRemainTime();
 }
 
 void ShopTabView::RefreshCellView() {
@@ -116,7 +138,7 @@ void ShopTabView::SpawnItems() {
 }
 
 void ShopTabView::Redraw() {
-    for (size_t i = 0; i < _rows.size(); ++i) _rows[i]->SetView(_section->Rows()[i], _screen->GetShopFrom());
+    for (size_t i = 0; i < _filled; ++i) _rows[i]->SetView(_section->Rows()[i], _screen->GetShopFrom());
     _isCounting = _section->EndTime() > AppUtils::GetGameTime();
     SetRefresh();
     SetRemainTime();
@@ -134,7 +156,8 @@ void ShopTabView::SetRefresh() {
 
 void ShopTabView::SetRemainTime() {
     const std::string text = _isCounting ? DurationText(_section->EndTime() - AppUtils::GetGameTime()) : "";
-    const Ref<ShopItemView> firstCard = _rows.front()->Cards().front();
+    const Ref<ShopItemView> firstCard =
+        _filled > 0 && !_rows.front()->Cards().empty() ? _rows.front()->Cards().front() : nullptr;
     const bool onCard = firstCard && firstCard->HasTimer();
     if (onCard) firstCard->SetTimerText(text);
     GetNode()->Set("timeLeft", onCard ? "" : text);
@@ -150,7 +173,8 @@ Task<> ShopTabView::OnRefreshBtnClicked() {
     if (co_await TabRefresh::Buy(Ref(_shop), _section) && _section) Redraw();
 }
 
-Ref<ShopItemView> ShopTabView::GetItem(const std::string& key) const {
+Ref<ShopItemView> ShopTabView::GetItem(const std::string& key) {
+    ShowRowsWithin(std::numeric_limits<float>::max());
     for (const auto& row : _rows) {
         for (const auto& card : row->Cards()) {
             if (card && card->GetShopData()->Key == key) return card;

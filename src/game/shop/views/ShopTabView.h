@@ -20,11 +20,16 @@ public:
 
     void Construct(ShopController& shop) { _shop = &shop; }
 
-    void SetView(ShopPopup& screen, std::shared_ptr<ShopSection> section);
+    /// `reach` is how far into the section the list's view reaches, as ShowRowsWithin takes it.
+    void SetView(ShopPopup& screen, std::shared_ptr<ShopSection> section, float reach);
     /// Renews what has run out and shows stock and prices anew.
     void RefreshCellView();
+    /// Gives their cards to the rows that may begin within `reach` of the section's top; those below it keep none
+    /// until the list brings them nearer. The shop opens on a section whose top only just shows at the bottom of the
+    /// view, and its cards, the costliest part, would be made for nothing.
+    void ShowRowsWithin(float reach);
     /// Empty when the section has no card of that shop key.
-    Ref<ShopItemView> GetItem(const std::string& key) const;
+    Ref<ShopItemView> GetItem(const std::string& key);
 
 private:
     void Bind(Refs& refs) override;
@@ -46,6 +51,8 @@ private:
     std::shared_ptr<ShopSection> _section;
     NodePool _rowPool{Prefab("ShopRowItemView")};
     std::vector<Ref<ShopRowItemView>> _rows;
+    /// How many of the rows, from the top, show their entries.
+    size_t _filled = 0;
     bool _isCounting = false;
 };
 
