@@ -16,8 +16,11 @@ public:
     /// A press is what the player saw under the finger when it began. So for this long after a tap, a press within a
     /// finger's reach of it goes only to what that tap went to, unmoved and meaning the same, and a button that comes
     /// there, moves there or changes its meaning in the seconds after the tap takes none for this long from when it
-    /// came (and its `waiting` is true meanwhile); taps that go nowhere keep the moment going. A view that is closing
-    /// (an inert node) takes those quick taps and lets none through; any other press goes to what is behind it.
+    /// came (and its `waiting` is true meanwhile); taps that go nowhere keep the moment going. A button beside the tap
+    /// that the player could press at it and that has stood there since, meaning the same, takes a press more than
+    /// `DragThreshold` from the tap at once: the player went on to it, where a double click lands on its first. A view
+    /// that is closing (an inert node) takes those quick taps and lets none through; any other press goes to what is
+    /// behind it.
     /// Away from the tap, a button that the player could press at the tap and that has moved or changed its meaning
     /// since takes no press for this long from when it did (and shows `waiting` when it refuses one); a button that
     /// was not there to be pressed, as a popup's, is not held back; so too after a drag, as a merge that sends an order

@@ -369,10 +369,18 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     // unmoved and meaning the same, the player has seen, however quickly they go on tapping.
     if (_lastTap.seen.Holds(handler) && now >= _lastTap.seenSince + Input::SeenTime) return true;
     if (now < _lastTap.holdUntil) return false;
-    // Anything else counts from when it came under the finger, or changed or moved there; what stood near the tap
-    // without being under it, from the tap.
+    // A button beside the tap that the player could press at it, and that has stood there since, meaning the same, is
+    // one they went on to: a double click lands where its first click did, not a step away.
+    if (Distance(position, _lastTap.position) > Input::DragThreshold && StoodSinceTap(handler)) return true;
+    // Anything else counts from when it came under the finger, or changed or moved there.
     const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
     return now >= came + Input::QuickTapTime;
+}
+
+bool PointerRouter::StoodSinceTap(const Node* handler) const {
+    const auto moment =
+        std::ranges::find(_lastTap.elsewhere, handler, [](const Moment& each) { return each.look.node.Get(); });
+    return moment != _lastTap.elsewhere.end() && SameLook(moment->look, moment->atTap);
 }
 
 bool PointerRouter::ContinuesRun(Vec2 position) const {

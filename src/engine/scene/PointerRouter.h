@@ -126,6 +126,9 @@ private:
     bool TakesQuickTap(Vec2 position, const Node* handler, double* waitsUntil = nullptr);
     /// Whether a press there is one of the quick taps that follow the last one.
     bool CloseToLastTap(Vec2 position) const;
+    /// Whether the handler could be pressed at the last tap and has stood where it stood since, meaning the same. Only
+    /// as fresh as the last look under the tap.
+    bool StoodSinceTap(const Node* handler) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
     /// Whether a press there goes on with the run of quick taps.
     bool ContinuesRun(Vec2 position) const;

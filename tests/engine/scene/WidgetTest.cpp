@@ -896,6 +896,58 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
     }
 }
 
+// A player who taps one button and then another beside it, both in sight and standing still, means each tap: the
+// second acts however soon it follows, once the pointer has gone a step from the first. A double click lands where the
+// first click did, and acts only on what that click went to; what came, moved or changed beside the tap still waits.
+// A touchpad's taps from one button to the next in a row lost the second one.
+TEST_F(WidgetTest, ATapOnAStandingButtonBesideTheLastTapActsAtOnce) {
+    struct Case {
+        const char* name;
+        /// Where the second tap lands, from the edge between the two buttons (the first lands 5 short of it), and how
+        /// soon after the first.
+        float second;
+        float after;
+        /// What happens to `two` between the taps; whether it was there at the first.
+        std::function<void(Node& two)> change;
+        bool thereAtTap = true;
+        const char* heard;
+    };
+    const auto none = [](Node&) {};
+    const std::vector<Case> cases = {
+        {"the next button in the row, a moment after", 30, 0.25f, none, true, "one two "},
+        {"the next button, as quickly as a double click", 30, 0.1f, none, true, "one two "},
+        {"a double click on the edge, the second a hair over it", 4, 0.1f, none, true, "one "},
+        {"back on the first button", -30, 0.1f, none, true, "one one "},
+        {"the next button has just changed its words", 30, 0.25f,
+         [](Node& two) { two.FindDeep("word")->GetComponent<Label>()->SetText("Give"); }, true, "one "},
+        {"the next button has just slid there", 30, 0.25f,
+         [](Node& two) { two.SetPosition(two.Position() + Vec2{0, 50}); }, true, "one "},
+        {"the next button has just appeared", 30, 0.25f, [](Node& two) { two.SetActive(true); }, false, "one "},
+        {"the next button, once the moment has passed", 30, Input::QuickTapTime + 0.05f, none, true, "one two "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+            Button { id: one; x: 100; y: 300; width: 200; height: 200 }
+            Button { id: two; x: 300; y: 300; width: 200; height: 200
+                Label { id: word; text: "Open"; width: 200; height: 60 } } })");
+        NoteClicks(*root, {"one", "two"});
+        const Ref<Node> two = root->FindDeep("two");
+        two->SetActive(test.thereAtTap);
+        const Rect first = root->FindDeep("one")->WorldRect();
+        const Vec2 edge{first.max.x, first.Center().y};
+        app.Advance(3);
+        Tap(edge - Vec2{5, 0});
+        app.Step();
+        test.change(*two);
+        app.Step();
+        app.Advance(test.after - 2 * Application::FrameTime);
+        Tap(edge + Vec2{test.second, 0});
+        EXPECT_EQ(Heard(), test.heard);
+        EndCase(root);
+    }
+}
+
 // The player gives one order and at once taps the next order's Give, where it stood: the row has slid and another
 // order's skip lies there now. It takes no quick tap until the player could have seen it there, and shows why; what
 // stayed where it was takes the quick tap, wherever it is.
