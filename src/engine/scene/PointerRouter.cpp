@@ -372,7 +372,8 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     // A button beside the tap that the player could press at it, and that has stood there since, meaning the same, is
     // one they went on to: a double click lands where its first click did, not a step away.
     if (Distance(position, _lastTap.position) > Input::DragThreshold && StoodSinceTap(handler)) return true;
-    // Anything else counts from when it came under the finger, or changed or moved there.
+    // Anything else counts from when it came under the finger, or changed or moved there; what was not in sight beside
+    // the tap, from the tap.
     const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
     return now >= came + Input::QuickTapTime;
 }
