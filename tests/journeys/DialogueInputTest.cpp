@@ -223,6 +223,68 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
                                          Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DoubleClickAsTheLineEnds : public DialogueReadOn, public testing::WithParamInterface<float> {
+protected:
+    DoubleClickAsTheLineEnds() : DialogueReadOn(Window{1280, 1024, "Spanish"}) {}
+};
+
+// A player who double-clicks a typing line just as it finishes by itself sees it whole: the first click seems to have
+// shown the rest, and the second, within the double-click time, does not go past it either.
+TEST_P(DoubleClickAsTheLineEnds, StaysOnTheLine) {
+    constexpr int Last = ChoiceIndex - 1;
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    UntilTypingAt(Last);
+    game.Until([&] { return Whole(); }, "the line typed whole");
+    game.Wait(GetParam());
+    Click(LinePixel(), 0.05f);
+    game.Wait(0.12f);
+    Click(LinePixel(), 0.05f);
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), Last) << "the double-click as the line ended went past it";
+    EXPECT_FALSE(IsChoice()) << "the double-click as the line ended brought the answers";
+    Click(LinePixel(), 0);
+    game.Until([&] { return IsChoice(); }, "the answers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleClickAsTheLineEnds, testing::Values(0.0f, 0.15f, 0.3f));
+
+class DoubleClickAcrossARowChange : public DialogueReadOn {
+protected:
+    DoubleClickAcrossARowChange() : DialogueReadOn(Window{900, 980, "Spanish"}) {}
+};
+
+// A press that begins while the last row is put away (the camera going to the next speaker) and ends on the new row
+// shows it whole; the second click of that double-click does not go past it.
+TEST_F(DoubleClickAcrossARowChange, StaysOnTheNewRow) {
+    constexpr int Next = DialogueController::FirstIndex + 1;
+    Begin();
+    UntilWholeAt(DialogueController::FirstIndex);
+    game.Wait(0.5f);
+    Application& app = game.App();
+    const Vec2 line = LinePixel();
+    FullDialogueView::Instance->TryOffContent();
+    app.MouseDown(line);
+    app.Step();
+    DialogueController::Instance->StartNextDialogue(Group, Next);
+    app.Step();
+    ASSERT_TRUE(Typing()) << "the next row is not typing";
+    app.MouseUp(line);
+    app.Step();
+    EXPECT_TRUE(Whole()) << "the release on the new row did not show it whole";
+    game.Wait(0.1f);
+    Click(line, 0.05f);
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), Next) << "the double-click's second click went past the new row";
+    Click(line, 0);
+    game.Until([&] { return Index() != Next; }, "the row after");
+    EXPECT_EQ(Index(), Next + 1);
+}
+
 class Answers : public DialogueReadOn {
 protected:
     using DialogueReadOn::DialogueReadOn;
