@@ -422,6 +422,44 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
                                          Pick{"SeenInSpanish", {"", 1.4f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Shape {
+    Window window;
+};
+
+class PortraitsInAScene : public InItsWindow<Shape> {};
+
+// The speakers' portraits come in and stand whole inside the window, as they come in too: none is ever drawn cut by
+// its edge, at any of its shapes.
+TEST_P(PortraitsInAScene, NeverCrossTheWindowsEdge) {
+    Begin();
+    const Rect window{{0, 0}, Canvas::Size()};
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        for (float played = 0; played < 1.5f; played += Application::FrameTime) {
+            for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
+                const Ref<Node> portrait = Targets::Find(Format("ViewFullDialogue/{0}/portrait", talker));
+                if (!portrait) continue;
+                const Rect drawn = Targets::ScreenRect(*portrait);
+                ASSERT_TRUE(window.Contains(drawn.min) && window.Contains(drawn.max))
+                    << talker << " is cut by the window's edge on the line " << index << ", " << played
+                    << " s after it came: " << drawn.min.x << ".." << drawn.max.x << " of " << window.max.x;
+            }
+            game.App().Step();
+        }
+        game.Until([] { return Whole(); }, "the line whole");
+        game.Wait(0.6f);
+        Click(LinePixel(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PortraitsInAScene,
+                         testing::Values(Shape{{900, 980, "Spanish"}}, Shape{{540, 960, "English"}},
+                                         Shape{{320, 568, "English"}}, Shape{{1920, 1080, "English"}},
+                                         Shape{{1024, 600, "Spanish"}}),
+                         [](const auto& info) {
+                             return Format("{0}x{1}", info.param.window.width, info.param.window.height);
+                         });
+
 struct Key : NamedCase {
     /// As typed: a space, or '\n' for Enter.
     const char* key;
