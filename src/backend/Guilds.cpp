@@ -185,7 +185,11 @@ void Guilds::SetMeta(std::string_view groupId, const Json& meta) {
     _database.Run("UPDATE groups SET metadata = ? WHERE id = ?", {meta, groupId});
 }
 
-void Guilds::ReplaceBannedLeader(std::string_view groupId) {
+void Guilds::DemoteBanned(std::string_view groupId) {
+    _database.Run(
+        "UPDATE group_users SET state = ?, update_time = ? WHERE group_id = ? AND state = ? AND user_id IN "
+        "(SELECT id FROM users WHERE banned)",
+        {Member, UnixNowMicros(), groupId, SubLeader});
     const Json leader = _database.Row(
         "SELECT g.user_id FROM group_users g JOIN users u ON u.id = g.user_id WHERE g.group_id = ? AND g.state = ? "
         "AND u.banned",
@@ -202,7 +206,7 @@ void Guilds::ReplaceBannedLeader(std::string_view groupId) {
 }
 
 int Guilds::RequireRank(std::string_view groupId, std::string_view userId, int rank) {
-    ReplaceBannedLeader(groupId);
+    DemoteBanned(groupId);
     const int state = StateOf(groupId, userId);
     if (state < 0 || state > rank) throw NotAllowed();
     return state;
