@@ -98,6 +98,16 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         CREATE TABLE IF NOT EXISTS group_bars (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
     _database.DefineNameIndex<"group_names", "groups", "name">();
+    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads and
+    // a new guild is compared with it as it is composed. Of two guilds founded then under one name in two forms, the
+    // second keeps its own.
+    for (const Json& row : _database.Rows("SELECT id, name FROM groups WHERE name GLOB '*[^ -~]*'")) {
+        const std::string name = row["name"].AsString();
+        const std::string composed =
+            QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+        if (composed == name || !_database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) continue;
+        _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
+    }
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
@@ -217,7 +227,7 @@ void Guilds::SetState(std::string_view groupId, std::string_view userId, int sta
 }
 
 std::string Guilds::CheckedName(const std::string& name) const {
-    const std::string trimmed = Trimmed(name);
+    const std::string trimmed = NameForm(Trimmed(name));
     if (trimmed.size() > MaxNameBytes) throw Refused("The guild name is too long");
     if (HasControlCharacter(trimmed)) throw Refused("The guild name holds a control character");
     if (const char* fault = NameFault(trimmed)) throw Refused(fault);
@@ -503,7 +513,7 @@ Json Guilds::ListGroups(const Call& call) const {
     const std::string pattern = call.body["name"].StringOr();
     if (pattern.size() > 64) throw Refused("The name is too long");
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
-    const std::string text = SearchedText(pattern);
+    const std::string text = NameText(SearchedText(pattern));
     // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
     // much as the page it gives, not as the number of guilds. The page's guilds come whole with it.
     std::vector<Json> rows;
