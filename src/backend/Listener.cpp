@@ -201,6 +201,9 @@ void TellEnd(QTcpSocket& socket) {
 /// The property of a socket that holds the address of the client that a trusted proxy named for the connection.
 constexpr const char* ClientProperty = "orvaleClient";
 
+/// The path of the chat's handshake.
+constexpr QByteArrayView ChatPath = "/ws";
+
 /// The address that a connection counts by: the client's that the trusted proxy named for it, or else its peer's.
 QString ClientOf(const QTcpSocket& socket) {
     const QVariant named = socket.property(ClientProperty);
@@ -953,6 +956,10 @@ private:
             if (head.method != "GET" || oldVersion || !HasOption(connection, "upgrade") || !hasKey || !hasVersion)
                 return Refuse({400, ""});
             if (otherVersion) return Refuse({.status = 400, .headers = {{"Sec-WebSocket-Version", "13"}}});
+            // The chat is at its own path alone, as the proxy routes it, written as it is: at another ("/ws/", "/WS",
+            // "/game/../ws"), the handshake is not found, before anything is upgraded.
+            const qsizetype query = request[1].indexOf('?');
+            if ((query < 0 ? request[1] : request[1].left(query)) != ChatPath) return Refuse({404, ""});
         }
         const qint64 body = length.value_or(0);
         const auto [refusal, account] = _gate(head, static_cast<size_t>(body));
@@ -2705,7 +2712,11 @@ private:
                 [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
             *player = session->userId;
         } catch (const ApiError& error) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
+            // Closed at the loop's next turn, once the socket has looked at what came with its handshake, as it does
+            // then: closed at once, it would look at a device closed already, and say so in the log each time.
+            QTimer::singleShot(0, socket, [socket, reason = QString::fromUtf8(error.what())] {
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+            });
             return;
         }
         auto unmasked = std::make_shared<bool>(false);
