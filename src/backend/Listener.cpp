@@ -204,6 +204,15 @@ constexpr const char* ClientProperty = "orvaleClient";
 /// The path of the chat's handshake.
 constexpr QByteArrayView ChatPath = "/ws";
 
+/// The property of a socket that came through the trusted proxy, whatever its first line named.
+constexpr const char* ProxiedProperty = "orvaleProxied";
+
+/// Whether the connection came through the trusted proxy. Behind the proxy, a call that the server holds back holds
+/// one of the proxy's few places at the server for as long, which the players of every other address wait for: there,
+/// what would wait for its caller's budget, or be held before its refusal goes, is refused at once with when to come
+/// back, which the game waits for.
+bool Proxied(const QTcpSocket* socket) { return socket && socket->property(ProxiedProperty).toBool(); }
+
 /// The address that a connection counts by: the client's that the trusted proxy named for it, or else its peer's.
 QString ClientOf(const QTcpSocket& socket) {
     const QVariant named = socket.property(ClientProperty);
@@ -1293,9 +1302,10 @@ public:
 
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
-            if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()));
-                named && !named.mapped().isEmpty())
-                socket->setProperty(ClientProperty, named.mapped());
+            if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
+                socket->setProperty(ProxiedProperty, true);
+                if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
+            }
             if (_doors->Admits(ClientOf(*socket))) {
                 new Admission(socket, _doors);
                 new ConnectionGuard(socket, _gate, _idleMs);
@@ -2076,7 +2086,8 @@ private:
             // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
             // back) once it has waited a moment for it.
             // A frame takes from its player's budget as it is answered, by the chat's rules.
-            if (const int wait = next->IsCall() ? _backend.WaitOf(next->account, next->request) : 0;
+            if (const int wait =
+                    next->IsCall() && !Proxied(next->socket) ? _backend.WaitOf(next->account, next->request) : 0;
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
                 Weigh(*next, now);
@@ -2595,7 +2606,8 @@ private:
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
-        return {std::move(response), _backend.HoldAnswerMs()};
+        const int hold = _backend.HoldAnswerMs();
+        return {std::move(response), Proxied(socket) ? 0 : hold};
     }
 
     void Deliver(const HttpResponse& response, int hold, QHttpServerResponder& responder, QTcpSocket* socket,
