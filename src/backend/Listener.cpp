@@ -723,6 +723,7 @@ QByteArray StatusLine(int status) {
     const char* reason = status == 400   ? "Bad Request"
                          : status == 401 ? "Unauthorized"
                          : status == 403 ? "Forbidden"
+                         : status == 404 ? "Not Found"
                          : status == 411 ? "Length Required"
                          : status == 413 ? "Content Too Large"
                          : status == 429 ? "Too Many Requests"

@@ -162,7 +162,8 @@ TEST_F(ServerHeadsTest, AChatHandshakeAtAnyPathButTheChatsOwnIsNotFoundAndLeaves
     // Before, each of these was upgraded, then closed as no such endpoint, and wrote a line of the socket's to the log.
     for (const char* path : {"/ws/", "//ws", "/WS", "/./ws", "/ws;x", "/game/../ws", "/%77s", "http://x/ws", "/ws#"}) {
         const Heard heard = Send(handshake(path, ada->AuthToken));
-        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 404 ")) << path << ": " << heard.answer.substr(0, 40);
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 404 Not Found\r\n"))
+            << path << ": " << heard.answer.substr(0, 40);
         EXPECT_TRUE(heard.closed) << path;
     }
     // At its own path, with a query or without, the handshake is taken; with a session that is no good, it is closed
