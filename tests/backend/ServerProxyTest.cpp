@@ -422,8 +422,8 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
 }
 
 TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCallsAnsweredAtOnce) {
-    // Each address may ask 16 calls without a session a second, and a call beyond them waits for its turn, up to a
-    // second, at the server.
+    // Each address may ask 16 calls without a session a second; behind the proxy, a call beyond them is refused at
+    // once, where straight to the server it would wait up to a second for its budget.
     StartBehindTheProxy(Json::Object(
         {{"backendTrustedProxy", "127.0.0.1"}, {"backendAddressCallBurst", 40}, {"backendAddressCallsPerSecond", 16}}));
     ASSERT_FALSE(HasFailure());
@@ -431,8 +431,8 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
     ASSERT_FALSE(HasFailure());
 
     // 40 addresses without an account, each asking the content on 16 kept connections, a call after another: each
-    // within the proxy's bounds, and together holding far more calls than the server has places for, each of them
-    // waiting there for its address's budget.
+    // within the proxy's bounds, and together asking far more calls than the server has places for, most of them
+    // beyond their addresses' budgets.
     const std::string ask = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::atomic<bool> stop = false;
     std::atomic<int> asked = 0;
@@ -498,8 +498,7 @@ TEST_F(ServerProxyTest, SignInsThatTheServerWouldHoldTakeNoneOfTheProxysPlacesAn
         const qint64 ms = timer.elapsed();
         close(fd);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 429 ")) << answer.substr(0, 200);
-        EXPECT_TRUE(QByteArray::fromStdString(answer).toLower().contains("\r\nretry-after: "))
-            << answer.substr(0, 200);
+        EXPECT_TRUE(QByteArray::fromStdString(answer).toLower().contains("\r\nretry-after: ")) << answer.substr(0, 200);
         return ms;
     };
     EXPECT_GE(refusedIn(port, "127.0.0.40"), 900);
