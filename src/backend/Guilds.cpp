@@ -98,6 +98,16 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         CREATE TABLE IF NOT EXISTS group_bars (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
     _database.DefineNameIndex<"group_names", "groups", "name">();
+    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads and
+    // a new guild is compared with it as it is composed. Of two guilds founded then under one name in two forms, the
+    // second keeps its own.
+    for (const Json& row : _database.Rows("SELECT id, name FROM groups WHERE name GLOB '*[^ -~]*'")) {
+        const std::string name = row["name"].AsString();
+        const std::string composed =
+            QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+        if (composed == name || !_database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) continue;
+        _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
+    }
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
@@ -185,7 +195,11 @@ void Guilds::SetMeta(std::string_view groupId, const Json& meta) {
     _database.Run("UPDATE groups SET metadata = ? WHERE id = ?", {meta, groupId});
 }
 
-void Guilds::ReplaceBannedLeader(std::string_view groupId) {
+void Guilds::DemoteBanned(std::string_view groupId) {
+    _database.Run(
+        "UPDATE group_users SET state = ?, update_time = ? WHERE group_id = ? AND state = ? AND user_id IN "
+        "(SELECT id FROM users WHERE banned)",
+        {Member, UnixNowMicros(), groupId, SubLeader});
     const Json leader = _database.Row(
         "SELECT g.user_id FROM group_users g JOIN users u ON u.id = g.user_id WHERE g.group_id = ? AND g.state = ? "
         "AND u.banned",
@@ -202,7 +216,7 @@ void Guilds::ReplaceBannedLeader(std::string_view groupId) {
 }
 
 int Guilds::RequireRank(std::string_view groupId, std::string_view userId, int rank) {
-    ReplaceBannedLeader(groupId);
+    DemoteBanned(groupId);
     const int state = StateOf(groupId, userId);
     if (state < 0 || state > rank) throw NotAllowed();
     return state;
@@ -213,7 +227,7 @@ void Guilds::SetState(std::string_view groupId, std::string_view userId, int sta
 }
 
 std::string Guilds::CheckedName(const std::string& name) const {
-    const std::string trimmed = Trimmed(name);
+    const std::string trimmed = NameForm(Trimmed(name));
     if (trimmed.size() > MaxNameBytes) throw Refused("The guild name is too long");
     if (HasControlCharacter(trimmed)) throw Refused("The guild name holds a control character");
     if (const char* fault = NameFault(trimmed)) throw Refused(fault);
@@ -499,7 +513,7 @@ Json Guilds::ListGroups(const Call& call) const {
     const std::string pattern = call.body["name"].StringOr();
     if (pattern.size() > 64) throw Refused("The name is too long");
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
-    const std::string text = SearchedText(pattern);
+    const std::string text = NameText(SearchedText(pattern));
     // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
     // much as the page it gives, not as the number of guilds. The page's guilds come whole with it.
     std::vector<Json> rows;

@@ -73,10 +73,11 @@ private:
     Json GuildData(std::string_view groupId) const;
     Json Meta(std::string_view groupId) const;
     void SetMeta(std::string_view groupId, const Json& meta);
-    /// A leader whom the operator has banned can no longer act, and would hold the guild for good: the guild passes to
-    /// the longest-standing sub-leader, or member, and the banned leader becomes a member.
-    void ReplaceBannedLeader(std::string_view groupId);
-    /// Throws unless the caller holds at least that rank, once a banned leader has been replaced.
+    /// A leader or sub-leader whom the operator has banned can no longer act, and would hold the rank for good: a
+    /// banned sub-leader becomes a member, and a banned leader's guild passes to the longest-standing sub-leader, or
+    /// member, and the banned leader becomes a member.
+    void DemoteBanned(std::string_view groupId);
+    /// Throws unless the caller holds at least that rank, once the banned have lost theirs.
     int RequireRank(std::string_view groupId, std::string_view userId, int rank);
     std::vector<std::string> TargetsOf(const Call& call) const;
     /// A request to join is gone: it takes with it the notices that it sent to the guild's leaders.

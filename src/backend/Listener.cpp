@@ -209,6 +209,18 @@ void TellEnd(QTcpSocket& socket) {
 /// The property of a socket that holds the address of the client that a trusted proxy named for the connection.
 constexpr const char* ClientProperty = "orvaleClient";
 
+/// The path of the chat's handshake.
+constexpr QByteArrayView ChatPath = "/ws";
+
+/// The property of a socket that came through the trusted proxy, whatever its first line named.
+constexpr const char* ProxiedProperty = "orvaleProxied";
+
+/// Whether the connection came through the trusted proxy. Behind the proxy, a call that the server holds back holds
+/// one of the proxy's few places at the server for as long, which the players of every other address wait for: there,
+/// what would wait for its caller's budget, or be held before its refusal goes, is refused at once with when to come
+/// back, which the game waits for.
+bool Proxied(const QTcpSocket* socket) { return socket && socket->property(ProxiedProperty).toBool(); }
+
 /// The address that a connection counts by: the client's that the trusted proxy named for it, or else its peer's.
 QString ClientOf(const QTcpSocket& socket) {
     const QVariant named = socket.property(ClientProperty);
@@ -730,6 +742,7 @@ QByteArray StatusLine(int status) {
     const char* reason = status == 400   ? "Bad Request"
                          : status == 401 ? "Unauthorized"
                          : status == 403 ? "Forbidden"
+                         : status == 404 ? "Not Found"
                          : status == 411 ? "Length Required"
                          : status == 413 ? "Content Too Large"
                          : status == 429 ? "Too Many Requests"
@@ -972,6 +985,10 @@ private:
             if (head.method != "GET" || oldVersion || !HasOption(connection, "upgrade") || !hasKey || !hasVersion)
                 return Refuse({400, ""});
             if (otherVersion) return Refuse({.status = 400, .headers = {{"Sec-WebSocket-Version", "13"}}});
+            // The chat is at its own path alone, as the proxy routes it, written as it is: at another ("/ws/", "/WS",
+            // "/game/../ws"), the handshake is not found, before anything is upgraded.
+            const qsizetype query = request[1].indexOf('?');
+            if ((query < 0 ? request[1] : request[1].left(query)) != ChatPath) return Refuse({404, ""});
         }
         const qint64 body = length.value_or(0);
         const auto [refusal, account] = _gate(head, static_cast<size_t>(body));
@@ -1305,9 +1322,10 @@ public:
 
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
-            if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()));
-                named && !named.mapped().isEmpty())
-                socket->setProperty(ClientProperty, named.mapped());
+            if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
+                socket->setProperty(ProxiedProperty, true);
+                if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
+            }
             const QString client = ClientOf(*socket);
             const bool asks = _doors->Asks(client, static_cast<int>(socket->socketDescriptor()));
             if (_doors->Admits(client, asks)) {
@@ -2100,7 +2118,8 @@ private:
             // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
             // back) once it has waited a moment for it.
             // A frame takes from its player's budget as it is answered, by the chat's rules.
-            if (const int wait = next->IsCall() ? _backend.WaitOf(next->account, next->request) : 0;
+            if (const int wait =
+                    next->IsCall() && !Proxied(next->socket) ? _backend.WaitOf(next->account, next->request) : 0;
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
                 Weigh(*next, now);
@@ -2619,7 +2638,8 @@ private:
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
-        return {std::move(response), _backend.HoldAnswerMs()};
+        const int hold = _backend.HoldAnswerMs();
+        return {std::move(response), Proxied(socket) ? 0 : hold};
     }
 
     void Deliver(const HttpResponse& response, int hold, QHttpServerResponder& responder, QTcpSocket* socket,
@@ -2736,7 +2756,11 @@ private:
                 [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
             *player = session->userId;
         } catch (const ApiError& error) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
+            // Closed at the loop's next turn, once the socket has looked at what came with its handshake, as it does
+            // then: closed at once, it would look at a device closed already, and say so in the log each time.
+            QTimer::singleShot(0, socket, [socket, reason = QString::fromUtf8(error.what())] {
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+            });
             return;
         }
         auto unmasked = std::make_shared<bool>(false);

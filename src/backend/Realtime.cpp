@@ -526,6 +526,9 @@ Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json c
             }
             const std::string requester = request["user_id"].AsString();
             if (requester == me) throw Refused("A player cannot help their own request");
+            // One who has left, or whom the operator has banned, can receive no help: none is taken for them.
+            if (!IsMember(requester, groupId) || _social.IsBanned(requester))
+                throw Refused("The request's player is not a member of the guild");
             if (payload["target_uid"].StringOr() != requester) throw Refused("The request is someone else's");
             if (request["helps"].AsInt() >= MaxHelps) throw Refused("The request has all its helps");
             if (!_database.Row("SELECT key FROM energy_helps WHERE key = ? AND helper_id = ?", {key, me}).IsNull()) {

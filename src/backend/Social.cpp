@@ -138,6 +138,16 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
             PRIMARY KEY (sender_id, recipient_id, period_end));
         CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag')))");
     _database.DefineNameIndex<"user_names", "users", "username">();
+    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads.
+    for (const Json& row : _database.Rows("SELECT id, username FROM users WHERE username GLOB '*[^ -~]*'")) {
+        const std::string name = row["username"].AsString();
+        const std::string composed =
+            QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+        if (composed == name) continue;
+        _database.Run(
+            "UPDATE users SET username = ?1, metadata = json_replace(metadata, '$.user_name', ?1) WHERE id = ?2",
+            {composed, row["id"]});
+    }
 
     auto& functions = routes.functions;
     functions["check_user_name"] = std::bind_front(&Social::CheckUserName, this);
@@ -200,7 +210,8 @@ Json Social::PublicUser(std::string_view userId) const {
 std::string Social::TagOf(std::string_view userId) const { return _accounts.Metadata(userId)["tag"].StringOr(); }
 
 std::string Social::CleanName(std::string_view name) const {
-    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+    const QString text = QString::fromStdString(
+        NameForm(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed().toStdString()));
     if (text.size() < MinNameLength || text.size() > MaxNameLength || HasControlCharacter(text)) return "";
     if (NameFault(text.toStdString())) return "";
     return _filter.Mask(text.toStdString());
@@ -334,7 +345,7 @@ std::vector<std::string> Social::Targets(const Call& call) const {
     for (const std::string& name : Strings(call.body["usernames"])) {
         std::vector<Json> rows =
             _database.Rows("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {name});
-        if (rows.empty()) rows = _database.Rows("SELECT id FROM users WHERE username = ? LIMIT 2", {name});
+        if (rows.empty()) rows = _database.Rows("SELECT id FROM users WHERE username = ? LIMIT 2", {NameForm(name)});
         if (rows.size() != 1) throw ApiError(Code::InvalidArgument, "No such player, or more than one");
         targets.push_back(rows.front()["id"].AsString());
     }
@@ -393,8 +404,8 @@ Json Social::SendSocialInvite(const Call& call) {
 }
 
 Json Social::FindSuggestions(const Call& call) {
-    const std::string search = call.body["search"].StringOr();
-    if (search.size() > MaxSearchLength) return Envelope(2);
+    if (call.body["search"].StringOr().size() > MaxSearchLength) return Envelope(2);
+    const std::string search = NameText(call.body["search"].StringOr());
     std::vector<Json> rows;
     if (search.empty()) {
         // From a place picked at random among the players, and on from the first if that run ends too soon.

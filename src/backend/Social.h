@@ -51,6 +51,8 @@ public:
     bool AddFriend(std::string_view userId, std::string_view otherId);
     void SendGift(std::string_view userId, std::string_view otherId, std::string_view giftId);
     int RelationOf(std::string_view userId, std::string_view otherId) const;
+    /// Whether the operator has banned the player.
+    bool IsBanned(std::string_view userId) const;
 
 private:
     Json CheckUserName(const Call& call) const;
@@ -84,8 +86,6 @@ private:
     void RemoveRelation(std::string_view userId, std::string_view otherId);
     void RemoveRequestNotifications(std::string_view fromId, std::string_view toId);
     bool IsVisible(std::string_view userId) const;
-    /// Whether the operator has banned the player.
-    bool IsBanned(std::string_view userId) const;
     Json GiftsOf(std::string_view userId) const;
     Json InviteOf(std::string_view userId) const;
     /// A throw of the server's dice, from `from` up to `to` (not included): the suggestions are read on several

@@ -166,6 +166,28 @@ bool DrawsNothing(char32_t point) { return Unicode::IsInvisible(point) || point 
 
 }  // namespace
 
+std::string NameText(std::string_view text) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString composed = QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+                                 .normalized(QString::NormalizationForm_C);
+    QString plain;
+    plain.reserve(composed.size());
+    for (const QChar c : composed) {
+        // No-break, thin, figure, ideographic and Ogham spaces and the rest of their kind draw as a plain space does.
+        const bool space = c.category() == QChar::Separator_Space;
+        if (space && plain.endsWith(u' ')) continue;
+        plain += space ? QChar(u' ') : c;
+    }
+    return plain.toStdString();
+}
+
+std::string NameForm(std::string_view name) {
+    std::string text = NameText(name);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool IsBlankText(std::string_view text) {
     return std::ranges::all_of(PointsOf(text),
                                [](char32_t point) { return Unicode::IsInvisible(point) || QChar::isSpace(point); });

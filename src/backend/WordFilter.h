@@ -45,6 +45,12 @@ private:
     std::vector<std::u16string> _links;
 };
 
+/// The text as names are compared: in Unicode's composed form (NFC), with every kind of space a plain one, and one
+/// space where several follow each other, so that two names that draw alike the same way are the same. A search is
+/// read in this form as well.
+std::string NameText(std::string_view text);
+/// A name as it is stored: its text as names are compared, without spaces at its ends.
+std::string NameForm(std::string_view name);
 /// True when nothing but spaces is left once the characters that show nothing (zero-width ones, direction controls,
 /// fillers) are gone.
 bool IsBlankText(std::string_view text);

@@ -234,6 +234,43 @@ TEST_F(ChannelTest, EnergyHelpsAreOnePerMemberAndFiveAtMost) {
     EXPECT_EQ(info["payload"]["member_list"].Items()[0]["request_message_key"], Json(key));
 }
 
+TEST_F(ChannelTest, AMemberWhomTheOperatorBansTakesNoHelpAndLosesTheirRank) {
+    const Json ada = Player("Ada"), bob = Player("Bob"), cid = Player("Cid"), dee = Player("Dee");
+    const std::string guild = Guild(ada, {&bob, &cid, &dee});
+    const Json group = Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}});
+    ASSERT_FALSE(Operation(ada, "group/promote", group).Find("code"));
+    auto bobLine = OnChannel(bob, guild);
+    ASSERT_TRUE(Say(*bobLine, guild, Energy("REQ_ENERGY", ids["Bob"], "", "bob-asks")).Find("channel_message_ack"));
+    auto deeLine = OnChannel(dee, guild);
+    ASSERT_TRUE(
+        Say(*deeLine, guild, Energy("HELP_ENERGY", ids["Dee"], ids["Bob"], "bob-asks")).Find("channel_message_ack"));
+    const auto state = [&](const std::string& name) {
+        const Json users = Operation(cid, "group/users", Json::Object({{"group_id", guild}}));
+        for (const Json& entry : users["group_users"].Items())
+            if (entry["user"]["id"] == Json(ids[name])) return entry["state"].AsInt();
+        return -1;
+    };
+    ASSERT_EQ(state("Bob"), 1);
+    ASSERT_TRUE(server.GetAccounts().SetBanned(ids["Bob"], true));
+
+    // Bob's open request takes no more helps: he could never receive them.
+    auto cidLine = OnChannel(cid, guild);
+    const Json help = Say(*cidLine, guild, Energy("HELP_ENERGY", ids["Cid"], ids["Bob"], "bob-asks"));
+    EXPECT_TRUE(help.Find("error")) << help.Dump();
+    EXPECT_EQ(server.GetAccounts().Metadata(ids["Bob"])["helped_count"], Json(1));
+    // At the next call that needs a rank, he is a sub-leader no more.
+    ASSERT_FALSE(
+        Operation(ada, "group/promote", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Cid"]})}}))
+            .Find("code"));
+    EXPECT_EQ(state("Bob"), 2);
+    EXPECT_EQ(state("Cid"), 1);
+
+    // Unbanned, he is a member whose request takes helps again.
+    ASSERT_TRUE(server.GetAccounts().SetBanned(ids["Bob"], false));
+    EXPECT_TRUE(
+        Say(*cidLine, guild, Energy("HELP_ENERGY", ids["Cid"], ids["Bob"], "bob-asks")).Find("channel_message_ack"));
+}
+
 TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
     const auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
     const Json receipt = Receipt(ada, "orvale.guild_offer_1")["payload"]["receipt"];

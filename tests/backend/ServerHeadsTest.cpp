@@ -148,6 +148,36 @@ TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWith
     EXPECT_NE(good.answer.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="), std::string::npos);
 }
 
+TEST_F(ServerHeadsTest, AChatHandshakeAtAnyPathButTheChatsOwnIsNotFoundAndLeavesTheLogClean) {
+    const std::string log = Paths::Data("host") + "/paths.log";
+    Start(Json::Object(), "2>'" + log + "'");
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const auto handshake = [&](const std::string& path, const std::string& token) {
+        return "GET " + path +
+               " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
+               token + "\r\n\r\n";
+    };
+    // Before, each of these was upgraded, then closed as no such endpoint, and wrote a line of the socket's to the log.
+    for (const char* path : {"/ws/", "//ws", "/WS", "/./ws", "/ws;x", "/game/../ws", "/%77s", "http://x/ws", "/ws#"}) {
+        const Heard heard = Send(handshake(path, ada->AuthToken));
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 404 Not Found\r\n"))
+            << path << ": " << heard.answer.substr(0, 40);
+        EXPECT_TRUE(heard.closed) << path;
+    }
+    // At its own path, with a query or without, the handshake is taken; with a session that is no good, it is closed
+    // once upgraded.
+    for (const char* path : {"/ws", "/ws?client=1"})
+        EXPECT_TRUE(Send(handshake(path, ada->AuthToken)).answer.starts_with("HTTP/1.1 101 ")) << path;
+    const Heard stranger = Send(handshake("/ws", "no-such-token"));
+    EXPECT_TRUE(stranger.answer.starts_with("HTTP/1.1 101 ")) << stranger.answer.substr(0, 40);
+    EXPECT_TRUE(stranger.closed);
+    EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
+    const std::string written = Files::Read(log).value_or("");
+    EXPECT_EQ(written.find("device not open"), std::string::npos) << written.substr(0, 2000);
+}
+
 TEST_F(ServerHeadsTest, AClientThatEndsItsSideOnceItsRequestsHaveGoneIsAnsweredThemAllAndThenClosed) {
     Start(WithoutPaceLimits());
     const SessionPtr ada = Player("ada");

@@ -422,8 +422,8 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
 }
 
 TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCallsAnsweredAtOnce) {
-    // Each address may ask 16 calls without a session a second, and a call beyond them waits for its turn, up to a
-    // second, at the server.
+    // Each address may ask 16 calls without a session a second; behind the proxy, a call beyond them is refused at
+    // once, where straight to the server it would wait up to a second for its budget.
     StartBehindTheProxy(Json::Object(
         {{"backendTrustedProxy", "127.0.0.1"}, {"backendAddressCallBurst", 40}, {"backendAddressCallsPerSecond", 16}}));
     ASSERT_FALSE(HasFailure());
@@ -431,8 +431,8 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
     ASSERT_FALSE(HasFailure());
 
     // 40 addresses without an account, each asking the content on 16 kept connections, a call after another: each
-    // within the proxy's bounds, and together holding far more calls than the server has places for, each of them
-    // waiting there for its address's budget.
+    // within the proxy's bounds, and together asking far more calls than the server has places for, most of them
+    // beyond their addresses' budgets.
     const std::string ask = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::atomic<bool> stop = false;
     std::atomic<int> asked = 0;
@@ -618,6 +618,86 @@ TEST_F(ServerProxyTest, TheProxysOwnRefusalsAreAnsweredAsTheServerAnswersItsOwn)
     for (size_t i = 0; i < std::size(cases); ++i)
         expectLikeTheServers(cases[i].what, answers[i], cases[i].status, cases[i].code, cases[i].retryAfter);
     expectLikeTheServers("beyond the requests of 10 seconds", beyond, "HTTP/1.1 429", 8, "10");
+}
+
+TEST_F(ServerProxyTest, SignInsThatTheServerWouldHoldTakeNoneOfTheProxysPlacesAndAPlayerBesideThemIsAnsweredAtOnce) {
+    // Each address's new accounts and calls without a session at the server's own pace.
+    StartBehindTheProxy(Json::Object({{"backendTrustedProxy", "127.0.0.1"},
+                                      {ServerProcess::SignUpPace, Json()},
+                                      {ServerProcess::AddressCallBurst, Json()},
+                                      {ServerProcess::AddressCallPace, Json()}}));
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const std::string key = Settings::GetString("serverKey");
+    const auto signIn = [&key](const std::string& device) {
+        const std::string body = R"({"device_id":")" + device + R"("})";
+        return "POST /session/device HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " + key +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+
+    // Straight to the server, a sign-up beyond its address's few accounts is held a second before its refusal goes,
+    // so that a flood asks once a second. Behind the proxy the same refusal goes at once, with when to come back:
+    // held, it would hold one of the proxy's places at the server all that second.
+    const auto refusedIn = [&](int at, const std::string& from) {
+        const int fd = Connect(at, 0, from.c_str());
+        std::string answer;
+        for (int i = 0; i < 10 && !answer.starts_with("HTTP/1.1 429 "); ++i) {
+            WriteAll(fd, signIn("new-device-" + from + "-" + std::to_string(i)));
+            answer = ReadAnswer(fd);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        WriteAll(fd, signIn("new-device-" + from + "-again"));
+        answer = ReadAnswer(fd);
+        const qint64 ms = timer.elapsed();
+        close(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 429 ")) << answer.substr(0, 200);
+        EXPECT_TRUE(QByteArray::fromStdString(answer).toLower().contains("\r\nretry-after: ")) << answer.substr(0, 200);
+        return ms;
+    };
+    EXPECT_GE(refusedIn(port, "127.0.0.40"), 900);
+    EXPECT_LT(refusedIn(proxy->port, "127.0.0.41"), 500);
+
+    // 40 addresses, each within what the proxy counts as a player's (two calls at once on two kept connections, a
+    // few a second): half sign in one device again and again, beyond its budget, and half make new accounts, beyond
+    // their address's. Before, each of their refusals was held at the server for a second, and together they held
+    // every place that the proxy has there: another player's calls waited a second or two.
+    std::atomic<bool> stop = false;
+    std::atomic<int> asked = 0;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < 80; ++i) {
+        crowd.emplace_back([&, i, from = "127.0.8." + std::to_string(1 + i / 2)] {
+            for (int made = 0; !stop;) {
+                int fd = -1;
+                try {
+                    fd = Connect(proxy->port, 0, from.c_str());
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    continue;
+                }
+                for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
+                    const std::string device = i % 4 < 2
+                                                   ? "device-of-address-" + std::to_string(i / 2)
+                                                   : "new-device-" + std::to_string(i) + "-" + std::to_string(++made);
+                    WriteAll(fd, signIn(device));
+                    answer = ReadAnswer(fd);
+                    // A little while before the next, as a client that waits for nothing the server says would.
+                    if (!answer.starts_with("HTTP/1.1 200 "))
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                close(fd);
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    stop = true;
+    for (std::thread& caller : crowd) caller.join();
+    std::printf("40 addresses signing in beyond their budgets through the proxy: %d calls\n", asked.load());
+    bystander.Print("40 addresses' refused sign-ins");
+    bystander.Expect();
 }
 
 }  // namespace

@@ -661,5 +661,76 @@ TEST(SocialUpgradeTest, AFileOfAnOlderServerGainsTheLevelColumnAndFindsItsPlayer
     EXPECT_EQ(byTag(nelTag), Json(0));
 }
 
+/// Two names that draw alike the same way are one name, for guilds and players alike: each is kept composed, with
+/// plain spaces, and a search finds it however it is written; a name kept before, decomposed, is found as well.
+TEST_F(SocialTest, NamesAreKeptAndSearchedComposedAndWithPlainSpaces) {
+    const Json ada = Player("Ada"), bob = Player("Bob");
+    const std::string composed = "Caf\u00e9 No\u00ebl", decomposed = "Cafe\u0301 Noe\u0308l";
+    const auto found = [&](const std::string& name) {
+        const Json reply = Function(ada, "create_group", Json::Object({{"name", name}, {"open", true}}));
+        if (const Json* made = reply.Find("payload")) {
+            Operation(ada, "group/delete", Json::Object({{"group_id", (*made)["guild_id"]}}));
+            return std::string("founded");
+        }
+        return reply["message"].StringOr(reply.Dump());
+    };
+    ASSERT_TRUE(Function(bob, "create_group", Json::Object({{"name", composed}, {"open", true}})).Find("payload"));
+    // Before, each was founded beside Bob's guild or the residents' "Lakeside Lanterns".
+    const std::pair<const char*, std::string> same[] = {
+        {"decomposed", decomposed},
+        {"a no-break space", "Lakeside\u00a0Lanterns"},
+        {"a thin space", "Lakeside\u2009Lanterns"},
+        {"a figure space", "Lakeside\u2007Lanterns"},
+        {"an Ogham space mark", "Lakeside\u1680Lanterns"},
+        {"a hair space at the end", "Lakeside Lanterns\u200a"},
+        {"an ideographic space at the end", "Lakeside Lanterns\u3000"},
+        {"a space at the start", "\u2003Lakeside Lanterns"},
+        {"two spaces", "Lakeside \u00a0Lanterns"},
+    };
+    for (const auto& [what, name] : same) EXPECT_EQ(found(name), "group name in use") << what;
+    // Letters of other scripts that look alike are letters of their own.
+    EXPECT_EQ(found("L\u0430keside Lanterns"), "founded");
+    EXPECT_EQ(found("The \u039fld Mill"), "founded");
+    for (const std::string& search : {composed, decomposed, std::string("No\u00ebl"), std::string("Noe\u0308l")}) {
+        const Json list = Operation(ada, "group/list", Json::Object({{"name", "%" + search + "%"}}));
+        ASSERT_EQ(list["groups"].Items().size(), 1u) << search;
+        EXPECT_EQ(list["groups"].Items()[0]["name"], Json(composed));
+    }
+
+    // A player's name, as the game sends it decomposed, is kept composed.
+    const Json zoe = Player("Zoe");
+    const std::string zoeId = UserOf(zoe);
+    ASSERT_EQ(
+        Function(zoe, "create_profile",
+                 Json::Object({{"user_name", "Zoe\u0308\u2009Bronte\u0308"}, {"profile_image", 2}}))["status_code"],
+        Json(0));
+    const auto searched = [&](const std::string& search) {
+        std::vector<std::string> names;
+        const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
+        for (const Json& user : found["payload"]["users"].Items()) names.push_back(user["username"].AsString());
+        return names;
+    };
+    for (const std::string& search : {"Zo\u00eb", "Zoe\u0308", "Zo\u00eb Bront\u00eb", "\u00eb"})
+        EXPECT_EQ(searched(search), std::vector<std::string>{"Zo\u00eb Bront\u00eb"}) << search;
+
+    // Names kept decomposed, as they were before, are composed at the next start: found, and compared, as they read.
+    {
+        Database file(config.dataFolder + "/orvale.db");
+        file.Run("UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1) WHERE id = ?2",
+                 {"Zoe\u0308 Bronte\u0308", zoeId});
+        file.Run("UPDATE groups SET name = ? WHERE name = ?", {decomposed, composed});
+    }
+    ASSERT_EQ(searched("Zo\u00eb"), std::vector<std::string>{});
+    Backend again{config};
+    EXPECT_EQ(
+        Database(config.dataFolder + "/orvale.db").Row("SELECT username FROM users WHERE id = ?", {zoeId})["username"],
+        Json("Zo\u00eb Bront\u00eb"));
+    EXPECT_EQ(searched("Zo\u00eb"), std::vector<std::string>{"Zo\u00eb Bront\u00eb"});
+    const Json shown = Function(ada, "find_random_suggestions", Json::Object({{"search", "Zo\u00eb"}}));
+    EXPECT_EQ(shown["payload"]["users"].Items().at(0)["metadata"]["user_name"], Json("Zo\u00eb Bront\u00eb"));
+    EXPECT_EQ(found(composed), "group name in use");
+    EXPECT_EQ(Operation(ada, "group/list", Json::Object({{"name", "%No\u00ebl%"}}))["groups"].Items().size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvale::backend
