@@ -409,19 +409,27 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
-    // A short window leaves no room round the board. A notice that sends the player to the orders, as the resting
-    // toolbox's, lies over the item panel, which describes the toolbox just tapped, off its buttons where it can; where
-    // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; never over
-    // the customers and their coins, which it speaks of. The others, the full board's that names the panel's Sell
-    // among them, lie over the top bar: over the customers or a row, even one of covered items, they hid the orders
-    // and the items that the player makes room with.
+    // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
+    // panel, which describes the item just tapped, off its buttons (the full board's names the panel's Sell), drawn a
+    // little smaller where the buttons leave it barely room; one that sends the player to the orders, as the resting
+    // toolbox's, over the buttons too where it must. Only where the lesson's box lies over the panel, over the counters
+    // of the top bar, which it hides for a moment: the level, the energy and the purses are what the player reads as
+    // they make room. Never over the customers and their coins, nor a row, even one of covered items: they hid the
+    // orders and the items that the player makes room with.
     const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
     for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
-        if (!ofTheOrders) break;
+        if (panelPart == PanelPart::Nothing && !ofTheOrders) break;
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(true, panelPart)) keep(part);
-        if (const Rect overThePanel = beside(keepClear); clear(overThePanel, keepClear))
-            return addPos + (overThePanel.min - shown.min);
+        for (const float scale : {1.f, 0.9f, SmallPlate}) {
+            if (!plate && scale != 1) break;
+            const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
+            if (const Rect overThePanel = HintPlacement::Beside(smaller, keepClear, bounds);
+                clear(overThePanel, keepClear)) {
+                if (plate) *plate = scale;
+                return addPos + (overThePanel.Center() - shown.Center());
+            }
+        }
     }
     const std::vector<Rect> counters = TopHudController::ShownCounters();
     const std::optional<Rect> bar = TopHudController::ShownBar();
