@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace orvale {
 
@@ -497,6 +498,17 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
     return Instance->_toastItems.front()->Where(text);
 }
 
+int BubbleupNoticeView::KindOf(std::string_view text) {
+    // The town's server, or the guild's, that does not answer: whatever the player was doing waits for it alike.
+    static constexpr std::string_view ServerSilent[] = {"MailBox_NetworkFailDescription", "UIGuildChat_WillSend",
+                                                        "UIGuild_NetworkError"};
+    static constexpr std::span<const std::string_view> Kinds[] = {ServerSilent};
+    for (size_t kind = 0; kind < std::size(Kinds); ++kind)
+        for (const std::string_view term : Kinds[kind])
+            if (AppUtils::LocFormat(term) == text) return static_cast<int>(kind);
+    return -1;
+}
+
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
                              std::vector<Rect> alsoClearOf) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
@@ -508,6 +520,11 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         item->shownAt = Clock::RealTime();
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
+    // Notices of one kind, as the several that say in their own words that the town's server does not answer, replace
+    // each other: the newest says what holds now, and a column of them hid what the player was doing.
+    if (const int kind = KindOf(text); kind >= 0)
+        for (const Item& live : std::vector(_liveToasts))
+            if (KindOf(live->Text()) == kind) Retire(live);
     // Any toast that stands over the board while no popup covers it, as the answer to a tap on a customer or on
     // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();

@@ -145,6 +145,25 @@ TEST(ToastsOnTheWay, ATownToastGoesWithTheTownAndTheBoardsOwnStays) {
     EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText}) << "the board's own toast went";
 }
 
+/// With the server asleep, the guild's chat told three times in three ways that it does not answer, and the column of
+/// them lay over the chat: each takes the place of the one before, while a notice of another kind stays beside them.
+TEST(ToastsOnTheWay, NoticesThatTheServerIsSilentReplaceEachOther) {
+    Driver game{WindowOf(540, 960)};
+    game.StartPastTutorial();
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("LevelNotEnough_Tips_01"));
+    for (const char* term : {"MailBox_NetworkFailDescription", "UIGuildChat_WillSend", "UIGuild_NetworkError"}) {
+        game.Wait(0.3f);
+        BubbleupNoticeView::Toast(AppUtils::LocFormat(term));
+    }
+    game.Wait(0.6f);
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), (std::vector{AppUtils::LocFormat("UIGuild_NetworkError"),
+                                                                      AppUtils::LocFormat("LevelNotEnough_Tips_01")}));
+    int shown = 0;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body) && body->Alpha() > 0.5f) ++shown;
+    EXPECT_EQ(shown, 2);
+}
+
 /// The answer to a tap on the top bar, after a toast of the column's own place: neither lies over the counters, nor
 /// over the other.
 TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
