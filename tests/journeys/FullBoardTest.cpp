@@ -137,7 +137,7 @@ struct FullBoard : testing::Test {
         Use(game, HandFork);
         ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
         idle(*items.Get(HandFork));
-        EXPECT_TRUE(Toasted(told));
+        EXPECT_TRUE(Shows(AppUtils::LocFormat(told, DataItem::GetNameLoc(type))));
         game.Wait(4);
         toolbox.ProductAmount = 0;
         Use(game, HandFork);
@@ -308,6 +308,41 @@ TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
     const int minutes = DataItem::Require(shijian_tiaoguo_03).ItemTap->TimeSkip;
     EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
                                    AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
+}
+
+/// A closed chest shows a clock, but waits for nothing until its Open is pressed: an hourglass, or a clock beside it,
+/// tapped then says so, naming itself as its panel does, and runs once the chest has begun to open.
+TEST_F(FullBoard, AHourglassOrAClockBesideAChestNotYetOpeningSaysToStartItFirst) {
+    constexpr ItemType ClosedChest = lansede_xiongbu_01;
+    for (const auto& [timer, term] : {std::pair{shijian_tiaoguo_03, "Board_TimeSkipChestNotBegun_Tips"},
+                                      std::pair{mofa_dingshiqi_04, "Board_BoosterChestNotBegun_Tips"}}) {
+        SCOPED_TRACE(DataItem::GetName(timer));
+        ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+        auto& items = Board().ItemContentManager();
+        // The chest beside the hand fork's cell, where the timer goes.
+        const Coord chest{HandFork.x + 1, HandFork.y};
+        items.Remove(chest);
+        items.CreateReplace(ClosedChest, chest);
+        PutBesideTheToolbox(timer);
+        Use(game, HandFork);
+        ASSERT_TRUE(items.Get(HandFork));
+        EXPECT_EQ(items.Get(HandFork)->ItemType(), timer);
+        EXPECT_TRUE(Shows(AppUtils::LocFormat(term, DataItem::GetNameLoc(timer))))
+            << BubbleupNoticeView::Instance->LiveTexts().front();
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/timer-{1}.png", dir, DataItem::GetName(timer)));
+        game.Wait(4);
+        // As the notice says: the chest selected, and its Open.
+        game.Tap(Name(chest));
+        game.Wait(0.6f);
+        game.Tap("openChestButton");
+        game.Wait(1);
+        ASSERT_EQ(items.Get(chest)->TryResolve<IItemChest>()->ChestState().Value(), ChestState::Opening);
+        Use(game, HandFork);
+        game.Wait(0.5f);
+        EXPECT_FALSE(Shows(AppUtils::LocFormat(term, DataItem::GetNameLoc(timer))))
+            << "it stayed once the chest opened";
+    }
 }
 
 TEST_F(FullBoard, AClockWithNothingBesideItToSpeedUpStaysAndSaysSoAndThenRuns) {

@@ -4,10 +4,12 @@
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Refs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/TextField.h"
 #include "game/app/SettingsLocal.h"
+#include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -20,6 +22,7 @@
 #include "game/guild/GuildMessages.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/shop/GuildShop.h"
@@ -770,6 +773,40 @@ TEST_F(GuildScreensJourney, ANewGuildsChatAndEnergySayWhyTheyAreEmpty) {
     ASSERT_TRUE(game.Shown("ViewGuildEnergy"));
     EXPECT_TRUE(ShowsTerm("UIGuildEnergy_Empty"));
     EXPECT_FALSE(ShowsTerm("UIGuildEnergy_Desc")) << "the popup speaks of answers that nobody gave";
+}
+
+/// A request for energy made an hour ago waits a day on the server: the energy popup's button that would ask again
+/// is greyed and says how long is left, and so does the empty list; a day on, it asks, green, as before.
+TEST_F(GuildScreensJourney, TheEnergyPopupsAskButtonWaitsWhileTheLastRequestDoes) {
+    StartAt(6, "Ada");
+    Found("Quiet Crew");
+    BackToTown();
+    const auto waits = [] {
+        bool waiting = false;
+        Refs::Read(Targets::Find("ViewGuildEnergy/goToRequest")->Get("waiting"), waiting);
+        return waiting;
+    };
+    struct Case {
+        const char* what;
+        TimeSpan ago;
+        bool waiting;
+    };
+    for (const Case& each :
+         {Case{"an hour ago", TimeSpan::FromHours(1), true}, Case{"two days ago", TimeSpan::FromDays(2), false}}) {
+        SCOPED_TRACE(each.what);
+        game.Get<UserData>().Guild->HelpRequestTime = ServerClock::Now() - each.ago;
+        Tap("energyBar");
+        Tap("ViewBuyEnergy/guildEnergyButton");
+        ASSERT_TRUE(game.Shown("ViewGuildEnergy/goToRequest"));
+        if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/guild-energy-{1}.png", dir, each.waiting));
+        EXPECT_EQ(waits(), each.waiting);
+        const std::string caption = game.Text("ViewGuildEnergy/goToRequest");
+        EXPECT_EQ(caption == AppUtils::LocFormat("UIGuildEnergy_GoToRequest"), !each.waiting) << caption;
+        EXPECT_EQ(ShowsTerm("UIGuildEnergy_Empty"), !each.waiting);
+        if (each.waiting) EXPECT_NE(caption.find("22"), std::string::npos) << caption << ": not the day's hours left";
+        game.CloseViews(3);
+        game.Wait(0.5f);
+    }
 }
 
 TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {

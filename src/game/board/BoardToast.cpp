@@ -174,6 +174,18 @@ bool BoardToast::SendsToTheOrders(std::string_view text) {
            text == AppUtils::LocFormat("Board_TaskFirst_Tips");
 }
 
+void BoardToast::NothingWaits(ItemType tapped, bool chestNotBegun) {
+    const std::string name = DataItem::GetNameLoc(tapped);
+    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(
+        chestNotBegun ? "Board_TimeSkipChestNotBegun_Tips" : "Board_TimeSkipNothingWaits_Tips", name));
+}
+
+void BoardToast::NothingBesideWaits(ItemType tapped, bool chestNotBegun) {
+    const std::string name = DataItem::GetNameLoc(tapped);
+    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(
+        chestNotBegun ? "Board_BoosterChestNotBegun_Tips" : "Board_BoosterNothingBesideWaits_Tips", name));
+}
+
 void BoardToast::TimeSkipped(int minutes) {
     BubbleupNoticeView::Toast(AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes));
 }

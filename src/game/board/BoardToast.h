@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/ItemType.h"
+
 namespace orvale {
 
 /// The short notices of the board and its inventory.
@@ -28,10 +30,12 @@ bool SendsToTheOrders(std::string_view text);
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
 /// The same, while a task is ready to be done first.
 inline void TaskFirst() { Show("Board_TaskFirst_Tips"); }
-/// An hourglass tapped while nothing on the board waits for time; it stays.
-inline void NothingWaits() { Show("Board_TimeSkipNothingWaits_Tips"); }
-/// A clock tapped while nothing around it waits for time; it stays, not yet running.
-inline void NothingBesideWaits() { Show("Board_BoosterNothingBesideWaits_Tips"); }
+/// An hourglass, `tapped`, tapped while nothing on the board waits for time; it stays. Named as its panel names it;
+/// where a chest shows the clock of one that could start opening, the notice says that it has not begun.
+void NothingWaits(ItemType tapped, bool chestNotBegun);
+/// A clock, `tapped`, tapped while nothing around it waits for time; it stays, not yet running. The same of a chest
+/// beside it that has not begun to open.
+void NothingBesideWaits(ItemType tapped, bool chestNotBegun);
 /// A clock tapped again while it runs.
 inline void BoosterRunning() { Show("Board_BoosterRunning_Tips"); }
 /// What an hourglass did.

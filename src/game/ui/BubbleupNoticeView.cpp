@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace orvale {
 
@@ -409,19 +410,27 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
-    // A short window leaves no room round the board. A notice that sends the player to the orders, as the resting
-    // toolbox's, lies over the item panel, which describes the toolbox just tapped, off its buttons where it can; where
-    // the lesson's box lies over the panel, over the counters of the top bar, which it hides for a moment; never over
-    // the customers and their coins, which it speaks of. The others, the full board's that names the panel's Sell
-    // among them, lie over the top bar: over the customers or a row, even one of covered items, they hid the orders
-    // and the items that the player makes room with.
+    // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
+    // panel, which describes the item just tapped, off its buttons (the full board's names the panel's Sell), drawn a
+    // little smaller where the buttons leave it barely room; one that sends the player to the orders, as the resting
+    // toolbox's, over the buttons too where it must. Only where the lesson's box lies over the panel, over the counters
+    // of the top bar, which it hides for a moment: the level, the energy and the purses are what the player reads as
+    // they make room. Never over the customers and their coins, nor a row, even one of covered items: they hid the
+    // orders and the items that the player makes room with.
     const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
     for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
-        if (!ofTheOrders) break;
+        if (panelPart == PanelPart::Nothing && !ofTheOrders) break;
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(true, panelPart)) keep(part);
-        if (const Rect overThePanel = beside(keepClear); clear(overThePanel, keepClear))
-            return addPos + (overThePanel.min - shown.min);
+        for (const float scale : {1.f, 0.9f, SmallPlate}) {
+            if (!plate && scale != 1) break;
+            const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
+            if (const Rect overThePanel = HintPlacement::Beside(smaller, keepClear, bounds);
+                clear(overThePanel, keepClear)) {
+                if (plate) *plate = scale;
+                return addPos + (overThePanel.Center() - shown.Center());
+            }
+        }
     }
     const std::vector<Rect> counters = TopHudController::ShownCounters();
     const std::optional<Rect> bar = TopHudController::ShownBar();
@@ -489,6 +498,17 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
     return Instance->_toastItems.front()->Where(text);
 }
 
+int BubbleupNoticeView::KindOf(std::string_view text) {
+    // The town's server, or the guild's, that does not answer: whatever the player was doing waits for it alike.
+    static constexpr std::string_view ServerSilent[] = {"MailBox_NetworkFailDescription", "UIGuildChat_WillSend",
+                                                        "UIGuild_NetworkError"};
+    static constexpr std::span<const std::string_view> Kinds[] = {ServerSilent};
+    for (size_t kind = 0; kind < std::size(Kinds); ++kind)
+        for (const std::string_view term : Kinds[kind])
+            if (AppUtils::LocFormat(term) == text) return static_cast<int>(kind);
+    return -1;
+}
+
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
                              std::vector<Rect> alsoClearOf) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
@@ -500,6 +520,11 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         item->shownAt = Clock::RealTime();
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
+    // Notices of one kind, as the several that say in their own words that the town's server does not answer, replace
+    // each other: the newest says what holds now, and a column of them hid what the player was doing.
+    if (const int kind = KindOf(text); kind >= 0)
+        for (const Item& live : std::vector(_liveToasts))
+            if (KindOf(live->Text()) == kind) Retire(live);
     // Any toast that stands over the board while no popup covers it, as the answer to a tap on a customer or on
     // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();

@@ -12,10 +12,11 @@ namespace orvale {
 class BubbleupNoticeItemView;
 
 /// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
-/// the first place. Wherever it is shifted, the newest stands wholly inside the screen, off the texts and buttons
-/// of the popup on top, and off the tutorial's hand, what it points at and Hob's box, even those that come after it. A
-/// text that is showing already is not shown twice: its toast stays where it is and its time starts again. The toasts
-/// go when the player goes to another screen (from the town to a board and back).
+/// the first place; a notice of a kind that says one thing in several words, as that the server does not answer, takes
+/// the place of the one of its kind on show. Wherever it is shifted, the newest stands wholly inside the screen, off
+/// the texts and buttons of the popup on top, and off the tutorial's hand, what it points at and Hob's box, even those
+/// that come after it. A text that is showing already is not shown twice: its toast stays where it is and its time
+/// starts again. The toasts go when the player goes to another screen (from the town to a board and back).
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
@@ -72,6 +73,9 @@ public:
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
+
+    /// The kind of notice that the text is, of those whose several texts replace each other; -1 for any other.
+    static int KindOf(std::string_view text);
 
     void Bind(Refs& refs) override;
     void Start() override;

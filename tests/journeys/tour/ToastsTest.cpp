@@ -145,6 +145,25 @@ TEST(ToastsOnTheWay, ATownToastGoesWithTheTownAndTheBoardsOwnStays) {
     EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText}) << "the board's own toast went";
 }
 
+/// With the server asleep, the guild's chat told three times in three ways that it does not answer, and the column of
+/// them lay over the chat: each takes the place of the one before, while a notice of another kind stays beside them.
+TEST(ToastsOnTheWay, NoticesThatTheServerIsSilentReplaceEachOther) {
+    Driver game{WindowOf(540, 960)};
+    game.StartPastTutorial();
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("LevelNotEnough_Tips_01"));
+    for (const char* term : {"MailBox_NetworkFailDescription", "UIGuildChat_WillSend", "UIGuild_NetworkError"}) {
+        game.Wait(0.3f);
+        BubbleupNoticeView::Toast(AppUtils::LocFormat(term));
+    }
+    game.Wait(0.6f);
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), (std::vector{AppUtils::LocFormat("UIGuild_NetworkError"),
+                                                                      AppUtils::LocFormat("LevelNotEnough_Tips_01")}));
+    int shown = 0;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body) && body->Alpha() > 0.5f) ++shown;
+    EXPECT_EQ(shown, 2);
+}
+
 /// The answer to a tap on the top bar, after a toast of the column's own place: neither lies over the counters, nor
 /// over the other.
 TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
@@ -239,8 +258,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
-    /// it, it may lie over the top bar for a moment, but on none of the customers, their pay, what they ask for or
-    /// their Give, and on no row of the board, not even one of covered items.
+    /// it, it may lie over the item panel's words, but on none of its buttons, none of the counters of the top bar,
+    /// none of the customers, their pay, what they ask for or their Give, and on no row of the board, not even one of
+    /// covered items.
     void ExpectOffTheBoard(const std::string& what) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
@@ -254,12 +274,18 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            for (const char* part : {"itemPanel", "buttonRow", "taskRow"}) {
+            for (const char* part : {"buttonRow", "taskRow"}) {
                 const Ref<Node> node = Targets::Find(part);
                 ASSERT_TRUE(node) << part;
                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                     << "\"" << text << "\" lies on " << part << " (" << what << ")";
             }
+            // Of the item panel, its buttons, such as the Sell that the notice may name: where the board leaves no
+            // room round it, the notice may lie over what the panel says of the item just tapped.
+            for (const Ref<Button>& button : Targets::Find("itemPanel")->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()))
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
+                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
@@ -279,6 +305,10 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 EXPECT_EQ(HintPlacement::OverlapArea(row, place), 0)
                     << "\"" << text << "\" lies on the board's row " << y + 1 << " (" << what << ")";
             }
+            // Nor on the level, the energy and the purses, which the player reads as they make room.
+            for (const Rect& counter : TopHudController::ShownCounters())
+                EXPECT_EQ(HintPlacement::OverlapArea(counter, body->WorldRect()), 0)
+                    << "\"" << text << "\" lies on a counter of the top bar (" << what << ")";
             const Vec2 screen = Canvas::Size();
             EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
                 << "\"" << text << "\" runs off the window (" << what << ")";
@@ -290,7 +320,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
 };
 
 /// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
-/// buttons or the orders over the board, and stands wholly in the window.
+/// buttons, the orders over the board or the counters of the top bar, and stands wholly in the window.
 TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     Json save = Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
     Json settings = save["Settings"];
@@ -446,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                          testing::Values(Window{2256, 1485, "Spanish", true}, Window{810, 1440, "Spanish", true},
                                          Window{2256, 1485, "English", true}, Window{800, 1000, "English", true},
                                          Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
-                                         Window{900, 720, "Spanish", true}, Window{900, 720, "English", true}),
+                                         Window{900, 720, "Spanish", true}, Window{900, 720, "English", true},
+                                         Window{1280, 1005, "Spanish", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.

@@ -38,11 +38,14 @@ void ItemActivation::Tap() {
     }
     // Time that nothing waits for would be thrown away: the hourglass, or the clock, stays for later.
     if (_tap.TimeSkip > 0 && !AnythingWaits()) {
-        BoardToast::NothingWaits();
+        BoardToast::NothingWaits(_record.ItemType, std::ranges::any_of(Items().ItemContents(), CouldBeginOpening));
         return;
     }
     if (_tap.TimeBooster > 0 && !NeighbourWaits()) {
-        BoardToast::NothingBesideWaits();
+        BoardToast::NothingBesideWaits(_record.ItemType,
+                                       std::ranges::any_of(_item.Coord()->GetBoosterArea(), [this](Coord beside) {
+                                           return CouldBeginOpening(Items().Get(beside));
+                                       }));
         return;
     }
     GrantCurrencies();
@@ -102,6 +105,12 @@ bool ItemActivation::AnythingWaits() const {
         return std::ranges::any_of(waits, &IItemProductProgress::Charging) ||
                (other->ProcessAble() && other->TryResolve<IItemTimerChange>());
     });
+}
+
+bool ItemActivation::CouldBeginOpening(const Ref<IItemContent>& item) {
+    // What its clock face says: a closed chest that a tap would start opening.
+    const auto* chest = item && item->Coord() ? item->TryResolve<IItemChest>() : nullptr;
+    return chest && !item->ItemLocal()->IsDisable && chest->ChestState().Value() == ChestState::NotOpen;
 }
 
 bool ItemActivation::NeighbourWaits() const {

@@ -30,6 +30,8 @@ private:
     bool AnythingWaits() const;
     /// Whether an item around it takes a booster's time and waits for time.
     bool NeighbourWaits() const;
+    /// A chest on the board, closed, that a tap would start opening: it shows a clock, but waits for nothing yet.
+    static bool CouldBeginOpening(const Ref<IItemContent>& item);
     /// Flies the item to the counter that it feeds.
     void GetEffect() const;
 

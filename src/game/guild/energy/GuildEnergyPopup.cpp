@@ -1,5 +1,9 @@
 // The guild energy popup: the helps the player's requests received, claimed one by one or all at once.
+#include <cmath>
+
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -20,7 +24,9 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/ServerClock.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -179,6 +185,31 @@ private:
         _emptyArea->SetActive(count == 0);
         _goToRequest->GetNode()->SetActive(count == 0);
         _totalArea->SetActive(count > 0);
+        _requestWait.Clear();
+        if (count > 0) return;
+        ShowRequestWait();
+        Clock::Interval(1).Subscribe(_requestWait, [this] { ShowRequestWait(); });
+    }
+
+    /// A request made less than a day ago, by the server's clock, is the one the guild sees: until the next may be
+    /// made, the button to ask waits, greyed, with the time left, and the empty list says when.
+    void ShowRequestWait() {
+        const TimeSpan left =
+            GuildViewRules::EnergyRequestWaitLeft(_userData->Guild->HelpRequestTime, ServerClock::Now());
+        const bool waiting = MayOpenGuild() && left.Ticks() > 0;
+        _goToRequest->GetNode()->Set("waiting", waiting);
+        const Ref<Label> caption = _goToRequest->GetComponentInChildren<Label>();
+        const Ref<Label> empty = _emptyArea->GetComponentInChildren<Label>();
+        if (!waiting) {
+            caption->SetTerm("UIGuildEnergy_GoToRequest");
+            empty->SetTerm("UIGuildEnergy_Empty");
+            return;
+        }
+        const double seconds = std::ceil(left.TotalSeconds());
+        const std::string time = seconds < 60 ? AppUtils::GetDuration_Sec(static_cast<float>(seconds))
+                                              : AppUtils::GetDuration_Min(static_cast<float>(seconds / 60));
+        caption->SetText(AppUtils::LocFormat("UIGuildEnergy_RequestWait", time));
+        empty->SetText(AppUtils::LocFormat("UIGuildEnergy_EmptyAsked", time));
     }
 
     void ResetClaimAll() {
@@ -233,6 +264,8 @@ private:
     std::vector<Ref<FreeGuildEnergyItemView>> _cells;
     Ref<Node> _lockedPanel, _joinPanel, _energyArea, _emptyArea, _totalArea, _grid;
     Ref<Button> _goToGuild, _claimAll, _goToRequest;
+    /// What counts the wait for the next request down while the popup shows it.
+    Lifetime _requestWait{this};
     Ref<Label> _totalText, _levelText;
     Prefab _cellPrefab;
 };
