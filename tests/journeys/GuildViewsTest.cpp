@@ -443,6 +443,46 @@ TEST_F(GuildScreensJourney, ALineGoesWithATapOnSend) {
     EXPECT_TRUE(game.Shown("chatPage/btnChat"));
 }
 
+/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, and
+/// what goes is what the field showed, in either language.
+TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatItShowed) {
+    const std::string told = AppUtils::LocFormat("UI_TextField_ByteLimit", 100);
+    EXPECT_EQ(told.find("{0}"), std::string::npos);
+    StartAt(6, "Ada");
+    Found("Long Lines");
+    struct Case {
+        std::string typed;
+        size_t keptBytes;
+        bool toldOfLimit;
+    };
+    std::string accents;
+    for (int letter = 0; letter < 60; ++letter) accents += "\u00E9";
+    const Case cases[] = {
+        {std::string(99, 'a'), 99, false},
+        {std::string(130, 'b'), 100, true},
+        // Accented letters take two bytes each: fifty of them fill it, and none is cut in half.
+        {accents, 100, true},
+    };
+    for (const Case& test : cases) {
+        Tap("chatPage/btnChat");
+        game.Type(test.typed);
+        game.Wait(0.3f);
+        const std::string shown = Targets::Find("chatPage/chatField")->GetComponent<TextField>()->Text();
+        EXPECT_EQ(shown.size(), test.keptBytes) << test.typed.size();
+        EXPECT_EQ(Toasted(told), test.toldOfLimit) << test.typed.size();
+        EXPECT_FALSE(ToastedTerm("UI_TextField_Full")) << "the limit was told without its number";
+        Tap("chatPage/btnChatSend");
+        game.Wait(1);
+        int sent = 0;
+        for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+            const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+            if (line && line->Type == ChatType::Right && line->Chat == shown) ++sent;
+        }
+        EXPECT_EQ(sent, 1) << "the line sent is not the one the field showed";
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+}
+
 TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     StartAt(6, "Ada");
     Found("Pier Crew");
