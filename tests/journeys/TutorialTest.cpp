@@ -687,6 +687,30 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
     ExpectText("TUTORIAL_UnlockShopSale");
 }
 
+/// A start cut short right after an item was put by takes the lesson up at the line it had reached, and only at that:
+/// the hand to the crate does not come again; a tick on the line is an answer, as the crate is.
+TEST_F(Tutorial, TheStoragesLineComesBackAfterARestartUntilItIsAnswered) {
+    PlayWithOnly(UnlockShopInven);
+    Obey();
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
+    ExpectText("TUTORIAL_Inventory2");
+    for (int restart = 0; restart < 2; ++restart) {
+        game.Restart();
+        game.OpenBoard();
+        game.Until("ViewGuideDialog");
+        ExpectText("TUTORIAL_Inventory2");
+        EXPECT_FALSE(GuideHandMerge::IsShow()) << "the drag was shown again";
+    }
+    game.Tap("buttonOK");
+    game.UntilGone("ViewGuideDialog");
+    EXPECT_TRUE(Finished(UnlockShopInven));
+    game.Restart();
+    game.OpenBoard();
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "a line came back once answered";
+}
+
 /// The storage's second line asks for a tap on the crate: once the player has opened the storage, it has been done, and
 /// the line does not come back when the storage closes, nor after a restart.
 TEST_F(Tutorial, TheStoragesLineGoesOnceTheCrateIsTapped) {
