@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/TextField.h"
+#include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
@@ -367,6 +368,46 @@ TEST_F(GuildScreensJourney, ALongWordInTheChatBreaksAtTheBubblesWidthAtTheNormal
     EXPECT_LE(lines.Size().x, bubble.Size().x);
     EXPECT_GE(lines.min.y, bubble.min.y - 1);
     EXPECT_LE(lines.max.y, bubble.max.y + 1);
+}
+
+/// The chat's bar, the shop's ribbons and the energy popup's buttons give their captions room at the size that they
+/// are set in, in the language whose texts run longest too: none is shrunk to fit below the captions beside it.
+struct GuildCaptions : testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuildCaptions, testing::Values("English", "Spanish"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(GuildCaptions, TheChatBarTheShopAndTheEnergyKeepTheirCaptionsWhole) {
+    LanguageChoice::Apply(GetParam());
+    const Finally english([] { LanguageChoice::Apply("English"); });
+    Driver game;
+    auto save = PastTheGuildGate("Ada", 6);
+    save->Settings->SelectedLanguage = GetParam();
+    game.StartOn(*save);
+    FoundByTouch(game, "Wide Words");
+    const auto expectWhole = [](const std::string& target) {
+        const Ref<Node> node = Targets::Find(target);
+        ASSERT_TRUE(node) << target;
+        const Ref<Label> label = node->GetComponentInChildren<Label>();
+        ASSERT_TRUE(label) << target;
+        EXPECT_GE(label->FitScale(), 0.99f) << target << ": \"" << label->Text() << "\"";
+    };
+    for (const char* button : {"chatPage/btnChat", "chatPage/energeOn"}) expectWhole(button);
+    game.CloseViews();
+    game.Wait(1);
+    game.Tap("guildShopButton");
+    game.Until("ViewGuildShop/card3");
+    game.Wait(1);
+    for (int card = 1; card <= 3; ++card) expectWhole(Format("ViewGuildShop/card{0}/title{0}", card));
+    game.CloseViews();
+    game.Wait(1);
+    game.Tap("energyBar");
+    game.Until("ViewBuyEnergy/guildEnergyButton");
+    game.Tap("ViewBuyEnergy/guildEnergyButton");
+    game.Until("ViewGuildEnergy/goToRequest");
+    game.Wait(1);
+    for (const char* button : {"goToGuild", "claimAll", "goToRequest"})
+        expectWhole(std::string("ViewGuildEnergy/") + button);
 }
 
 TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
