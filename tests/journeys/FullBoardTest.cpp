@@ -67,6 +67,13 @@ bool Shows(const std::string& text) { return std::ranges::count(BubbleupNoticeVi
 
 bool Toasted(std::string_view term) { return Shows(AppUtils::LocFormat(term)); }
 
+/// A full board's term that sends the player to the panel, as it reads while the panel parts with something only
+/// because the board is full: before the shop opens.
+std::string PanelTerm(std::string_view term) {
+    const bool shopSells = GuideController::Instance && GuideController::Instance->PossibleShopSale();
+    return std::string(term) + (shopSells ? "" : "_WhileFull");
+}
+
 MergeBoardContent& Board() { return *MergeBoardController::Instance->Board(); }
 
 /// The item on the board that the full board's notice of this term on show names for the player to select.
@@ -151,9 +158,9 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
         Use(game, giver);
         // No pair is left, so the notice names only selling, and which item sells: the toolbox beside the items
         // never sells, and a player sent to "an item" tried it first.
-        const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+        const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
         ASSERT_TRUE(named) << Name(giver) << ": " << BubbleupNoticeView::Instance->LiveTexts().front();
-        EXPECT_FALSE(Named("SpaceNotEnough_Tips_02")) << Name(giver);
+        EXPECT_FALSE(Named(PanelTerm("SpaceNotEnough_Tips_02"))) << Name(giver);
         ExpectOffered(game, named->ItemType(), "sellButton");
         game.Wait(4);
     }
@@ -200,7 +207,7 @@ TEST_P(FullBoardSpoken, BeforeTheShopTheNoticeSendsToASaleThatThePanelOffers) {
     game.OpenBoard();
     ASSERT_FALSE(game.Get<GuideController>().PossibleShopSale()) << "the shop is open";
     Use(game, Toolbox);
-    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
     ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
     EXPECT_NE(BubbleupNoticeView::Instance->LiveTexts().front().find(DataItem::GetNameLoc(named->ItemType())),
               std::string::npos);
@@ -219,7 +226,7 @@ TEST_P(FullBoardSpoken, BeforeTheShopTheNoticeSendsToASaleThatThePanelOffers) {
 TEST_F(FullBoard, TheNoticeGoesOnceWhatItNamesIsNoLongerOffered) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     Use(game, Toolbox);
-    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
     ASSERT_TRUE(named);
     Ref<IItemContent> other;
     for (const auto& item : Board().ItemContentManager().ItemContents())
@@ -232,7 +239,7 @@ TEST_F(FullBoard, TheNoticeGoesOnceWhatItNamesIsNoLongerOffered) {
     game.Tap("sellButton");
     game.Wait(0.2f);
     ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 1);
-    EXPECT_FALSE(Named("SpaceNotEnough_Tips_Sell")) << "the notice still names an item to sell";
+    EXPECT_FALSE(Named(PanelTerm("SpaceNotEnough_Tips_Sell"))) << "the notice still names an item to sell";
     game.Tap(Name(*named->Coord()));
     game.Wait(0.2f);
     EXPECT_FALSE(game.Shown("sellButton")) << "with a cell free, nothing sells before the shop opens";
@@ -246,9 +253,10 @@ TEST_F(FullBoard, TheNoticeGoesWhenANewOrderWantsWhatItNames) {
     opened.Clear();
     game.Wait(0.5f);
     Use(game, Toolbox);
-    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
     ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
-    const std::string notice = AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", DataItem::GetNameLoc(named->ItemType()));
+    const std::string notice =
+        AppUtils::LocFormat(PanelTerm("SpaceNotEnough_Tips_Sell"), DataItem::GetNameLoc(named->ItemType()));
     // An order that asks for the named item or for what it merges into.
     std::vector<ItemType> chain{named->ItemType()};
     while (const ItemDesign* next = DataItem::GetDataMergeItem(chain.back())) {
@@ -278,7 +286,7 @@ TEST_F(FullBoard, TheNoticeNamesAMergeOnlyWhileOneIsLeft) {
     game.Wait(0.5f);
     ASSERT_NE(AnyMerge(), "");
     Use(game, Toolbox);
-    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_02");
+    const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_02"));
     ASSERT_TRUE(named);
     ExpectOffered(game, named->ItemType(), "sellButton");
 }
@@ -486,7 +494,8 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
 
     // Any of the pots that fill the board sells; whether two of them merge depends on the board's own chains.
-    const char* notice = AnyMerge().empty() ? "SpaceNotEnough_Tips_Sell" : "SpaceNotEnough_Tips_02";
+    const std::string notice =
+        AnyMerge().empty() ? PanelTerm("SpaceNotEnough_Tips_Sell") : PanelTerm("SpaceNotEnough_Tips_02");
     for (const Coord giver : {generator, chest}) {
         Use(game, giver);
         EXPECT_TRUE(Named(notice)) << Name(giver);
@@ -585,7 +594,7 @@ TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay
         opened.Clear();
         for (const int id : c.orders) opened.Add(id);
         Use(game, Toolbox);
-        const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+        const Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
         ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
         EXPECT_FALSE(std::ranges::count(c.wanted, named->ItemType()) > 0)
             << EnumName(named->ItemType()) << " is named with " << c.orders.size() << " orders open";
@@ -610,7 +619,8 @@ TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay
     game.Wait(0.5f);
     ASSERT_EQ(AnyMerge(), "");
     Use(game, Toolbox);
-    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_WantedSell")) << BubbleupNoticeView::Instance->LiveTexts().front();
+    EXPECT_TRUE(Toasted(PanelTerm("SpaceNotEnough_Tips_WantedSell")))
+        << BubbleupNoticeView::Instance->LiveTexts().front();
 }
 
 /// What the notice may say of each kind of item that fills the last cell beside the toolbox.
@@ -663,15 +673,16 @@ TEST_P(FullBoardKinds, TheNoticeNamesOnlyWhatThePanelOrATapTakesAway) {
         case Said::NotNamed: EXPECT_FALSE(names) << filler.why << ": " << text; break;
         case Said::SoldByThePanel:
             if (names)
-                EXPECT_TRUE(text == AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", name) ||
-                            text == AppUtils::LocFormat("SpaceNotEnough_Tips_02", name))
+                EXPECT_TRUE(text == AppUtils::LocFormat(PanelTerm("SpaceNotEnough_Tips_Sell"), name) ||
+                            text == AppUtils::LocFormat(PanelTerm("SpaceNotEnough_Tips_02"), name))
                     << filler.why << ": " << text;
             break;
     }
     // Whatever it names instead, its panel offers the sale.
-    Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
-    if (!named) named = Named("SpaceNotEnough_Tips_02");
-    ASSERT_TRUE(named || Toasted("SpaceNotEnough_Tips_WantedSell") || Toasted("SpaceNotEnough_Tips_Merge")) << text;
+    Ref<IItemContent> named = Named(PanelTerm("SpaceNotEnough_Tips_Sell"));
+    if (!named) named = Named(PanelTerm("SpaceNotEnough_Tips_02"));
+    ASSERT_TRUE(named || Toasted(PanelTerm("SpaceNotEnough_Tips_WantedSell")) || Toasted("SpaceNotEnough_Tips_Merge"))
+        << text;
     if (named) ExpectOffered(game, named->ItemType(), "sellButton");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/TextField.h"
+#include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
@@ -372,6 +373,46 @@ TEST_F(GuildScreensJourney, ALongWordInTheChatBreaksAtTheBubblesWidthAtTheNormal
     EXPECT_LE(lines.max.y, bubble.max.y + 1);
 }
 
+/// The chat's bar, the shop's ribbons and the energy popup's buttons give their captions room at the size that they
+/// are set in, in the language whose texts run longest too: none is shrunk to fit below the captions beside it.
+struct GuildCaptions : testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuildCaptions, testing::Values("English", "Spanish"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(GuildCaptions, TheChatBarTheShopAndTheEnergyKeepTheirCaptionsWhole) {
+    LanguageChoice::Apply(GetParam());
+    const Finally english([] { LanguageChoice::Apply("English"); });
+    Driver game;
+    auto save = PastTheGuildGate("Ada", 6);
+    save->Settings->SelectedLanguage = GetParam();
+    game.StartOn(*save);
+    FoundByTouch(game, "Wide Words");
+    const auto expectWhole = [](const std::string& target) {
+        const Ref<Node> node = Targets::Find(target);
+        ASSERT_TRUE(node) << target;
+        const Ref<Label> label = node->GetComponentInChildren<Label>();
+        ASSERT_TRUE(label) << target;
+        EXPECT_GE(label->FitScale(), 0.99f) << target << ": \"" << label->Text() << "\"";
+    };
+    for (const char* button : {"chatPage/btnChat", "chatPage/energeOn"}) expectWhole(button);
+    game.CloseViews();
+    game.Wait(1);
+    game.Tap("guildShopButton");
+    game.Until("ViewGuildShop/card3");
+    game.Wait(1);
+    for (int card = 1; card <= 3; ++card) expectWhole(Format("ViewGuildShop/card{0}/title{0}", card));
+    game.CloseViews();
+    game.Wait(1);
+    game.Tap("energyBar");
+    game.Until("ViewBuyEnergy/guildEnergyButton");
+    game.Tap("ViewBuyEnergy/guildEnergyButton");
+    game.Until("ViewGuildEnergy/goToRequest");
+    game.Wait(1);
+    for (const char* button : {"goToGuild", "claimAll", "goToRequest"})
+        expectWhole(std::string("ViewGuildEnergy/") + button);
+}
+
 TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
     StartAt(6, "Ada");
     // The mill's benches are all taken.
@@ -444,6 +485,46 @@ TEST_F(GuildScreensJourney, ALineGoesWithATapOnSend) {
     EXPECT_EQ(sent, 1);
     EXPECT_FALSE(game.Shown("chatPage/chatInput")) << "the field stays open after its line went";
     EXPECT_TRUE(game.Shown("chatPage/btnChat"));
+}
+
+/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, and
+/// what goes is what the field showed, in either language.
+TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatItShowed) {
+    const std::string told = AppUtils::LocFormat("UI_TextField_ByteLimit", 100);
+    EXPECT_EQ(told.find("{0}"), std::string::npos);
+    StartAt(6, "Ada");
+    Found("Long Lines");
+    struct Case {
+        std::string typed;
+        size_t keptBytes;
+        bool toldOfLimit;
+    };
+    std::string accents;
+    for (int letter = 0; letter < 60; ++letter) accents += "\u00E9";
+    const Case cases[] = {
+        {std::string(99, 'a'), 99, false},
+        {std::string(130, 'b'), 100, true},
+        // Accented letters take two bytes each: fifty of them fill it, and none is cut in half.
+        {accents, 100, true},
+    };
+    for (const Case& test : cases) {
+        Tap("chatPage/btnChat");
+        game.Type(test.typed);
+        game.Wait(0.3f);
+        const std::string shown = Targets::Find("chatPage/chatField")->GetComponent<TextField>()->Text();
+        EXPECT_EQ(shown.size(), test.keptBytes) << test.typed.size();
+        EXPECT_EQ(Toasted(told), test.toldOfLimit) << test.typed.size();
+        EXPECT_FALSE(ToastedTerm("UI_TextField_Full")) << "the limit was told without its number";
+        Tap("chatPage/btnChatSend");
+        game.Wait(1);
+        int sent = 0;
+        for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+            const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+            if (line && line->Type == ChatType::Right && line->Chat == shown) ++sent;
+        }
+        EXPECT_EQ(sent, 1) << "the line sent is not the one the field showed";
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
 }
 
 TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {

@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Localization.h"
+#include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/DialogueMessages.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
@@ -685,6 +687,52 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
     game.OpenBoard();
     ExpectAimOn("shopButton");
     ExpectText("TUTORIAL_UnlockShopSale");
+}
+
+/// The task list opens by itself as the post box's scene ends, where the player's next click was meant for the town:
+/// in its first moment it takes no click, which could only close it unseen; once it has stood there, one closes it.
+TEST_F(Tutorial, TheListThatOpensAsASceneEndsTakesNoClickInItsFirstMoment) {
+    constexpr int PostBoxScene = 200001;
+    game.StartOn(*save);
+    game.Wait(1);
+    game.CloseViews();
+    MessageBus::Publish(DialogueFinish{PostBoxScene});
+    game.Until("ViewQuest/close");
+    // Pressed where it is, as a player who has not waited for it: a tap by name waits for the button to take it.
+    const Vec2 close = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewQuest/close")).Center());
+    for (const float after : {0.f, 0.3f}) {
+        game.Wait(after);
+        game.Press(close);
+        game.Wait(0.1f);
+        EXPECT_TRUE(game.Shown("ViewQuest")) << "a click " << after << " s after it came closed it";
+    }
+    game.Wait(1);
+    game.Tap("ViewQuest/close");
+    game.UntilGone("ViewQuest");
+}
+
+/// A start cut short right after an item was put by takes the lesson up at the line it had reached, and only at that:
+/// the hand to the crate does not come again; a tick on the line is an answer, as the crate is.
+TEST_F(Tutorial, TheStoragesLineComesBackAfterARestartUntilItIsAnswered) {
+    PlayWithOnly(UnlockShopInven);
+    Obey();
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
+    ExpectText("TUTORIAL_Inventory2");
+    for (int restart = 0; restart < 2; ++restart) {
+        game.Restart();
+        game.OpenBoard();
+        game.Until("ViewGuideDialog");
+        ExpectText("TUTORIAL_Inventory2");
+        EXPECT_FALSE(GuideHandMerge::IsShow()) << "the drag was shown again";
+    }
+    game.Tap("buttonOK");
+    game.UntilGone("ViewGuideDialog");
+    EXPECT_TRUE(Finished(UnlockShopInven));
+    game.Restart();
+    game.OpenBoard();
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "a line came back once answered";
 }
 
 /// The storage's second line asks for a tap on the crate: once the player has opened the storage, it has been done, and

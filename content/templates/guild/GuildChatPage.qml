@@ -83,17 +83,18 @@ Node {
             align: "center"
             active: false
 
-            SecondaryButton { id: btnChat; width: 440; height: 120; icon: "sign_plus"; term: "UIGuild_ChatHint" }
+            // One caption size for the bar, the clock's too, and room for the longest caption at it.
+            SecondaryButton { id: btnChat; width: 384; height: 120; icon: "sign_plus"; term: "UIGuild_ChatHint"; textSize: 34 }
             IconButton { id: btnEmoticon; width: 120; height: 120; icon: "Emoticon_1"; tone: "gold" }
             Node {
-                width: 332; height: 120
+                width: 388; height: 120
 
                 PrimaryButton {
                     id: energeOn
                     anchors.fill: parent
                     icon: "icon_energy"
                     term: "UIGuildEnergy_Request"
-                    textSize: 30
+                    textSize: 34
 
                     Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
                     // Above the button, pointing down at it, in the room that the lines leave it while it shows.
@@ -123,7 +124,7 @@ Node {
                     tone: "grey"
                     icon: "icon_energy"
                     term: "UIGuildEnergy_Request"
-                    textSize: 30
+                    textSize: 34
                     active: false
 
                     Button { id: btnEnergeDisable; anchors.fill: parent; pressScale: 0.96 }

@@ -49,6 +49,9 @@ struct ToPartWith {
     bool collects = false;
     /// The panel would sell or toss something, but only what is wanted.
     bool onlyWanted = false, wantedSells = false;
+    /// Before the shop opens the panel parts with nothing once a cell is free, so the notice says that it holds only
+    /// while the board is full: a player who merges first and selects later finds no Sell.
+    bool whileFull = false;
 };
 
 /// Whether the panel's Sell would ask the player to confirm the sale of this item first.
@@ -78,6 +81,7 @@ ToPartWith FindToPartWith(MergeBoardContent& board) {
     }
     const Ref<GuideController> gates = GuideController::Instance;
     if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return found;
+    found.whileFull = !gates->PossibleShopSale();
     Ref<IItemContent> cheapest, toss;
     bool wantedSells = false, wantedTossed = false;
     for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
@@ -103,6 +107,11 @@ ToPartWith FindToPartWith(MergeBoardContent& board) {
     return found;
 }
 
+/// The term, or its variant that says the sale or toss holds only while the board is full.
+std::string PanelTerm(std::string_view term, bool whileFull) {
+    return whileFull ? std::string(term) + "_WhileFull" : std::string(term);
+}
+
 }  // namespace
 
 void BoardToast::Show(std::string_view term, float rise) {
@@ -121,13 +130,13 @@ std::string BoardToast::FullBoardText() {
     if (part.named) {
         const char* term = part.sells ? (merge ? "SpaceNotEnough_Tips_02" : "SpaceNotEnough_Tips_Sell")
                                       : (merge ? "SpaceNotEnough_Tips_MergeToss" : "SpaceNotEnough_Tips_Toss");
-        return AppUtils::LocFormat(term, DataItem::GetNameLoc(part.named->ItemType()));
+        return AppUtils::LocFormat(PanelTerm(term, part.whileFull), DataItem::GetNameLoc(part.named->ItemType()));
     }
     if (merge) return AppUtils::LocFormat("SpaceNotEnough_Tips_Merge");
     // With no pair left, parting with something wanted is the only way on: the notice says that it is.
     if (part.onlyWanted)
-        return AppUtils::LocFormat(part.wantedSells ? "SpaceNotEnough_Tips_WantedSell"
-                                                    : "SpaceNotEnough_Tips_WantedToss");
+        return AppUtils::LocFormat(PanelTerm(
+            part.wantedSells ? "SpaceNotEnough_Tips_WantedSell" : "SpaceNotEnough_Tips_WantedToss", part.whileFull));
     return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
 }
 
@@ -160,13 +169,18 @@ bool BoardToast::NamesThePanel(std::string_view text) {
                                           "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss"};
     // The terms' words before the item's name, which is the only part that varies, as a mark stands in for it.
     const std::string mark(1, '\x1f');
-    const bool namesAnItem = std::ranges::any_of(PanelTerms, [&](const char* term) {
+    const auto leads = [&](const std::string& term) {
         const std::string words = AppUtils::LocFormat(term, mark);
         const std::string lead = words.substr(0, words.find(mark));
         return !lead.empty() && text.starts_with(lead) && text.size() > lead.size();
-    });
-    return namesAnItem || text == AppUtils::LocFormat("SpaceNotEnough_Tips_WantedSell") ||
-           text == AppUtils::LocFormat("SpaceNotEnough_Tips_WantedToss");
+    };
+    const auto wanted = [&](const std::string& term) {
+        return text == AppUtils::LocFormat(PanelTerm(term, false)) ||
+               text == AppUtils::LocFormat(PanelTerm(term, true));
+    };
+    const bool namesAnItem = std::ranges::any_of(
+        PanelTerms, [&](const char* term) { return leads(PanelTerm(term, false)) || leads(PanelTerm(term, true)); });
+    return namesAnItem || wanted("SpaceNotEnough_Tips_WantedSell") || wanted("SpaceNotEnough_Tips_WantedToss");
 }
 
 bool BoardToast::SendsToTheOrders(std::string_view text) {

@@ -87,8 +87,12 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     });
     // A field that is full says so as the player fills it, beside it, where the player looks.
     TextField::OnAnyLimitReached().Subscribe(this, [](TextField* field) {
+        // A field held to what a line may take when sent counts bytes, which a player cannot count: the number is
+        // given in plain letters, with why fewer fit once accents or emoji are typed.
         const int characters = field->CharacterLimit();
+        const int bytes = field->GetNode()->Get("byteLimit").AsInt();
         const std::string text = characters > 0 ? AppUtils::LocFormat("UI_TextField_Limit", characters)
+                                 : bytes > 0    ? AppUtils::LocFormat("UI_TextField_ByteLimit", bytes)
                                                 : AppUtils::LocFormat("UI_TextField_Full");
         if (const auto& notices = BubbleupNoticeView::Instance) {
             const std::vector<std::string> live = notices->LiveTexts();

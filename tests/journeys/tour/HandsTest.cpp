@@ -362,7 +362,7 @@ TEST_P(Hands, AndHobsBoxLeaveTheItemPanelInSight) {
     };
     expectInSight("");
     BubbleupNoticeView::Toast(
-        AppUtils::LocFormat("SpaceNotEnough_Tips_02", DataItem::GetNameLoc(ItemType::lansede_xiongbu_01)));
+        AppUtils::LocFormat("SpaceNotEnough_Tips_02_WhileFull", DataItem::GetNameLoc(ItemType::lansede_xiongbu_01)));
     game.Wait(0.5f);
     ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG"));
     expectInSight("beside the full board's message");

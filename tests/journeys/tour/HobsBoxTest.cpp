@@ -494,13 +494,14 @@ void HobsBox::ThroughTheStorageLesson() {
 TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
     LanguageChoice::Apply(GetParam().language);
     game.Start();
-    Autoplayer player(game);
-    player.PlayUntil([] { return GuideController::Instance->IsFinish(TutorialStep::UnlockShopInven); });
     const auto storageLine = [&] {
         if (!game.Shown("ViewGuideDialog/contentBG")) return false;
         const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
         return line == AppUtils::LocFormat("TUTORIAL_Inventory") || line == AppUtils::LocFormat("TUTORIAL_Inventory2");
     };
+    // The lesson ends with its last line answered: the player is stopped as soon as its first comes.
+    Autoplayer player(game);
+    player.PlayUntil(storageLine);
     game.Until(storageLine, "Hob's line on the crate", 10);
     int toolboxes = 0;
     const auto expectInSight = [&](const char* line) {

@@ -216,7 +216,10 @@ TEST_P(FullBoardWords, FitTheirPlateAtTheToastsOwnSize) {
     for (const char* term :
          {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge", "SpaceNotEnough_Tips_Sell",
           "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss", "SpaceNotEnough_Tips_WantedSell",
-          "SpaceNotEnough_Tips_WantedToss", "SpaceNotEnough_Tips_Collect", "SpaceNotEnough_Tips_MergeCollect"}) {
+          "SpaceNotEnough_Tips_WantedToss", "SpaceNotEnough_Tips_Collect", "SpaceNotEnough_Tips_MergeCollect",
+          "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Sell_WhileFull",
+          "SpaceNotEnough_Tips_MergeToss_WhileFull", "SpaceNotEnough_Tips_Toss_WhileFull",
+          "SpaceNotEnough_Tips_WantedSell_WhileFull", "SpaceNotEnough_Tips_WantedToss_WhileFull"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         const std::string text = AppUtils::LocFormat(term, longest);
@@ -335,8 +338,8 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.8f);
     ExpectOffTheBoard("tap");
     // And each of the ways that it says how to make room, the longest in two or three lines.
-    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge",
-                             "SpaceNotEnough_Tips_WantedSell"}) {
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Merge",
+                             "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
@@ -345,7 +348,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     }
     // And where another notice of the board comes after it, which pushes it one place on in the column.
     BubbleupNoticeView::ToastOfTheBoard(
-        AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", AppUtils::LocFormat(NamedItem)));
+        AppUtils::LocFormat("SpaceNotEnough_Tips_Sell_WhileFull", AppUtils::LocFormat(NamedItem)));
     game.Wait(0.3f);
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("Board_TimeSkipped_Tips", 5));
     game.Wait(0.6f);
@@ -406,7 +409,8 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
     ExpectOffTheBoard("last row");
     // And the other ways that it says how to make room, the longest in three lines.
-    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_WantedSell"}) {
+    for (const char* term :
+         {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell_WhileFull", "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));

@@ -7,6 +7,8 @@ Dialog {
     script: "GuildEnergyPopup"
     titleTerm: "UIGuildEnergy_Title"
     tone: "blue"
+    // Wide enough for its three buttons to give their captions the size of the texts above them.
+    panelWidth: 1020
 
     Node {
         id: lockedPanel
@@ -48,9 +50,9 @@ Dialog {
     // One text size for the row, so that the longest caption does not shrink alone.
     HBox {
         spacing: 16
-        SecondaryButton { id: goToGuild; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_GoToGuild" }
-        PrimaryButton { id: claimAll; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_ClaimAll" }
-        PrimaryButton { id: goToRequest; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_GoToRequest"; active: false }
+        SecondaryButton { id: goToGuild; width: 288; height: 120; textSize: 32; term: "UIGuildEnergy_GoToGuild" }
+        PrimaryButton { id: claimAll; width: 288; height: 120; textSize: 32; term: "UIGuildEnergy_ClaimAll" }
+        PrimaryButton { id: goToRequest; width: 288; height: 120; textSize: 32; term: "UIGuildEnergy_GoToRequest"; active: false }
     }
     Component { id: cellPrefab; FreeGuildEnergyItemView {} }
 }

@@ -16,11 +16,11 @@ PackCard {
     Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -30; width: parent.width + 24; height: 64
-        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 28; active: false }
-        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 28; active: false }
-        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
-        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
-        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
+        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 30; active: false }
+        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 30; active: false }
+        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 30; active: false }
+        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 30; active: false }
+        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 30; active: false }
     }
     Node { id: many; width: 1; height: 1; active: false }
     Card {

@@ -176,7 +176,8 @@ void GuideStepProduct::Finish() {
 }
 
 void GuideStepShowClickInventory::Register() {
-    // The lesson is given once, so it waits for a moment at which it can be seen.
+    // The lesson waits for a moment at which it can be seen. It ends with the tap on the crate that its last line asks
+    // for, so a restart before then takes it up again: at the drag, or at that line once something is put by.
     const Ref<Node> button = FindInjected(InjectId::RectTransformInventoryButton);
     _game.Guide.ObsPossibleInventory()
         .WhereTrue()
@@ -184,7 +185,8 @@ void GuideStepShowClickInventory::Register() {
         .Switch([this] { return _game.QuietMoments(); })
         .Where([this, button] { return _game.IsBoardInView() && button->ActiveInHierarchy(); })
         .Where([] { return !GuideHandClick::IsShow(); })
-        .Subscribe(_unfinished, [this] { Finish(); });
+        .First()
+        .Subscribe(_unfinished, [this] { Begin(); });
 }
 
 Ref<IItemContent> GuideStepShowClickInventory::PickItem() const {
@@ -194,11 +196,10 @@ Ref<IItemContent> GuideStepShowClickInventory::PickItem() const {
     return LinqAssistant::Random(items);
 }
 
-void GuideStepShowClickInventory::Finish() {
-    GuideStep::Finish();
-    AnalyticsController::LogEvent_COMPLETE_GUIDE();
+void GuideStepShowClickInventory::Begin() {
+    if (!_game.User.Inventory.empty()) return ShowSafe();
     const Ref<IItemContent> item = PickItem();
-    if (!item) return;
+    if (!item) return Finish();
 
     const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
     GuideHandMerge::Spawn(item->View(), crate);
@@ -210,17 +211,33 @@ void GuideStepShowClickInventory::Finish() {
     MessageBus::Receive<ItemStored>()
         .Where([](const ItemStored& stored) { return stored.Value; })
         .First()
-        .Subscribe(this, [crate] {
+        .Subscribe(_unfinished, [this] {
             GuideHandMerge::Despawn();
             GuideDialog& dialog = GuideDialog::Get();
-            if (dialog.Shows("TUTORIAL_Inventory") || !GuideDialog::ShownBox())
-                dialog.Show("TUTORIAL_Inventory2", true, {crate});
+            if (dialog.Shows("TUTORIAL_Inventory") || !GuideDialog::ShownBox()) ShowSafe();
         });
+}
+
+void GuideStepShowClickInventory::ShowSafe() {
+    const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
+    GuideDialog& dialog = GuideDialog::Get();
+    dialog.Show("TUTORIAL_Inventory2", true, {crate});
+    // A tick on it has read it, as a scene's line: it does not come again.
+    dialog.ObservableClickOK().First().Subscribe(_unfinished, [this] { Finish(); });
     // The line asks for a tap on the crate: once the storage opens it has been done, and the line does not come back
-    // from under the storage.
+    // from under the storage, nor after a restart.
     MessageBus::Receive<UIViewPush>()
         .Where([](const UIViewPush& push) { return push.View && push.View->ViewName() == ViewDB::Inventory; })
-        .Subscribe(this, [] { GuideDialog::Get().Answered("TUTORIAL_Inventory2"); });
+        .First()
+        .Subscribe(_unfinished, [this] {
+            GuideDialog::Get().Answered("TUTORIAL_Inventory2");
+            Finish();
+        });
+}
+
+void GuideStepShowClickInventory::Finish() {
+    GuideStep::Finish();
+    AnalyticsController::LogEvent_COMPLETE_GUIDE();
 }
 
 }  // namespace orvale

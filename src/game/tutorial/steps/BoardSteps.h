@@ -69,7 +69,7 @@ private:
     Lifetime _pointing{this};
 };
 
-/// Shows how to drag an item into the inventory, once that has opened.
+/// Shows how to drag an item into the inventory, once that has opened, and how to get it back.
 class GuideStepShowClickInventory final : public GuideStep {
 public:
     using GuideStep::GuideStep;
@@ -78,6 +78,9 @@ private:
     void Register() override;
     void Finish() override;
     Ref<IItemContent> PickItem() const;
+    void Begin();
+    /// The line that asks for a tap on the crate, which ends the lesson.
+    void ShowSafe();
 };
 
 }  // namespace orvale

@@ -2,6 +2,8 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIView.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/CityMessages.h"
 #include "game/city/SceneGame.h"
@@ -117,6 +119,12 @@ void GuideStepDialogueAfterOpenBoard::Initialize() {
     }
 }
 
+void GuideStepDialogueAfterOpenBoard::HoldPresses(const Ref<UIView>& view) {
+    if (!view) return;
+    for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(true))
+        button->HoldPresses(UIViewController::FreshSeconds);
+}
+
 bool GuideStepDialogueAfterOpenBoard::FirstMergeDone() const {
     return _game.Guide.IsFinish(TutorialStep::Merge_1_GardenToolBox01);
 }
@@ -124,7 +132,13 @@ bool GuideStepDialogueAfterOpenBoard::FirstMergeDone() const {
 Task<> GuideStepDialogueAfterOpenBoard::Run() {
     if (_then == Then::OpenQuestList) {
         GameSoundController::PlayClick();
-        UIViewController::ShowView(ViewDB::Quest);
+        // The list opens by itself as the scene ends, where the player's next click was meant for the town: until it
+        // has grown in and stood a moment, it takes no click, which could only close it unseen.
+        const Ref<UIView> list = UIViewController::ShowView(ViewDB::Quest);
+        HoldPresses(list);
+        co_await NextFrame();
+        co_await WaitUntil([list] { return !list || !list->IsShowing(); });
+        HoldPresses(list);
         co_return;
     }
     const Ref<Node> button = FindInjected(InjectId::RectTransformMainBoardButton);

@@ -5,6 +5,8 @@
 
 namespace orvale {
 
+class UIView;
+
 /// Points at the level while the first level-up waits to be taken.
 class GuideStepLevelUp final : public GuideStep {
 public:
@@ -53,6 +55,8 @@ public:
 private:
     Task<> Run();
     bool FirstMergeDone() const;
+    /// Its buttons, the dimmed screen's among them, take no press for a moment from now.
+    static void HoldPresses(const Ref<UIView>& view);
 
     int _dialogueGroup;
     int _openingQuest;
