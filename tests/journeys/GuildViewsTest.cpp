@@ -343,11 +343,11 @@ TEST_F(GuildScreensJourney, TheNameFieldRefusesAtOnceWhatANameCannotKeepSoTheGui
         TypeInto("inputField_GuildName", std::string(40, '\b'));
         game.Wait(BubbleupNoticeView::LongestDuration);
     }
-    // What stands in the field is the guild's name.
+    // What stands in the field is the guild's name, its run of spaces kept as one as every name is.
     Found("Lemon \U0001F34B Grove");
     ASSERT_TRUE(game.Shown("goPanelGuild"));
     Tap("goPanelGuild/secondTab");
-    EXPECT_EQ(game.Text("txt_Name"), "Lemon  Grove");
+    EXPECT_EQ(game.Text("txt_Name"), "Lemon Grove");
 }
 
 TEST_F(GuildScreensJourney, ALongWordInTheChatBreaksAtTheBubblesWidthAtTheNormalSize) {
