@@ -648,15 +648,17 @@ TEST_F(WorldTest, APressGoesToThePictureUnderTheFingerBeforeANearerBox) {
 }
 
 // A pan draws again only what changed on the screen: what stays on it after each frame is what the whole window
-// draws, at every scale of the desktop, with no edge of a picture or of a tile left where it was. Looked at on a
-// real display, where the window keeps what it drew.
+// draws, at every scale of the desktop, with no edge of a picture or of a tile left where it was. So does a popup's
+// shade that fades in and out over the laid ground, in a window that shows the canvas between bars too: a pixel of
+// the ground that was not drawn again under it would take the shade once more each frame, a dark line between two
+// tiles. Looked at on a real display, where the window keeps what it drew.
 TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
     // Beside other work a frame may come late and be judged half drawn, so it is run by hand alone, never by the
     // checks, whatever display their machine has.
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("ORVALE_LOOK_ON_SCREEN"))
         GTEST_SKIP() << "looked at by hand: DISPLAY and ORVALE_LOOK_ON_SCREEN=1";
     for (const auto& [width, height] :
-         {std::pair{640, 700}, std::pair{365, 650}, std::pair{640, 690}, std::pair{1280, 710}}) {
+         {std::pair{640, 700}, std::pair{365, 650}, std::pair{640, 690}, std::pair{1280, 710}, std::pair{1280, 1004}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Application app({.offscreen = false, .width = width, .height = height});
         DefineTemplate("Lake", R"(import Orvale
@@ -668,6 +670,8 @@ TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
                 Sprite { x: -1.3; y: 0.4; sprite: "ui_disc"; color: "white"; order: 1; scale: 0.7 }
                 Sprite { name: "walker"; x: 0; y: -1; sprite: "ui_disc"; color: "red"; order: 9; scale: 0.3 }
             }
+            Node { name: "shade"; anchors.fill: parent; anchors.margins: -400
+                Rectangle { anchors.fill: parent; color: "#a6231a2b" } }
             Sprite { x: 100; y: 300; width: 500; height: 300; sprite: "ui_panel"; opacity: 0.8 }
             Label { name: "count"; x: 140; y: 1500; width: 300; height: 80; text: "0"; size: 40 }
             })");
@@ -675,6 +679,8 @@ TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
         const Ref<World> world = root->GetComponentInChildren<World>();
         world->SetCameraSize(5);
         Tweens::MoveBy(root->FindDeep("walker"), {0.7f, 0.2f}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+        const Ref<Node> shade = root->FindDeep("shade");
+        shade->SetAlpha(0);
         app.Advance(1);
         QQuickWindow* window = nullptr;
         for (QWindow* top : QGuiApplication::topLevelWindows())
@@ -707,6 +713,8 @@ TEST(WorldScreen, APanLeavesNothingBehindOnTheScreen) {
             if (step % 30 < 20)
                 world->SetCameraPosition(Vec2{std::sin(t * 0.3f) * 37.3f, std::cos(t * 0.21f) * 23.7f} * pixel);
             if (step == 45) world->SetCameraSize(4.3f);
+            // Over the standstill, once the ground is laid, the shade fades in a step at a time and out at once.
+            shade->SetAlpha(step % 30 < 20 ? 0.f : std::min(1.f, static_cast<float>(step % 30 - 19) / 6));
             if (step % 7 == 0) root->FindDeep("count")->GetComponent<Label>()->SetText(step);
             app.Step();
             const QImage shown = onScreen();
