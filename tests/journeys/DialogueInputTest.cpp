@@ -223,6 +223,68 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
                                          Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DoubleClickAsTheLineEnds : public DialogueReadOn, public testing::WithParamInterface<float> {
+protected:
+    DoubleClickAsTheLineEnds() : DialogueReadOn(Window{1280, 1024, "Spanish"}) {}
+};
+
+// A player who double-clicks a typing line just as it finishes by itself sees it whole: the first click seems to have
+// shown the rest, and the second, within the double-click time, does not go past it either.
+TEST_P(DoubleClickAsTheLineEnds, StaysOnTheLine) {
+    constexpr int Last = ChoiceIndex - 1;
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    UntilTypingAt(Last);
+    game.Until([&] { return Whole(); }, "the line typed whole");
+    game.Wait(GetParam());
+    Click(LinePixel(), 0.05f);
+    game.Wait(0.12f);
+    Click(LinePixel(), 0.05f);
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), Last) << "the double-click as the line ended went past it";
+    EXPECT_FALSE(IsChoice()) << "the double-click as the line ended brought the answers";
+    Click(LinePixel(), 0);
+    game.Until([&] { return IsChoice(); }, "the answers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleClickAsTheLineEnds, testing::Values(0.0f, 0.15f, 0.3f));
+
+class DoubleClickAcrossARowChange : public DialogueReadOn {
+protected:
+    DoubleClickAcrossARowChange() : DialogueReadOn(Window{900, 980, "Spanish"}) {}
+};
+
+// A press that begins while the last row is put away (the camera going to the next speaker) and ends on the new row
+// shows it whole; the second click of that double-click does not go past it.
+TEST_F(DoubleClickAcrossARowChange, StaysOnTheNewRow) {
+    constexpr int Next = DialogueController::FirstIndex + 1;
+    Begin();
+    UntilWholeAt(DialogueController::FirstIndex);
+    game.Wait(0.5f);
+    Application& app = game.App();
+    const Vec2 line = LinePixel();
+    FullDialogueView::Instance->TryOffContent();
+    app.MouseDown(line);
+    app.Step();
+    DialogueController::Instance->StartNextDialogue(Group, Next);
+    app.Step();
+    ASSERT_TRUE(Typing()) << "the next row is not typing";
+    app.MouseUp(line);
+    app.Step();
+    EXPECT_TRUE(Whole()) << "the release on the new row did not show it whole";
+    game.Wait(0.1f);
+    Click(line, 0.05f);
+    game.Wait(0.5f);
+    EXPECT_EQ(Index(), Next) << "the double-click's second click went past the new row";
+    Click(line, 0);
+    game.Until([&] { return Index() != Next; }, "the row after");
+    EXPECT_EQ(Index(), Next + 1);
+}
+
 class Answers : public DialogueReadOn {
 protected:
     using DialogueReadOn::DialogueReadOn;
@@ -359,6 +421,44 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
                                          Pick{"Seen", {"", 1.2f, 0.15f, true}, {1366, 768, "English"}},
                                          Pick{"SeenInSpanish", {"", 1.4f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Shape {
+    Window window;
+};
+
+class PortraitsInAScene : public InItsWindow<Shape> {};
+
+// The speakers' portraits come in and stand whole inside the window, as they come in too: none is ever drawn cut by
+// its edge, at any of its shapes.
+TEST_P(PortraitsInAScene, NeverCrossTheWindowsEdge) {
+    Begin();
+    const Rect window{{0, 0}, Canvas::Size()};
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        for (float played = 0; played < 1.5f; played += Application::FrameTime) {
+            for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
+                const Ref<Node> portrait = Targets::Find(Format("ViewFullDialogue/{0}/portrait", talker));
+                if (!portrait) continue;
+                const Rect drawn = Targets::ScreenRect(*portrait);
+                ASSERT_TRUE(window.Contains(drawn.min) && window.Contains(drawn.max))
+                    << talker << " is cut by the window's edge on the line " << index << ", " << played
+                    << " s after it came: " << drawn.min.x << ".." << drawn.max.x << " of " << window.max.x;
+            }
+            game.App().Step();
+        }
+        game.Until([] { return Whole(); }, "the line whole");
+        game.Wait(0.6f);
+        Click(LinePixel(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PortraitsInAScene,
+                         testing::Values(Shape{{900, 980, "Spanish"}}, Shape{{540, 960, "English"}},
+                                         Shape{{320, 568, "English"}}, Shape{{1920, 1080, "English"}},
+                                         Shape{{1024, 600, "Spanish"}}),
+                         [](const auto& info) {
+                             return Format("{0}x{1}", info.param.window.width, info.param.window.height);
+                         });
 
 struct Key : NamedCase {
     /// As typed: a space, or '\n' for Enter.

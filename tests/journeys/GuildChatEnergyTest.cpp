@@ -200,7 +200,7 @@ TEST_F(GuildJourney, TheRequestIsOfferedWhenTheServerWillTakeItWhateverTheDevice
     EXPECT_TRUE(!before || before->Key != after->Key);
 }
 
-TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
+TEST_F(GuildJourney, AHelpGivenOfflineIsPaidAtOnceAndGoesOnceTheGuildCanBeReached) {
     StartInTheLanterns();
     auto& guild = game.Get<GuildController>();
     // Sooner or later a resident asks the guild for energy.
@@ -230,25 +230,33 @@ TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     EXPECT_EQ(game.Text("helpCell/slider"), std::to_string(request->HelpCnt) + "/5");
 
     const int gold = game.Get<UserData>().Gold.Value();
+    const int helped = request->HelpCnt;
     Settings::Override("offline", true);
     AllowErrors();
     game.Tap("helpCell/help");
     game.Wait(12);
-    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold);
-    EXPECT_TRUE(request->AbleHelp);
-    EXPECT_TRUE(game.Get<UserData>().Guild->SetHelps.empty());
-    EXPECT_TRUE(game.Shown("helpCell/help"));
-
-    // Once the guild can be reached, the same button helps and pays.
-    Settings::Override("offline", false);
-    game.Wait(6);
-    game.Tap("helpCell/help");
-    game.Until([&] { return !request->AbleHelp; }, "the help sent");
-    game.Wait(2);
+    // The help waits for the guild, and is the player's meanwhile: paid, and not to be given twice.
+    EXPECT_TRUE(game.Get<ChatController>().Waits(ChatMessageType::HELP_ENERGY));
     EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + GuildChatReqEnergyItemView::HELP_REWARD_COIN);
+    EXPECT_FALSE(request->AbleHelp);
     ASSERT_EQ(game.Get<UserData>().Guild->SetHelps.size(), 1u);
     EXPECT_EQ(game.Get<UserData>().Guild->SetHelps[0].key, request->Key);
     EXPECT_TRUE(game.Shown("helpCell/helpDisabled"));
+
+    // Once the guild can be reached, it goes by itself, once: the request, as the history gives it again, counts it.
+    Settings::Override("offline", false);
+    const auto helps = [&] {
+        for (const auto& [id, entry] : guild.DicGuildChatList()) {
+            if (entry->Key == request->Key && entry->Type == ChatType::EnergyRequest)
+                return std::dynamic_pointer_cast<GuildChatEnergyData>(entry)->HelpCnt;
+        }
+        return -1;
+    };
+    game.Until([&] { return helps() > helped; }, "the help taken");
+    game.Wait(2);
+    EXPECT_EQ(helps(), helped + 1);
+    EXPECT_FALSE(game.Get<ChatController>().Waits(ChatMessageType::HELP_ENERGY));
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + GuildChatReqEnergyItemView::HELP_REWARD_COIN);
 }
 
 TEST_F(GuildJourney, TheChatKeepsTryingWhileTheNetworkIsGoneAndComesBackWithItsHistoryOnceItReturns) {

@@ -10,12 +10,18 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Templates.h"
+#include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/energy/GuildEnergyCells.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/FoundGuild.h"
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
@@ -170,6 +176,80 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
             count += Strings::Contains(row, "txtChat") && Strings::Contains(row, line) ? 1 : 0;
         EXPECT_EQ(count, 1u) << line << " in " << seen;
     }
+}
+
+// What the player does for the guild while its server sleeps, a help for a member's request and a request of their
+// own, is theirs at once and said to wait; nothing of it is lost or asked twice, and it reaches the guild within
+// seconds of the server's waking, with no second tap.
+TEST_F(GuildOutage, AHelpAndARequestMadeWhileTheServerIsSilentGoWithinSecondsOfItsWaking) {
+    // Bramble joins and asks the guild for energy.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\n"
+        "wait 2\nuntil goPanelJoin\nsettle\ntap guildButton\nwait 1.5\ntap goPanelJoin/secondTab\nwait 1\n"
+        "tap btn_SearchGuild\nwait 1\ntap inputFieldGuildName\ntype Quiet\nwait 0.3\ntap ViewGuildSearch/btn_Search\n"
+        "wait 1.5\ntap uiViewGuildSearchList/GuildItemView_0\nwait 1.5\ntap ViewGuildInfo/btn_GuildJoin\nwait 1\n"
+        "tap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\nuntil goPanelGuild\nwait 1\ntap chatPage/btnEnerge\nwait 2\n");
+    auto& guild = game.Get<GuildController>();
+    const auto entryOf = [&](ChatType type) -> std::shared_ptr<GuildChatEnergyData> {
+        for (const auto& [id, entry] : guild.DicGuildChatList()) {
+            if (entry->Type == type) return std::dynamic_pointer_cast<GuildChatEnergyData>(entry);
+        }
+        return nullptr;
+    };
+    game.Until([&] { return entryOf(ChatType::EnergyRequest) != nullptr; }, "Bramble's request", 1e6);
+    const auto request = entryOf(ChatType::EnergyRequest);
+    ASSERT_TRUE(request->AbleHelp);
+    ASSERT_TRUE(game.Shown("chatPage/energeOn"));
+
+    Hang();
+    game.Tap("chatPage/btnEnerge");
+    game.Wait(0.5f);
+    // The chat's list holds such cells; here one stands over the energy popup.
+    UIViewController::ShowView(ViewDB::GuildEnergy);
+    game.Wait(1);
+    const auto popup = UIViewController::CheckView<UIView>(ViewDB::GuildEnergy);
+    ASSERT_TRUE(popup);
+    const auto cell = Instantiate<GuildChatReqEnergyItemView>("GuildChatReqEnergyItemView", popup->GetNode());
+    cell->GetNode()->SetName("helpCell");
+    cell->GetNode()->Set("width", 900);
+    cell->GetNode()->Set("x", 90);
+    cell->GetNode()->Set("y", 800);
+    cell->SetView(request);
+    game.Wait(0.5f);
+    const int gold = game.Get<UserData>().Gold.Value();
+    game.Tap("helpCell/help");
+    const auto helped = std::chrono::steady_clock::now();
+    game.Until([&] { return std::chrono::steady_clock::now() - helped > std::chrono::seconds(12); }, "a while", 1e6);
+    EXPECT_TRUE(Chat().Waits(ChatMessageType::REQ_ENERGY)) << "the request was not kept";
+    EXPECT_TRUE(Chat().Waits(ChatMessageType::HELP_ENERGY)) << "the help was not kept";
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + GuildChatReqEnergyItemView::HELP_REWARD_COIN);
+    EXPECT_TRUE(game.Shown("helpCell/helpDisabled"));
+    EXPECT_FALSE(Toasted("MailBox_NetworkFailDescription"));
+    EXPECT_FALSE(Toasted("UIGuild_NetworkError"));
+    game.CloseViews();
+
+    Continue();
+    const auto woke = std::chrono::steady_clock::now();
+    const auto helps = [&] {
+        const auto now = entryOf(ChatType::EnergyRequest);
+        return now ? now->HelpCnt : -1;
+    };
+    game.Until(
+        [&] {
+            return !Chat().Waits(ChatMessageType::REQ_ENERGY) && !Chat().Waits(ChatMessageType::HELP_ENERGY) &&
+                   entryOf(ChatType::Energy) && helps() == 1;
+        },
+        "both taken", 1e6);
+    const double after = std::chrono::duration<double>(std::chrono::steady_clock::now() - woke).count();
+    std::cout << "The help and the request were taken " << after << " s after the server woke\n";
+    EXPECT_LE(after, NetWorkController::ProbeSeconds + 3);
+    game.Wait(3);
+    int requests = 0;
+    for (const auto& [id, entry] : guild.DicGuildChatList()) requests += entry->Type == ChatType::Energy;
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(helps(), 1);
+    EXPECT_FALSE(Toasted("UIGuildChat_ActionNotSent"));
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + GuildChatReqEnergyItemView::HELP_REWARD_COIN);
 }
 
 TEST_F(GuildOutage, APlayerWhoQuitsRightAfterJoiningStartsWhileTheServerIsSilentInTheirGuild) {

@@ -20,6 +20,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/views/ServerWait.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -498,6 +499,45 @@ TEST_F(SilentServer, WhatWasPlayedWhileTheNetworkWaitedItsLongestReachesTheServe
     const auto copy = ServerCopy();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Gold.Value(), 33);
+}
+
+// A join is the server's to grant, and cannot wait for it: asked while the server sleeps, it is told as unanswered,
+// in words that hold whether or not the server got it; the server that wakes with it takes the player in, and the
+// guild shows them there with no second tap.
+TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWakes) {
+    game.StartPastTutorial();
+    game.StartOn(*PastTheGuildGate("Ada", 8));
+    game.Tap("guildButton");
+    game.Until("secondTab");
+    game.Tap("secondTab");
+    game.Wait(1);
+    game.Tap("btn_SearchGuild");
+    game.Wait(1);
+    game.Tap("inputFieldGuildName");
+    game.Type("Lanterns");
+    game.Wait(0.3f);
+    game.Tap("ViewGuildSearch/btn_Search");
+    game.Wait(1.5f);
+    game.Tap("uiViewGuildSearchList/GuildItemView_0");
+    game.Wait(1.5f);
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
+    Sleep();
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    for (int step = 0; step < 300 && !Toasted("UIGuild_Unanswered"); ++step) Doze(0.1);
+    EXPECT_TRUE(Toasted("UIGuild_Unanswered")) << "the join was not told as unanswered";
+    EXPECT_FALSE(Toasted("error")) << "the join was told as something gone wrong";
+    EXPECT_FALSE(Toasted("UIGuild_NetworkError")) << "the join was told as not sent";
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+
+    Wake();
+    Doze(NetWorkController::ProbeSeconds + 2);
+    game.CloseViews();
+    game.Tap("guildButton");
+    for (int step = 0; step < 100 && GuildIdController::Instance().Id.empty(); ++step) Doze(0.1);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty()) << "the guild does not show the join the server took";
+    game.Until("chatPage/btnEnerge");
 }
 
 }  // namespace

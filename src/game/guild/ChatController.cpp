@@ -593,12 +593,16 @@ Task<bool> ChatController::Send(std::string message, bool isEmotion) {
     }
     if (message.empty() || IsBlank(message)) co_return false;
     message = AppUtils::ByteSubstring(message, 0, MaxMessageBytes);
+    co_return co_await SendKept(ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()});
+}
+
+Task<bool> ChatController::SendKept(ChatMessageData content) {
     _lastKept = false;
     if (GuildIdController::Instance().Id.empty()) co_return false;
-    // The line waits in the list until the server has it, and is sent again after an outage, once.
+    // It waits until the server has it, a line in the list, and is sent again after an outage, once.
     const std::string clientId = Guid::New();
-    _waiting.push_back({clientId, ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()},
-                        ServerClock::Now().ToIso8601(), GuildIdController::Instance().Id});
+    _waiting.push_back(
+        {clientId, std::move(content), ServerClock::Now().ToIso8601(), GuildIdController::Instance().Id});
     KeepWaiting();
     _awaited.insert(clientId);
     co_await SendWaiting();
@@ -648,7 +652,8 @@ Task<> ChatController::SendWaiting() {
         if (!ack) {
             // Refused: the player hears of it, and may send it again.
             if (_awaited.contains(line.clientId)) _refused.insert(line.clientId);
-            else GuildViews::Toast("UIGuildChat_NotSent");
+            else if (IsLine(line)) GuildViews::Toast("UIGuildChat_NotSent");
+            else GuildViews::Toast("UIGuildChat_ActionNotSent");
             continue;
         }
         const Json& written = (*ack)["channel_message_ack"];
@@ -678,6 +683,8 @@ void ChatController::ShowWaiting() {
             return std::ranges::none_of(_waiting, [&](const WaitingLine& line) { return line.clientId == id; });
         }) > 0;
     for (const WaitingLine& line : _waiting) {
+        // A help, a request or a claim that waits is told where it was made, not written into the list.
+        if (!IsLine(line)) continue;
         const std::string key = std::string(WaitingKey) + line.clientId;
         if (list.contains(key)) continue;
         ChannelMessage message;
@@ -694,26 +701,12 @@ void ChatController::ShowWaiting() {
     if (changed) MessageBus::Publish(GuildChatChanged{false});
 }
 
-Task<bool> ChatController::SendContent(ChatMessageData content) {
-    // A line sent while the channel is being joined waits for it rather than opening a second socket.
-    if (_connecting) co_await WaitWhile([this] { return _connecting; });
-    if (!IsConnected() || _channelGuildId.empty()) {
-        // A chat that waits to try the server again does not try it for this: the request is told as not sent.
-        if (IsRetrying()) co_return false;
-        co_await Connect();
-        if (!IsConnected() || _channelGuildId.empty()) co_return false;
-    }
-    const auto ack = co_await Ask("channel_message_send",
-                                  Json::Object({{"group_id", _channelGuildId}, {"content", content.ToText()}}));
-    if (!ack) co_return false;
-    const Json& written = (*ack)["channel_message_ack"];
-    ServerClock::Observe(written["create_time"].StringOr());
-    try {
-        _lastRelayed = ChatMessageData::Parse(written["content"].StringOr()).MessageContent;
-    } catch (const std::exception&) {
-        _lastRelayed = content.MessageContent;
-    }
-    co_return true;
+bool ChatController::IsLine(const WaitingLine& line) {
+    return line.content.MessageType == ChatMessageType::CHAT_MESSAGE;
+}
+
+bool ChatController::Waits(ChatMessageType type) const {
+    return std::ranges::any_of(_waiting, [type](const WaitingLine& line) { return line.content.MessageType == type; });
 }
 
 Task<> ChatController::CheckNotifications() {

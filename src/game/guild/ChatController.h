@@ -79,10 +79,14 @@ public:
     Task<bool> ReadServerClock();
     /// The text of the last line sent, as the server wrote it down (it hides links and words that are not allowed).
     const std::string& LastRelayed() const { return _lastRelayed; }
+    /// A help, an energy request, a package or its claim: as Send, it waits for a chat that cannot reach the server
+    /// (`LastKept`), and goes with the lines once it is back.
     template <class T>
     Task<bool> SendCustomMessage(ChatMessageType messageType, T extraParam) {
-        return SendContent(ChatMessageData{messageType, ToJsonText(extraParam), ProfileImage()});
+        return SendKept(ChatMessageData{messageType, ToJsonText(extraParam), ProfileImage()});
     }
+    /// Whether something of that kind waits to be sent.
+    bool Waits(ChatMessageType type) const;
     Task<> CheckNotifications();
     void LeaveGuild();
     /// The server takes the nickname from the account, so a channel needs nothing.
@@ -99,7 +103,10 @@ public:
     void ShowSavedLines();
 
 private:
-    Task<bool> SendContent(ChatMessageData content);
+    /// Puts it among the waiting lines and sends them: true once the server has it.
+    Task<bool> SendKept(ChatMessageData content);
+    /// A text or an emoticon, which the list shows while it waits.
+    static bool IsLine(const WaitingLine& line);
     /// The server's answer to one request, or nothing when it refused or the socket went.
     Task<std::optional<Json>> Ask(std::string type, Json body);
     /// The seconds that a refusal of pace asks for before the frame comes again; 0 for any other answer.

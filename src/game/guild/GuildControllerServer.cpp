@@ -27,6 +27,13 @@ void ToastTerm(const std::string& key) {
     BubbleupNoticeView::Toast(AppUtils::LocFormat(key), GuildController::GUILD_NOTICE_POS);
 }
 
+/// What to tell of a call to the server that failed: with no network it never left; a server that said nothing may
+/// still have it, and do it when it wakes; otherwise the server's own refusal.
+std::string UnansweredTerm(const std::string& refused) {
+    if (!Network::IsReachable()) return "UIGuild_NetworkError";
+    return NetWorkController::IsNetworkAvailable() ? refused : "UIGuild_Unanswered";
+}
+
 }  // namespace
 
 Task<> GuildController::ReqGuildList(bool hasRecommended) {
@@ -118,7 +125,8 @@ Task<bool> GuildController::ReqCheckUserCanJoin(std::string uid) {
 Task<> GuildController::ReqGuildJoin(std::string guildID) {
     const GuildErrorCode code = co_await Api().JoinGuildAsync(guildID);
     if (code != GuildErrorCode::NONE) {
-        ToastTerm(GetGuildToastMessageKey(code));
+        // A join is the server's to grant, so it cannot wait: the player hears that it did not answer.
+        ToastTerm(code == GuildErrorCode::UNKNOWN ? UnansweredTerm("error") : GetGuildToastMessageKey(code));
         co_return;
     }
     // An open guild takes the player in; a closed one only files the request. The server's own list says which.
@@ -163,7 +171,11 @@ Task<bool> GuildController::ReqGuildLeave() {
     if (!guildInfoData.guild || guildInfoData.guild->UniqueID != id) co_return false;
     const bool lastUser = guildInfoData.listGuildMember.size() == 1;
     const GuildErrorCode code = co_await Api().LeaveGuildAsync(id, lastUser);
-    if (code != GuildErrorCode::SUCCESS) co_return false;
+    // The player is still in the guild, and hears why.
+    if (code != GuildErrorCode::SUCCESS) {
+        ToastTerm(UnansweredTerm(GetGuildToastMessageKey(code)));
+        co_return false;
+    }
     GuildIdController::Instance().SetId("");
     GuildIdController::Instance().SetLogo(0);
     InitGuildInfo();

@@ -39,7 +39,9 @@ Task<> Share(Owner, std::string packKey, StoreReceipt receipt) {
     if (!ChatController::Instance) co_return;
     const bool heard = co_await ChatController::Instance->SendCustomMessage(
         ChatMessageType::BUY_PACKAGE, PackageReqVerifyor(packKey, Guid::New(), receipt.signedReceipt));
-    if (!heard) BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildShop_GiftRefused"));
+    // One that waits for the server goes to the guild once it is back.
+    if (!heard && !(ChatController::Instance && ChatController::Instance->LastKept()))
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildShop_GiftRefused"));
 }
 
 }  // namespace

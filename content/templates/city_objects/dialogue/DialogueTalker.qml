@@ -9,7 +9,8 @@ Node {
     property Item box
     property Item nameTag
     readonly property Item speakerName: nameTag.label
-    property var entrance: [side * 480, 0]
+    // Rises from behind the box as it fades in: from the side, one at the window's edge was cut by it.
+    property var entrance: [0, 60]
 
     script: "DialogueCharacterView"
     x: box.x + (box.width - width) / 2 + side * 290

@@ -77,8 +77,12 @@ void DialogueCharacterView::ChangeExpression(const std::string& picture) {
 
 void DialogueCharacterView::SlideIn() {
     Tweens::Kill(_figure);
+    // It fades in as it comes, never from beyond the window's edge: one seen sliding in from there was seen cut.
+    const float delay = _isMain ? 0 : SlideDuration;
     _figure->SetAnchoredPosition(_entrance);
-    Tweens::AnchoredMove(_figure, {}, SlideDuration).SetEase(Ease::OutCubic).SetDelay(_isMain ? 0 : SlideDuration);
+    _figure->SetAlpha(0);
+    Tweens::AnchoredMove(_figure, {}, SlideDuration).SetEase(Ease::OutCubic).SetDelay(delay);
+    Tweens::Fade(_figure, 1, SlideDuration).SetEase(Ease::OutCubic).SetDelay(delay);
 }
 
 bool DialogueCharacterView::IsNameKnown(const CharacterDesign& character) {

@@ -215,6 +215,7 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
     _textInfo = _textInfo || OpensPlantBook(line);
     _defaultView->Set("narrating", line.Actor.empty());
     _typedAt = std::numeric_limits<double>::lowest();
+    _finishedByItself = false;
     const std::string text = AppUtils::LocFormat(line.DescriptionKey);
     _textWriter.StartWriter(_text, text, DialogueController::Instance->TextSpeed, [this] {
         // A press in the moment after only shows the line (see OnPressDialogue).
@@ -282,6 +283,10 @@ void FullDialogueView::OnPressDialogue() {
     // of a double-click whose first showed it: it does no more.
     if (!_textWriter.CanSkip()) {
         _pressShowedLine = Clock::RealTime() < _typedAt + _wholeFor;
+        // To the player this press showed the line, which finished typing under it: the second click of the
+        // double-click is no more meant to go on than after a press that showed the rest. Only once, so that quick
+        // taps go on all the same.
+        if (_pressShowedLine && std::exchange(_finishedByItself, false)) ArmDoubleClick();
         return;
     }
     // The player sees the whole line while still holding the button, and the release is no second tap: a line that
@@ -293,9 +298,15 @@ void FullDialogueView::OnPressDialogue() {
     MadeWhole(DoubleClickTime);
 }
 
+void FullDialogueView::ArmDoubleClick() {
+    _typedAt = Clock::RealTime();
+    _wholeFor = DoubleClickTime;
+}
+
 void FullDialogueView::MadeWhole(double onlyShownFor) {
     _typedAt = Clock::RealTime();
     _wholeFor = onlyShownFor;
+    _finishedByItself = onlyShownFor < DoubleClickTime;
     // The mark that says a tap goes on comes once one does.
     Clock::After(_row, onlyShownFor, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
 }
@@ -322,6 +333,10 @@ void FullDialogueView::ClickDialogue() {
     // What a tutorial row waits for happens only once, so it must not be spent on completing the text.
     if (_textWriter.CanSkip() && !_forceTutorial) {
         _textWriter.Skip();
+        // A release that came as the row did (a press that began before it, while the last one was put away) showed
+        // it: the double-click's second click, still to come, does not go past it.
+        ArmDoubleClick();
+        _finishedByItself = false;
         return _nextMark->SetActive(true);
     }
     DialogueController& dialogues = *DialogueController::Instance;

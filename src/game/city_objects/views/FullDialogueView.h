@@ -64,6 +64,8 @@ private:
     void OnPressDialogue();
     /// The line is whole: a press in the time after only shows it, and the next mark comes once a tap goes on.
     void MadeWhole(double onlyShownFor);
+    /// A press from now on, for a double-click's time, only shows the line.
+    void ArmDoubleClick();
     void OnClickDialogue();
     /// Space or Enter: what a tap on the line does.
     void OnConfirmKey();
@@ -103,6 +105,8 @@ private:
     /// typing by itself, a double-click's time when a press showed the rest.
     double _typedAt = 0;
     double _wholeFor = 0;
+    /// The line finished typing by itself, and no press has yet been taken as meant to show it.
+    bool _finishedByItself = false;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};

@@ -112,10 +112,14 @@ void GuildChatReqEnergyItemView::SetView(std::shared_ptr<GuildChatEnergyData> da
 Task<> GuildChatReqEnergyItemView::OnHelp() {
     const auto data = _data;
     if (!data || !ChatController::Instance) co_return;
-    const bool sent = co_await ChatController::Instance->SendCustomMessage(
+    const Ref<ChatController> chat = ChatController::Instance;
+    const bool sent = co_await chat->SendCustomMessage(
         ChatMessageType::HELP_ENERGY,
         HelpVerifyor(UidController::Instance().Id(), data->SenderUID, data->RequestMessageKey));
-    if (!sent) {
+    // A help that waits for the server is the player's as one that went: it goes to the guild once the server is back.
+    const bool kept = !sent && chat && chat->LastKept();
+    if (kept) BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildChat_WillSend"));
+    if (!sent && !kept) {
         // Nothing reached the guild, so nothing is paid and the request may be helped again.
         _help->SetInteractable(true);
         BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription"));

@@ -365,9 +365,12 @@ public:
         if (!data || !ChatController::Instance) co_return;
         BtnRecieve->SetInteractable(false);
         goRecieve->SetActive(false);
-        co_await ChatController::Instance->SendCustomMessage(
+        const Ref<ChatController> chat = ChatController::Instance;
+        const bool sent = co_await chat->SendCustomMessage(
             ChatMessageType::BENEFIT_PACKAGE,
             PackageGetVerifyor(data->DataKey, data->SenderUID, data->RequestMessageKey));
+        // The share is the player's once the server has the claim, which waits for it while it is away.
+        if (!sent && chat && chat->LastKept()) GuildViews::Toast("UIGuildChat_WillSend");
     }
 
     /// Grants the guild gift and records the claim with it, before any effect flies, so that a cell shown again

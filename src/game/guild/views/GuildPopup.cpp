@@ -482,15 +482,22 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
 }
 
 Task<> GuildPopup::OnBtnEnergy() {
+    const Ref<ChatController> chat = ChatController::Instance;
+    if (!chat) co_return;
+    // One request waits at a time, as one is open at a time once sent.
+    if (chat->Waits(ChatMessageType::REQ_ENERGY)) {
+        Btn_Energe->SetInteractable(true);
+        co_return ToastOnce("UIGuildChat_WillSend");
+    }
     const std::string key = Guid::New();
-    const bool sent = ChatController::Instance &&
-                      co_await ChatController::Instance->SendCustomMessage(
-                          ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
+    const bool sent = co_await chat->SendCustomMessage(ChatMessageType::REQ_ENERGY,
+                                                       HelpVerifyor(UidController::Instance().Id(), "", key));
+    if (!chat) co_return;
     Btn_Energe->SetInteractable(true);
-    // Only a request that went out is counted; one that could not is told, and may be asked again.
     if (sent) AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(_guildManager->guildInfoData.guild.get());
-    else if (ChatController::Instance && !ChatController::Instance->IsConnected())
-        GuildViews::Toast("UIGuild_NetworkError");
+    // A request asked while the server is away waits for it, and goes by itself.
+    else if (chat->LastKept()) ToastOnce("UIGuildChat_WillSend");
+    else if (!chat->IsConnected()) GuildViews::Toast("UIGuild_NetworkError");
 }
 
 void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
