@@ -337,7 +337,8 @@ Task<NakamaFriendApi::Response> NakamaFriendApi::SendGift(std::string toUserId, 
         co_return co_await Call("send_gift", Json::Object({{"user_id", toUserId}, {"gift_id", giftId}}));
     } catch (const std::exception& error) {
         LogFailure("send gift failed: ", error);
-        co_return Response{NoReply, Json()};
+        const bool unanswered = dynamic_cast<const NoReplyError*>(&error) != nullptr;
+        co_return Response{unanswered ? Response::Unanswered : NoReply, Json()};
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// What every server function answers; a missing key leaves 0 or null.
     struct Response {
+        /// A call that the server may have got but did not answer: whether it was carried out is not known.
+        static constexpr int Unanswered = -2;
         int status_code = 0;
         Json payload;
         ORVALE_FIELDS(status_code, payload)
