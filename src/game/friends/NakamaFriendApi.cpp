@@ -47,6 +47,7 @@ FriendAnswer AnswerOf(std::string_view words, const std::exception& error) {
         if (reply->GrpcStatusCode == ApiResponseException::FailedPrecondition) return {FriendAnswer::TheirListFull};
     }
     LogFailure(words, error);
+    if (dynamic_cast<const NoReplyError*>(&error)) return {FriendAnswer::Unanswered};
     return {FriendAnswer::Failed};
 }
 

@@ -251,6 +251,8 @@ void FriendsItemView::Dialog(const std::string& term) {
 
 Task<> FriendsItemView::ShowRefusal(FriendAnswer answer, bool sending) {
     if (answer.outcome == FriendAnswer::TheirListFull) co_return Dialog("UIFriends_TheirListFull");
+    // The friends' lists, read again as they are every few seconds, show what the server made of it.
+    if (answer.outcome == FriendAnswer::Unanswered) co_return Toast("UIFriends_RequestUnanswered");
     if (answer.outcome != FriendAnswer::ListFull) co_return Toast("MailBox_NetworkFailDescription");
     FriendsDataLocal& local = *_friendsDataLocal;
     co_await _friendsManager->RefreshFriends();
