@@ -47,7 +47,8 @@ FriendAnswer AnswerOf(std::string_view words, const std::exception& error) {
         if (reply->GrpcStatusCode == ApiResponseException::FailedPrecondition) return {FriendAnswer::TheirListFull};
     }
     LogFailure(words, error);
-    if (dynamic_cast<const NoReplyError*>(&error)) return {FriendAnswer::Unanswered};
+    if (const auto* none = dynamic_cast<const NoReplyError*>(&error); none && none->Silent())
+        return {FriendAnswer::Unanswered};
     return {FriendAnswer::Failed};
 }
 
@@ -338,7 +339,8 @@ Task<NakamaFriendApi::Response> NakamaFriendApi::SendGift(std::string toUserId, 
         co_return co_await Call("send_gift", Json::Object({{"user_id", toUserId}, {"gift_id", giftId}}));
     } catch (const std::exception& error) {
         LogFailure("send gift failed: ", error);
-        const bool unanswered = dynamic_cast<const NoReplyError*>(&error) != nullptr;
+        const auto* none = dynamic_cast<const NoReplyError*>(&error);
+        const bool unanswered = none && none->Silent();
         co_return Response{unanswered ? Response::Unanswered : NoReply, Json()};
     }
 }
