@@ -257,7 +257,8 @@ Json Bingo::State(const Event& event, std::string_view groupId, std::string_view
                          {"end_date", DateText(event.end)}});
 }
 
-std::optional<int> Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid) {
+std::optional<int> Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid,
+                                  const std::string& deliveryId) {
     const Event event = Current();
     const Json missions = Card(event, groupId);
     const Json& cell = missions.Items()[mid];
@@ -277,6 +278,10 @@ std::optional<int> Bingo::Deliver(std::string_view groupId, std::string_view use
     ++submits[mid];
     member.Set("submits", IntList(submits));
     member.Set("my_point", member["my_point"].AsInt() + points);
+    if (!deliveryId.empty()) {
+        Json deliveries = member["deliveries"].IsNull() ? Json::Object() : member["deliveries"];
+        member.Set("deliveries", deliveries.Set(deliveryId, points));
+    }
     SaveMember(event, groupId, userId, member);
 
     for (int step = 0; step < Lines; ++step) {
@@ -311,13 +316,20 @@ Json Bingo::Submit(const Call& call) {
     if (!items.IsNull() && !items.IsArray()) throw ApiError(Code::InvalidArgument, "items must be a list");
     const std::string groupId = GuildOfCaller(call);
     if (groupId.empty()) return Reply(NotAllowed);
+    // A delivery sent again, after its answer was lost, is answered as it was the first time and counts once.
+    const std::string deliveryId = call.StringOr("deliveryId").substr(0, MaxClaimId);
+    if (const auto sentIn = EventOf(call); sentIn && !deliveryId.empty()) {
+        const Json member = Member(*sentIn, groupId, call.userId);
+        const Json& counted = member["deliveries"][deliveryId];
+        if (!counted.IsNull()) return Reply(Success, State(*sentIn, groupId, call.userId, counted.AsInt()));
+    }
     const Event event = Current();
     if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
     if (mid < 0 || mid >= Cells || !items.IsArray() || items.Items().size() > MaxItems) return Reply(NotAllowed);
     const Json cell = Card(event, groupId).Items()[mid];
     const auto held = std::ranges::count(items.Items(), cell["goal_id"]);
     if (held < cell["goal_cnt"].AsInt()) return Reply(NotEnoughItems, State(event, groupId, call.userId));
-    const std::optional<int> points = Deliver(groupId, call.userId, mid);
+    const std::optional<int> points = Deliver(groupId, call.userId, mid, deliveryId);
     if (!points) return Reply(NotAllowed, State(event, groupId, call.userId));
     return Reply(Success, State(event, groupId, call.userId, *points));
 }

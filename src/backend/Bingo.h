@@ -41,7 +41,8 @@ public:
     static Event Current();
     /// A guild delivers on its own, as resident guilds do. The points earned; none when the member has delivered to
     /// that cell as often as it asks.
-    std::optional<int> Deliver(std::string_view groupId, std::string_view userId, int mid);
+    std::optional<int> Deliver(std::string_view groupId, std::string_view userId, int mid,
+                               const std::string& deliveryId = {});
 
 private:
     Json PreviewInfo(const Call& call) const;

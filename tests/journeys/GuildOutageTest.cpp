@@ -11,17 +11,20 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Templates.h"
+#include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/guild/energy/GuildEnergyCells.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "support/BoardJourney.h"
 #include "support/FoundGuild.h"
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
@@ -33,6 +36,7 @@ namespace {
 /// A founder with the guild's chat open on a shared server, which then stops answering: it hangs, or is killed.
 struct GuildOutage : testing::Test {
     GuildOutage() {
+        if (!Now.empty()) Calendar::UseVirtual(DateTime::Parse(Now));
         FoundGuild(game, "Ada", "Quiet Pier");
         game.Until([&] { return Chat().IsConnected() && game.Shown("chatPage/btnEmoticon"); }, "the chat open");
     }
@@ -97,7 +101,9 @@ struct GuildOutage : testing::Test {
         std::filesystem::create_directories(Paths::Data());
         return Paths::Data("server-log.txt");
     }();
-    ServerProcess server{"2>> '" + serverLog + "'"};
+    /// The time the server's clock and the game's start at, when a case needs a day of the week; else the wall's.
+    static inline std::string Now;
+    ServerProcess server{"2>> '" + serverLog + "'" + (Now.empty() ? "" : " --now " + Now)};
     Driver game;
     SecondGame bramble{Paths::Data("bramble")};
     bool hung = false;
@@ -386,6 +392,65 @@ TEST_F(GuildOutage, AServerThatIsSlowForAMomentIsWaitedForOnTheWallClock) {
     EXPECT_TRUE(Chat().IsConnected());
     EXPECT_EQ(MyLines(), std::vector<std::string>{"one moment"});
     EXPECT_TRUE(Waiting().empty());
+}
+
+/// The same on a Tuesday, while the week's bingo card runs.
+struct GuildOutageOnTuesday : GuildOutage {
+    static void SetUpTestSuite() { Now = "2026-03-03T12:00:00"; }
+    static void TearDownTestSuite() { Now.clear(); }
+};
+
+TEST_F(GuildOutageOnTuesday, ABingoDeliveryMadeWhileTheServerSleepsCountsOnceAndItsItemsAreNeitherKeptNorLost) {
+    game.CloseViews();
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("ViewGuildBingo"));
+    ASSERT_TRUE(GuildBingoPopup::BingoData);
+    const auto cell = [] { return GuildBingoPopup::BingoData->missionInfo->front(); };
+    const auto type = *EnumFromName<ItemType>(cell().goal_id);
+    const int need = cell().goal_cnt;
+    auto& save = game.Get<UserData>();
+    GiveOnEmptyCells(*save.FindBoard(MergeBoardIdent::Main), type,
+                     need + 1 - GuildBingoPopup::GetMainBoardItemCount(type));
+    ASSERT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), need + 1);
+    const auto& deliveries = save.Guild->BingoData.deliveriesInProgress;
+
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    Hang();
+    game.Tap("bingoSend");
+    // The delivery is with the sleeping server: the items are set aside, neither on the board nor lost.
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 1);
+    game.Until([&] { return Toasted("UIGuildBingo_DeliveryUnanswered"); }, "the delivery unanswered", 1e6);
+    EXPECT_FALSE(game.Shown("ViewDialog")) << "no word of trying again while the outcome is unknown";
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 1) << "the items are not kept as though undelivered";
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].items.size(), static_cast<size_t>(need));
+    EXPECT_EQ(cell().submit_count, 0);
+    game.Restart();
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 1) << "a restart keeps them set aside";
+    ASSERT_EQ(game.Get<UserData>().Guild->BingoData.deliveriesInProgress.size(), 1u);
+
+    Continue();
+    const auto woke = std::chrono::steady_clock::now();
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Until([&] { return game.Get<UserData>().Guild->BingoData.deliveriesInProgress.empty(); },
+               "the delivery settled", 1e6);
+    const double after = std::chrono::duration<double>(std::chrono::steady_clock::now() - woke).count();
+    std::cout << "The delivery was settled " << after << " s after the server woke\n";
+    EXPECT_LE(after, NetWorkController::ProbeSeconds + 3);
+    // The server got the first send and answered the second as the first: one delivery, counted once.
+    EXPECT_EQ(cell().submit_count, 1);
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 1);
+    EXPECT_EQ(GuildBingoPopup::BingoData->my_point, cell().point);
+    game.Wait(2);
+    game.CloseViews();
+    game.Tap("guildBingoButton");
+    game.Wait(3);
+    EXPECT_EQ(cell().submit_count, 1) << "the card as the server has it";
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 1);
 }
 
 }  // namespace

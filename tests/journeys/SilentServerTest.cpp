@@ -27,6 +27,7 @@
 #include "game/ui/Indicator.h"
 #include "platform/Network.h"
 #include "support/FoundGuild.h"
+#include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
 
@@ -538,6 +539,71 @@ TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWake
     for (int step = 0; step < 100 && GuildIdController::Instance().Id.empty(); ++step) Doze(0.1);
     EXPECT_FALSE(GuildIdController::Instance().Id.empty()) << "the guild does not show the join the server took";
     game.Until("chatPage/btnEnerge");
+}
+
+TEST_F(SilentServer, APresentGivenWhileTheServerSleepsIsToldAsUnansweredAndGivenOnceItWakes) {
+    // Ada and Bramble, each on a game of their own, become friends.
+    SecondGame bramble{Paths::Data("second")};
+    bramble.Play("skip 80\ntap friendsButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\nwait 2\n");
+    auto save = Saves::After(80);
+    save->ProfileData->NickName = "";
+    game.StartOn(*save);
+    for (const char* target : {"friendsButton", "nameField"}) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    game.Type("Ada");
+    game.Wait(0.3f);
+    for (const char* target : {"edit", "btnFriendsManaging", "inputFieldFriend"}) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    game.Type("Bramble");
+    game.Wait(0.3f);
+    game.Tap("btnSearch");
+    game.Wait(1);
+    game.Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    game.Wait(1);
+    bramble.Play(
+        "start\ntap friendsButton\nwait 1\ntap btnFriendsManaging\nwait 1\ntap tabRequest\nwait 1.5\n"
+        "tap uiRequestList/FriendsItemView_2/btnAccept\nwait 2\nback\nwait 1\nback\nwait 1\n"
+        "expect friendsButton/dotLabel 1\n");
+    game.CloseViews();
+    game.Settle();
+    game.Wait(11);
+    game.Tap("friendsButton");
+    game.Wait(1);
+    ASSERT_EQ(game.Text("FriendsItemView_0/textUser"), "Bramble");
+
+    // The present goes to a sleeping server: whether it was given is not known, and the player is not told to try
+    // again, nor does a second tap send another.
+    int sends = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(
+        listening, [&](const HttpRequest& request) { sends += request.url.find("send_gift") != std::string::npos; });
+    Sleep();
+    game.Tap("FriendsItemView_0/btnSend");
+    game.Until([] { return Toasted("UIFriends_PresentUnanswered"); }, "the present told as unanswered", 1e6);
+    EXPECT_FALSE(Toasted("MailBox_NetworkFailDescription"));
+    EXPECT_EQ(sends, 1);
+    game.Wait(BubbleupNoticeView::LongestDuration);
+    // The game itself sends it again meanwhile, as the same present; a tap adds none.
+    const int given = game.Get<UserData>().FriendsData->AppEventData.SendPresentCountYesterday;
+    game.Tap("FriendsItemView_0/btnSend");
+    game.Until([] { return Toasted("UIFriends_PresentUnanswered"); }, "the second tap told the same", 1e6);
+    EXPECT_EQ(game.Get<UserData>().FriendsData->AppEventData.SendPresentCountYesterday, given);
+
+    Wake();
+    const auto woke = WallClock::now();
+    game.Until([] { return Toasted("UIFriends_PresentGiven"); }, "the present settled", 1e6);
+    const double after = WallSince(woke);
+    std::cout << "The present was settled " << after << " s after the server woke\n";
+    EXPECT_LE(after, WithinSecondsOfWaking);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("FriendsItemView_0/btnSend"));
+    EXPECT_TRUE(game.Shown("FriendsItemView_0/btnPresentOff"));
+    // One present waits on Bramble's game, beside Ada's friendship: not two.
+    bramble.Play("start\ntap friendsButton\nwait 2\nback\nwait 1\nexpect friendsButton/dotLabel 2\n");
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ FriendAnswer AnswerOf(std::string_view words, const std::exception& error) {
         if (reply->GrpcStatusCode == ApiResponseException::FailedPrecondition) return {FriendAnswer::TheirListFull};
     }
     LogFailure(words, error);
+    if (const auto* none = dynamic_cast<const NoReplyError*>(&error); none && none->Silent())
+        return {FriendAnswer::Unanswered};
     return {FriendAnswer::Failed};
 }
 
@@ -337,7 +339,9 @@ Task<NakamaFriendApi::Response> NakamaFriendApi::SendGift(std::string toUserId, 
         co_return co_await Call("send_gift", Json::Object({{"user_id", toUserId}, {"gift_id", giftId}}));
     } catch (const std::exception& error) {
         LogFailure("send gift failed: ", error);
-        co_return Response{NoReply, Json()};
+        const auto* none = dynamic_cast<const NoReplyError*>(&error);
+        const bool unanswered = none && none->Silent();
+        co_return Response{unanswered ? Response::Unanswered : NoReply, Json()};
     }
 }
 

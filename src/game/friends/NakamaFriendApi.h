@@ -12,7 +12,8 @@ namespace orvale {
 /// How a friend request, or the answer to one, went. True when the server took it; otherwise it tells a full friend
 /// list, of the player's own (or their requests) or of the other player's, from any other failure.
 struct FriendAnswer {
-    enum Outcome { Taken, Failed, ListFull, TheirListFull };
+    /// Unanswered: the server may have got the call but said nothing, so whether it was done is not known.
+    enum Outcome { Taken, Failed, ListFull, TheirListFull, Unanswered };
     Outcome outcome = Failed;
 
     explicit operator bool() const { return outcome == Taken; }
@@ -26,6 +27,8 @@ public:
 
     /// What every server function answers; a missing key leaves 0 or null.
     struct Response {
+        /// A call that the server may have got but did not answer: whether it was carried out is not known.
+        static constexpr int Unanswered = -2;
         int status_code = 0;
         Json payload;
         ORVALE_FIELDS(status_code, payload)

@@ -241,8 +241,9 @@ void GuildController::Init_Bingo() {
 
 Task<> GuildController::TrySetBingoData() {
     GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo());
-    // Reward claims whose answer never arrived are asked after again, with the card at hand.
+    // Reward claims and deliveries whose answer never arrived are asked after again, with the card at hand.
     co_await GuildBingoClaims::Resume(this);
+    co_await GuildBingoClaims::ResumeDeliveries(this);
 }
 
 bool GuildController::IsBingoEmpty() const { return GuildBingoPopup::BingoData == nullptr; }

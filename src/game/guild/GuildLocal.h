@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/foundation/ReactiveNumbers.h"
 #include "game/guild/ChatRecords.h"
 #include "game/guild/bingo/GuildBingoRecords.h"
@@ -39,6 +40,19 @@ struct GuildLocal {
         ORVALE_FIELDS(claimId, bid, rank, lines)
     };
 
+    /// A bingo delivery sent to the server and not yet answered. Its items are off the board from the moment it is
+    /// made, and held here: they count on the card once the server takes it, or go back to the board if it refuses.
+    struct GuildBingoDelivery {
+        /// Sent with the delivery; the server counts a delivery once, however often it is sent.
+        std::string deliveryId;
+        int bid = 0;
+        int mid = 0;
+        /// The board's items as the delivery found them, by type name.
+        std::vector<std::string> sent;
+        std::vector<ItemLocalPtr> items;
+        ORVALE_FIELDS(deliveryId, bid, mid, sent, items)
+    };
+
     /// What the player has been shown of the bingo event `bid`.
     struct GuildBingoData {
         int bid = 0;
@@ -49,8 +63,9 @@ struct GuildLocal {
         int tutorialStep = 0;
         /// Kept whatever the event: a claim of an earlier card is still settled with that card's server.
         std::vector<GuildBingoClaim> claimsInProgress;
+        std::vector<GuildBingoDelivery> deliveriesInProgress;
         ORVALE_FIELDS(bid, clearedMissions, clearedBingos, isEndPopupShowed, isEventParticipated, tutorialStep,
-                      claimsInProgress)
+                      claimsInProgress, deliveriesInProgress)
     };
 
     DateTime HelpRequestTime;

@@ -49,7 +49,7 @@ int64_t LargestReplyOf(std::string_view path) {
 
 Json ReadReply(const HttpRequest& request, const HttpResponse& response) {
     if (response.Ok()) return Json::Parse(response.body);
-    if (response.status == 0) throw NoReplyError(response.error + ": " + request.url);
+    if (response.status == 0) throw NoReplyError(response.error + ": " + request.url, response.silent);
     const Json error = Json::TryParse(response.body).value_or(Json());
     throw ApiResponseException(response.status, error["code"].IntOr(ApiResponseException::Unknown),
                                error["message"].StringOr(response.ErrorText()));

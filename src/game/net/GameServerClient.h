@@ -39,7 +39,12 @@ public:
 /// which may be tried again once the server answers.
 class NoReplyError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit NoReplyError(const std::string& what, bool silent = false) : std::runtime_error(what), _silent(silent) {}
+    /// The server took the connection and then said nothing: it may have the call, and carry it out later.
+    bool Silent() const { return _silent; }
+
+private:
+    bool _silent = false;
 };
 
 /// Logs a call that failed: as an error, except a call that got no reply, which is an outage and no fault of the

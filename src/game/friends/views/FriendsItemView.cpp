@@ -17,6 +17,7 @@
 #include "game/friends/views/FriendsManagingPopup.h"
 #include "game/friends/views/FriendsPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 #include "game/net/views/ServerWait.h"
@@ -62,6 +63,12 @@ std::shared_ptr<UserModel> UserOf(const IFriendData& row) {
 
 /// The rows whose tap waits for the server's answer, whichever cell shows them meanwhile.
 std::set<std::string>& Asking() {
+    static std::set<std::string> rows;
+    return rows;
+}
+
+/// The friends given a present that the server has not answered yet.
+std::set<std::string>& PresentsUnanswered() {
     static std::set<std::string> rows;
     return rows;
 }
@@ -244,6 +251,8 @@ void FriendsItemView::Dialog(const std::string& term) {
 
 Task<> FriendsItemView::ShowRefusal(FriendAnswer answer, bool sending) {
     if (answer.outcome == FriendAnswer::TheirListFull) co_return Dialog("UIFriends_TheirListFull");
+    // The friends' lists, read again as they are every few seconds, show what the server made of it.
+    if (answer.outcome == FriendAnswer::Unanswered) co_return Toast("UIFriends_RequestUnanswered");
     if (answer.outcome != FriendAnswer::ListFull) co_return Toast("MailBox_NetworkFailDescription");
     FriendsDataLocal& local = *_friendsDataLocal;
     co_await _friendsManager->RefreshFriends();
@@ -283,10 +292,16 @@ Task<> FriendsItemView::OnSendGiftButtonClicked() {
     if (!FriendsController::CanGive(*saved, *_friendsDataLocal)) co_return;
     auto asking = AskServer(row->UniqueID);
     if (!asking) co_return;
+    // A present the server has not answered yet is sent again by itself once it answers: not by a second tap.
+    if (PresentsUnanswered().contains(row->UniqueID)) co_return Toast("UIFriends_PresentUnanswered");
     // The day's count goes up before the server answers; a failed send leaves it raised.
     ++_friendsDataLocal->AppEventData.SendPresentCountYesterday;
     const auto [ok, code] = co_await NakamaFriendService::Instance().SendGiftToUser(UserOf(*row), GiftId);
     asking.reset();
+    if (!ok && code == NakamaFriendApi::Response::Unanswered) {
+        Toast("UIFriends_PresentUnanswered");
+        co_return SettlePresentWhenAnswered(*_friendsManager, *_friendsDataLocal, row);
+    }
     if (!ok) co_return Toast("MailBox_NetworkFailDescription");
     saved->AddInteraction(Give(), true);
     if (!self || data != row) co_return;
@@ -295,6 +310,36 @@ Task<> FriendsItemView::OnSendGiftButtonClicked() {
     if (dataChanged) dataChanged(data);
     SendEffectAsync();
     if (IsMyList()) _uiViewFriendsBaseList->OnRowsChanged();
+}
+
+void FriendsItemView::SettlePresentWhenAnswered(FriendsController& owner, FriendsDataLocal& local,
+                                                std::shared_ptr<IFriendData> row) {
+    PresentsUnanswered().insert(row->UniqueID);
+    // Sent again under the same day's present: a server that took the first answers that it was given already,
+    // with the day's list, so that it is given once whichever send reached it.
+    NetWorkController::RetryAfterWaits(&owner, [&owner, &local, row] { return ResendPresent(&owner, local, row); });
+}
+
+Task<bool> FriendsItemView::ResendPresent(Owner, FriendsDataLocal& local, std::shared_ptr<IFriendData> row) {
+    const auto [ok, code] = co_await NakamaFriendService::Instance().SendGiftToUser(UserOf(*row), GiftId);
+    if (code == NakamaFriendApi::Response::Unanswered) co_return false;
+    PresentsUnanswered().erase(row->UniqueID);
+    const auto me = NakamaFriendService::Instance().GetMyUserModel();
+    const bool given = ok || (code == NakamaFriendService::AlreadyGivenStatus && me &&
+                              std::ranges::count(me->GiftRecipients, row->UniqueID) > 0);
+    if (!given) {
+        Toast("UIFriends_PresentRefused");
+        co_return true;
+    }
+    if (const auto saved = local.MyList.GetOr(row->UniqueID)) saved->AddInteraction(Give(), true);
+    Toast("UIFriends_PresentGiven");
+    for (const Ref<FriendsItemView>& cell : Cells()) {
+        if (!cell || !cell->data || cell->data->UniqueID != row->UniqueID) continue;
+        cell->UpdateFamiliarity();
+        cell->SetButtons();
+        if (cell->IsMyList()) cell->_uiViewFriendsBaseList->OnRowsChanged();
+    }
+    co_return true;
 }
 
 Task<> FriendsItemView::OnGetGiftButtonClicked() {

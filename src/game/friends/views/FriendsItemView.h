@@ -50,6 +50,11 @@ public:
     /// The row's tap waits for the server's answer until the scope ends: its buttons, in whichever cell shows it,
     /// stand greyed with a spinner and take no tap. Nothing when the row waits already.
     static std::optional<Finally> AskServer(const std::string& id);
+    /// Sends a present the server did not answer again once it answers, and shows the row as its answer says.
+    static void SettlePresentWhenAnswered(FriendsController& owner, FriendsDataLocal& local,
+                                          std::shared_ptr<IFriendData> row);
+    /// One send of it again: true once the server answered.
+    static Task<bool> ResendPresent(Owner owner, FriendsDataLocal& local, std::shared_ptr<IFriendData> row);
     /// Presents taken for the friends popup's bar whose answer came after the popup had gone.
     static void CountPresentsTaken(FriendsDataLocal& local, int count);
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
+#include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
@@ -20,6 +21,11 @@ constexpr int Success = 200;
 constexpr int RankClaimed = 8005;
 
 std::vector<GuildLocal::GuildBingoClaim> NoClaims;
+std::vector<GuildLocal::GuildBingoDelivery> NoDeliveries;
+
+std::shared_ptr<MergeBoardLocal> MainBoard() {
+    return UserData::Instance ? UserData::Instance->FindBoard(MergeBoardIdent::Main) : nullptr;
+}
 
 bool Confirms(const std::string& claimId, const std::string& paidClaimId) {
     return !claimId.empty() && claimId == paidClaimId;
@@ -153,6 +159,68 @@ Task<> GuildBingoClaims::Resume(Owner owner) {
             GuildBingoPopup::SetGuildBingoData(reply.data);
         if (SettleLine(claim.claimId, reply)) Log::Info("a bingo line claimed before was granted now");
     }
+}
+
+std::vector<GuildBingoClaims::Delivery>& GuildBingoClaims::DeliveriesInProgress() {
+    if (!UserData::Instance || !UserData::Instance->Guild) {
+        NoDeliveries.clear();
+        return NoDeliveries;
+    }
+    return UserData::Instance->Guild->BingoData.deliveriesInProgress;
+}
+
+std::optional<GuildBingoClaims::Delivery> GuildBingoClaims::BeginDelivery(int bid, int mid,
+                                                                          std::vector<std::string> sent,
+                                                                          std::vector<ItemLocalPtr> items) {
+    if (!UserData::Instance || !UserData::Instance->Guild) return std::nullopt;
+    Delivery delivery{
+        .deliveryId = Guid::New(), .bid = bid, .mid = mid, .sent = std::move(sent), .items = std::move(items)};
+    DeliveriesInProgress().push_back(delivery);
+    // Off the board and into the delivery in one save, before the request leaves: whatever becomes of the reply,
+    // the items are either counted or given back.
+    SaveNow();
+    return delivery;
+}
+
+Task<GuildBingoSubmitResponse> GuildBingoClaims::SendDelivery(Owner, Delivery delivery) {
+    co_return co_await NetWorkController::AsyncPost<GuildBingoSubmitResponse>(
+        GuildBingoSubmitRequest(delivery.mid, std::move(delivery.sent), delivery.bid, delivery.deliveryId));
+}
+
+GuildBingoClaims::Outcome GuildBingoClaims::SettleDelivery(const std::string& deliveryId,
+                                                           const GuildBingoSubmitResponse& reply) {
+    auto& deliveries = DeliveriesInProgress();
+    const auto found =
+        std::ranges::find_if(deliveries, [&](const Delivery& each) { return each.deliveryId == deliveryId; });
+    if (found == deliveries.end() || reply.code == 0) return Outcome::Unknown;
+    const Delivery delivery = *found;
+    deliveries.erase(found);
+    const bool counted = reply.code == Success;
+    if (!counted) {
+        // Refused: the items come back, into the board's waiting stack, whatever room the board has now.
+        if (const auto board = MainBoard()) {
+            for (const auto& item : delivery.items) board->InsertStackLast(item);
+        } else {
+            Log::Warning("the items of a refused bingo delivery have no board to go back to");
+        }
+    }
+    SaveNow();
+    return counted ? Outcome::Counted : Outcome::Returned;
+}
+
+Task<bool> GuildBingoClaims::ResumeDeliveries(Owner owner, std::vector<Outcome>* settled) {
+    const std::vector<Delivery> deliveries = DeliveriesInProgress();
+    bool answered = true;
+    for (const Delivery& delivery : deliveries) {
+        const auto reply = co_await SendDelivery(owner, delivery);
+        if (reply.data && GuildBingoPopup::BingoData && reply.data->bid == GuildBingoPopup::BingoData->bid &&
+            GuildBingoPopup::IsWellFormed(*reply.data))
+            GuildBingoPopup::SetGuildBingoData(reply.data);
+        const Outcome outcome = SettleDelivery(delivery.deliveryId, reply);
+        if (outcome == Outcome::Unknown) answered = false;
+        else if (settled) settled->push_back(outcome);
+    }
+    co_return answered;
 }
 
 }  // namespace orvale

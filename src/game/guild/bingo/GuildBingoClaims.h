@@ -36,6 +36,22 @@ public:
     /// Asks the server after every claim still in progress; a second caller waits for the running round.
     static Task<> Resume(Owner owner);
 
+    using Delivery = GuildLocal::GuildBingoDelivery;
+    enum class Outcome { Unknown, Counted, Returned };
+
+    static std::vector<Delivery>& DeliveriesInProgress();
+    /// Records a delivery to the cell `mid` of the `items` just taken off the main board (`sent`: the board's items
+    /// before), and saves, before the delivery leaves. None without a save.
+    static std::optional<Delivery> BeginDelivery(int bid, int mid, std::vector<std::string> sent,
+                                                 std::vector<ItemLocalPtr> items);
+    static Task<GuildBingoSubmitResponse> SendDelivery(Owner owner, Delivery delivery);
+    /// Settles a delivery with the server's reply: taken, its items are gone for good; refused, they go back to the
+    /// board. Without an answer the delivery and its items stay in the save.
+    static Outcome SettleDelivery(const std::string& deliveryId, const GuildBingoSubmitResponse& reply);
+    /// Sends every delivery still in progress again; true once each has an answer. What each answer did, in
+    /// `settled`.
+    static Task<bool> ResumeDeliveries(Owner owner, std::vector<Outcome>* settled = nullptr);
+
 private:
     static void Grant(const Claim& claim, const std::vector<int>& steps);
     static void Forget(const std::string& claimId);

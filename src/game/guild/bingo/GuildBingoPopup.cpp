@@ -215,7 +215,8 @@ bool GuildBingoPopup::IsMissionClearable(const GuildBingoData::MissionInfo* miss
     return (type ? GetMainBoardItemCount(*type) : 0) >= mission->goal_cnt;
 }
 
-bool GuildBingoPopup::RemoveMainBoardItem(const std::string& itemType, int itemCount) {
+bool GuildBingoPopup::RemoveMainBoardItem(const std::string& itemType, int itemCount,
+                                          std::vector<ItemLocalPtr>* removed) {
     const auto board = MainBoard();
     const auto type = EnumFromName<ItemType>(itemType);
     if (!board || !type || *type == ItemType::None) return false;
@@ -229,7 +230,7 @@ bool GuildBingoPopup::RemoveMainBoardItem(const std::string& itemType, int itemC
         lastRow = y;
         ++found;
     }
-    const bool took = MergeBoardLocalExtensions::RemoveBoardNormalItem(board, {{*type, itemCount}});
+    const bool took = MergeBoardLocalExtensions::RemoveBoardNormalItem(board, {{*type, itemCount}}, removed);
     if (took) MessageBus::Publish(ItemRemove{});
     try {
         if (BingoData)

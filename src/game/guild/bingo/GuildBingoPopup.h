@@ -4,6 +4,7 @@
 #include "engine/core/Stream.h"
 #include "engine/core/Task.h"
 #include "game/foundation/ItemType.h"
+#include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoRecords.h"
 #include "game/ui/BasePopup.h"
 
@@ -75,7 +76,8 @@ public:
     static std::vector<std::string> GetMainBoardItemList();
     static bool IsMissionClearable(const GuildBingoData::MissionInfo* mission);
     /// Takes delivered items off the main board, row by row, whether or not it is on screen.
-    static bool RemoveMainBoardItem(const std::string& itemType, int itemCount);
+    static bool RemoveMainBoardItem(const std::string& itemType, int itemCount,
+                                    std::vector<ItemLocalPtr>* removed = nullptr);
 
     // The server calls; each stores the card a reply carries before it looks at the code. They end with `owner`.
     static Task<PostResult> PostGuildBingoInfo(Owner owner);
@@ -129,6 +131,11 @@ private:
     /// One try of each: true once the server answered, with the page or with a refusal.
     Task<bool> ReadCardAgain();
     Task<bool> ReadRankingAgain();
+    /// Sends the deliveries that got no answer again, on the network's waits, until each is answered.
+    Task<> SettleDeliveriesWhenAnswered();
+    Task<bool> SendDeliveriesAgain();
+    /// Tells the player what the server's answer did with a delivery they were told was not yet answered.
+    void ShowSettled(const std::vector<GuildBingoClaims::Outcome>& settled);
     /// Runs `read` again on the network's waits until it is answered, unless such a run is under way (`reading`).
     Task<> ReadWhenAnswered(bool& reading, Task<bool> (GuildBingoPopup::*read)());
     void OnMissionSendButtonClicked();
@@ -172,6 +179,7 @@ private:
     bool _isShowEndPopup = false;
     bool _readingCard = false;
     bool _readingRanking = false;
+    bool _sendingDeliveries = false;
     int _selectedMid = -1;
     DateTime _postGuildBingoInfoAvailableTime;
     DateTime _postGuildBingoRankAvailableTime;

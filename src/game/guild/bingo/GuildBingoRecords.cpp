@@ -21,12 +21,15 @@ GuildBingoRankRequest::GuildBingoRankRequest()
       uid(UidController::Instance().Id()),
       groupId(GuildIdController::Instance().Id) {}
 
-GuildBingoSubmitRequest::GuildBingoSubmitRequest(int mid, std::vector<std::string> items)
+GuildBingoSubmitRequest::GuildBingoSubmitRequest(int mid, std::vector<std::string> items, std::optional<int> bid,
+                                                 std::string deliveryId)
     : IRequest(Endpoint("guildBingo/submit")),
       uid(UidController::Instance().Id()),
       groupId(GuildIdController::Instance().Id),
       mid(mid),
-      items(std::move(items)) {}
+      items(std::move(items)),
+      bid(bid),
+      deliveryId(std::move(deliveryId)) {}
 
 GuildBingoRewardBingoRequest::GuildBingoRewardBingoRequest(int step, std::optional<int> bid, std::string claimId)
     : IRequest(Endpoint("guildBingo/rewardBingo")),

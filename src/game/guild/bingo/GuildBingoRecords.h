@@ -106,13 +106,18 @@ struct GuildBingoRankRequest : IRequest {
 };
 
 struct GuildBingoSubmitRequest : IRequest {
-    GuildBingoSubmitRequest(int mid, std::vector<std::string> items);
+    GuildBingoSubmitRequest(int mid, std::vector<std::string> items, std::optional<int> bid = {},
+                            std::string deliveryId = {});
     std::string uid;
     std::string groupId;
     int mid = 0;
     /// Every normal item of the main board, by type name, one entry per item.
     std::vector<std::string> items;
-    ORVALE_FIELDS(uid, groupId, mid, items, Inherited<IRequest>(this))
+    /// The card the delivery was made on, and the delivery's own id: sent again, it counts once and is answered
+    /// as the first time.
+    std::optional<int> bid;
+    std::string deliveryId;
+    ORVALE_FIELDS(uid, groupId, mid, items, bid, deliveryId, Inherited<IRequest>(this))
 };
 
 struct GuildBingoRewardBingoRequest : IRequest {

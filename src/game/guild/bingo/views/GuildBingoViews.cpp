@@ -547,6 +547,8 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
         }
         if (result == PostResult::Success || result == PostResult::EventEnd) {
             RefreshBingoView();
+            // Deliveries whose answer was lost are sent again now that the server answers.
+            if (!GuildBingoClaims::DeliveriesInProgress().empty()) SettleDeliveriesWhenAnswered();
         } else if (IsOutage(result)) {
             outage = true;
         } else {
@@ -586,9 +588,35 @@ Task<bool> GuildBingoPopup::ReadCardAgain() {
     if (result == PostResult::Success || result == PostResult::EventEnd) {
         // Reward claims whose answer was lost in the outage are asked after again, with the card at hand.
         co_await GuildBingoClaims::Resume(this);
+        if (!GuildBingoClaims::DeliveriesInProgress().empty()) SettleDeliveriesWhenAnswered();
         RefreshBingoView();
     }
     co_return true;
+}
+
+Task<> GuildBingoPopup::SettleDeliveriesWhenAnswered() {
+    return ReadWhenAnswered(_sendingDeliveries, &GuildBingoPopup::SendDeliveriesAgain);
+}
+
+Task<bool> GuildBingoPopup::SendDeliveriesAgain() {
+    std::vector<GuildBingoClaims::Outcome> settled;
+    const bool answered = co_await GuildBingoClaims::ResumeDeliveries(this, &settled);
+    ShowSettled(settled);
+    co_return answered;
+}
+
+void GuildBingoPopup::ShowSettled(const std::vector<GuildBingoClaims::Outcome>& settled) {
+    if (settled.empty()) return;
+    const bool returned = std::ranges::count(settled, GuildBingoClaims::Outcome::Returned) > 0;
+    BubbleupNoticeView::Toast(
+        AppUtils::LocFormat(returned ? "UIGuildBingo_DeliveryReturned" : "UIGuildBingo_DeliveryCounted"));
+    if (BingoData) {
+        _userData->BingoMyPoint.SetValue(BingoData->my_point);
+        _userData->BingoPoint.SetValue(BingoData->total_point);
+    }
+    if (!returned) _userData->Guild->BingoData.isEventParticipated = true;
+    RefreshBingoView();
+    SetOn(_redPoint, RedCount() > 0);
 }
 
 Task<> GuildBingoPopup::ReadRankingWhenAnswered() {
@@ -760,22 +788,36 @@ void GuildBingoPopup::OnMissionSendButtonClicked() { Deliver(); }
 Task<> GuildBingoPopup::Deliver() {
     const auto* selected = SelectedMission();
     if (!BingoData || !selected || !IsMissionClearable(selected)) co_return;
-    // The items go only once the server has the delivery; a second tap meanwhile delivers nothing.
+    // A second tap meanwhile delivers nothing.
     const auto waiting = ServerWait::Hold(_btnMissionSend);
     if (!waiting) co_return;
-    const int mid = selected->mid;
-    const std::string goal = selected->goal_id;
-    const int goalCount = selected->goal_cnt;
-    const PostResult result = co_await PostGuildBingoSubmit(this, mid, GetMainBoardItemList());
-    if (result == PostResult::Disconnected || result == PostResult::Fail) {
+    if (IsInternetNotReachable()) {
+        // Nothing leaves, and the items stay on the board.
         ShowNetworkDialog();
         co_return;
     }
-    if (result == PostResult::EventEnd) {
+    const int mid = selected->mid;
+    // The items leave the board with the delivery and are held in the save until the server answers it: they are
+    // counted on the card, or come back, never both and never neither.
+    std::vector<std::string> sent = GetMainBoardItemList();
+    std::vector<ItemLocalPtr> taken;
+    if (!RemoveMainBoardItem(selected->goal_id, selected->goal_cnt, &taken)) co_return;
+    const auto delivery = GuildBingoClaims::BeginDelivery(BingoData->bid, mid, std::move(sent), std::move(taken));
+    if (!delivery) co_return;
+    const auto reply = co_await GuildBingoClaims::SendDelivery(this, *delivery);
+    if (reply.data && reply.data->missionInfo && IsWellFormed(*reply.data)) SetGuildBingoData(reply.data);
+    const auto outcome = GuildBingoClaims::SettleDelivery(delivery->deliveryId, reply);
+    if (outcome == GuildBingoClaims::Outcome::Unknown) {
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildBingo_DeliveryUnanswered"));
+        RefreshBingoView();
+        SettleDeliveriesWhenAnswered();
+        co_return;
+    }
+    if (outcome == GuildBingoClaims::Outcome::Returned) {
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildBingo_DeliveryReturned"));
         RefreshBingoView();
         co_return;
     }
-    RemoveMainBoardItem(goal, goalCount);
     // The delivery counts for the end of the event before the save is written, so that a crash cannot lose it.
     _userData->Guild->BingoData.isEventParticipated = true;
     SaveNow();
