@@ -213,6 +213,15 @@ constexpr const char* ClientProperty = "orvaleClient";
 /// The path of the chat's handshake.
 constexpr QByteArrayView ChatPath = "/ws";
 
+/// A Host header's value as a URL's authority can hold it: a name, an address or a bracketed one, and a port.
+bool IsHostName(QByteArrayView value) {
+    static constexpr std::string_view Allowed = "-._~!$&'()*+,;=:%[]";
+    return !value.isEmpty() && std::ranges::all_of(value, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               Allowed.find(c) != std::string_view::npos;
+    });
+}
+
 /// The property of a socket that came through the trusted proxy, whatever its first line named.
 constexpr const char* ProxiedProperty = "orvaleProxied";
 
@@ -946,6 +955,8 @@ private:
                          .headers = {{PeerHeader, ClientOf(*_socket).toStdString()}}};
         std::optional<qint64> length;
         bool upgrade = false, hasKey = false, hasVersion = false, otherVersion = false;
+        int hosts = 0;
+        bool goodHost = false;
         QByteArray connection;
         // A NUL is in no head of the standard's, and would cut a header short for whoever reads it next.
         if (_head.contains('\0')) return Refuse({400, ""});
@@ -974,6 +985,9 @@ private:
                 upgrade = value.compare("websocket", Qt::CaseInsensitive) == 0;
             } else if (name == "connection") {
                 connection += "," + value;
+            } else if (name == "host") {
+                ++hosts;
+                goodHost = IsHostName(value);
             } else if (name == "sec-websocket-key") {
                 hasKey = !hasKey && IsHandshakeKey(value);
             } else if (name == "sec-websocket-version") {
@@ -985,6 +999,9 @@ private:
             // A handshake that lacks what the standard asks of it is answered, and the connection goes.
             if (head.method != "GET" || oldVersion || !HasOption(connection, "upgrade") || !hasKey || !hasVersion)
                 return Refuse({400, ""});
+            // One host, as a name or an address with its port: the socket's own handshake would drop any other
+            // unanswered, and look at the socket it had closed.
+            if (hosts != 1 || !goodHost) return Refuse({400, ""});
             if (otherVersion) return Refuse({.status = 400, .headers = {{"Sec-WebSocket-Version", "13"}}});
             // The chat is at its own path alone, as the proxy routes it, written as it is: at another ("/ws/", "/WS",
             // "/game/../ws"), the handshake is not found, before anything is upgraded.

@@ -167,6 +167,10 @@ bool DrawsNothing(char32_t point) { return Unicode::IsInvisible(point) || point 
 }  // namespace
 
 std::string NameText(std::string_view text) {
+    // Composing reorders each run of combining marks, in time that grows with the square of the run: a text far longer
+    // than any name can be is left as it came, for the length checks after to refuse, rather than composed on the
+    // thread that answers everyone.
+    if (text.size() > LongestNameText) return std::string(text);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString composed = QString(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
                                  .normalized(QString::NormalizationForm_C);

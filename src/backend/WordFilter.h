@@ -49,6 +49,9 @@ private:
 /// space where several follow each other, so that two names that draw alike the same way are the same. A search is
 /// read in this form as well.
 std::string NameText(std::string_view text);
+/// The most bytes of a text that `NameText` composes: many times the longest name (30 bytes of a guild's, 15 letters
+/// of a player's), so that no name that composing would shorten to within its bounds is left out.
+inline constexpr size_t LongestNameText = 1024;
 /// A name as it is stored: its text as names are compared, without spaces at its ends.
 std::string NameForm(std::string_view name);
 /// True when nothing but spaces is left once the characters that show nothing (zero-width ones, direction controls,

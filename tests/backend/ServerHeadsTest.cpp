@@ -170,6 +170,18 @@ TEST_F(ServerHeadsTest, AChatHandshakeAtAnyPathButTheChatsOwnIsNotFoundAndLeaves
     // once upgraded.
     for (const char* path : {"/ws", "/ws?client=1"})
         EXPECT_TRUE(Send(handshake(path, ada->AuthToken)).answer.starts_with("HTTP/1.1 101 ")) << path;
+    // A handshake with no host, an empty one, one with a space, or two, is refused as such; before, it went unanswered
+    // and wrote that line.
+    const std::string good = handshake("/ws", ada->AuthToken);
+    const std::string withHost = "Host: 127.0.0.1\r\n";
+    for (const std::string& host : {std::string(), std::string("Host: \r\n"), std::string("Host: a b\r\n"),
+                                    std::string("Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n")}) {
+        std::string request = good;
+        request.replace(request.find(withHost), withHost.size(), host);
+        const Heard heard = Send(request);
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 400 ")) << host << ": " << heard.answer.substr(0, 40);
+        EXPECT_TRUE(heard.closed) << host;
+    }
     const Heard stranger = Send(handshake("/ws", "no-such-token"));
     EXPECT_TRUE(stranger.answer.starts_with("HTTP/1.1 101 ")) << stranger.answer.substr(0, 40);
     EXPECT_TRUE(stranger.closed);

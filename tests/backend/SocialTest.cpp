@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "support/ServedContent.h"
 
+#include <chrono>
 #include <set>
 
 namespace orvale::backend {
@@ -730,6 +731,28 @@ TEST_F(SocialTest, NamesAreKeptAndSearchedComposedAndWithPlainSpaces) {
     EXPECT_EQ(shown["payload"]["users"].Items().at(0)["metadata"]["user_name"], Json("Zo\u00eb Bront\u00eb"));
     EXPECT_EQ(found(composed), "group name in use");
     EXPECT_EQ(Operation(ada, "group/list", Json::Object({{"name", "%No\u00ebl%"}}))["groups"].Items().size(), 1u);
+}
+
+/// A name of one letter and thousands of combining marks of two classes in turn, each call's body within its bound,
+/// is refused as too long at once: composing it took more than a second of the thread that answers everyone.
+TEST_F(SocialTest, ANameOfThousandsOfCombiningMarksIsRefusedWithoutComposingIt) {
+    const Json ada = Player("Ada");
+    std::string marks = "A";
+    for (int i = 0; i < 15'000; ++i) marks += "\u0301\u0316";
+    const auto timed = [&](const char* function, const Json& body) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json reply = Function(ada, function, body);
+        EXPECT_FALSE(reply.Find("payload") && reply["status_code"] == Json(0)) << function;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (const auto& [function, body] :
+         {std::pair{"create_group", Json::Object({{"name", marks}, {"open", true}})},
+          std::pair{"create_profile", Json::Object({{"user_name", marks}, {"profile_image", 2}})},
+          std::pair{"check_user_name", Json::Object({{"user_name", marks}})}})
+        EXPECT_LT(timed(function, body), 200.0) << function;
+    EXPECT_EQ(NameText(marks), marks);
+    // A name that composing shortens into its bounds is composed as ever.
+    EXPECT_EQ(NameForm("Cafe\u0301"), "Caf\u00e9");
 }
 
 }  // namespace
