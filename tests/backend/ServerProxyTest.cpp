@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <QSslSocket>
@@ -162,6 +163,29 @@ struct ServerProxyTest : ServerSockets {
         std::string answer = ReadAnswer(fd);
         close(fd);
         return answer;
+    }
+
+    /// One of a crowd through the proxy from `from`, on a kept connection while the proxy keeps it open and a new one
+    /// when it closes it (half a second after a refused connection), until `stop`: sends what `next` gives for each
+    /// call, reads its answer and hands it to `after`, counting each in `asked`.
+    void AskUntilStopped(const std::string& from, const std::atomic<bool>& stop, std::atomic<int>& asked,
+                         const std::function<std::string()>& next,
+                         const std::function<void(const std::string&)>& after = {}) const {
+        while (!stop) {
+            int fd = -1;
+            try {
+                fd = Connect(proxy->port, 0, from.c_str());
+            } catch (const std::runtime_error&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                continue;
+            }
+            for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
+                WriteAll(fd, next());
+                answer = ReadAnswer(fd);
+                if (after) after(answer);
+            }
+            close(fd);
+        }
     }
 
     std::optional<ProxyProcess> proxy;
@@ -439,20 +463,7 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
     std::vector<std::thread> crowd;
     for (int i = 0; i < 40 * 16; ++i) {
         crowd.emplace_back([&, from = "127.0.7." + std::to_string(1 + i % 40)] {
-            while (!stop) {
-                int fd = -1;
-                try {
-                    fd = Connect(proxy->port, 0, from.c_str());
-                } catch (const std::runtime_error&) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    continue;
-                }
-                for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
-                    WriteAll(fd, ask);
-                    answer = ReadAnswer(fd);
-                }
-                close(fd);
-            }
+            AskUntilStopped(from, stop, asked, [&] { return ask; });
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
@@ -668,26 +679,18 @@ TEST_F(ServerProxyTest, SignInsThatTheServerWouldHoldTakeNoneOfTheProxysPlacesAn
     std::vector<std::thread> crowd;
     for (int i = 0; i < 80; ++i) {
         crowd.emplace_back([&, i, from = "127.0.8." + std::to_string(1 + i / 2)] {
-            for (int made = 0; !stop;) {
-                int fd = -1;
-                try {
-                    fd = Connect(proxy->port, 0, from.c_str());
-                } catch (const std::runtime_error&) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    continue;
-                }
-                for (std::string answer = "HTTP"; !stop && answer.starts_with("HTTP"); ++asked) {
-                    const std::string device = i % 4 < 2
-                                                   ? "device-of-address-" + std::to_string(i / 2)
-                                                   : "new-device-" + std::to_string(i) + "-" + std::to_string(++made);
-                    WriteAll(fd, signIn(device));
-                    answer = ReadAnswer(fd);
+            int made = 0;
+            AskUntilStopped(
+                from, stop, asked,
+                [&] {
+                    return signIn(i % 4 < 2 ? "device-of-address-" + std::to_string(i / 2)
+                                            : "new-device-" + std::to_string(i) + "-" + std::to_string(++made));
+                },
+                [](const std::string& answer) {
                     // A little while before the next, as a client that waits for nothing the server says would.
                     if (!answer.starts_with("HTTP/1.1 200 "))
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                }
-                close(fd);
-            }
+                });
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));

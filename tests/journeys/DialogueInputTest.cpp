@@ -176,6 +176,17 @@ class DialogueReadOn : public DialogueInputJourney {
 protected:
     using DialogueInputJourney::DialogueInputJourney;
 
+    /// Reads on to the line before the answers, and waits there as it types, until its last letter is in.
+    void ReadOnAsTheLastLineEnds() {
+        for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
+            UntilWholeAt(index);
+            game.Wait(0.5f);
+            Click(LinePixel(), 0);
+        }
+        UntilTypingAt(ChoiceIndex - 1);
+        game.Until([&] { return Whole(); }, "the line typed whole");
+    }
+
     /// Reads on to the line before the answers, whole.
     void ReadToTheLastLine() {
         for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
@@ -200,13 +211,7 @@ TEST_P(ClickAsTheLineEnds, GoesOnOnlyOnceTheWholeLineHasBeenInSight) {
     const Late late = GetParam();
     constexpr int Last = ChoiceIndex - 1;
     Begin();
-    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
-        UntilWholeAt(index);
-        game.Wait(0.5f);
-        Click(LinePixel(), 0);
-    }
-    UntilTypingAt(Last);
-    game.Until([&] { return Whole(); }, "the line typed whole");
+    ReadOnAsTheLastLineEnds();
     game.Wait(late.after);
     Click(LinePixel(), late.hold);
     game.Wait(0.5f);
@@ -233,13 +238,7 @@ protected:
 TEST_P(DoubleClickAsTheLineEnds, StaysOnTheLine) {
     constexpr int Last = ChoiceIndex - 1;
     Begin();
-    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
-        UntilWholeAt(index);
-        game.Wait(0.5f);
-        Click(LinePixel(), 0);
-    }
-    UntilTypingAt(Last);
-    game.Until([&] { return Whole(); }, "the line typed whole");
+    ReadOnAsTheLastLineEnds();
     game.Wait(GetParam());
     Click(LinePixel(), 0.05f);
     game.Wait(0.12f);

@@ -24,6 +24,7 @@
 #include "game/ui/ViewDB.h"
 #include "platform/Network.h"
 #include "support/BoardJourney.h"
+#include "support/EnergyHelpCell.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -215,18 +216,8 @@ TEST_F(GuildJourney, AHelpGivenOfflineIsPaidAtOnceAndGoesOnceTheGuildCanBeReache
     ASSERT_TRUE(request->AbleHelp);
 
     // The chat's list holds such cells; here one stands over the energy popup.
-    UIViewController::ShowView(ViewDB::GuildEnergy);
-    game.Wait(1);
-    const auto popup = UIViewController::CheckView<UIView>(ViewDB::GuildEnergy);
-    ASSERT_TRUE(popup);
-    const auto cell = Instantiate<GuildChatReqEnergyItemView>("GuildChatReqEnergyItemView", popup->GetNode());
+    const auto cell = EnergyHelpCell(game, request);
     ASSERT_TRUE(cell);
-    cell->GetNode()->SetName("helpCell");
-    cell->GetNode()->Set("width", 900);
-    cell->GetNode()->Set("x", 90);
-    cell->GetNode()->Set("y", 800);
-    cell->SetView(request);
-    game.Wait(0.5f);
     EXPECT_EQ(game.Text("helpCell/slider"), std::to_string(request->HelpCnt) + "/5");
 
     const int gold = game.Get<UserData>().Gold.Value();

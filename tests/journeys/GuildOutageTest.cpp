@@ -25,6 +25,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/EnergyHelpCell.h"
 #include "support/FoundGuild.h"
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
@@ -211,17 +212,8 @@ TEST_F(GuildOutage, AHelpAndARequestMadeWhileTheServerIsSilentGoWithinSecondsOfI
     game.Tap("chatPage/btnEnerge");
     game.Wait(0.5f);
     // The chat's list holds such cells; here one stands over the energy popup.
-    UIViewController::ShowView(ViewDB::GuildEnergy);
-    game.Wait(1);
-    const auto popup = UIViewController::CheckView<UIView>(ViewDB::GuildEnergy);
-    ASSERT_TRUE(popup);
-    const auto cell = Instantiate<GuildChatReqEnergyItemView>("GuildChatReqEnergyItemView", popup->GetNode());
-    cell->GetNode()->SetName("helpCell");
-    cell->GetNode()->Set("width", 900);
-    cell->GetNode()->Set("x", 90);
-    cell->GetNode()->Set("y", 800);
-    cell->SetView(request);
-    game.Wait(0.5f);
+    const auto cell = EnergyHelpCell(game, request);
+    ASSERT_TRUE(cell);
     const int gold = game.Get<UserData>().Gold.Value();
     game.Tap("helpCell/help");
     const auto helped = std::chrono::steady_clock::now();
