@@ -16,7 +16,6 @@
 #include <QWebSocket>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <malloc.h>
@@ -1291,9 +1290,9 @@ public:
 };
 
 /// The connections turned away at the door, from their answer to their close. Closed with their request unread, a
-/// connection is reset by the kernel, and the caller's side, told of the reset, mostly throws the answer away unread:
-/// so the answer goes, the server's side of the stream ends, and what the caller still sends is read and dropped
-/// until it ends its side too, or for a moment at most.
+/// connection is reset by the kernel, and the reset often reaches the caller before the answer does: so the answer
+/// goes, the server's side of the stream ends, and what the caller still sends is read and dropped until it ends its
+/// side too, or for a moment at most.
 class TurnedAway {
 public:
     TurnedAway() {
@@ -1539,7 +1538,7 @@ private:
 
     void TurnAway(QTcpSocket* socket) {
         // The connection stays open, apart from the socket, until its answer has been taken.
-        const int fd = fcntl(static_cast<int>(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        const int fd = ::dup(static_cast<int>(socket->socketDescriptor()));
         if (fd < 0) socket->write(Busy), socket->disconnectFromHost();
         else socket->abort();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
