@@ -1289,66 +1289,6 @@ public:
     std::function<bool(const QString& address)> readsAtOnce;
 };
 
-/// The connections turned away at the door, from their answer to their close. Closed with their request unread, a
-/// connection is reset by the kernel, and the reset often reaches the caller before the answer does: so the answer
-/// goes, the server's side of the stream ends, and what the caller still sends is read and dropped until it ends its
-/// side too, or for a moment at most.
-class TurnedAway {
-public:
-    TurnedAway() {
-        _drain.setInterval(DrainEveryMs);
-        QObject::connect(&_drain, &QTimer::timeout, [this] { Drain(); });
-    }
-    ~TurnedAway() {
-        for (const auto& [fd, since] : _lingering) ::close(fd);
-    }
-
-    /// Answers `answer` on `fd`, which is this object's to close from now on.
-    void Add(int fd, std::string_view answer) {
-        send(fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        ::shutdown(fd, SHUT_WR);
-        // A crowd turned away all at once takes no more files than this: the oldest go first.
-        if (_lingering.size() >= MostLingering) Close(_lingering.front().first), _lingering.pop_front();
-        if (!_clock.isValid()) _clock.start();
-        _lingering.emplace_back(fd, _clock.elapsed());
-        if (!_drain.isActive()) _drain.start();
-    }
-
-private:
-    void Drain() {
-        const qint64 now = _clock.elapsed();
-        std::erase_if(_lingering, [now](const std::pair<int, qint64>& lingering) {
-            const auto [fd, since] = lingering;
-            if (!Ended(fd) && now - since < RefusedLingerMs) return false;
-            Close(fd);
-            return true;
-        });
-        if (_lingering.empty()) _drain.stop();
-    }
-
-    /// Reads what has come; whether the caller has ended its side (or the connection has gone).
-    static bool Ended(int fd) {
-        std::array<char, 4096> dropped{};
-        for (qint64 read = 0; read < DropBytes;) {
-            const ssize_t got = recv(fd, dropped.data(), dropped.size(), MSG_DONTWAIT);
-            if (got > 0) read += got;
-            else return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-        }
-        return false;
-    }
-
-    static void Close(int fd) {
-        Ended(fd);
-        ::close(fd);
-    }
-
-    std::deque<std::pair<int, qint64>> _lingering;
-    QElapsedTimer _clock;
-    QTimer _drain;
-    static constexpr int DrainEveryMs = 50;
-    static constexpr size_t MostLingering = 256;
-};
-
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
 /// once. It accepts them itself: when accepting fails for want of files, it pauses until a connection ends (or a
 /// moment has passed), rather than trying again and again while the connection waits in the kernel.
@@ -1473,7 +1413,8 @@ private:
                 // as they close costs no more than this.
                 const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
                 if (_doors->Refuses(address, _doors->Asks(address, socket))) {
-                    _turnedAway.Add(socket, Busy);
+                    send(socket, Busy, sizeof Busy - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+                    ::close(socket);
                     continue;
                 }
                 _ready.push_back(socket);
@@ -1536,14 +1477,11 @@ private:
     /// What a connection that finds no room is answered.
     static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-    void TurnAway(QTcpSocket* socket) {
-        // The connection stays open, apart from the socket, until its answer has been taken.
-        const int fd = ::dup(static_cast<int>(socket->socketDescriptor()));
-        if (fd < 0) socket->write(Busy), socket->disconnectFromHost();
-        else socket->abort();
+    static void TurnAway(QTcpSocket* socket) {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(Busy);
+        socket->disconnectFromHost();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
-        else QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (fd >= 0) _turnedAway.Add(fd, Busy);
     }
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
@@ -1563,7 +1501,6 @@ private:
     static constexpr size_t MostFresh = 64;
     QTimer _again;
     bool _paused = false, _warned = false;
-    TurnedAway _turnedAway;
 };
 
 /// Grows the process's table of files, once, to what its connections may take. It grows by itself as files are
