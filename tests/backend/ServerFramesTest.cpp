@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "backend/Bystander.h"
+#include "support/LoopbackListener.h"
 
 namespace orvale::backend {
 namespace {
@@ -91,15 +92,8 @@ TEST_F(ServerFramesTest, ARestartListensAtOnceOnTheSamePort) {
     const int before = port;
     server.reset();
     // Of this process alone: the server started meanwhile must not inherit it.
-    const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(before));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(holder, 8), 0);
+    const int holder = ListenOnLoopback(before, 8, true);
+    ASSERT_GE(holder, 0);
     const std::jthread letGo([holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         close(holder);

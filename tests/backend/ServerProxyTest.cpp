@@ -16,6 +16,7 @@
 
 #include "backend/Api.h"
 #include "backend/Bystander.h"
+#include "support/LoopbackListener.h"
 
 namespace orvale::backend {
 namespace {
@@ -481,15 +482,7 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
 class Behind {
 public:
     Behind() : port(FreePort()) {
-        _listening = socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        setsockopt(_listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        bind(_listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listening, 256);
+        _listening = ListenOnLoopback(port, 256);
         _accepting = std::thread([this] {
             while (!_stop) {
                 pollfd watched{_listening, POLLIN, 0};

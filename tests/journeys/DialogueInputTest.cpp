@@ -178,24 +178,26 @@ protected:
 
     /// Reads on to the line before the answers, and waits there as it types, until its last letter is in.
     void ReadOnAsTheLastLineEnds() {
-        for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
-            UntilWholeAt(index);
-            game.Wait(0.5f);
-            Click(LinePixel(), 0);
-        }
+        ReadOnToTheLastLine();
         UntilTypingAt(ChoiceIndex - 1);
         game.Until([&] { return Whole(); }, "the line typed whole");
     }
 
     /// Reads on to the line before the answers, whole.
     void ReadToTheLastLine() {
+        ReadOnToTheLastLine();
+        UntilWholeAt(ChoiceIndex - 1);
+        game.Wait(0.5f);
+    }
+
+private:
+    /// Reads each line whole and clicks on, up to the line before the answers.
+    void ReadOnToTheLastLine() {
         for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
             UntilWholeAt(index);
             game.Wait(0.5f);
             Click(LinePixel(), 0);
         }
-        UntilWholeAt(ChoiceIndex - 1);
-        game.Wait(0.5f);
     }
 };
 
