@@ -91,6 +91,18 @@ Database::Database(const std::string& path, Reader)
     _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+/// Whether the shared index beside the file at `path`, or the disk that holds it, can no longer be written.
+static bool IndexUnwritable(const std::string& path) {
+    const int fd = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    struct statvfs disk{};
+    const bool unwritable = (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
+                            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY));
+    close(fd);
+    return unwritable;
+}
+
 /// Syncs the log of a file to the disk on a thread of its own, for every commit made since its last sync, and folds
 /// the log back into the file on another, so that the thread that commits waits for neither.
 ///
@@ -206,6 +218,9 @@ private:
                 _foldDue = false;
                 committed = _committed;
             }
+            // A fold writes to the mapped index as it reads and as it ends: one that the disk can no longer take
+            // would end the server (SIGBUS). It is folded back at a later look, once the files are writable again.
+            if (IndexUnwritable(_path)) continue;
             if (!connection &&
                 sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
                 Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));

@@ -100,5 +100,21 @@ TEST_F(ServerDiskTest, ADatabaseThatTurnsReadOnlyBesideAWritableIndexIsRefusedAs
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
 }
 
+TEST_F(ServerDiskTest, TheLogIsNotFoldedBackIntoFilesThatTurnedReadOnly) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Save(ada, std::string(600 << 10, 'a' + i)).first, 200);
+    // The files turn read-only before the server folds its log back, which it does once the saves stand still.
+    if (!Unwritable(true)) GTEST_SKIP() << "this system does not let the test make files immutable";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_TRUE(Running(server->Pid()));
+
+    ASSERT_TRUE(Unwritable(false));
+    const auto [again, saved] = Save(ada, "a town once the disk is writable again");
+    EXPECT_EQ(again, 200);
+    EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
 }  // namespace
 }  // namespace orvale::backend
