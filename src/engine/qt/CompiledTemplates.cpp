@@ -99,18 +99,32 @@ std::string UserName(const QString& path) {
            suffix.toStdString();
 }
 
-qint64 StampOf(const fs::path& compiled) {
+namespace {
+
+/// What a compiled file's first bytes say, in one look at the disk: whether it is in the form above, and its time stamp
+/// when it is also whole (-1 when it is not).
+struct Head {
+    bool ours = false;
+    qint64 stamp = -1;
+};
+
+Head ReadHead(const fs::path& compiled) {
     const int fd = open(compiled.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) return {};
     char head[LengthAt + 4];
     const ssize_t read = pread(fd, head, sizeof head, 0);
     struct stat file{};
-    const bool whole = read == sizeof head && fstat(fd, &file) == 0 &&
-                       std::memcmp(head, Magic, std::strlen(Magic)) == 0 &&
+    const bool ours =
+        read >= static_cast<ssize_t>(std::strlen(Magic)) && std::memcmp(head, Magic, std::strlen(Magic)) == 0;
+    const bool whole = ours && read == sizeof head && fstat(fd, &file) == 0 &&
                        file.st_size >= qFromLittleEndian<quint32>(head + LengthAt);
     close(fd);
-    return whole ? qFromLittleEndian<qint64>(head + StampAt) : -1;
+    return {ours, whole ? qFromLittleEndian<qint64>(head + StampAt) : -1};
 }
+
+}  // namespace
+
+qint64 StampOf(const fs::path& compiled) { return ReadHead(compiled).stamp; }
 
 qint64 ModifiedMs(const fs::path& file) {
     struct stat status{};
@@ -124,12 +138,9 @@ int RemoveCutShort(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string path = entry.path().string();
         if (!path.ends_with(".qmlc") && !path.ends_with(".jsc")) continue;
-        char head[std::size(Magic) - 1];
-        std::ifstream file(path, std::ios::binary);
-        // A file in any other form is Qt's to judge.
-        if (!file.read(head, sizeof head) || std::memcmp(head, Magic, sizeof head) != 0) continue;
-        file.close();
-        if (StampOf(path) < 0) removed += unlink(path.c_str()) == 0;
+        // A file in any other form is Qt's to judge. One look at each: the player's folder holds every template's form.
+        const Head head = ReadHead(path);
+        if (head.ours && head.stamp < 0) removed += unlink(path.c_str()) == 0;
     }
     // What the build made of those is taken again at this start.
     if (removed > 0) fs::remove(folder / SeededNote, error);
