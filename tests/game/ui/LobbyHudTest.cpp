@@ -97,6 +97,23 @@ TEST_F(LobbyHudTest, ButtonsStayAwayUntilTheLastCoverHasGone) {
     EXPECT_EQ(Input::Raycast(home), main);
 }
 
+TEST_F(LobbyHudTest, ButtonCalledBackMidwayIsLeftAloneByItsSlide) {
+    const Ref<Node> main = Named("main"), offer = Named("offer0");
+    const Vec2 home = main->Position(), offerHome = offer->Position();
+    LobbyUIController::Push("A");
+    game.Wait(0.1f);
+    EXPECT_GT(main->Position().x, home.x);
+    EXPECT_LT(offer->Position().x, offerHome.x);
+    EXPECT_LT(main->Alpha(), 1);
+
+    LobbyUIController::Pop("A");
+    game.Wait(0.3f);
+    EXPECT_EQ(main->Position(), home);
+    EXPECT_EQ(offer->Position(), offerHome);
+    game.Wait(0.5f);
+    EXPECT_EQ(main->Alpha(), 1);
+}
+
 TEST_F(LobbyHudTest, FeatureThatOpensUnderACoverComesBackWithTheHud) {
     Offer(0)->running = false;
     Offer(0)->TrySetObject();

@@ -34,10 +34,16 @@ LobbyHideType LobbyHUDButton::HideType() const {
     return EnumFromName<LobbyHideType>(_hideType).value_or(onTheLeft ? LobbyHideType::Left : LobbyHideType::Right);
 }
 
-void LobbyHUDButton::Hide(Vec2 offset, float duration) {
-    if (!std::exchange(_isShowed, false)) return;
+bool LobbyHUDButton::Leave() {
+    if (!std::exchange(_isShowed, false)) return false;
     _tweens.Clear();
+    ++_trip;
     GetNode()->SetBlocksRaycasts(false);
+    return true;
+}
+
+void LobbyHUDButton::Hide(Vec2 offset, float duration) {
+    if (!Leave()) return;
     if (duration <= 0) {
         GetNode()->SetAnchoredPosition(offset);
         return GetNode()->SetAlpha(0);
@@ -49,6 +55,7 @@ void LobbyHUDButton::Hide(Vec2 offset, float duration) {
 void LobbyHUDButton::Show(float duration, float delay) {
     if (std::exchange(_isShowed, true)) return;
     _tweens.Clear();
+    ++_trip;
     GetNode()->SetBlocksRaycasts(true);
     GetNode()->SetAnchoredPosition({});
 

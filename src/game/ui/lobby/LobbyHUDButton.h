@@ -39,6 +39,11 @@ public:
     void Show(float duration, float delay = 0);
     /// `offset` is from the button's home.
     void Hide(Vec2 offset, float duration);
+    /// Takes no presses from now on and is on its way out, moved there by whoever called this (the HUD moves all
+    /// its buttons in one slide). False if it had left already.
+    bool Leave();
+    /// Changes with every Show and Hide, so that a slide lets go of a button that has been sent elsewhere since.
+    unsigned Trip() const { return _trip; }
     /// True while the feature behind the button is not available.
     bool CheckTutorial() const;
     /// Switches a feature's button on or off as its feature is available now.
@@ -57,6 +62,7 @@ private:
     LobbyBtnTutorialType _lobbyBtnTutorialType = LobbyBtnTutorialType::None;
     std::string _hideType;
     bool _isShowed = true;
+    unsigned _trip = 0;
     Lifetime _tweens{this};
 };
 

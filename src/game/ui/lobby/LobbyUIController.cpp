@@ -1,6 +1,7 @@
 #include "game/ui/lobby/LobbyUIController.h"
 
 #include "engine/core/MessageBus.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Layout.h"
 #include "game/economy/TopHudController.h"
 
@@ -65,31 +66,60 @@ void LobbyUIController::Uncover(const std::string& key) {
 }
 
 void LobbyUIController::Show(LobbyBtnType btnType, float duration, float delay) {
+    std::vector<Ref<LobbyHUDButton>> leaving;
     for (const Ref<LobbyHUDButton>& button : Buttons()) {
         if (!button) continue;
         if (button->GetLobbyBtnType() == btnType) button->Show(duration, delay);
-        else SlideOut(*button, duration);
+        else leaving.push_back(button);
     }
+    SlideOut(leaving, duration);
     _currentBtnType = btnType;
 }
 
 void LobbyUIController::Hide(float duration) {
-    for (const Ref<LobbyHUDButton>& button : Buttons()) SlideOut(*button, duration);
+    SlideOut(Buttons(), duration);
     _currentBtnType = LobbyBtnType::Default;
 }
 
-void LobbyUIController::SlideOut(LobbyHUDButton& button, float duration) const {
+void LobbyUIController::SlideOut(const std::vector<Ref<LobbyHUDButton>>& buttons, float duration) {
     // Every button goes the HUD's whole width, which takes the farthest out too: a row keeps its spacing on the way,
     // rather than closing up at the edge with its captions run into each other.
     const float width = GetNode()->WorldRect().Size().x;
-    button.Hide({button.HideType() == LobbyHideType::Right ? width : -width, 0}, duration);
+    struct Leaving {
+        Ref<LobbyHUDButton> button;
+        unsigned trip = 0;
+        Vec2 offset;
+        std::optional<Vec2> from;
+        float alpha = 1;
+    };
+    std::vector<Leaving> leaving;
+    for (const Ref<LobbyHUDButton>& button : buttons) {
+        if (!button) continue;
+        const Vec2 offset{button->HideType() == LobbyHideType::Right ? width : -width, 0};
+        if (duration <= 0) button->Hide(offset, 0);
+        else if (button->Leave()) leaving.push_back({button, button->Trip(), offset});
+    }
+    if (leaving.empty()) return;
+    // One slide moves and fades them all, each from where it was when the slide began, as a tween of its own would.
+    Tween::Run(this, duration, [leaving = std::move(leaving)](float t) mutable {
+        for (Leaving& one : leaving) {
+            if (!one.button || one.button->Trip() != one.trip) continue;
+            Node& node = *one.button->GetNode();
+            if (!one.from) {
+                one.from = node.AnchoredPosition();
+                one.alpha = node.Alpha();
+            }
+            node.SetAnchoredPosition(Lerp(*one.from, one.offset, t));
+            node.SetAlpha(Lerp(one.alpha, 0, t));
+        }
+    }).KillWith(_slides);
 }
 
 void LobbyUIController::AddLobbyHUDButton(Ref<LobbyHUDButton> lobbyButton) {
     if (!lobbyButton) return;
     RemoveLobbyHUDButton(lobbyButton);
     _lobbyButtons.push_back(lobbyButton);
-    if (_uiStack.Count() > 0) SlideOut(*lobbyButton, 0);
+    if (_uiStack.Count() > 0) SlideOut({lobbyButton}, 0);
 }
 
 void LobbyUIController::UpdateMissionGameBtnPos() { Layout::ForceRebuild(_boardColumn); }

@@ -41,7 +41,7 @@ private:
     void Bind(Refs& refs) override;
     void Cover(const std::string& key, LobbyBtnType btnType);
     void Uncover(const std::string& key);
-    void SlideOut(LobbyHUDButton& button, float duration) const;
+    void SlideOut(const std::vector<Ref<LobbyHUDButton>>& buttons, float duration);
     std::vector<Ref<LobbyHUDButton>> Buttons();
 
     std::vector<Ref<LobbyHUDButton>> _lobbyButtons;
@@ -49,6 +49,7 @@ private:
     Ref<Node> _boardColumn, _leftColumn;
     OrderedMap<std::string, LobbyBtnType> _uiStack;
     Lifetime _timer{this};
+    Lifetime _slides{this};
 };
 
 }  // namespace orvale
