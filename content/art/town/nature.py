@@ -275,3 +275,46 @@ def cactus_rockery(s):
     for u, v in ((-0.35, 0.25), (-0.25, -0.3)):
         s.card(u, v).ball(0, 0.17, 0.2, 0.2, HEDGE)
         blossom(s.card(u, v), 0, 0.37, 0.08, LEMON)
+
+
+# What a clearing leaves behind: the rubbish carted off in a barrow, so the picture still says what was cleared.
+
+
+def barrow(s, colour, load):
+    s.shadow(0.1, 0, 1.1, 0.6)
+    for v in (0.2, -0.2):
+        s.rod((-0.35, v, 0.45), (-0.95, v * 1.15, 0.5), WOOD, 5)
+        s.post(-0.3, v, 0.3, TIMBER, 4)
+    s.box(0.05, 0, 0.25, 0.75, 0.55, 0.3, colour, PLANKS, top=SOIL)
+    s.rod((0.4, -0.1, 0.3), (0.62, 0, 0.2), IRON, 4)
+    wheel(s.right_wall(0), 0.62, 0.2, 0.2, DARK, 6, 5)
+    with s.at(0.05, 0, 0.55):
+        load(s)
+
+
+def bramble_load(s):
+    for angle in (-0.9, -0.3, 0.4, 1.0):
+        branches(s, s.card(), angle * 0.2, 0.2, angle, s.random.uniform(0.36, 0.46), 5, 2)
+    for u, v, size in ((0.2, 0.1, 0.4), (-0.15, 0.15, 0.34), (0.05, -0.15, 0.38)):
+        thicket(s, u, v, size, s.random.choice(("#7f8c52", "#8d8a58")))
+    for a, b in ((-0.22, 0.42), (0.1, 0.55), (0.28, 0.32), (-0.05, 0.25)):
+        s.card(0, -0.25).ball(a, b, 0.055, 0.055, "#5a3a5c")
+
+
+def leaf_load(s):
+    for a, b in reversed(scatter(s, 46, 0.38, 0.28)):
+        lift = (0.4 - math.hypot(a, b)) * 1.3
+        lean = s.random.uniform(-0.05, 0.05)
+        s.card(a, b, lift).blob([(-0.11, -lean), (0, 0.14), (0.11, lean + 0.1), (0, 0.01)],
+                                s.random.choice(("#c9803e", ORANGE, "#a57e46", GOLD, "#b5623a")), line=1.2)
+
+
+def stone_load(s):
+    for u, v, size, z in ((0.2, 0.12, 0.22, 0), (-0.15, 0.15, 0.2, 0), (0.15, -0.15, 0.2, 0), (-0.15, -0.12, 0.22, 0),
+                          (0.05, 0.05, 0.24, 0.15), (-0.05, -0.05, 0.2, 0.3)):
+        rock(s, u, v, size, weathered(STONE), z=z + 0.01)
+
+
+scenery(barrow, "barrow_brambles", colour=RED, load=bramble_load)
+scenery(barrow, "barrow_leaves", colour=HEDGE, load=leaf_load)
+scenery(barrow, "barrow_stones", colour=BLUE, load=stone_load)
