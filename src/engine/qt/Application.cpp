@@ -140,7 +140,13 @@ QSize Room(const GameWindow& window, QSize given) {
     if (!given.isEmpty()) return given;
     if (!window.screen() || !window.drawsUnasked) return {};
     const QMargins frame = window.frameMargins();
-    return window.screen()->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // At a fractional scale the screen's size and the frame's margins are rounded to whole window pixels, the screen's
+    // up by as much as half of one and each margin down as much: a window that took all they leave would reach a
+    // pixel of the screen past its edge.
+    const qreal ratio = window.devicePixelRatio();
+    const int rounding = !frame.isNull() && ratio != std::floor(ratio) ? 2 : 0;
+    return window.screen()->availableSize() -
+           QSize(frame.left() + frame.right() + rounding, frame.top() + frame.bottom() + rounding);
 }
 
 /// The size that a window asked `asked` opens at in `room`. Only a window that the room cannot hold, as the first
