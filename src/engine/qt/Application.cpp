@@ -104,13 +104,49 @@ QSize Smallest(qreal devicePixelRatio, QSize room) {
     return room.isValid() ? smallest.boundedTo(room) : smallest;
 }
 
+/// The renderer paints whole window pixels, as many as the screen's pixels hold whole: at a fractional scale a window
+/// whose size in the screen's pixels is not a whole number of its own leaves its last column or row of the screen's
+/// pixels unpainted, black or what an earlier frame left there. This is the step, in window pixels, of the sizes that
+/// are whole in the screen's pixels too; 1 at a whole scale, or one that no small step makes whole.
+int WholeStep(qreal devicePixelRatio) {
+    constexpr int MostStep = 8;
+    for (int step = 1; step <= MostStep; ++step) {
+        const qreal pixels = step * devicePixelRatio;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6) return step;
+    }
+    return 1;
+}
+
+/// `size` down to the nearest size that is whole in the screen's pixels, never below `least`.
+QSize Whole(QSize size, qreal devicePixelRatio, QSize least = {}) {
+    const int step = WholeStep(devicePixelRatio);
+    const QSize whole(size.width() / step * step, size.height() / step * step);
+    return size.isValid() && least.isValid() ? whole.expandedTo(least.boundedTo(size)) : whole;
+}
+
+/// The least size, up to the nearest that is whole in the screen's pixels; the window manager resizes the window from
+/// it in steps that keep it whole.
+void HintWholeSizes(QWindow& window, QSize least) {
+    const int step = WholeStep(window.devicePixelRatio());
+    least = {(least.width() + step - 1) / step * step, (least.height() + step - 1) / step * step};
+    window.setMinimumSize(least);
+    window.setBaseSize(step > 1 ? least : QSize());
+    window.setSizeIncrement(step > 1 ? QSize(step, step) : QSize());
+}
+
 /// What the screen holding `window` can show, less its panels and the window's own frame (its title bar, once the
 /// window manager has put it on); offscreen, the screen given to it, if any.
 QSize Room(const GameWindow& window, QSize given) {
     if (!given.isEmpty()) return given;
     if (!window.screen() || !window.drawsUnasked) return {};
     const QMargins frame = window.frameMargins();
-    return window.screen()->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // At a fractional scale the screen's size and the frame's margins are rounded to whole window pixels, the screen's
+    // up by as much as half of one and each margin down as much: a window that took all they leave would reach a
+    // pixel of the screen past its edge.
+    const qreal ratio = window.devicePixelRatio();
+    const int rounding = !frame.isNull() && ratio != std::floor(ratio) ? 2 : 0;
+    return window.screen()->availableSize() -
+           QSize(frame.left() + frame.right() + rounding, frame.top() + frame.bottom() + rounding);
 }
 
 /// The size that a window asked `asked` opens at in `room`. Only a window that the room cannot hold, as the first
@@ -210,7 +246,7 @@ struct Application::Host {
             // Restored, it takes the size that it had before, which not every window manager gives back: some know
             // only the whole screen for a window that opened maximised. Its plain frame is known a moment later.
             if (IsNormal(state) && (keptShape.maximized || keptShape.fullScreen)) {
-                if (window.size() != normalSize) window.resize(normalSize);
+                if (window.size() != normalSize) window.resize(Whole(normalSize, window.devicePixelRatio()));
                 AwaitFrame();
             }
             NoteShape();
@@ -233,13 +269,14 @@ struct Application::Host {
         if (!window.screen() || window.frameMargins().isNull()) return;
         const qreal ratio = window.devicePixelRatio();
         const QSize room = Room(window, {});
-        window.setMinimumSize(Smallest(ratio, room));
+        HintWholeSizes(window, Smallest(ratio, room));
         if (window.windowStates() & ~Qt::WindowActive) {
             if (normalSize == opened) normalSize = opened = Framed(opened, opened, asked, ratio, room);
             NoteShape();
             return;
         }
-        if (const QSize framed = Framed(window.size(), opened, asked, ratio, room); framed != window.size()) {
+        if (const QSize framed = Whole(Framed(window.size(), opened, asked, ratio, room), ratio, window.minimumSize());
+            framed != window.size()) {
             if (window.size() == opened) opened = framed;
             window.resize(framed);
         }
@@ -298,12 +335,13 @@ Application::Application(const ApplicationOptions& options) {
     const QSize room = Room(window, _host->screen);
     const QSize asked(options.width, options.height);
     if (!options.offscreen) {
-        window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
+        HintWholeSizes(window, Smallest(window.devicePixelRatio(), room));
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(Opening(asked, window.devicePixelRatio(), room, !options.offscreen));
+    window.resize(Whole(Opening(asked, window.devicePixelRatio(), room, !options.offscreen), window.devicePixelRatio(),
+                        window.minimumSize()));
     _host->normalSize = _host->opened = window.size();
     _host->asked = asked;
     _host->stage = std::make_unique<Stage>(*window.contentItem());
@@ -482,7 +520,8 @@ void Application::Type(std::string_view text) {
 
 void Application::Resize(int width, int height) {
     GameWindow& window = _host->window;
-    window.resize(Accepted({width, height}, window.devicePixelRatio(), Room(window, _host->screen)));
+    window.resize(Whole(Accepted({width, height}, window.devicePixelRatio(), Room(window, _host->screen)),
+                        window.devicePixelRatio(), window.minimumSize()));
     window.FitStage();
     if (window.drawsUnasked) return;
     _host->normalSize = window.size();

@@ -162,6 +162,37 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
     }
 }
 
+// At a fractional scale every pixel of the screen that the window covers is painted, its last column and row too: the
+// renderer paints whole pixels of the window only, and a window whose size in the screen's pixels was not a whole
+// number of its own left them black, or half the bars' colour over black (its test runs at 125% and 150%).
+TEST_F(PlacementTest, EveryScreenPixelOfTheWindowIsPaintedAtAFractionalScale) {
+    Make(R"(Rectangle { anchors.fill: parent; color: "#ff0000" })");
+    const std::string shot = testing::TempDir() + "/last_pixels.png";
+    constexpr QRgb Bars = 0x1d3b40;
+    // Barred at the sides, below and above, and the canvas reaching every edge; at 125% and 150% none of these is
+    // whole in the screen's pixels as asked.
+    for (const Vec2 window : {Vec2{1609, 1117}, Vec2{1535, 934}, Vec2{1280, 1005}, Vec2{1281, 711}, Vec2{541, 963}}) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        app.Step();
+        ASSERT_TRUE(app.Screenshot(shot));
+        const QImage image = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull());
+        int unpainted = 0;
+        QPoint first;
+        const auto look = [&](int x, int y) {
+            const QRgb pixel = image.pixel(x, y) & 0xffffff;
+            if (pixel == Bars || pixel == 0xff0000) return;
+            if (unpainted++ == 0) first = {x, y};
+        };
+        for (int y = 0; y < image.height(); ++y) look(image.width() - 1, y);
+        for (int x = 0; x < image.width(); ++x) look(x, image.height() - 1);
+        EXPECT_EQ(unpainted, 0) << "pixels of the last column or row neither bars nor canvas, asked " << window.x << "x"
+                                << window.y << ", " << image.width() << "x" << image.height()
+                                << " on the screen, the first at " << first.x() << "," << first.y() << " #" << std::hex
+                                << (image.pixel(first) & 0xffffff);
+    }
+}
+
 TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {
     const Ref<Node> node = Make("Node { width: 100; height: 100; anchors.top: parent.top }");
     EXPECT_TRUE(Near(node->Position(), {50, 1870}));
