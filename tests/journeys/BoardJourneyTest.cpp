@@ -96,6 +96,43 @@ TEST_F(MergeBoard, AMergeAFifthOfASecondBeforeAKillIsKept) {
     }
 }
 
+/// Whatever the player does on the board is on the disk by the end of the frame that did it, wherever in the save's
+/// round it falls: a kill straight after the finger is lifted loses none of it.
+TEST_F(MergeBoard, WhatAFingerDoesOnTheBoardIsKeptByAKillInTheNextFrame) {
+    UserProfileSaveController::WallFollowsTheGame = true;
+    const Finally atAPlayersPace([] { UserProfileSaveController::WallFollowsTheGame = false; });
+    for (const float phase : {0.f, 0.05f, 0.1f}) {
+        Put({0, 0}, Tool);
+        Put({3, 3}, Tool);
+        Put({5, 5}, Tool);
+        Put({3, 4}, Toolbox);
+        Play();
+        game.Wait(phase);
+        game.Drag("0,0", "3,3");
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02) << "merged " << phase << " s into the round";
+        EXPECT_EQ(At({0, 0}), ItemType::None) << phase;
+
+        Play();
+        game.Wait(phase);
+        game.Drag("5,5", "6,6");
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(At({6, 6}), Tool) << "moved " << phase << " s into the round";
+
+        Play();
+        game.Wait(phase);
+        game.Tap("3,4");
+        game.Wait(0.1f);
+        const int energy = User().Energy.Value();
+        game.Tap("3,4");
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(User().Energy.Value(), energy - 1) << "tapped " << phase << " s into the round";
+    }
+}
+
 TEST_F(MergeBoard, AWebbedItemComesBackWebbedWithoutBurstingAsIfFreed) {
     Put({0, 0}, Tool).Lock = true;
     Play();

@@ -598,6 +598,53 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
     }
 }
 
+/// An order that becomes ready goes to the head of the queue, but not while the player is at it: under a finger that
+/// is down, or has just been lifted, every customer keeps their place. Once the hands are still, the queue takes its
+/// order.
+TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
+    const auto save = Saves::After(40);
+    for (int y = 0; y < Define::BoardRow; ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+    Driver game{{.width = 1440, .height = 900}};
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+    ASSERT_GE(orders.size(), 3u);
+    const auto places = [&] {
+        std::map<int, float> xs;
+        for (const int order : orders)
+            if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+                xs[order] = Targets::ScreenRect(*card).min.x;
+        return xs;
+    };
+    const std::map<int, float> before = places();
+    const int last = std::ranges::max_element(before, {}, [](const auto& entry) { return entry.second; })->first;
+
+    // The finger is down on an empty cell as the last in the queue gets all it asks for.
+    game.App().MouseDown(game.Locate("6,7"));
+    game.App().Step();
+    int column = 0;
+    PutOnTheBoard(game, last, column);
+    game.Wait(1);
+    const auto stayed = [&](const char* when) {
+        // The ready one's card grows by its Give; the others keep their places.
+        for (const auto& [order, x] : places())
+            if (order != last) EXPECT_NEAR(x, before.at(order), 1) << "order " << order << " moved " << when;
+    };
+    stayed("under the finger");
+    ASSERT_TRUE(Targets::Find(Format("order{0}", last))->Get("ready").AsBool());
+    game.App().MouseUp(game.Locate("6,7"));
+    game.App().Step();
+    game.Wait(0.5f);
+    stayed("as the finger is lifted");
+
+    game.Wait(2);
+    const std::map<int, float> after = places();
+    for (const auto& [order, x] : after)
+        if (order != last) EXPECT_LT(after.at(last), x) << "the ready order heads the queue once the player rests";
+}
+
 /// The counter keeps its customers off the hand that points at the shelf and shrinks them to fit beside it, but their
 /// figures (the counts, the pay) keep the size that a whole card draws them at, in a laptop's short windows as in a
 /// phone's.

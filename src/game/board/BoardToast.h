@@ -23,9 +23,6 @@ void FullBoard();
 void WithdrawUntrueFullBoard();
 /// Whether a notice on show is a full board's that sends the player to the item panel.
 bool NamesThePanel(std::string_view text);
-/// Whether a notice sends the player to the orders over the board or to the tasks, as a resting toolbox's does: it
-/// keeps off them.
-bool SendsToTheOrders(std::string_view text);
 /// A tap on the toolbox while the lesson waits for the order that its products are for.
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
 /// The same, while a task is ready to be done first.

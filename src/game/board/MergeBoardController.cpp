@@ -7,6 +7,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/farm_garden/factories/FactoryContentController.h"
 
 #include <utility>
@@ -17,6 +18,17 @@ MergeBoardController::MergeBoardController(BoardServices& services) : _services(
     Instance = this;
     MessageBus::Receive<ClearMissionGame>().Subscribe(this, [this] { Clear(); });
     _boardIdent.Subscribe(this, [](MergeBoardIdent ident) { MessageBus::Publish(BoardChanged{ident}); });
+    // What changes on the board reaches the disk with the frame that changed it: a kill straight after a merge keeps
+    // it.
+    const auto written = [] { UserProfileSaveController::LookAtTheEndOfThisFrame(); };
+    MessageBus::Receive<ItemSpawn>().Subscribe(this, [written](const ItemSpawn& spawn) {
+        if (spawn.spawnedFrom != ItemSpawn::SpawnedFrom::Exist) written();
+    });
+    MessageBus::Receive<ItemRemove>().Subscribe(this, written);
+    MessageBus::Receive<ItemMove>().Subscribe(this, written);
+    MessageBus::Receive<ItemStored>().Subscribe(this, written);
+    MessageBus::Receive<ItemStackPush>().Subscribe(this, written);
+    MessageBus::Receive<ItemStackPop>().Subscribe(this, written);
 }
 
 void MergeBoardController::Init(MergeBoardIdent ident) { Init(_services.Save.GetBoard(ident)); }

@@ -22,10 +22,11 @@ namespace {
 
 constexpr std::string_view SaveKey = "UserData";
 constexpr std::string_view DamagedSaveKey = "UserData.damaged";
-/// Seconds between two looks for changes: the most that a change waits for the disk, and the least between two
-/// writes that play causes. A merge made just before the game is killed is kept, and a busy player's saves come
-/// no more than some six times a second: each costs the main thread the record's text (half a millisecond on a late
-/// game's save), and a thread of its own the sealing and the synced write (about a millisecond).
+/// Seconds between two looks for changes: the most that a change the game makes by itself waits for the disk, and the
+/// least between two writes that it causes. What the player does by hand is looked at in its own frame. The game's own
+/// changes, as busy as they come, are saved no more than some six times a second: each costs the main thread the
+/// record's text (half a millisecond on a late game's save), and a thread of its own the sealing and the synced write
+/// (about a millisecond).
 constexpr double ChangeCheckSeconds = 0.15;
 /// Seconds of the wall's clock between two looks as well: what a kill can lose is counted on the wall, and a game whose
 /// clock runs with it looks exactly as often as before, while one that runs many times faster (a bot's) need not look
@@ -143,9 +144,10 @@ void UserProfileSaveController::Initialize() {
 void UserProfileSaveController::SaveIfChanged() {
     // The write that the last look began ends in the next frame, beside that frame's work.
     if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
-    if (Clock::RealTime() < _nextCheck) return;
+    const bool now = std::exchange(_lookNow, false);
+    if (!now && Clock::RealTime() < _nextCheck) return;
     const double wall = WallSeconds();
-    _heldBackByTheWall = wall < _nextWallCheck;
+    _heldBackByTheWall = !now && wall < _nextWallCheck;
     if (_heldBackByTheWall) return;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     _nextWallCheck = wall + ChangeCheckWallSeconds;
@@ -193,6 +195,10 @@ void UserProfileSaveController::LookHeldBackByTheWall() {
     _nextWallCheck = 0;
     SaveIfChanged();
     if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
+}
+
+void UserProfileSaveController::LookAtTheEndOfThisFrame() {
+    if (Instance) Instance->_lookNow = true;
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }

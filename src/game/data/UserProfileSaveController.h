@@ -10,14 +10,15 @@ namespace orvale {
 class SceneDisposable;
 class UserData;
 
-/// Keeps the save in the encrypted file: on request, when the game is left, and within 0.15 s of any change to the
-/// record, which it finds by comparing the record's text with the one it wrote last; the text is made only when the
-/// record's fingerprint differs from the last look's. So play writes at most some six times a second however fast the
-/// player taps, and a kill loses at most the last 0.15 s or so. Those are seconds of the game's clock, and the looks
-/// are also a tenth of a second of the wall's apart: a game whose clock runs many times faster than the wall looks less
-/// often for each of its seconds, and loses no more to a kill. A write that a change causes is encrypted and synced on
-/// a thread of its own and ends in the next frame; one asked for or on leaving the game ends before the call returns.
-/// The title scene uses only the static operations.
+/// Keeps the save in the encrypted file: on request, when the game is left, at the end of the frame of a change that
+/// the player made by hand, and within 0.15 s of any other change to the record, which it finds by comparing the
+/// record's text with the one it wrote last; the text is made only when the record's fingerprint differs from the last
+/// look's. So play writes at most some six times a second however fast the player taps, and a kill loses at most the
+/// last 0.15 s or so. Those are seconds of the game's clock, and the looks are also a tenth of a second of the wall's
+/// apart: a game whose clock runs many times faster than the wall looks less often for each of its seconds, and loses
+/// no more to a kill. A write that a change causes is encrypted and synced on a thread of its own and ends in the next
+/// frame; one asked for or on leaving the game ends before the call returns. The title scene uses only the static
+/// operations.
 class UserProfileSaveController final : public Object {
 public:
     static inline Ref<UserProfileSaveController> Instance;
@@ -61,6 +62,11 @@ public:
     /// made it.
     void LookHeldBackByTheWall();
 
+    /// For a change that the player made by hand, such as a merge: the look for changes at the end of this frame is
+    /// made whenever the last one was, so that what the finger did is on the disk as soon as the frame that did it has
+    /// ended. Such changes come at a finger's pace, far below a frame's.
+    static void LookAtTheEndOfThisFrame();
+
     /// Whether the looks take the game's clock for the wall's, as in a game whose clock runs with the wall: for tests
     /// that play a player's seconds many times faster than the wall.
     static inline bool WallFollowsTheGame = false;
@@ -86,6 +92,8 @@ private:
     std::string _lookedAt;
     /// How long the last fingerprint was, to make room for the next at once.
     size_t _fingerprintSize = 0;
+    /// Whether a change made by hand asks for the look at the end of this frame.
+    bool _lookNow = false;
     /// Whether the last look for changes began a write in the background, which the next frame ends.
     bool _writingInBackground = false;
     /// When the next look comes due, by the game's clock and by the wall's (the steady clock's seconds).

@@ -241,9 +241,21 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
         parts.push_back(buttons->WorldRect());
     if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy()) {
         if (panelPart == PanelPart::Whole) parts.push_back(panel->WorldRect());
-        else if (panelPart == PanelPart::Buttons)
+        else {
             for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
                 if (button->GetNode()->ActiveInHierarchy()) parts.push_back(button->GetNode()->WorldRect());
+            // The name of the item described, which the notice may speak of, as the resting toolbox's does.
+            if (const Ref<Node> name = panel->FindDeep("itemName"); name && name->ActiveInHierarchy())
+                if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
+                    parts.push_back(HintPlacement::TextOf(*label));
+            // Where Sell or Toss comes at the panel's end once the item that the notice names is chosen.
+            if (panelPart == PanelPart::NameButtonsAndSale) {
+                constexpr float ButtonWidth = 196, Margin = 16;
+                const Rect whole = panel->WorldRect();
+                const float unit = whole.Size().x / std::max(1.f, panel->Width());
+                parts.push_back({{whole.max.x - (ButtonWidth + 2 * Margin) * unit, whole.min.y}, whole.max});
+            }
+        }
     }
     if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
         if (wholeOrders) parts.push_back(orders->WorldRect());
@@ -411,39 +423,26 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
     // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
-    // panel, which describes the item just tapped, off its buttons (the full board's names the panel's Sell), drawn a
-    // little smaller where the buttons leave it barely room; one that sends the player to the orders, as the resting
-    // toolbox's, over the buttons too where it must. Only where the lesson's box lies over the panel, over the counters
-    // of the top bar, which it hides for a moment: the level, the energy and the purses are what the player reads as
-    // they make room. Never over the customers and their coins, nor a row, even one of covered items: they hid the
-    // orders and the items that the player makes room with.
-    const bool ofTheOrders = BoardToast::SendsToTheOrders(text);
-    for (const PanelPart panelPart : {PanelPart::Buttons, PanelPart::Nothing}) {
-        if (panelPart == PanelPart::Nothing && !ofTheOrders) break;
-        keepClear = ofTheWhole;
-        for (const Rect& part : BoardParts(true, panelPart)) keep(part);
-        for (const float scale : {1.f, 0.9f, SmallPlate}) {
-            if (!plate && scale != 1) break;
-            const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
-            if (const Rect overThePanel = HintPlacement::Beside(smaller, keepClear, bounds);
-                clear(overThePanel, keepClear)) {
-                if (plate) *plate = scale;
-                return addPos + (overThePanel.Center() - shown.Center());
-            }
+    // panel's description, off the name of the item just tapped, which it may speak of (the resting toolbox's does),
+    // and off its buttons, drawn a little smaller where they leave it barely room. One that sends the player to the
+    // panel's Sell or Toss keeps off the panel's end as well, where the button comes once the item it names is chosen.
+    // Never over the counters of the top bar, which the player reads as they make room, nor over the customers and
+    // their coins, nor a row that the player plays.
+    keepClear = ofTheWhole;
+    for (const Rect& part :
+         BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
+        keep(part);
+    for (const float scale : {1.f, 0.9f, SmallPlate}) {
+        if (!plate && scale != 1) break;
+        const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
+        if (const Rect overThePanel = HintPlacement::Beside(smaller, keepClear, bounds);
+            clear(overThePanel, keepClear)) {
+            if (plate) *plate = scale;
+            return addPos + (overThePanel.Center() - shown.Center());
         }
     }
-    const std::vector<Rect> counters = TopHudController::ShownCounters();
-    const std::optional<Rect> bar = TopHudController::ShownBar();
-    const auto ofTheHud = [&](const Rect& rect) {
-        return std::ranges::find(counters, rect) != counters.end() || (bar && rect == *bar);
-    };
-    keepClear = ofTheWhole;
-    for (const Rect& part : BoardParts(true)) keep(part);
-    std::erase_if(keepClear, ofTheHud);
-    if (const Rect overTheCounters = beside(keepClear); clear(overTheCounters, keepClear))
-        return addPos + (overTheCounters.min - shown.min);
-    // Where even the top bar is taken, as by the lesson's box, it lies over rows that hold only covered items, which
-    // take no move of their own, rather than over the customers and what they pay: the orders that come next.
+    // Otherwise it lies over rows that hold only covered items, which take no move of their own, rather than over the
+    // customers and what they pay: the orders that come next.
     // There it may all but touch the board's parts, as a row of covered items lies between two others.
     const std::optional<Rect> open = OpenRows();
     std::vector<Rect> nearBy;

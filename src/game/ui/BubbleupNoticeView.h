@@ -35,7 +35,8 @@ public:
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
     /// orders over the board and the top bar, with a popup over the board as without one. Where the window leaves no
-    /// room beside the board, it lies over the top bar for a moment, never over the customers or a row of the board.
+    /// room beside the board, it lies over the panel's description, or over rows of covered items, never over the
+    /// counters of the top bar, the name in the panel, its buttons, the customers or a row that the player plays.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -89,8 +90,9 @@ private:
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
     /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
-    /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked.
-    enum class PanelPart { Whole, Buttons, Nothing };
+    /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked:
+    /// all of it, or the name of the item it describes and its buttons (and the place of a Sell to come).
+    enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale };
     static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();

@@ -261,9 +261,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
-    /// it, it may lie over the item panel's words, but on none of its buttons, none of the counters of the top bar,
-    /// none of the customers, their pay, what they ask for or their Give, and on no row of the board, not even one of
-    /// covered items.
+    /// it, it may lie over what the item panel says of the item, or over a row of covered items, but on none of the
+    /// panel's buttons nor the name of its item, none of the counters of the top bar, none of the customers, their pay,
+    /// what they ask for or their Give, and on no row that the player plays.
     void ExpectOffTheBoard(const std::string& what) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
@@ -289,6 +289,12 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 if (Targets::IsShown(*button->GetNode()))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
                         << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            // Nor on the name of the item that the panel describes, which the notice may speak of.
+            if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
+                if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
+                    EXPECT_EQ(
+                        HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*name)), place), 0)
+                        << "\"" << text << "\" lies on the panel's \"" << label->Text() << "\" (" << what << ")";
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
@@ -297,10 +303,18 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // Every row that the player plays, those of covered items too: a notice there hides what it speaks of.
+            // Every row that the player plays. One whose every cell holds a covered item takes no move of its own:
+            // where the board fills the window, that is where the notice may lie, rather than over the counters, the
+            // panel's name or its buttons.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
             for (int y = 0; y < board.GetRow(); ++y) {
                 if (board.IsDisabledCell({0, y})) continue;
+                bool quiet = true;
+                for (int x = 0; x < Define::BoardCol && quiet && board.AreaLock().IsUnlock(y); ++x) {
+                    const ItemLocalPtr item = board.BoardItems().Get({x, y});
+                    quiet = board.IsDisabledCell({x, y}) || (item && item->IsHidden());
+                }
+                if (quiet) continue;
                 const Ref<Node> first = Targets::Find(Format("0,{0}", y));
                 const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
                 ASSERT_TRUE(first && last) << "row " << y + 1;
@@ -337,6 +351,19 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Tap("2,5");
     game.Wait(0.8f);
     ExpectOffTheBoard("tap");
+    // The player chooses the item that it names, and the panel shows the Sell or the Toss that it asks for.
+    const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
+    ASSERT_FALSE(live.empty());
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    std::optional<Coord> named;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents())
+        if (item->Coord() && live.front().find(DataItem::GetNameLoc(item->ItemType())) != std::string::npos)
+            named = item->Coord();
+    if (named) {
+        game.Tap(Format("{0},{1}", named->x, named->y));
+        game.Wait(0.3f);
+        ExpectOffTheBoard("the named item chosen");
+    }
     // And each of the ways that it says how to make room, the longest in two or three lines.
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Merge",
                              "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
@@ -472,7 +499,7 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
-                  Window{1920, 1200, "Spanish"});
+                  Window{1920, 1200, "Spanish"}, Window{1440, 900, "Spanish"}, Window{1024, 768, "English"});
 
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
@@ -624,12 +651,26 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
             const Ref<Node> orders = Targets::Find("taskRow");
             if (orders && body->Alpha() > 0.5f && HintPlacement::OverlapArea(Targets::ScreenRect(*orders), place) > 0)
                 faults.insert("the toast \"" + text + "\" lies on the orders");
+            // Nor, once it has come to its place, on the name of the item that the panel describes, the toolbox it
+            // speaks of, nor on the panel's buttons.
+            const Ref<Node> panel = Targets::Find("itemPanel");
+            if (!panel || body->Alpha() <= 0.5f) continue;
+            const Rect shown = Targets::ScreenRect(*body);
+            if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
+                if (const Ref<Label> named = name->GetComponent<Label>();
+                    named && !named->Text().empty() &&
+                    HintPlacement::OverlapArea(HintPlacement::TextOf(*named, Targets::ScreenRect(*name)), shown) > 0)
+                    now.insert("the toast \"" + text + "\" lies on the panel's \"" + named->Text() + "\"");
+            for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()) &&
+                    HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), shown) > 0)
+                    now.insert("the toast \"" + text + "\" lies on " + button->GetNode()->Path());
         }
         for (auto it = covering.begin(); it != covering.end();)
             it = now.contains(it->first) ? std::next(it) : covering.erase(it);
         for (const std::string& text : now)
             if ((covering[text] += Glance) > MoveAside) {
-                faults.insert("the toast \"" + text + "\" lies on the lesson");
+                faults.insert(text.starts_with("the toast") ? text : "the toast \"" + text + "\" lies on the lesson");
                 if (const char* dir = std::getenv("SHOTS"); dir && faults.size() == 1)
                     game.Shot(Format("{0}/toast-lesson-{1}x{2}.png", dir, GetParam().width, GetParam().height));
             }
@@ -669,8 +710,10 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
 }
 
 // A maximised window on a 1536 x 864 laptop's screen, in Spanish, whose notices run to two lines.
+// And a window on an old 1024 x 768 screen, as a player left it.
 ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
-                  Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"});
+                  Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{540, 709, "English"}, Window{1024, 749, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
+#include "engine/core/Rest.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Templates.h"
 #include "game/ads/AdsController.h"
 #include "game/board/MergeBoardController.h"
@@ -17,6 +19,12 @@ namespace orvale {
 namespace {
 
 constexpr float MoveDuration = 0.35f;
+/// How long the player's hands are still before the customers change places: an order that has become ready moves up
+/// the queue then, and not under a finger that is pressing, dragging or about to press again.
+constexpr double SettleSeconds = 1.2;
+
+/// Whether the player is at it: a finger or a button is down, or has been in the last moment.
+bool Playing() { return Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < SettleSeconds; }
 
 }  // namespace
 
@@ -53,21 +61,38 @@ void BoardTaskPopup::ShowData() {
     if (!ActiveInHierarchy()) return;
 
     const auto rows = _orders->GetQuestOrders();
-    _queue.clear();
+    std::vector<int> wanted;
+    std::map<int, bool> ready;
     int readyCount = 0;
     for (const auto& row : rows) {
         Admit(row->Id).view->SetItem(row);
-        _queue.push_back(row->Id);
+        wanted.push_back(row->Id);
+        ready[row->Id] = row->IsComplete();
         readyCount += row->IsComplete();
     }
+    // While the player plays, those who stand at the counter keep their places, and newcomers join at its end; the
+    // queue takes its order once the player's hands are still.
+    const bool holding = Playing() && !_queue.empty();
+    if (holding) {
+        std::vector<int> kept;
+        for (const int id : _queue)
+            if (ready.contains(id)) kept.push_back(id);
+        for (const int id : wanted)
+            if (std::ranges::find(kept, id) == kept.end()) kept.push_back(id);
+        _queue = std::move(kept);
+    } else {
+        _queue = std::move(wanted);
+    }
     _room = Room();
-    Layout();
-    _buttonGuide->SetActive(!rows.empty() && rows.front()->IsComplete());
+    const bool heldBack = Layout(holding);
+    _settling = holding && (_queue != wanted || heldBack);
+    _buttonGuide->SetActive(!_queue.empty() && ready[_queue.front()]);
     // An order that has become ready moves up the queue, where it must be seen.
-    if (std::exchange(_readyCount, readyCount) < readyCount) _scrollView->ScrollTo(0, MoveDuration);
+    if (!holding && std::exchange(_readyCount, readyCount) < readyCount) _scrollView->ScrollTo(0, MoveDuration);
 }
 
 void BoardTaskPopup::LateUpdate() {
+    if (_settling && !Playing()) ShowData();
     if (_queue.empty()) return;
     const Span room = Room();
     if (std::abs(room.start - _room.start) < 1 && std::abs(room.width - _room.width) < 1) return;
@@ -102,13 +127,16 @@ BoardTaskPopup::Span BoardTaskPopup::Room() {
     return {start, whole.width - start};
 }
 
-void BoardTaskPopup::Layout() {
+bool BoardTaskPopup::Layout(bool keepScale) {
     // Their widths at full size, with the room between them and the empty places after them.
     float length = _spacing;
     for (const int id : _queue) length += _customers.at(id).view->GetNode()->Width() + _spacing;
     for (size_t place = _queue.size(); place < _emptyCells.size(); ++place)
         length += _emptyCells[place]->Width() + _spacing;
-    const float scale = std::min(1.f, _room.width / std::max(1.f, length));
+    const float fit = std::min(1.f, _room.width / std::max(1.f, length));
+    // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
+    const float scale = keepScale && _scale > 0 ? _scale : fit;
+    _scale = scale;
     float x = _room.start + _spacing * scale;
     for (const int id : _queue) {
         Customer& customer = _customers.at(id);
@@ -117,6 +145,7 @@ void BoardTaskPopup::Layout() {
     }
     _scrollView->Content()->SetWidth(PlaceEmptyCells(_queue.size(), x, scale));
     _buttonGuide->SetScale(scale);
+    return scale != fit;
 }
 
 void BoardTaskPopup::DismissServed() {

@@ -20,7 +20,7 @@ public:
 
     void Construct(QuestOrderController& orders, IMergeBoardController& boards, SubscribeVIPController& vip);
 
-    /// Brings the queue up to date.
+    /// Brings the queue up to date. While the player plays, nobody at the counter changes places.
     void ShowData();
     /// Empty when the order is not at the counter.
     Ref<BoardTaskItemInfo> FindOrder(int id) const;
@@ -42,8 +42,9 @@ private:
 
     void DismissServed();
     Customer& Admit(int id);
-    /// Places the queue in order, at the size that lets it fit the room.
-    void Layout();
+    /// Places the queue in order, at the size that lets it fit the room, or with `keepScale` at the size it had.
+    /// True when that is not the size that fits.
+    bool Layout(bool keepScale = false);
     /// The counter's width that the queue may take, in its own units: all of it, but for the side that a hand lies on
     /// while it points at something beyond the counter.
     Span Room();
@@ -65,6 +66,10 @@ private:
     Ref<Node> _handFor;
     Rect _handArea;
     int _readyCount = 0;
+    /// The queue waits for the player's hands to be still to take its order.
+    bool _settling = false;
+    /// The size of the cards at the last layout.
+    float _scale = 0;
 };
 
 }  // namespace orvale
