@@ -565,6 +565,26 @@ TEST_F(Tutorial, InventoryLessonSaysTheItemIsSafeOnlyOnceItIs) {
     ExpectText("TUTORIAL_Inventory2");
 }
 
+// "Tap the crate when you want something back" goes once something has come back, from the strip beside the board as
+// from the storage: it would tell the player to do what they have just done.
+TEST_F(Tutorial, InventoryLessonsLastLineGoesOnceSomethingComesBackFromTheStrip) {
+    PlayWithOnly(UnlockShopInven);
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+    game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+    game.Pass(1);
+    ExpectText("TUTORIAL_Inventory2");
+    const Ref<Node> stored = Targets::Find("inventoryStrip")->FindDeep("stored");
+    ASSERT_TRUE(stored && stored->ChildCount() == 1);
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*stored->Child(0)).Center()));
+    game.Pass(1);
+    ASSERT_TRUE(game.Get<ItemInventoryController>().Inventory().empty()) << "nothing came back";
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    EXPECT_TRUE(Finished(UnlockShopInven));
+    game.Restart();
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart";
+}
+
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);
