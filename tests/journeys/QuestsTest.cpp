@@ -145,6 +145,32 @@ TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
     EXPECT_EQ(LobbyUIController::GetCount(), 0);
 }
 
+/// "Finish" on the board's list goes to the town behind the clouds and opens the task there: its "Do it!" acts on
+/// the first press once the player sees it, not a second press after the clouds have gone.
+TEST_F(QuestJourney, DoItActsOnThePressThatFirstReachesItAfterFinishOnTheBoard) {
+    StandBefore(Define::FirstQuestId);
+    Provide(QuestData::GetNeedItem(Define::FirstQuestId));
+    Play();
+    game.Tap("boardQuestButton");
+    game.Wait(0.5f);
+    game.Tap("quest200000/buttonView");
+    // Once it can be made out as it fades in.
+    const auto seen = [] {
+        constexpr float Clear = 0.25f;
+        const Ref<Node> button = Targets::Find("ViewQuestInfoItem/buttonComplete");
+        if (!button || !Targets::IsShown(*button)) return Ref<Node>();
+        float alpha = 1;
+        for (const Node* node = button.Get(); node; node = node->Parent()) alpha *= node->Alpha();
+        return alpha >= Clear ? button : Ref<Node>();
+    };
+    game.Until([&] { return static_cast<bool>(seen()); }, "Do it!");
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*seen()).Center()));
+    game.Wait(0.5f);
+    ASSERT_FALSE(game.Shown("ViewQuestInfoItem")) << "the first press on Do it! did nothing";
+    game.Wait(3);
+    EXPECT_EQ(User().Gold.Value(), 0) << "the task was not paid for";
+}
+
 TEST_F(QuestJourney, ACustomerAndAnEmptyPlaceAtTheCounterAnswerATap) {
     StandBefore(Define::FirstQuestId);
     save->QuestOrder->Completed.Clear();

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <utility>
 
@@ -187,6 +188,46 @@ TEST_F(Tutorial, MergeHandAndItsRingsStayInSightOnABoardAtRest) {
     }
     EXPECT_TRUE(GuideHandMerge::IsShow());
     EXPECT_EQ(unseen, std::set<std::string>{}) << "through a whole round at rest";
+}
+
+/// Through a round of its motion the merge hand points at the drag: its fingertip goes along the way from what it
+/// drags to what it drags onto, ending on it, and the glove trails behind the finger, never across the way as if it
+/// pointed at a cell beside it. At the laptop's size and at two odd ones, each after a resize.
+TEST_F(Tutorial, MergeHandPointsAlongItsDragAtEverySize) {
+    constexpr float Glance = 0.05f, Round = 3.2f, MostAskew = 25;
+    const std::pair<int, int> sizes[] = {{1440, 900}, {1013, 777}, {611, 1087}};
+    game.Start();
+    int drags = 0;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!GuideHandMerge::IsShow()) return;
+        const auto [width, height] = sizes[drags++ % std::size(sizes)];
+        game.App().Resize(width, height);
+        game.Wait(1);
+        if (!GuideHandMerge::IsShow()) return;
+        const GuideHandMerge& drag = *GuideHandMerge::Instance;
+        const Ref<Node> hand = drag.GetNode()->FindDeep("hand"), glove = drag.GetNode()->FindDeep("glove");
+        const std::string where = Format("{0}x{1}, drag {2}", width, height, drags);
+        bool arrived = false;
+        for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
+            game.Wait(Glance);
+            if (hand->Alpha() < 0.5f) continue;
+            const Vec2 from = drag.From(), to = drag.To(), tip = hand->Position();
+            const Vec2 way = to - from, back = Targets::ScreenRect(*glove).Center() - tip;
+            const float cos = -(way.x * back.x + way.y * back.y) /
+                              std::max(1e-3f, std::sqrt(way.SqrMagnitude() * back.SqrMagnitude()));
+            EXPECT_GT(cos, std::cos(MostAskew * std::numbers::pi_v<float> / 180))
+                << where << ": the glove lies across its way, as if it pointed beside it";
+            // On what it drags, along the way, within a finger's width of it, or on what it drags onto.
+            const float along = std::clamp(
+                ((tip - from).x * way.x + (tip - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
+            EXPECT_TRUE(drag.StartRect().Contains(tip) || drag.EndRect().Contains(tip) ||
+                        Distance(tip, from + way * along) < 0.25f * drag.EndRect().Size().x)
+                << where << ": off its way";
+            arrived |= drag.EndRect().Contains(tip);
+        }
+        EXPECT_TRUE(arrived) << where << ": the fingertip never came onto what it drags onto";
+    });
+    EXPECT_GE(drags, 3) << "fewer drags than sizes";
 }
 
 TEST_F(Tutorial, MergeHandComesBackAtOnceWhileItsLineIsUpElseAfterAQuietSecond) {
@@ -563,6 +604,26 @@ TEST_F(Tutorial, InventoryLessonSaysTheItemIsSafeOnlyOnceItIs) {
     game.Pass(1);
     ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
     ExpectText("TUTORIAL_Inventory2");
+}
+
+// "Tap the crate when you want something back" goes once something has come back, from the strip beside the board as
+// from the storage: it would tell the player to do what they have just done.
+TEST_F(Tutorial, InventoryLessonsLastLineGoesOnceSomethingComesBackFromTheStrip) {
+    PlayWithOnly(UnlockShopInven);
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+    game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+    game.Pass(1);
+    ExpectText("TUTORIAL_Inventory2");
+    const Ref<Node> stored = Targets::Find("inventoryStrip")->FindDeep("stored");
+    ASSERT_TRUE(stored && stored->ChildCount() == 1);
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*stored->Child(0)).Center()));
+    game.Pass(1);
+    ASSERT_TRUE(game.Get<ItemInventoryController>().Inventory().empty()) << "nothing came back";
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    EXPECT_TRUE(Finished(UnlockShopInven));
+    game.Restart();
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart";
 }
 
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {

@@ -25,7 +25,8 @@ Panel {
     Node {
         id: textBG
         x: parent.narrow ? 36 : 286
-        y: parent.narrow ? parent.faceHeight : (parent.height - height) / 2
+        // In the middle of the box's height, reckoned from its own so that the two never wait on each other.
+        y: parent.narrow ? parent.faceHeight : Math.max(336 - height, 96) / 2
         width: parent.narrow ? parent.width - 72 : 680 - parent.buttonRoom
         height: boxText.height
 

@@ -289,6 +289,33 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
 }
 
+/// Where the window leaves room beside the board, Hob's box stands there on one side from line to line, rather than
+/// jump from one side to the other as the lessons go on: the player looks for it where it was.
+TEST_P(HobsBox, KeepsToOneSideOfTheBoardFromLineToLine) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::optional<Rect> last;
+    int jumps = 0;
+    std::string lines;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        const Ref<Node> grid = Targets::Find("grid");
+        if (!game.Shown("ViewGuideDialog/contentBG") || !grid || !Targets::IsShown(*grid)) return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const Rect cells = Targets::ScreenRect(*grid);
+        const bool left = box.max.x <= cells.min.x;
+        if (!left && box.min.x < cells.max.x) return;
+        lines += Format("\n  {0}: {1}", left ? "left" : "right", game.Text("ViewGuideDialog/message").substr(0, 40));
+        // Only where the hand stands on the strip of grass where the box was may it cross over: it may have no room
+        // there.
+        const bool crossed = last && (last->max.x <= cells.min.x) != left;
+        const auto onThatStrip = [&](const Rect& hand) { return hand.min.x < last->max.x && hand.max.x > last->min.x; };
+        const bool forced = last && GuideHandClick::IsShow() && onThatStrip(GuideHandClick::Instance->Bounds());
+        if (crossed && !forced) ++jumps;
+        last = box;
+    });
+    EXPECT_EQ(jumps, 0) << "Hob's box went from one side of the board to the other:" << lines;
+}
+
 /// The chest lesson comes while the first orders wait at the top of the board: in the short windows, where the board
 /// fills the canvas's height, Hob's box finds room off the customers' row, as it points at the chest and at Open.
 TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {

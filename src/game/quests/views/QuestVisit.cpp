@@ -2,6 +2,7 @@
 
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/quests/CustomQuestController.h"
@@ -55,6 +56,8 @@ Task<> Visit(Ref<SceneGame> city, QuestProgressPtr quest) {
                                  : city->CheckAndLoadSceneGame(area, main->AnchorIndex());
     if (opensWithDialogue) co_return;
     co_await Delay(city->cameraManager->IsVisible(place) ? NearbyDelay : DistantDelay);
+    // Not while the clouds from the board still lie over the town: they would take the press meant for "Do it!".
+    co_await WaitWhile([] { return pingmu_guodu::IsCovering(); });
     // The player may have gone to the board while the camera was on its way.
     if (ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby) ShowInfoIfStillOpen(*quest);
 }

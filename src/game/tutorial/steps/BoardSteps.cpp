@@ -224,15 +224,19 @@ void GuideStepShowClickInventory::ShowSafe() {
     dialog.Show("TUTORIAL_Inventory2", true, {crate});
     // A tick on it has read it, as a scene's line: it does not come again.
     dialog.ObservableClickOK().First().Subscribe(_unfinished, [this] { Finish(); });
-    // The line asks for a tap on the crate: once the storage opens it has been done, and the line does not come back
-    // from under the storage, nor after a restart.
-    MessageBus::Receive<UIViewPush>()
-        .Where([](const UIViewPush& push) { return push.View && push.View->ViewName() == ViewDB::Inventory; })
-        .First()
-        .Subscribe(_unfinished, [this] {
-            GuideDialog::Get().Answered("TUTORIAL_Inventory2");
-            Finish();
-        });
+    // The line asks for a tap on the crate to get something back: once the storage opens, or something comes back
+    // from the strip beside the board, it has been done, and the line does not come back from under the storage, nor
+    // after a restart.
+    const Stream<> opened =
+        MessageBus::Receive<UIViewPush>()
+            .Where([](const UIViewPush& push) { return push.View && push.View->ViewName() == ViewDB::Inventory; })
+            .AsUnit();
+    const Stream<> takenBack =
+        MessageBus::Receive<ItemStored>().Where([](const ItemStored& stored) { return !stored.Value; }).AsUnit();
+    AnyOf(opened, takenBack).First().Subscribe(_unfinished, [this] {
+        GuideDialog::Get().Answered("TUTORIAL_Inventory2");
+        Finish();
+    });
 }
 
 void GuideStepShowClickInventory::Finish() {

@@ -470,8 +470,9 @@ void GuideDialog::Place(bool high) {
 }
 
 /// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, Hob above
-/// his words, as wide as the grass leaves, on the side away from the hand first, slid up or down to the clear place
-/// nearest to what the lesson is about.
+/// his words, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about. It
+/// keeps to the side where it stood for the last line, so that the player finds it where they looked last; the first
+/// time, or where that side has no clear place, on the side away from the hand.
 std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen) {
     // Narrower than this, its words would run a few to a line.
     constexpr float Narrowest = 220, Widest = 420, Gap = 12, Step = 4;
@@ -486,8 +487,9 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, 
     const float handX = GuideHandClick::IsShow()   ? GuideHandClick::Instance->Bounds().Center().x
                         : GuideHandMerge::IsShow() ? about.x
                                                    : board->Center().x;
-    bool sides[] = {handX > board->Center().x, handX <= board->Center().x};
-    for (const bool left : sides) {
+    const bool awayFromTheHand = handX > board->Center().x;
+    const bool first = _besideLeft.value_or(awayFromTheHand);
+    for (const bool left : {first, !first}) {
         const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
         const float width = std::min(Widest, room - 2 * Gap);
         if (width < Narrowest) continue;
@@ -501,7 +503,10 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, 
             if (!IsInside(box, screen) || !IsClear(box, clear)) continue;
             if (!best || std::abs(box.Center().y - about.y) < std::abs(best->Center().y - about.y)) best = box;
         }
-        if (best) return best;
+        if (best) {
+            _besideLeft = left;
+            return best;
+        }
     }
     _panel->Set("column", 0.0);
     return std::nullopt;

@@ -110,6 +110,8 @@ private:
     /// Where the pointing hand moved when it was placed, and when that was.
     std::optional<Rect> _handAtPlace;
     double _placedAt = 0;
+    /// The side of the board that the box last stood at, left or right, which it keeps from line to line.
+    std::optional<bool> _besideLeft;
     /// The cells where the toolboxes that it keeps in sight put their next products, when last looked.
     std::vector<Coord> _landing;
     ScreenController* _screens = nullptr;

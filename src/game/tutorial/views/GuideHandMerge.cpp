@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -108,8 +109,22 @@ void GuideHandMerge::Follow() {
     if (mirror.y > 0 && std::min(From().y, To().y) < WristDrop) mirror.y = -1;
     else if (mirror.y < 0 && std::max(From().y, To().y) > screen.y - WristDrop) mirror.y = 1;
     _mirror->SetScale(mirror);
-    // The glove's drawing trails down and to the right of the fingertip; mirrored, towards the wrist.
-    _hand->SetPosition(Lerp(Departure({mirror.x, -mirror.y}), Arrival(), _travelled));
+    // The glove's drawing trails down and to the right of the fingertip; mirrored, towards the wrist. Drawn so, it
+    // points only on the diagonals: along a row or a column it would lie across its way, on the cell beside it, and
+    // the player would take that cell for the one to drag onto. So it turns, by at most an eighth of a turn, until
+    // the finger points along the way and the glove trails straight behind it; not where an edge of the screen has
+    // sent the wrist to the other side.
+    Vec2 wrist{mirror.x, -mirror.y};
+    float turn = 0;
+    if (way.SqrMagnitude() >= 1 && mirror.x == (way.x > 0 ? -1.f : 1.f) && mirror.y == (way.y < 0 ? -1.f : 1.f)) {
+        constexpr float Eighth = std::numbers::pi_v<float> / 4;
+        const float wanted = std::atan2(-way.y, -way.x), drawn = std::atan2(wrist.y, wrist.x);
+        const float by = std::clamp(std::remainder(wanted - drawn, 2 * std::numbers::pi_v<float>), -Eighth, Eighth);
+        turn = by * 180 / std::numbers::pi_v<float>;
+        wrist = {wrist.x * std::cos(by) - wrist.y * std::sin(by), wrist.x * std::sin(by) + wrist.y * std::cos(by)};
+    }
+    _hand->SetRotation(turn);
+    _hand->SetPosition(Lerp(Departure(wrist), Arrival(), _travelled));
 }
 
 /// Where the fingertip presses to start: over the corner of what it drags that the wrist trails from, so that the
