@@ -87,7 +87,7 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS groups (
             id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, description TEXT NOT NULL,
-            open INTEGER NOT NULL, metadata TEXT NOT NULL, create_time TEXT NOT NULL);
+            open INTEGER NOT NULL, metadata TEXT NOT NULL, create_time TEXT NOT NULL, search_name TEXT NOT NULL DEFAULT '');
         CREATE TABLE IF NOT EXISTS group_users (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
             PRIMARY KEY (group_id, user_id));
@@ -97,17 +97,34 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id));
         CREATE TABLE IF NOT EXISTS group_bars (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
-    _database.DefineNameIndex<"group_names", "groups", "name">();
-    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads and
-    // a new guild is compared with it as it is composed. Of two guilds founded then under one name in two forms, the
-    // second keeps its own.
-    for (const Json& row : _database.Rows("SELECT id, name FROM groups WHERE name GLOB '*[^ -~]*'")) {
-        const std::string name = row["name"].AsString();
-        const std::string composed =
-            QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
-        if (composed == name || !_database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) continue;
-        _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
+    // Each guild is searched for by its name composed (NFC), as the game shows it, whatever form it was stored in.
+    // A file of an older server gains the column, and its index of names moves to it.
+    if (_database.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull()) {
+        _database.Transact([this] {
+            _database.Define(R"(
+                ALTER TABLE groups ADD COLUMN search_name TEXT NOT NULL DEFAULT '';
+                DROP TRIGGER IF EXISTS group_names_added;
+                DROP TRIGGER IF EXISTS group_names_removed;
+                DROP TRIGGER IF EXISTS group_names_renamed;
+                DROP TABLE IF EXISTS group_names)");
+        });
     }
+    // A name stored before names were kept composed is composed now, so that a new guild is compared with it as it
+    // is composed. Of two guilds founded then under one name in two forms, the second keeps its own, and is found by
+    // its composed form all the same.
+    _database.Transact([this] {
+        for (const Json& row : _database.Rows("SELECT id, name, search_name FROM groups WHERE name GLOB '*[^ -~]*'")) {
+            const std::string name = row["name"].AsString();
+            const std::string composed =
+                QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+            if (composed != name && _database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull())
+                _database.Run("UPDATE groups SET name = ?1, search_name = ?1 WHERE id = ?2", {composed, row["id"]});
+            else if (row["search_name"].AsString() != composed)
+                _database.Run("UPDATE groups SET search_name = ? WHERE id = ?", {composed, row["id"]});
+        }
+        _database.Run("UPDATE groups SET search_name = name WHERE search_name = '' AND name NOT GLOB '*[^ -~]*'");
+    });
+    _database.DefineNameIndex<"group_search", "groups", "search_name">();
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
@@ -298,8 +315,10 @@ std::string Guilds::Create(std::string_view userId, const std::string& name, con
                                         {"leave_users", Json::Object()},
                                         {"kick_users", Json::Object()},
                                         {"member_logs", Json::Object({{std::string(userId), UnixNow()}})}});
-    _database.Run("INSERT INTO groups VALUES (?, ?, ?, ?, ?, ?)",
-                  {id, clean, CheckedDescription(description), open, metadata, DateTime::UtcNow().ToIso8601()});
+    _database.Run(
+        "INSERT INTO groups (id, name, description, open, metadata, create_time, search_name) VALUES (?1, ?2, ?3, ?4, "
+        "?5, ?6, ?2)",
+        {id, clean, CheckedDescription(description), open, metadata, DateTime::UtcNow().ToIso8601()});
     SetState(id, userId, Leader);
     _database.Run("DELETE FROM group_users WHERE user_id = ? AND state = ?", {userId, Pending});
     return id;
@@ -530,15 +549,15 @@ Json Guilds::ListGroups(const Call& call) const {
         // A text that many names hold ("uil") matches thousands: of them, the newest few hundred are looked at, in
         // the index's own order, so that a search costs no more than that however many guilds there are.
         rows = _database.Rows(
-            "SELECT id FROM (SELECT groups.id AS id, groups.name AS name FROM group_names JOIN groups ON "
-            "groups.rowid = group_names.rowid WHERE group_names MATCH ? ORDER BY group_names.rowid DESC LIMIT ?) "
+            "SELECT id FROM (SELECT groups.id AS id, groups.name AS name FROM group_search JOIN groups ON "
+            "groups.rowid = group_search.rowid WHERE group_search MATCH ? ORDER BY group_search.rowid DESC LIMIT ?) "
             "AS found WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = found.id AND state < 3) <= ? "
             "ORDER BY name, id LIMIT ?",
             {phrase, SearchedAtMost, maxMembers, limit});
     } else {
         // Too short for the index of three-letter runs: the names are walked in their order, up to the page.
         rows = _database.Rows(
-            "SELECT id FROM groups WHERE name LIKE ? ESCAPE '\\' AND (SELECT COUNT(*) FROM group_users WHERE "
+            "SELECT id FROM groups WHERE search_name LIKE ? ESCAPE '\\' AND (SELECT COUNT(*) FROM group_users WHERE "
             "group_id = groups.id AND state < 3) <= ? ORDER BY name, id LIMIT ?",
             {"%" + EscapedLike(text) + "%", maxMembers, limit});
     }

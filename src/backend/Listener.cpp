@@ -16,6 +16,7 @@
 #include <QWebSocket>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <malloc.h>
@@ -1289,6 +1290,76 @@ public:
     std::function<bool(const QString& address)> readsAtOnce;
 };
 
+/// The connections turned away at the door, from their answer to their close. Closed with some of its request
+/// unread, a connection is reset by the kernel, and the reset often reaches the caller before the answer does, which
+/// it then never reads. So what has come of the request is read and dropped, the answer goes and the server's side of
+/// the stream ends, before the connection is closed. A few are held a moment longer, until the caller ends its side
+/// too, so that what else it sends meanwhile is dropped as well; only a few, and only for a moment, so that a crowd
+/// turned away holds no file that another caller needs.
+class TurnedAway {
+public:
+    TurnedAway() {
+        _drain.setInterval(DrainEveryMs);
+        QObject::connect(&_drain, &QTimer::timeout, [this] { Drain(); });
+    }
+    ~TurnedAway() {
+        for (const auto& [fd, since] : _held) ::close(fd);
+    }
+    TurnedAway(const TurnedAway&) = delete;
+    TurnedAway& operator=(const TurnedAway&) = delete;
+
+    /// Answers `answer` on `fd`, which is this object's to close from now on.
+    void Add(int fd, std::string_view answer) {
+        const bool ended = Ended(fd);
+        send(fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(fd, SHUT_WR);
+        if (ended || _held.size() >= MostHeld) {
+            Close(fd);
+            return;
+        }
+        if (!_clock.isValid()) _clock.start();
+        _held.emplace_back(fd, _clock.elapsed());
+        if (!_drain.isActive()) _drain.start();
+    }
+
+private:
+    void Drain() {
+        const qint64 now = _clock.elapsed();
+        std::erase_if(_held, [now](const std::pair<int, qint64>& held) {
+            const auto [fd, since] = held;
+            if (!Ended(fd) && now - since < HeldMs) return false;
+            Close(fd);
+            return true;
+        });
+        if (_held.empty()) _drain.stop();
+    }
+
+    /// Reads and drops what has come, a request's worth at most; whether the caller has ended its side (or the
+    /// connection has gone).
+    static bool Ended(int fd) {
+        std::array<char, 4096> dropped{};
+        for (qint64 read = 0; read < DropBytes;) {
+            const ssize_t got = recv(fd, dropped.data(), dropped.size(), MSG_DONTWAIT);
+            if (got > 0) read += got;
+            else return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        }
+        return false;
+    }
+
+    static void Close(int fd) {
+        Ended(fd);
+        ::close(fd);
+    }
+
+    std::deque<std::pair<int, qint64>> _held;
+    QElapsedTimer _clock;
+    QTimer _drain;
+    static constexpr int DrainEveryMs = 20;
+    /// A caller that writes its request at once has sent it within this long.
+    static constexpr qint64 HeldMs = 100;
+    static constexpr size_t MostHeld = 16;
+};
+
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
 /// once. It accepts them itself: when accepting fails for want of files, it pauses until a connection ends (or a
 /// moment has passed), rather than trying again and again while the connection waits in the kernel.
@@ -1413,8 +1484,7 @@ private:
                 // as they close costs no more than this.
                 const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
                 if (_doors->Refuses(address, _doors->Asks(address, socket))) {
-                    send(socket, Busy, sizeof Busy - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-                    ::close(socket);
+                    _turnedAway.Add(socket, Busy);
                     continue;
                 }
                 _ready.push_back(socket);
@@ -1477,11 +1547,14 @@ private:
     /// What a connection that finds no room is answered.
     static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-    static void TurnAway(QTcpSocket* socket) {
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write(Busy);
-        socket->disconnectFromHost();
+    void TurnAway(QTcpSocket* socket) {
+        // The connection is answered apart from its socket, on a descriptor of its own that no child inherits.
+        const int fd = fcntl(static_cast<int>(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) socket->write(Busy), socket->disconnectFromHost();
+        else socket->abort();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+        else QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (fd >= 0) _turnedAway.Add(fd, Busy);
     }
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
@@ -1501,6 +1574,7 @@ private:
     static constexpr size_t MostFresh = 64;
     QTimer _again;
     bool _paused = false, _warned = false;
+    TurnedAway _turnedAway;
 };
 
 /// Grows the process's table of files, once, to what its connections may take. It grows by itself as files are

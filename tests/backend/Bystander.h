@@ -20,8 +20,9 @@ class Bystander {
 public:
     static constexpr int GamePaceMs = 1500;
 
-    Bystander(int port, std::string token, std::string guild, int roundMs = 200)
-        : _port(port), _token(std::move(token)), _guild(std::move(guild)), _roundMs(roundMs) {}
+    /// From the loopback's 127.0.0.1, or from the address `from`.
+    Bystander(int port, std::string token, std::string guild, int roundMs = 200, std::string from = {})
+        : _port(port), _token(std::move(token)), _guild(std::move(guild)), _roundMs(roundMs), _from(std::move(from)) {}
     ~Bystander() { Close(); }
 
     struct Kind {
@@ -103,7 +104,7 @@ private:
         std::string answer;
         try {
             int& fd = keep ? _kept : _fresh;
-            if (fd < 0) fd = Connect(_port), ++kind.opened;
+            if (fd < 0) fd = Connect(_port, 0, From()), ++kind.opened;
             WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + _token +
                              "\r\nContent-Length: 2\r\n\r\n{}");
             answer = ReadAnswer(fd);
@@ -127,7 +128,7 @@ private:
         ++chat.asked;
         if (!_line || _line->Ended()) {
             try {
-                _line = std::make_unique<SilentSocket>(_port, _token);
+                _line = std::make_unique<SilentSocket>(_port, _token, 4096, From());
                 ++chat.opened;
             } catch (const std::runtime_error&) {
                 ++chat.statuses["no connection"];
@@ -172,9 +173,12 @@ private:
         _line.reset();
     }
 
+    const char* From() const { return _from.empty() ? nullptr : _from.c_str(); }
+
     int _port;
     std::string _token, _guild;
     int _roundMs;
+    std::string _from;
     int _fresh = -1, _kept = -1;
     std::unique_ptr<SilentSocket> _line;
 };

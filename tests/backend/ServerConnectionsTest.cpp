@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "backend/ServerSockets.h"
 
@@ -217,6 +220,39 @@ TEST_F(ServerConnectionsTest, APlayersCallsOnNewConnectionsGoBeforeACrowdThatWai
     ASSERT_TRUE(ReadAnswer(kept).starts_with("HTTP/1.1 200"));
     held.push_back(kept);
     EXPECT_EQ(threeAtOnce("127.0.0.1"), 3);
+}
+
+/// A caller turned away at the door reads the server's 503: the server does not close the connection with the
+/// request unread, which would reset it and lose the answer.
+TEST_F(ServerConnectionsTest, ACallerTurnedAwayAtTheDoorReadsItsAnswer) {
+    Start();
+    // One address holds as many connections that have asked nothing as it may.
+    held = Idle(1, 128);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string half = "POST /game/function/get_metadata HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\n";
+    const auto answers = [](const std::vector<int>& turned) {
+        std::map<std::string, int> read;
+        for (const int fd : turned) {
+            std::string answer;
+            char bytes[512];
+            ssize_t got = 0;
+            while ((got = recv(fd, bytes, sizeof bytes, 0)) > 0) answer.append(bytes, static_cast<size_t>(got));
+            ++read[got < 0 ? std::string("error: ") + std::strerror(errno) : answer.substr(0, answer.find("\r\n"))];
+            close(fd);
+        }
+        for (const auto& [answer, count] : read) std::printf("%d turned away: %s\n", count, answer.c_str());
+        return read;
+    };
+    // Its next ones have sent half a head by the time the server looks, as a caller writes its request at once.
+    ASSERT_EQ(kill(server->Pid(), SIGSTOP), 0);
+    std::vector<int> turned;
+    for (int i = 0; i < 20; ++i) {
+        turned.push_back(Connect(port, 0, "127.0.0.2"));
+        send(turned.back(), half.data(), half.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(kill(server->Pid(), SIGCONT), 0);
+    EXPECT_EQ(answers(turned)["HTTP/1.1 503 Service Unavailable"], 20);
 }
 
 }  // namespace

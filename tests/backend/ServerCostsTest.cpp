@@ -25,7 +25,7 @@ void WriteCrowd(bool guildsToo) {
     if (guildsToo)
         crowd.Run(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO groups "
-            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'Guild ' || i FROM n");
 }
 
 struct Exchange {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/epoll.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -477,6 +478,136 @@ TEST_F(ServerProxyTest, AddressesEachHoldingManyCallsAtTheServerLeaveAPlayersCal
     bystander.Expect();
 }
 
+/// A crowd on one thread: an address for each of `asks`, on `connections` kept connections each, each connection
+/// asking its address's call again as soon as its answer has come, until it is stopped; a connection closed is opened
+/// again.
+class BackToBack {
+public:
+    BackToBack(int port, const std::vector<std::string>& asks, int connections)
+        : _port(port), _epoll(epoll_create1(0)) {
+        for (size_t a = 0; a < asks.size(); ++a)
+            for (int c = 0; c < connections; ++c) _asking.push_back({Address(a), asks[a]});
+        _thread = std::thread([this] { Run(); });
+    }
+    ~BackToBack() {
+        _stop = true;
+        _thread.join();
+        for (const Asking& asking : _asking)
+            if (asking.fd >= 0) close(asking.fd);
+        close(_epoll);
+    }
+    BackToBack(const BackToBack&) = delete;
+    BackToBack& operator=(const BackToBack&) = delete;
+
+    std::atomic<int> answered = 0, refused = 0;
+
+    static std::string Address(size_t a) {
+        return "127.60." + std::to_string(a / 200) + "." + std::to_string(1 + a % 200);
+    }
+
+private:
+    struct Asking {
+        std::string from, ask;
+        int fd = -1;
+        std::string read;
+    };
+
+    void Open(size_t i) {
+        Asking& asking = _asking[i];
+        if (asking.fd >= 0) close(asking.fd);
+        asking.read.clear();
+        try {
+            asking.fd = Connect(_port, 0, asking.from.c_str());
+        } catch (const std::runtime_error&) {
+            asking.fd = -1;
+            return;
+        }
+        fcntl(asking.fd, F_SETFL, O_NONBLOCK);
+        epoll_event event{.events = EPOLLIN, .data = {.u64 = i}};
+        epoll_ctl(_epoll, EPOLL_CTL_ADD, asking.fd, &event);
+        send(asking.fd, asking.ask.data(), asking.ask.size(), MSG_NOSIGNAL);
+    }
+
+    void Run() {
+        for (size_t i = 0; i < _asking.size() && !_stop; ++i) Open(i);
+        std::vector<epoll_event> events(256);
+        char buffer[16384];
+        while (!_stop) {
+            const int ready = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 50);
+            for (int e = 0; e < ready; ++e) {
+                const size_t i = events[e].data.u64;
+                Asking& asking = _asking[i];
+                const ssize_t got = recv(asking.fd, buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    Open(i);
+                    continue;
+                }
+                asking.read.append(buffer, static_cast<size_t>(got));
+                const size_t head = asking.read.find("\r\n\r\n");
+                if (head == std::string::npos) continue;
+                std::string lower = asking.read.substr(0, head);
+                std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                const size_t length = lower.find("content-length: ");
+                const size_t body = length == std::string::npos ? 0 : std::stoul(lower.substr(length + 16));
+                if (asking.read.size() < head + 4 + body) continue;
+                ++(asking.read.starts_with("HTTP/1.1 200") ? answered : refused);
+                asking.read.erase(0, head + 4 + body);
+                send(asking.fd, asking.ask.data(), asking.ask.size(), MSG_NOSIGNAL);
+            }
+        }
+    }
+
+    const int _port;
+    const int _epoll;
+    std::vector<Asking> _asking;
+    std::atomic<bool> _stop = false;
+    std::thread _thread;
+};
+
+TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
+    // Each player may ask 20 calls a second, so that the crowd's are all answered, and sign-ups are not counted.
+    StartBehindTheProxy(Json::Object(
+        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    constexpr int Addresses = 1000;
+    // Each signs up straight to the server from their own address, as the crowd's addresses are counted.
+    std::vector<std::string> asks;
+    for (int i = 0; i < Addresses; ++i) {
+        const std::string body = R"({"device_id":"crowd-device-)" + std::to_string(i) + R"("})";
+        const int fd = Connect(port, 0, BackToBack::Address(i).c_str());
+        WriteAll(fd, "POST /session/device HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                         Settings::GetString("serverKey") + "\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + body);
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        const size_t head = answer.find("\r\n\r\n");
+        const std::string token =
+            head == std::string::npos ? std::string() : Json::Parse(answer.substr(head + 4))["token"].StringOr();
+        ASSERT_FALSE(token.empty()) << answer.substr(0, 200);
+        asks.push_back("POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+                       "\r\nContent-Length: 2\r\n\r\n{}");
+    }
+
+    // 1,000 players, each from an address of their own on 2 kept connections asking a call after another: each
+    // address has no more than two calls at once, on two connections, and, as the answers come, asks some 10 calls
+    // a second, no more than a few players do, so that to the proxy each looks like a household; together they keep
+    // 2,000 calls at the proxy, more than the server answers in a tenth of a second.
+    const BackToBack crowd(proxy->port, asks, 2);
+    // The proxy judges each address by its calls of the last 10 seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(8000));
+    const int before = crowd.answered;
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    std::printf(
+        "1,000 addresses asking back to back on 2 kept connections each through the proxy: %.0f calls a "
+        "second answered, %d refused\n",
+        (crowd.answered - before) / 12.0, crowd.refused.load());
+    bystander.Print("beside the crowd");
+    bystander.Expect();
+}
+
 /// What stands behind the proxy in place of the server, to draw its own refusals from it: each call's answer is empty
 /// and kept, but a call of /garbage is answered with no HTTP and closed, and a call of /silent never answered.
 class Behind {
@@ -549,7 +680,7 @@ TEST_F(ServerProxyTest, TheProxysOwnRefusalsAreAnsweredAsTheServerAnswersItsOwn)
     getsockname(nobody, reinterpret_cast<sockaddr*>(&nowhere), &size);
     const ProxyProcess away(ntohs(nowhere.sin_port));
     ASSERT_TRUE(proxy.ready && away.ready) << "the proxy did not start";
-    const std::string call = "GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string call = "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     // The answer to what is sent from `from`, on a connection of its own, waited for as long as the proxy waits for
     // the server's.
     const auto answerOf = [](int port, const char* from, const std::string& bytes) {

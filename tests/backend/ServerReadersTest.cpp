@@ -61,7 +61,7 @@ TEST_F(ServerReadersTest, SlowReadsOfSeveralPlayersAreAnsweredSideBySide) {
         std::vector<SessionPtr> players = Players("reader", Count);
         Fill(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) INSERT INTO groups "
-            "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+            "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'Guild ' || i FROM n");
         ASSERT_FALSE(HasFailure());
         std::vector<int> kept;
         for (int i = 0; i < Count; ++i) kept.push_back(Connect(port));
@@ -133,7 +133,7 @@ TEST_F(ServerReadersTest, ALightPlayersReadWaitsForNoMoreThanTheSlowReadsInHand)
     const std::vector<SessionPtr> crowd = Players("searcher", 24);
     Fill(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) INSERT INTO groups "
-        "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+        "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'Guild ' || i FROM n");
     ASSERT_FALSE(HasFailure());
     const std::string friends = "POST /game/friend/list HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
                                 bea->AuthToken + "\r\nContent-Length: 2\r\n\r\n{}";

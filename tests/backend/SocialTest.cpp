@@ -733,6 +733,54 @@ TEST_F(SocialTest, NamesAreKeptAndSearchedComposedAndWithPlainSpaces) {
     EXPECT_EQ(Operation(ada, "group/list", Json::Object({{"name", "%No\u00ebl%"}}))["groups"].Items().size(), 1u);
 }
 
+/// Guilds of a file of an older server, whose names were kept as they came and clash once composed, keep their own
+/// forms, and a search finds each by its name as it is shown.
+TEST_F(SocialTest, GuildsWhoseOldNamesClashOnceComposedAreEachFoundByTheirNameAsShown) {
+    const Json leaders[] = {Player("Ada"), Player("Bob"), Player("Cy")};
+    const std::string stored[] = {"Caf\u00e9 No\u00ebl 57", "Cafe\u0301 No\u00ebl 57", "CAFe\u0301 NOe\u0308L 57"};
+    std::set<std::string> ids;
+    for (int i = 0; i < 3; ++i) {
+        const Json made = Function(leaders[i], "create_group",
+                                   Json::Object({{"name", "Guild " + std::to_string(i)}, {"open", true}}));
+        ids.insert(made["payload"]["guild_id"].AsString());
+    }
+    ASSERT_EQ(ids.size(), 3u);
+    {
+        // As an older server left it: no column of composed names, and the index over the names as they were.
+        Database file(config.dataFolder + "/orvale.db");
+        file.Define(R"(
+            DROP TRIGGER IF EXISTS group_search_added; DROP TRIGGER IF EXISTS group_search_removed;
+            DROP TRIGGER IF EXISTS group_search_renamed; DROP TABLE IF EXISTS group_search)");
+        if (!file.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull())
+            file.Define("ALTER TABLE groups DROP COLUMN search_name");
+        file.DefineNameIndex<"group_names", "groups", "name">();
+        int i = 0;
+        for (const std::string& id : ids) file.Run("UPDATE groups SET name = ? WHERE id = ?", {stored[i++], id});
+    }
+    Backend again{config};
+    const auto found = [&](const std::string& search) {
+        std::set<std::string> listed;
+        const Json list = Operation(leaders[0], "group/list", Json::Object({{"name", "%" + search + "%"}}));
+        for (const Json& group : list["groups"].Items()) listed.insert(group["id"].AsString());
+        return listed;
+    };
+    // By the index (three letters or more) and by a walk of the names (fewer).
+    for (const std::string& search : {stored[0], stored[1], stored[2], std::string("af\u00e9"), std::string("f\u00e9"),
+                                      std::string("e\u0301 "), std::string("NO\u00cbL")})
+        EXPECT_EQ(found(search), ids) << search;
+    // Each keeps the form it was stored in.
+    std::set<std::string> names;
+    for (const Json& row : Database(config.dataFolder + "/orvale.db")
+                               .Rows("SELECT name FROM groups WHERE id IN (?, ?, ?)",
+                                     {*ids.begin(), *std::next(ids.begin()), *ids.rbegin()}))
+        names.insert(row["name"].AsString());
+    EXPECT_EQ(names, std::set<std::string>(std::begin(stored), std::end(stored)));
+    // A guild founded since is found by the index as well.
+    const Json dee = Player("Dee");
+    Function(dee, "create_group", Json::Object({{"name", "Cafe\u0301 Noe\u0308l 58"}, {"open", true}}));
+    EXPECT_EQ(found("Caf\u00e9 No\u00ebl 58").size(), 1u);
+}
+
 /// A name of one letter and thousands of combining marks of two classes in turn, each call's body within its bound,
 /// is refused as too long at once: composing it took more than a second of the thread that answers everyone.
 TEST_F(SocialTest, ANameOfThousandsOfCombiningMarksIsRefusedWithoutComposingIt) {
