@@ -761,9 +761,17 @@ bool IsForTheDeveloper(const Node& node) {
     return false;
 }
 
-/// The least that a text may be drawn at, in device pixels, at every size that the game takes a window: the short
-/// screen of a 1024x600 netbook included (see docs/templates.md).
-float LeastTextPixels() { return Canvas::SmallestTextPixels; }
+/// The least that a text may be drawn at, in device pixels, where the screen draws the canvas at half a device pixel
+/// a unit or more, as every window on a screen 720 device pixels tall or taller does: 12, at which the font's
+/// capitals stand 8.5 pixels tall, 2.2 mm on a laptop's panel of 96 pixels to the inch; a screen gives no text less
+/// than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
+/// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
+constexpr float ReadableTextPixels = 12;
+
+float LeastTextPixels() {
+    const bool roomy = Canvas::DevicePixelsPerUnit() >= Canvas::SmallestDevicePixelsPerUnit - 0.0001f;
+    return roomy ? ReadableTextPixels : Canvas::SmallestTextPixels;
+}
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
 /// a text just below the least is never said to be drawn at it.
@@ -1544,12 +1552,12 @@ TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
 }
 
 TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTextsToTheLeast) {
-    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 20 units
-    // draw at 10 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
+    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 24 units
+    // draw at 12 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
     Driver game{ResizedByThePlayer({.width = 980, .height = 720, .screenWidth = 1536, .screenHeight = 864})};
     EXPECT_EQ(game.App().WindowSize(), (Vec2{980, 720}));
     EXPECT_NEAR(Canvas::Size().y, Canvas::ShortestHeight, 1);
-    EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
+    EXPECT_EQ(LeastTextPixels(), ReadableTextPixels);
     // A window smaller than the player may resize to grows as ever.
     EXPECT_EQ(ResizedByThePlayer({.width = 500, .height = 700, .screenWidth = 1536, .screenHeight = 864}).screenHeight,
               864);
@@ -1590,6 +1598,23 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
+}
+
+TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
+    // At half a device pixel a unit, as on any laptop 720 pixels tall or more, 24 units draw 12 pixels, and the
+    // 20 and 22 units that the reward names, the level bar and the order's skips once had draw 10 and 11.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourLeastFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Least"; size: 24; y: 100 }
+            Label { text: "Blue Chest"; size: 22; y: 150 }
+            Label { text: "Skip 0/1"; size: 20; y: 200 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourLeastFixture", CheckTextsReadable);
+    ASSERT_EQ(faults.size(), 2);
+    for (const std::string& fault : faults) {
+        EXPECT_FALSE(fault.starts_with("\"Least\"")) << fault;
+        EXPECT_NE(fault.find("below 12.0"), std::string::npos) << fault;
+    }
 }
 
 TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
