@@ -809,6 +809,21 @@ void CheckTextsReadable(std::set<std::string>& faults) {
     }
 }
 
+/// Every text on screen is there whole: none runs past its box even once it has shrunk as far as it may, which would
+/// cut its end off with no mark that anything is missing, or lay it over what is beside it. Only the developer's
+/// screens are exempt.
+void CheckTextsWhole(std::set<std::string>& faults) {
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        if (label->Overflows())
+            faults.insert(
+                Format("\"{0}\" at {1} runs past its box, even at its smallest size", label->Text(), node.Path()));
+    }
+}
+
 /// Shown, with its `visible` set all the way up: a template hides a part it keeps for later with it.
 bool ShownToThePlayer(const Node& node) {
     if (!Targets::IsShown(node)) return false;
@@ -1240,6 +1255,7 @@ void CheckBadgesApart(std::set<std::string>& faults) {
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
+    CheckTextsWhole(faults);
     CheckTextsUncovered(faults);
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
@@ -1615,6 +1631,24 @@ TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
         EXPECT_FALSE(fault.starts_with("\"Least\"")) << fault;
         EXPECT_NE(fault.find("below 12.0"), std::string::npos) << fault;
     }
+}
+
+TEST(TourChecks, ATextThatRunsPastItsBoxEvenAtItsSmallestIsCut) {
+    // A sentence in a bubble with room for one line of three, and a name on one line in a box a third of its width,
+    // are cut with no mark; the same sentence in a box that holds its lines, and a name that shrinks a little to
+    // fit, are whole.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourCutFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Pick a name so your neighbours know who you are!"; size: 30; minSize: 24; width: 300; height: 40; y: 100 }
+            Label { text: "Pick a name so your neighbours know who you are!"; size: 30; minSize: 24; width: 300; height: 200; y: 200 }
+            Label { text: "Neighbourhood"; size: 40; minSize: 34; width: 100; height: 50; wrap: false; y: 450 }
+            Label { text: "Neighbour"; size: 40; minSize: 34; width: 220; height: 50; wrap: false; y: 550 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourCutFixture", CheckTextsWhole);
+    ASSERT_EQ(faults.size(), 2);
+    for (const std::string& fault : faults) EXPECT_NE(fault.find("runs past its box"), std::string::npos) << fault;
+    EXPECT_TRUE(faults.begin()->starts_with("\"Neighbourhood\"")) << *faults.begin();
+    EXPECT_TRUE(std::next(faults.begin())->starts_with("\"Pick a name")) << *std::next(faults.begin());
 }
 
 TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
