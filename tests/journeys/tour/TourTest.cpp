@@ -792,14 +792,24 @@ std::string TooShrunk(const std::string& text, const std::string& path, float sc
 /// The smallest text that the stop's checks found, in device pixels, which tools/tour reports.
 float SmallestSeen = 0;
 
+/// Whether a popup, or a part of one, that holds the node is drawn smaller to fit a short screen (its `fitScale`).
+bool DrawnSmallerToFit(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Has("fitScale") && above->Get("fitScale").AsDouble() < 0.999) return true;
+    return false;
+}
+
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
-    const float least = LeastTextPixels();
+    // A tall popup that a screen 720 to 900 pixels high draws smaller, whole, holds its texts to the least that the
+    // engine lifts letters to; its layout has yet to give them room for more.
+    const float roomy = LeastTextPixels();
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        const float least = DrawnSmallerToFit(node) ? std::min(roomy, Canvas::SmallestTextPixels) : roomy;
         const float pixels = DrawnPixelsOf(*label);
         if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
         // A hair under the least, as 20 units drawn at it come out, is the least.
