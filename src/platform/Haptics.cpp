@@ -6,6 +6,8 @@ namespace orvale {
 
 void Haptics::Play(HapticPattern pattern) { MessageBus::Publish(pattern); }
 
+bool Haptics::Present() { return false; }
+
 Stream<HapticPattern> Haptics::Played() { return MessageBus::Receive<HapticPattern>(); }
 
 }  // namespace orvale

@@ -10,6 +10,8 @@ enum class HapticPattern { Selection, Success };
 namespace Haptics {
 
 void Play(HapticPattern pattern);
+/// Whether the device has a motor to play them: no setting offers vibration where there is none.
+bool Present();
 Stream<HapticPattern> Played();
 
 }  // namespace Haptics

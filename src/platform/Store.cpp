@@ -40,6 +40,8 @@ Task<std::string> AskPlayer(Owner, StoreProduct product) {
     sheet->Set("product", product.title);
     sheet->Set("price", LocalizedPrice(product));
     sheet->Set("days", product.subscriptionDays);
+    // Failing a payment on purpose is for trying the game's answer to it, not for players.
+    sheet->Set("developer", Settings::GetBool("developerButton"));
     const auto answer = [&](std::string_view button, std::string outcome) {
         return sheet->FindDeep(button)->GetComponent<Button>()->OnClick().Select([outcome] { return outcome; });
     };

@@ -1,7 +1,9 @@
+#include "driver/Targets.h"
 #include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "platform/Network.h"
 #include "support/BoardJourney.h"
 
@@ -48,9 +50,10 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
 }
 
-/// Where nothing opens the page, nothing was earned: the notice says so and where the page is, the panel goes on
-/// offering its reward (its "+20" and its dot), in this Tasks window and the next ones, after a start too, and pays it
-/// the first time something opens the page.
+/// Where nothing opens the page, nothing was earned: the notice says so in a line, above the banner and not over it,
+/// and the panel goes on offering its reward (its "+20"), in this Tasks window and the next ones, after a start too,
+/// and pays it the first time something opens the page. Its dot, which calls the player to it, stays out once they
+/// have been told, until the next start.
 TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndItsRewardStaysOfferedUntilOneDoes) {
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
@@ -60,24 +63,32 @@ TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndItsRewardStaysOfferedU
     ASSERT_TRUE(game.Shown("harbo/rewardMark"));
     const std::string offered = game.Text("harbo/rewardLabel");
     EXPECT_EQ(offered, "+20");
-    // Nothing here opens pages, and the screen says where the page is.
+    const Rect banner = Targets::ScreenRect(*Targets::Find("harbo"));
+    // Nothing here opens pages.
     game.Tap("harbo");
-    game.Until("SystemToast");
+    const std::string told = AppUtils::LocFormat("Harbo_LinkNotOpenedReward", "20");
+    game.Until([&] { return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), told) > 0; }, told);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Harbo_LinkNotOpenedReward", offered, opened[0]));
+    EXPECT_EQ(told.find("http"), std::string::npos) << "the player is given no address to type";
+    game.Wait(0.5f);
+    for (const Ref<Node>& notice : Targets::FindAll("toast"))
+        if (Targets::IsShown(*notice))
+            EXPECT_FALSE(Targets::ScreenRect(*notice).Overlaps(banner)) << "the notice lies over the banner";
     game.Wait(2);
     EXPECT_FALSE(game.Shown("ViewGetReward"));
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(game.Get<UserData>().HarboData->ShownUrls.empty());
-    EXPECT_TRUE(game.Shown("harbo/rewardMark")) << "the reward vanished though nothing was paid";
-    EXPECT_EQ(game.Text("harbo/rewardLabel"), offered);
+    EXPECT_EQ(game.Text("harbo/rewardLabel"), offered) << "the reward vanished though nothing was paid";
+    EXPECT_TRUE(game.Shown("harbo/rewardMark"));
+    EXPECT_FALSE(game.Shown("harbo/rewardDot")) << "the dot still calls to a page that cannot open";
     for (const bool restart : {false, true}) {
         game.Settle();
         if (restart) game.Restart();
         game.Settle();
         OpenTasks();
         game.Until("harbo");
-        EXPECT_TRUE(game.Shown("harbo/rewardMark")) << (restart ? "after a start" : "in the next Tasks window");
+        EXPECT_EQ(game.Text("harbo/rewardLabel"), offered);
+        EXPECT_EQ(game.Shown("harbo/rewardDot"), restart) << (restart ? "after a start" : "in the next Tasks window");
     }
 
     // Once a browser takes it, the first visit pays, and the offer goes.

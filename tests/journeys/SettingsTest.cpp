@@ -86,6 +86,14 @@ TEST_F(SettingsJourney, TheNameAndTheBubbleThatAsksForOneOpenWhereTheNameIsTyped
     EXPECT_TRUE(game.Shown("ViewSetProfile"));
 }
 
+/// A computer has no motor to vibrate, so no switch offers it; the rest of the settings are there.
+TEST_F(SettingsJourney, NoVibrationIsOfferedOnAComputer) {
+    TapThrough({"settingsButton"});
+    EXPECT_TRUE(game.Shown("ViewSettings/music/switch"));
+    EXPECT_TRUE(game.Shown("ViewSettings/sounds/switch"));
+    EXPECT_FALSE(game.Shown("ViewSettings/vibration"));
+}
+
 TEST_F(SettingsJourney, MusicOffIsSilentEvenOnTheTitle) {
     TapThrough({"settingsButton"});
     ASSERT_TRUE(AnyMusic());
@@ -280,7 +288,6 @@ TEST_P(SettingsIcons, StandClearOfTheirCaptions) {
     const auto pixels = [](const Rect& rect) { return Rect{Canvas::ToWindow(rect.min), Canvas::ToWindow(rect.max)}; };
     const std::pair<const char*, const char*> rows[] = {{"music/picture", "music/caption"},
                                                         {"sounds/picture", "sounds/caption"},
-                                                        {"vibration/picture", "vibration/caption"},
                                                         {"notification/buttonIcon", "notification/buttonLabel"},
                                                         {"language/buttonIcon", "language/buttonLabel"}};
     for (const auto& [icon, caption] : rows) {

@@ -19,7 +19,7 @@ Node {
 
     Rectangle { anchors.fill: parent; color: "#17383f" }
 
-    CaptionText { x: 56; y: 66; term: "AdPlacard_Mark"; color: "#9cc4c2" }
+    CaptionText { x: 56; y: 60; size: 36; term: "AdPlacard_Mark"; color: "#d4ebe8" }
     CloseButton { id: adClose; x: parent.width - width - 40; y: 36; tone: "teal" }
 
     VBox {

@@ -14,6 +14,7 @@ Card {
     property alias image: iconImage
     property alias defaultImage: iconDefault
     property alias rewardNum: rewardLabel
+    property alias rewardDot: dot
 
     Button { id: cardButton; anchors.fill: parent }
     Node {
@@ -31,6 +32,6 @@ Card {
         Sprite { x: 0; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76; sprite: "icon_diamond" }
         OutlinedText { id: rewardLabel; x: 84; anchors.verticalCenter: parent.verticalCenter; size: 44; tone: "blue" }
         // At the count's top right corner, clear of its figures.
-        RedDot { x: rewardLabel.x + rewardLabel.width - 6; y: -14 }
+        RedDot { id: dot; name: "rewardDot"; x: rewardLabel.x + rewardLabel.width - 6; y: -14 }
     }
 }

@@ -53,7 +53,7 @@ Dialog {
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                         height: 110
                         Sprite { anchors.fill: parent; sprite: "ui_bubble" }
-                        CaptionText { id: hintText; anchors { fill: parent; leftMargin: 24; rightMargin: 80; topMargin: 8; bottomMargin: 8 } term: "UIProfile_Guide"; minSize: 20 }
+                        CaptionText { id: hintText; anchors { fill: parent; leftMargin: 24; rightMargin: 80; topMargin: 8; bottomMargin: 8 } term: "UIProfile_Guide"; minSize: 24 }
                         IconButton { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } width: 60; icon: "sign_right"; enabled: false }
                     }
                 }
@@ -71,7 +71,7 @@ Dialog {
     Node {
         width: popup.contentWidth; height: 96
 
-        CaptionText { id: textPlayerID; size: 28; width: parent.width - 110; height: parent.height; minSize: 20; align: "left"; valign: "center"; wrap: true; lineSpacing: 0.9 }
+        CaptionText { id: textPlayerID; size: 32; width: parent.width - 110; height: parent.height; minSize: 24; align: "left"; valign: "center"; wrap: true; lineSpacing: 0.9 }
         IconButton { id: copyBtn; x: parent.width - width; y: 4; width: 84; icon: "sign_copy" }
     }
     HBox {
@@ -94,5 +94,5 @@ Dialog {
         }
     }
     DeleteAccountEntry {}
-    CaptionText { id: textVersion }
+    CaptionText { id: textVersion; size: 32 }
 }

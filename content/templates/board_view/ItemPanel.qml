@@ -79,7 +79,7 @@ Card {
             script: "SelectItemDescView"
             anchors { left: itemName.left; right: itemName.right }
             y: 60; height: 88
-            size: 28; minSize: 20; align: "left"; valign: "top"
+            size: 28; minSize: 24; align: "left"; valign: "top"
             color: "#8a6440"
             opacity: mixer.active ? 0 : 1
         }

@@ -24,7 +24,7 @@ Node {
         BodyText {
             id: title
             x: 10; y: 170; width: 164; height: itemCount.text || countDown.text ? 64 : 108
-            size: 28; minSize: 20; valign: "center"
+            size: 28; minSize: 24; valign: "center"
         }
         BodyText { id: itemCount; x: 10; y: 234; width: 164; height: 46; size: 38; wrap: false }
         Sprite { x: 118; y: 106; width: 56; height: 62; sprite: "ui_lock"; active: tile.locked }
@@ -42,7 +42,7 @@ Node {
             active: countDown.text !== ""
 
             Sprite { x: -8; y: -2; width: 44; height: 44; sprite: "ui_clock" }
-            Label { id: countDown; x: 38; width: 86; height: 38; size: 26; minSize: 16; color: "white"; align: "center"; wrap: false }
+            Label { id: countDown; x: 38; width: 86; height: 38; size: 26; minSize: 24; color: "white"; align: "center"; wrap: false }
         }
         Pill {
             x: 4; y: 126; width: 84; height: 38; color: Theme.red

@@ -14,7 +14,7 @@ HudBar {
         id: barLabel
         name: "amount"
         x: 96; y: 20; width: parent.width - 102; height: 58
-        size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
+        size: 42; minSize: 24; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
         align: "center"; valign: "center"; wrap: false
     }
     Sprite { id: plusSign; x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus"; active: parent.interactable }

@@ -11,7 +11,7 @@ Node {
             x: -16; y: 92; width: 110; height: 34
             color: "#e64f2c8c"
 
-            OutlinedText { id: text_EnergyBooster; anchors.fill: parent; anchors.margins: 3; size: 26; minSize: 16; outline: 0; wrap: false }
+            OutlinedText { id: text_EnergyBooster; anchors.fill: parent; anchors.margins: 3; size: 26; minSize: 24; outline: 0; wrap: false }
         }
         Sprite { x: -6; y: -2; width: 46; height: 46; sprite: "hud_boost" }
     }

@@ -16,7 +16,7 @@ Pill {
     color: "#e6fff6e0"
 
     Sprite { x: 2; y: 1; width: 38; height: 38; sprite: badge.token }
-    OutlinedText { id: textPoint; x: 40; width: 38; height: 40; size: 26; minSize: 13; wrap: false }
+    OutlinedText { id: textPoint; x: 40; width: 38; height: 40; size: 26; minSize: 24; wrap: false }
     Pill {
         id: goMultiple
         x: 58; y: -20; width: 64; height: 40

@@ -41,7 +41,7 @@ Dialog {
             id: goWaiting
             x: 180; width: parent.width - 180; height: 110
 
-            CaptionText { y: 0; width: parent.width - 90; height: 104; term: "BoardQuest_Waiting"; align: "left"; wrap: true; minSize: 22 }
+            CaptionText { y: 0; width: parent.width - 90; height: 104; term: "BoardQuest_Waiting"; align: "left"; wrap: true; minSize: 24 }
         }
         HBox {
             id: goProgress
@@ -81,7 +81,7 @@ Dialog {
             sprite: "ui_bubble"; active: false
             raycast: true
 
-            BodyText { anchors.fill: parent; anchors.margins: 26; term: "BoardQuest_Help"; wrap: true; size: 28; minSize: 20 }
+            BodyText { anchors.fill: parent; anchors.margins: 26; term: "BoardQuest_Help"; wrap: true; size: 28; minSize: 24 }
         }
     }
 
@@ -93,7 +93,7 @@ Dialog {
         active: false
 
         Sprite { x: 16; y: 10; width: 44; height: 44; sprite: "hud_plant_pass" }
-        OutlinedText { id: textPeriodicalNameKey; x: 66; y: 10; width: 360; height: 44; size: 30; minSize: 20; align: "left"; wrap: false; tone: "purple" }
+        OutlinedText { id: textPeriodicalNameKey; x: 66; y: 10; width: 360; height: 44; size: 30; minSize: 24; align: "left"; wrap: false; tone: "purple" }
         HBox {
             x: 430; y: 10; width: 300; height: 44
             spacing: 8

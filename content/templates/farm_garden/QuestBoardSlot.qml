@@ -51,19 +51,19 @@ Card {
             id: goExpReward
             width: 88; height: 48
             Sprite { x: -4; y: 0; width: 46; height: 46; sprite: "icon_xp" }
-            Label { id: textExpReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+            Label { id: textExpReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 24 }
         }
         Pill {
             id: goGoldReward
             width: 96; height: 48
             Sprite { x: -4; y: 0; width: 46; height: 46; sprite: "icon_coin" }
-            Label { id: textGoldReward; x: 40; width: 52; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+            Label { id: textGoldReward; x: 40; width: 52; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 24 }
         }
         Pill {
             id: goSeedReward
             width: 88; height: 48
             Sprite { id: imgSeed; x: -4; y: 0; width: 46; height: 46 }
-            Label { id: textSeedReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+            Label { id: textSeedReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 24 }
         }
     }
 
@@ -81,7 +81,7 @@ Card {
             Sprite { x: 6; y: 8; width: 40; height: 40; sprite: "sign_refresh" }
             Node { id: swapJewel; x: 44; y: 6; width: 60; height: 56
                 Sprite { x: 0; y: 10; width: 30; height: 30; sprite: "icon_diamond" }
-                Label { id: textRefreshCost; x: 28; width: 32; height: 50; size: 26; color: "white"; outline: 3; outlineColor: Theme.edge["teal"]; align: "center"; wrap: false; minSize: 14 }
+                Label { id: textRefreshCost; x: 28; width: 32; height: 50; size: 26; color: "white"; outline: 3; outlineColor: Theme.edge["teal"]; align: "center"; wrap: false; minSize: 24 }
             }
             Sprite { id: swapAd; x: 50; y: 10; width: 44; height: 40; sprite: "ui_ad" }
         }

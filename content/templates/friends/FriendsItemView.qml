@@ -43,7 +43,7 @@ Node {
 
         CaptionText { id: textLevel; width: 130; height: 44; align: "left"; wrap: false }
         // Small print, in a box that holds it at its size.
-        CaptionText { id: textLatestAccesTime; width: 190; height: 44; size: 24; align: "left"; wrap: false; minSize: 20 }
+        CaptionText { id: textLatestAccesTime; width: 190; height: 44; size: 24; align: "left"; wrap: false; minSize: 24 }
     }
     HBox {
         id: objFamiliarity
@@ -59,8 +59,8 @@ Node {
         spacing: 8
         active: false
 
-        CaptionText { id: textUser2; width: 150; minSize: 20; height: 44; align: "left"; wrap: false; color: Theme.green }
-        CaptionText { id: textGetGift; width: cell.buttonsX - 440; height: 44; align: "left"; wrap: false; minSize: 20; term: "UIFriends_GetGift" }
+        CaptionText { id: textUser2; width: 150; minSize: 24; height: 44; align: "left"; wrap: false; color: Theme.green }
+        CaptionText { id: textGetGift; width: cell.buttonsX - 440; height: 44; align: "left"; wrap: false; minSize: 24; term: "UIFriends_GetGift" }
     }
 
     // The present of the day: spent, to give, or one to open.
@@ -87,7 +87,7 @@ Node {
         active: false
 
         SecondaryButton { id: btnGet; width: 210; height: 120; icon: "friends_present"; term: "UIFriends_Get" }
-        CaptionText { id: textLatestAccesTime2; y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16 }
+        CaptionText { id: textLatestAccesTime2; y: 124; width: parent.width; height: 30; size: 24; wrap: false; minSize: 24 }
     }
 
     // A request: one that the player sent, one to send, or one to answer.
@@ -98,7 +98,7 @@ Node {
         active: false
 
         SecondaryButton { id: btnRequestCancel; width: 210; height: 120; tone: "red"; term: "UIFriends_Cancel" }
-        CaptionText { y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16; term: "UIFriends_Requested" }
+        CaptionText { y: 124; width: parent.width; height: 30; size: 24; wrap: false; minSize: 24; term: "UIFriends_Requested" }
     }
     Node {
         id: btnRequestFriend1

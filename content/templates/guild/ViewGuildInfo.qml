@@ -13,14 +13,14 @@ Dialog {
 
         GuildLogo { id: logo; x: 24; y: 24; width: 170; height: 170 }
         HeadingText { id: txt_Name; x: 214; y: 24; width: parent.width - 240; height: 64; align: "left"; wrap: false; minSize: 28 }
-        BodyText { id: txt_Info; x: 214; y: 92; width: parent.width - 240; height: 104; align: "left"; size: 30; minSize: 22 }
+        BodyText { id: txt_Info; x: 214; y: 92; width: parent.width - 240; height: 104; align: "left"; size: 30; minSize: 24 }
         HBox {
             x: 24; y: 216
             spacing: 20
-            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_TypeLabel" } BodyText { id: txt_Type; width: 200; height: 56; wrap: false; minSize: 22 } }
-            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_MinLevelLabel" } BodyText { id: txt_MinLevel; width: 200; height: 56; wrap: false; minSize: 22 } }
-            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_MemberLabel" } BodyText { id: txt_GuildMember; width: 200; height: 56; wrap: false; minSize: 22 } }
-            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_ScoreLabel" } BodyText { id: txt_Score; width: 200; height: 56; wrap: false; minSize: 22 } }
+            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_TypeLabel" } BodyText { id: txt_Type; width: 200; height: 56; wrap: false; minSize: 24 } }
+            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_MinLevelLabel" } BodyText { id: txt_MinLevel; width: 200; height: 56; wrap: false; minSize: 24 } }
+            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_MemberLabel" } BodyText { id: txt_GuildMember; width: 200; height: 56; wrap: false; minSize: 24 } }
+            VBox { spacing: 2; CaptionText { width: 200; height: 40; wrap: false; size: 26; term: "UIGuild_ScoreLabel" } BodyText { id: txt_Score; width: 200; height: 56; wrap: false; minSize: 24 } }
         }
     }
     Well {

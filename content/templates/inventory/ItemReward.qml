@@ -4,7 +4,7 @@ import Orvale
 Node {
     script: "ItemRewardView"
     width: 170
-    height: 220
+    height: 228
 
     Card { x: 10; width: 150; height: 150 }
     Sprite {
@@ -16,5 +16,5 @@ Node {
         x: 22; y: 12; width: 126; height: 126
     }
     OutlinedText { id: count; x: 22; y: 100; width: 126; height: 46; size: 34; align: "right"; wrap: false }
-    CaptionText { id: itemName; script: "ItemName"; y: 152; width: parent.width; height: 68; size: 26; minSize: 18; valign: "top" }
+    CaptionText { id: itemName; script: "ItemName"; y: 152; width: parent.width; height: 76; size: 30; minSize: 26; valign: "top" }
 }

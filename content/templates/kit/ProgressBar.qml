@@ -5,6 +5,8 @@ Slider {
     id: progressBar
 
     property string tone: "green"
+    // The caption's least size: one drawn smaller with what holds it asks for more.
+    property real leastLabel: 28
     property alias text: barLabel.text
     readonly property alias label: barLabel
 
@@ -20,5 +22,5 @@ Slider {
         sprite: "ui_bar_" + progressBar.tone
         borderScale: height / 40
     }
-    OutlinedText { id: barLabel; anchors.centerIn: parent; size: Math.max(26, parent.height * 0.64) }
+    OutlinedText { id: barLabel; anchors.centerIn: parent; size: Math.max(progressBar.leastLabel, parent.height * 0.64) }
 }

@@ -18,7 +18,7 @@ Button {
     Card { id: bG; anchors.fill: parent; tone: cell.dimmed ? "grey" : cell.tone }
     // A name takes two lines nearly from rim to rim; where a short screen lifts its letters, its lines take their
     // height from the picture below.
-    OutlinedText { id: text_Name; x: 10; y: 18; width: parent.width - 20; height: 60 * lift; size: 28; minSize: 20; lineSpacing: 0.9 }
+    OutlinedText { id: text_Name; x: 10; y: 18; width: parent.width - 20; height: 60 * lift; size: 28; minSize: 24; lineSpacing: 0.9 }
     Sprite { id: img_Object; anchors.horizontalCenter: parent.horizontalCenter; y: text_Name.y + text_Name.height; width: Math.min(150, go_Price.y - y - 4); height: width; grey: cell.dimmed }
     Sprite { id: img_Item; anchors.horizontalCenter: parent.horizontalCenter; y: text_Name.y + text_Name.height + 8; width: Math.min(136, go_Price.y - y - 4); height: width; grey: cell.dimmed }
     Pill {

@@ -6,6 +6,7 @@ Node {
     property string product
     property string price
     property int days
+    property bool developer: false
     anchors.fill: parent
 
     Scrim {}
@@ -32,7 +33,7 @@ Node {
                 spacing: Theme.gap
 
                 SecondaryButton { name: "storeCancel"; term: "Text_Cancel" }
-                SecondaryButton { name: "storeFail"; term: "Store_Fail" }
+                SecondaryButton { name: "storeFail"; active: sheet.developer; term: "Store_Fail" }
             }
         }
     }

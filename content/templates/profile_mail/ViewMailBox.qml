@@ -16,7 +16,7 @@ Dialog {
         width: dialog.contentWidth
         height: Math.min(1180, dialog.maxContentHeight, 232 + 139 * Math.max(4, dialog.letters))
 
-        CaptionText { id: description; x: 0; y: 0; width: parent.width; height: 50; align: "left"; wrap: false; minSize: 22 }
+        CaptionText { id: description; x: 0; y: 0; width: parent.width; height: 50; align: "left"; wrap: false; minSize: 24 }
         Well { id: well; x: 0; y: 60; width: parent.width; height: parent.height - 200 }
         RecycleList { id: mails; x: 16; y: 76; width: parent.width - 32; height: well.height - 32; spacing: 8 }
         EmptyState { id: empty; anchors.centerIn: well; icon: "hud_mail"; term: "MailBox_Empty"; active: false }

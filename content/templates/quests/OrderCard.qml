@@ -12,7 +12,7 @@ Node {
     // The counter shrinks its customers to fit them all in; their figures grow back as they shrink, so that they are
     // drawn at their own size, down to a card of 40%: the counts, the pay and the bonus read as on a whole card.
     readonly property real figures: 1 / Math.max(0.4, Math.min(1, scale))
-    readonly property real leastSize: 22 * figures
+    readonly property real leastSize: 24 * figures
     // Where a short screen lifts the smallest letters, they are lifted by what the counter takes from the card too.
     readonly property real fitScale: scale
 
@@ -124,7 +124,7 @@ Node {
                     // The skips left reach past the button's sides: they stand over the middle of the pay's column,
                     // within the card, clear of the customer at its left and the next card's at its right. A long
                     // word, or a short screen that lifts the letters, takes the column's whole width.
-                    Label { id: vipSkipNum; x: (side.width - width) / 2 - vipJumpOrderButton.x; y: 31 - height; width: Math.max((parent.width + 32) * order.figures, Math.min(implicitWidth + 6, side.width * order.figures)); height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
+                    Label { id: vipSkipNum; x: (side.width - width) / 2 - vipJumpOrderButton.x; y: 31 - height; width: Math.max((parent.width + 32) * order.figures, Math.min(implicitWidth + 6, side.width * order.figures)); height: 28 * order.figures; size: Math.max(24, order.leastSize); minSize: order.leastSize; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
                     Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: 24 * order.figures; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                 }

@@ -64,7 +64,7 @@ View {
                             align: "center"
 
                             ItemSlot { id: profileSlot; width: 170; tone: "purple" }
-                            CaptionText { width: 190; height: 36; size: 28; minSize: 20; wrap: false; term: "CompleteArea_ProfilePicture" }
+                            CaptionText { width: 190; height: 36; size: 28; minSize: 24; wrap: false; term: "CompleteArea_ProfilePicture" }
                         }
                     }
                 }

@@ -9,7 +9,7 @@ Button {
     Node { anchors.fill: parent; anchors.margins: -16; raycast: true }
     Pill { anchors.fill: parent; color: "#f27a45c4" }
     Sprite { x: -4; y: -2; width: 40; height: 40; sprite: "ui_clock" }
-    Label { id: vipTime; x: 36; width: parent.width - 44; height: parent.height; size: 23; color: "white"; align: "center"; wrap: false }
+    Label { id: vipTime; x: 36; width: parent.width - 44; height: parent.height; size: 24; color: "white"; align: "center"; wrap: false }
     Pill {
         id: tips
         anchors.fill: parent

@@ -42,7 +42,7 @@ Node {
         Well {
             width: bannedPopup.contentWidth; height: 124
 
-            BodyText { id: textUID; x: 24; width: parent.width - 160; height: parent.height; size: 30; minSize: 18; valign: "center"; wrap: false }
+            BodyText { id: textUID; x: 24; width: parent.width - 160; height: parent.height; size: 30; minSize: 24; valign: "center"; wrap: false }
             IconButton { id: buttonCopy; x: parent.width - 112; y: 12; width: 92; icon: "sign_copy" }
         }
         PrimaryButton { id: buttonSupport; width: 480; term: "Banned_Support" }

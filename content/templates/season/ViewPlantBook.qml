@@ -153,7 +153,7 @@ Dialog {
                     property var texts: [diamondText]
 
                     // In ink rather than the faint caption's, which the grey of a prize not yet grown would wash out.
-                    CaptionText { width: 440; height: 40; term: "PlantBook_Prize"; color: Theme.ink; align: "left"; wrap: false; minSize: 22 }
+                    CaptionText { width: 440; height: 40; term: "PlantBook_Prize"; color: Theme.ink; align: "left"; wrap: false; minSize: 24 }
                     Sprite { id: diamondImage; x: 0; y: 44; width: 100; height: 100 }
                     OutlinedText { id: diamondText; x: 110; y: 70; size: 52; tone: "purple"; align: "left"; wrap: false }
                 }

@@ -15,7 +15,7 @@ Node {
     Card { id: goComplete; anchors.fill: parent; anchors.margins: 8; tone: "green" }
     // What the quest asks for in words, over the needs; it keeps clear of the rewards at its right, and takes a second
     // line rather than shrink when the language names the things at length.
-    CaptionText { id: textTask; x: 30; y: 12; width: parent.width - 410; height: 62; size: 30; color: Theme.ink; align: "left"; valign: "center"; lineSpacing: 0.9; minSize: 20 }
+    CaptionText { id: textTask; x: 30; y: 12; width: parent.width - 410; height: 62; size: 30; color: Theme.ink; align: "left"; valign: "center"; lineSpacing: 0.9; minSize: 24 }
     // The needs' info marks stand up out of their tops: the needs start below the text's second line.
     HBox {
         x: 30; y: 86
@@ -25,7 +25,7 @@ Node {
         QuestNeed { id: needB; width: 130 }
         QuestNeed { id: needC; width: 130 }
     }
-    Label { id: textDevId; x: 20; y: 12; size: 20; color: Theme.faintInk }
+    Label { id: textDevId; x: 20; y: 12; size: 24; color: Theme.faintInk }
     // The rewards keep above the hand-in button, which stands under them once the quest is done: their counts end
     // at 152, and the button's top is at 160.
     Node {

@@ -550,6 +550,16 @@ qreal LabelItem::FitScale() const {
     return std::min<qreal>(1, LayOutToFit(layout, block));
 }
 
+bool LabelItem::Overflows() const {
+    if (_markup.text.trimmed().isEmpty()) return false;
+    QTextLayout layout(_markup.text);
+    QSizeF block;
+    const qreal scale = LayOutToFit(layout, block);
+    const bool tooWide = width() > 0 && block.width() > width() + 0.5;
+    const bool tooTall = height() > 0 && block.height() - _size * scale * LineSlack > height();
+    return tooWide || tooTall;
+}
+
 qreal LabelItem::DrawnSize() const {
     if (_markup.text.trimmed().isEmpty()) return 0;
     QTextLayout layout(_markup.text);

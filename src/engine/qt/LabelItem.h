@@ -53,6 +53,9 @@ public:
     /// The scale that it lays its text out at to fit, against its own size; 1 without text, and for one drawn at its
     /// size or larger.
     qreal FitScale() const;
+    /// Whether its text runs past its box even at its smallest size, wider or taller than the box: what lies past it
+    /// is cut off or drawn over its neighbours.
+    bool Overflows() const;
     /// Takes up the size that the screen and the popups holding it draw it at (see `Lift`).
     Q_SLOT void Refit();
 

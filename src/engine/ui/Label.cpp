@@ -36,5 +36,6 @@ void Label::SetVisibleCharacters(int count) { Item().SetVisibleCharacters(count)
 Vec2 Label::PreferredSize() const { return ToVec2(Item().PreferredSize()); }
 float Label::DrawnSize() const { return static_cast<float>(Item().DrawnSize()); }
 float Label::FitScale() const { return static_cast<float>(Item().FitScale()); }
+bool Label::Overflows() const { return Item().Overflows(); }
 
 }  // namespace orvale

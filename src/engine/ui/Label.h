@@ -46,6 +46,8 @@ public:
     float DrawnSize() const;
     /// How far it has shrunk its text to fit its box: 1 at its own size, down to its `minSize` over its size.
     float FitScale() const;
+    /// Whether its text runs past its box even at its `minSize`, so that some of it is cut or lies over what is beside.
+    bool Overflows() const;
 
 private:
     LabelItem& Item() const;

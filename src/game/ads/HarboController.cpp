@@ -37,6 +37,7 @@ Task<bool> HarboController::Goto(std::string url, std::string appName) {
     const TaskSource<bool> opened;
     OpenUrl(url, [opened](bool taken) { opened.SetResult(taken); });
     _lastOpened = co_await opened.GetTask();
+    _unopened = _unopened || !_lastOpened;
     if (!_lastOpened) co_return false;
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();

@@ -32,11 +32,15 @@ public:
     Task<bool> Goto(std::string url, std::string appName);
     /// Whether something on the computer opened the address of the last visit.
     bool LastOpened() const { return _lastOpened; }
+    /// Whether a tap on the panel has found, since the game started, that nothing here opens the page: the player has
+    /// been told, so its mark no longer calls them to it until the next start. The reward itself stays offered.
+    bool UnopenedSinceStart() const { return _unopened; }
 
 private:
     std::unique_ptr<IHarboManager> _manager;
     bool _isInited = false;
     bool _lastOpened = false;
+    bool _unopened = false;
     UserData& _userData;
     Stream<> _obsIconChanged;
 };

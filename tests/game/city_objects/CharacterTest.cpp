@@ -14,6 +14,8 @@ namespace {
 
 class Characters : public QuietTown {
 protected:
+    /// Long enough for the camera's rest to be heard and a walk to begin.
+    static constexpr float MoveSettle = 2.5f;
     static CharacterManager& Manager() { return *City().characterManager; }
     static Ref<AICharacterFacade> Get(const std::string& key) { return Manager().GetCharacterAsync(key).Result(); }
     static std::string ClipOf(Ref<AICharacterFacade> character) {
@@ -87,6 +89,42 @@ TEST_F(Characters, NobodyIsSentToTheSpotWhereTheMainCharacterWasPutToWatchAQuest
     game.Wait(2.5f);
     EXPECT_LT(Distance(wren->finalPos, gate->GetPos()), 0.01f);
     EXPECT_GT(Distance(hob->finalPos, gate->GetPos()), 1) << "Hob was sent to stand inside her";
+}
+
+/// A resident whom the camera brings near stands where the player can see and tap them, never under the counters of
+/// the top bar, wherever the player leaves the camera and however far in it is zoomed.
+TEST_F(Characters, NobodyComesToStandUnderTheTopBar) {
+    const auto drawnUnderTheBar = [](const AICharacterFacade& character) {
+        const std::optional<Rect> bar = TopHudController::ShownBar();
+        if (!bar || character.finalPos == Vec2{}) return false;
+        const Rect figure = CharacterManager::FigureAt(character.finalPos);
+        const Vec2 feet = Camera().WorldToScreenPoint(figure.min), head = Camera().WorldToScreenPoint(figure.max);
+        return Rect{{std::min(feet.x, head.x), std::min(feet.y, head.y)},
+                    {std::max(feet.x, head.x), std::max(feet.y, head.y)}}
+            .Overlaps(*bar);
+    };
+    const Vec2 home = Camera().GetTarget()->Position();
+    int under = 0, seen = 0;
+    for (const float size : {Camera().Rig()->Size(), Camera().Rig()->Size() * 0.6f}) {
+        Camera().Rig()->SetSize(size);
+        for (float dx = -24; dx <= 24; dx += 8) {
+            for (float dy = -24; dy <= 24; dy += 8) {
+                LookAt(home + Vec2{dx, dy});
+                game.Wait(MoveSettle);
+                for (const auto& [key, character] : Manager().GetCharacters()) {
+                    if (!character || !character->GetNode()->ActiveInHierarchy()) continue;
+                    ++seen;
+                    if (drawnUnderTheBar(*character)) {
+                        ++under;
+                        ADD_FAILURE() << key << " stands under the top bar with the camera at " << dx << "," << dy
+                                      << " and size " << size;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(under, 0);
 }
 
 TEST_F(Characters, APooledBodyForgetsItsWalkAndWhetherItWasACat) {

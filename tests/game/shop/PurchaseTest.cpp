@@ -83,8 +83,12 @@ TEST_F(Purchases, EntriesOfOneLimitedTabEachHaveTheirOwnLimitAndCoolDown) {
 
 TEST_F(Purchases, OnlyAnApprovedPaymentGrants) {
     for (const char* refusal : {"storeCancel", "storeFail", ""}) {
+        // A payment is failed on purpose only in the developer's build, which shows the button for it.
+        const bool developer = std::string_view(refusal) == "storeFail";
+        Settings::Override("developerButton", developer);
         const Task<bool> purchase = Ask(Pack);
         game.Until("storeApprove");
+        EXPECT_EQ(game.Shown("storeFail"), developer) << refusal;
         if (*refusal) game.Tap(refusal);
         else game.Back();
         EXPECT_FALSE(Answer(purchase)) << refusal;

@@ -761,9 +761,17 @@ bool IsForTheDeveloper(const Node& node) {
     return false;
 }
 
-/// The least that a text may be drawn at, in device pixels, at every size that the game takes a window: the short
-/// screen of a 1024x600 netbook included (see docs/templates.md).
-float LeastTextPixels() { return Canvas::SmallestTextPixels; }
+/// The least that a text may be drawn at, in device pixels, where the screen draws the canvas at half a device pixel
+/// a unit or more, as every window on a screen 720 device pixels tall or taller does: 12, at which the font's
+/// capitals stand 8.5 pixels tall, 2.2 mm on a laptop's panel of 96 pixels to the inch; a screen gives no text less
+/// than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
+/// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
+constexpr float ReadableTextPixels = 12;
+
+float LeastTextPixels() {
+    const bool roomy = Canvas::DevicePixelsPerUnit() >= Canvas::SmallestDevicePixelsPerUnit - 0.0001f;
+    return roomy ? ReadableTextPixels : Canvas::SmallestTextPixels;
+}
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
 /// a text just below the least is never said to be drawn at it.
@@ -784,20 +792,45 @@ std::string TooShrunk(const std::string& text, const std::string& path, float sc
 /// The smallest text that the stop's checks found, in device pixels, which tools/tour reports.
 float SmallestSeen = 0;
 
+/// Whether a popup, or a part of one, that holds the node is drawn smaller to fit a short screen (its `fitScale`).
+bool DrawnSmallerToFit(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Has("fitScale") && above->Get("fitScale").AsDouble() < 0.999) return true;
+    return false;
+}
+
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
-    const float least = LeastTextPixels();
+    // A tall popup that a screen 720 to 900 pixels high draws smaller, whole, holds its texts to the least that the
+    // engine lifts letters to; its layout has yet to give them room for more.
+    const float roomy = LeastTextPixels();
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        const float least = DrawnSmallerToFit(node) ? std::min(roomy, Canvas::SmallestTextPixels) : roomy;
         const float pixels = DrawnPixelsOf(*label);
         if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
         // A hair under the least, as 20 units drawn at it come out, is the least.
         if (pixels > 0 && pixels < least - 0.01f) faults.insert(TooSmall(label->Text(), node.Path(), pixels, least));
         if (const float scale = label->FitScale(); scale < MostShrink)
             faults.insert(TooShrunk(label->Text(), node.Path(), scale));
+    }
+}
+
+/// Every text on screen is there whole: none runs past its box even once it has shrunk as far as it may, which would
+/// cut its end off with no mark that anything is missing, or lay it over what is beside it. Only the developer's
+/// screens are exempt.
+void CheckTextsWhole(std::set<std::string>& faults) {
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        if (label->Overflows())
+            faults.insert(
+                Format("\"{0}\" at {1} runs past its box, even at its smallest size", label->Text(), node.Path()));
     }
 }
 
@@ -1232,6 +1265,7 @@ void CheckBadgesApart(std::set<std::string>& faults) {
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
+    CheckTextsWhole(faults);
     CheckTextsUncovered(faults);
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
@@ -1544,12 +1578,12 @@ TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
 }
 
 TEST(TourChecks, AWindowThePlayerLeftOnATallerScreenStandsAtItsSizeAndHoldsTextsToTheLeast) {
-    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 20 units
-    // draw at 10 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
+    // 980 x 720 on a 1536 x 864 laptop's screen: a 1080 x 1440 canvas at half a pixel a unit, whose texts of 24 units
+    // draw at 12 pixels, the least on a screen that tall. A window of tests grew to 1176 x 864 instead.
     Driver game{ResizedByThePlayer({.width = 980, .height = 720, .screenWidth = 1536, .screenHeight = 864})};
     EXPECT_EQ(game.App().WindowSize(), (Vec2{980, 720}));
     EXPECT_NEAR(Canvas::Size().y, Canvas::ShortestHeight, 1);
-    EXPECT_EQ(LeastTextPixels(), Canvas::SmallestTextPixels);
+    EXPECT_EQ(LeastTextPixels(), ReadableTextPixels);
     // A window smaller than the player may resize to grows as ever.
     EXPECT_EQ(ResizedByThePlayer({.width = 500, .height = 700, .screenWidth = 1536, .screenHeight = 864}).screenHeight,
               864);
@@ -1590,6 +1624,41 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
+}
+
+TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
+    // At half a device pixel a unit, as on any laptop 720 pixels tall or more, 24 units draw 12 pixels, and the
+    // 20 and 22 units that the reward names, the level bar and the order's skips once had draw 10 and 11.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourLeastFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Least"; size: 24; y: 100 }
+            Label { text: "Blue Chest"; size: 22; y: 150 }
+            Label { text: "Skip 0/1"; size: 20; y: 200 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourLeastFixture", CheckTextsReadable);
+    ASSERT_EQ(faults.size(), 2);
+    for (const std::string& fault : faults) {
+        EXPECT_FALSE(fault.starts_with("\"Least\"")) << fault;
+        EXPECT_NE(fault.find("below 12.0"), std::string::npos) << fault;
+    }
+}
+
+TEST(TourChecks, ATextThatRunsPastItsBoxEvenAtItsSmallestIsCut) {
+    // A sentence in a bubble with room for one line of three, and a name on one line in a box a third of its width,
+    // are cut with no mark; the same sentence in a box that holds its lines, and a name that shrinks a little to
+    // fit, are whole.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourCutFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Pick a name so your neighbours know who you are!"; size: 30; minSize: 24; width: 300; height: 40; y: 100 }
+            Label { text: "Pick a name so your neighbours know who you are!"; size: 30; minSize: 24; width: 300; height: 200; y: 200 }
+            Label { text: "Neighbourhood"; size: 40; minSize: 34; width: 100; height: 50; wrap: false; y: 450 }
+            Label { text: "Neighbour"; size: 40; minSize: 34; width: 220; height: 50; wrap: false; y: 550 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourCutFixture", CheckTextsWhole);
+    ASSERT_EQ(faults.size(), 2);
+    for (const std::string& fault : faults) EXPECT_NE(fault.find("runs past its box"), std::string::npos) << fault;
+    EXPECT_TRUE(faults.begin()->starts_with("\"Neighbourhood\"")) << *faults.begin();
+    EXPECT_TRUE(std::next(faults.begin())->starts_with("\"Pick a name")) << *std::next(faults.begin());
 }
 
 TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {

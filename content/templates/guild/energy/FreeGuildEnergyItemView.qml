@@ -25,7 +25,7 @@ Node {
         Sprite { id: leaderBadge; x: -14; y: -14; width: 56; height: 56; sprite: "guild_core_rank_leader"; active: false }
         Sprite { id: subLeaderBadge; x: -14; y: -14; width: 56; height: 56; sprite: "guild_core_rank_subleader"; active: false }
     }
-    BodyText { id: name; x: 12; y: 140; width: parent.width - 24; height: 46; wrap: false; minSize: 22 }
+    BodyText { id: name; x: 12; y: 140; width: parent.width - 24; height: 46; wrap: false; minSize: 24 }
     HBox {
         anchors.horizontalCenter: parent.horizontalCenter; y: 186
         spacing: 4

@@ -44,7 +44,7 @@ Node {
             Pill { id: goButtonEnd; x: 10; y: 10; width: 160; height: 44; color: "#d9555555"; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "ChristmasCalendar_Ended" } }
         }
-        OutlinedText { id: name; x: 16; y: picture.y + picture.height + 4; width: parent.width - 32; height: 44; size: 32; minSize: 22; wrap: false }
+        OutlinedText { id: name; x: 16; y: picture.y + picture.height + 4; width: parent.width - 32; height: 44; size: 32; minSize: 24; wrap: false }
         // What opens a closed tile stays on one line; where a short screen lifts its letters, a long one takes a
         // second, and the picture gives up the height, so that the tiles keep their size.
         Node {
@@ -58,7 +58,7 @@ Node {
             Pill { id: goUpdatePreview; anchors.centerIn: parent; width: 260; height: 44; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
             Pill { id: goOpenDate; anchors.centerIn: parent; width: 300 * textOpenDate.lift; height: 44; active: false
-                Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 18; color: "white"; wrap: false } }
+                Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 24; color: "white"; wrap: false } }
             Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; active: false }
             Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; term: "UIItemCalendar_SeasonPassLocked"; active: false }
             Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: lift > 1; lineSpacing: 0.9; active: false }

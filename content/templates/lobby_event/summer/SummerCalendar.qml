@@ -67,7 +67,7 @@ Dialog {
                         x: 240; y: 78; width: parent.width - 260; height: 48
                         Node {
                             width: parent.width - 70; height: 36; anchors.verticalCenter: parent.verticalCenter
-                            LobbyEventShopSlider { id: currentSelectSlider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; lobbyEventType: calendar.season; updateOnEnable: false }
+                            LobbyEventShopSlider { id: currentSelectSlider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; leastLabel: 24 / fitScale; lobbyEventType: calendar.season; updateOnEnable: false }
                         }
                     }
                 }

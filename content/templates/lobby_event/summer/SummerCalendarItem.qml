@@ -37,14 +37,14 @@ Node {
                 }
             }
             // The name keeps clear of the time left, which stands at its right.
-            OutlinedText { id: textTitle; x: 330; y: 14; width: timerPill.x - x - 12; height: 48; size: 36; minSize: 22; wrap: false; align: "left" }
+            OutlinedText { id: textTitle; x: 330; y: 14; width: timerPill.x - x - 12; height: 48; size: 36; minSize: 24; wrap: false; align: "left" }
             CaptionText { id: textAreaName; x: 330; y: 58; width: parent.width - 420; height: 62; size: 26 }
             Node {
                 id: rectComplete
                 x: 330; y: 138; width: parent.width - 420; height: 52
                 Node {
                     anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 50; height: 36
-                    LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; lobbyEventType: tile.season; updateOnEnable: false }
+                    LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; leastLabel: 24 / fitScale; lobbyEventType: tile.season; updateOnEnable: false }
                 }
                 Pill { id: completeMark; anchors.centerIn: parent; width: 240; height: 44; color: "#d93f9a3a"; active: false
                     Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Complete" } }

@@ -19,7 +19,7 @@ Node {
 
     LobbyEventShopCell { id: shopCell; width: 240; height: 300; lobbyEvent: slot.season; token: slot.token; tone: slot.tone }
     Pill { id: premium; x: -4; y: -20; width: 110; height: 40; color: "#f0e0574a"; active: false
-        Label { anchors.centerIn: parent; size: 22; color: "white"; wrap: false; term: "SummerCalendar_Special" } }
+        Label { anchors.centerIn: parent; size: 24; color: "white"; wrap: false; term: "SummerCalendar_Special" } }
     // In place of the cell's own count: minutes for unlimited energy, a plain number for a currency.
     OutlinedText { id: textRewardAmount; x: 96; y: 180; width: 130; height: 36; size: 28; wrap: false; align: "right" }
     Node {

@@ -51,7 +51,7 @@ Node {
 
             Label { id: points; anchors.fill: parent; size: 24; color: "#ffffff"; align: "center"; wrap: false }
         }
-        Label { id: textDevId; x: 4; y: 4; size: 16; color: Theme.ink; active: false }
+        Label { id: textDevId; x: 4; y: 4; size: 24; color: Theme.ink; active: false }
     }
 
     // The customer's own bubble; the counter's bubble is the one that speaks.

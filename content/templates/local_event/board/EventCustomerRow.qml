@@ -40,7 +40,7 @@ Node {
                 color: "#e62f7d4f"
 
                 Sprite { x: 4; y: 10; width: 44; height: 44; sprite: "sign_plus" }
-                Label { x: 48; width: parent.width - 54; height: parent.height; term: "UIEventBoard_Expand"; size: 24; minSize: 20; color: "#ffffff"; align: "center"; lineSpacing: 0.85 }
+                Label { x: 48; width: parent.width - 54; height: parent.height; term: "UIEventBoard_Expand"; size: 24; minSize: 24; color: "#ffffff"; align: "center"; lineSpacing: 0.85 }
             }
         }
     }
@@ -62,7 +62,7 @@ Node {
         scale: 0
 
         Sprite { anchors.fill: parent; sprite: "ui_bubble" }
-        Label { id: textDialog; anchors.fill: parent; anchors.margins: 12; size: 22; minSize: 14; color: Theme.ink; align: "center"; valign: "center" }
+        Label { id: textDialog; anchors.fill: parent; anchors.margins: 12; size: 24; minSize: 24; color: Theme.ink; align: "center"; valign: "center" }
     }
 
     Component { id: customerPrefab; EventCustomer {} }

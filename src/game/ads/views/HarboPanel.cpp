@@ -11,6 +11,7 @@
 #include "game/foundation/Disposables.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/ToastUtils.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -33,6 +34,7 @@ void HarboPanel::Bind(Refs& refs) {
     refs("image", _image);
     refs("defaultImage", _defaultImage);
     refs("rewardNum", _rewardNum);
+    refs("rewardDot", _rewardDot);
 }
 
 void HarboPanel::Construct(HarboController& harboController, RewardController& rewardController,
@@ -51,6 +53,7 @@ void HarboPanel::Reload() {
     if (const auto* row = Design::Find<Game_BaseDesign>(RewardKey))
         _rewardNum->SetText("+" + std::to_string(row->Var_3.empty() ? 0 : row->Var_3.front()));
     _rewardAvailableRect->SetActive(_harboController->RewardAvailable());
+    _rewardDot->SetActive(!_harboController->UnopenedSinceStart());
     LoadIcon();
 }
 
@@ -71,10 +74,13 @@ Task<> HarboPanel::Goto() {
     // Where nothing opened the page, nothing was earned, and the panel goes on offering its reward: the player is told
     // where the page is, and that what it pays waits for its first opening.
     if (!_harboController->LastOpened()) {
-        const std::string reward = _rewardNum->Text();
-        ToastUtils::Show(available && !rewards.empty()
-                             ? AppUtils::LocFormat("Harbo_LinkNotOpenedReward", reward, config.url)
-                             : AppUtils::LocFormat("Settings_LinkNotOpened", config.url));
+        // Above the banner, not over it: the player is looking at what they tapped.
+        std::string reward = _rewardNum->Text();
+        if (reward.starts_with('+')) reward.erase(0, 1);
+        BubbleupNoticeView::ToastBeside(
+            _button->GetNode(), available && !rewards.empty() ? AppUtils::LocFormat("Harbo_LinkNotOpenedReward", reward)
+                                                              : AppUtils::LocFormat("Harbo_LinkNotOpened"));
+        Reload();
     }
     if (!first) co_return;
     if (rewards.empty()) co_return;

@@ -27,6 +27,8 @@ private:
 
     Ref<Label> _appName;
     Ref<Node> _rewardAvailableRect;
+    /// Calls the player to the reward, until they have found that nothing here opens the page.
+    Ref<Node> _rewardDot;
     Ref<Button> _button;
     Ref<Sprite> _image, _defaultImage;
     Ref<Label> _rewardNum;

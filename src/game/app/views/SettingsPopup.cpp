@@ -14,6 +14,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Haptics.h"
 
 namespace orvale {
 namespace {
@@ -56,6 +57,8 @@ public:
             on ? CountPress(Category::BGM_On) : CountPress(Category::BGM_Off, AppEventType::BGM_off);
         });
         Connect(_haptic, settings.OptionHaptic).Subscribe(this, [] { CountPress(Category::ETC); });
+        // A computer has nothing to vibrate.
+        _vibration->SetActive(Haptics::Present());
 
         OnPress(_notification, [] {
             CountPress(Category::Push);
@@ -77,6 +80,7 @@ private:
         refs("soundEffect", _soundEffect);
         refs("bgm", _bgm);
         refs("haptic", _haptic);
+        refs("vibration", _vibration);
         refs("notification", _notification);
         refs("language", _language);
         refs("copyBtn", _copy);
@@ -111,6 +115,7 @@ private:
     }
 
     Ref<Toggle> _soundEffect, _bgm, _haptic;
+    Ref<Node> _vibration;
     Ref<Button> _notification, _language, _copy;
     Ref<Label> _textVersion, _textPlayerID, _textUserName, _textSaveProgress;
 };

@@ -250,6 +250,21 @@ Rect CharacterManager::FigureAt(Vec2 feet) {
     return {feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
 }
 
+bool CharacterManager::IsUnderTheTopBar(Vec2 feet) {
+    const std::optional<Rect> bar = TopHudController::ShownBar();
+    if (!bar) return false;
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position());
+    const Vec2 view = camera.Camera()->ViewRect().Size() * (camera.Rig()->GoalSize() / camera.Rig()->Size());
+    const Vec2 canvas = Canvas::Size();
+    const auto toCanvas = [&](Vec2 world) {
+        const Vec2 offset = world - centre;
+        return Vec2{(offset.x / view.x + 0.5f) * canvas.x, (offset.y / view.y + 0.5f) * canvas.y};
+    };
+    const Rect figure = FigureAt(feet);
+    return Rect{toCanvas(figure.min), toCanvas(figure.max)}.Overlaps(*bar);
+}
+
 Rect CharacterManager::Stage(float size) {
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     const Vec2 view = camera.Camera()->ViewRect().Size() * (size / camera.Rig()->Size());
@@ -424,16 +439,26 @@ Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
     const Ref<MapCharacterPos> spot = FindSpotNearCamera(character->Key());
     if (!spot) co_return;
     const bool isPlaced = character->finalPos != Vec2{};
-    if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove) co_return;
+    if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove &&
+        !IsUnderTheTopBar(character->finalPos))
+        co_return;
     co_await StartCharMove(character, spot, DialogueExpressionType::IDLE);
 }
 
 Ref<MapCharacterPos> CharacterManager::FindSpotNearCamera(const std::string& key) const {
     const SceneGame& city = *SceneGame::Instance;
     const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
-    const std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
-    return key == MainCharacterKey ? city.mapManager->GetNearestMapCharPos(centre, taken)
-                                   : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
+    std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
+    // The nearest that the top bar leaves in sight: one who stands under the counters can be neither seen nor tapped.
+    constexpr int Tries = 12;
+    for (int tried = 0; tried < Tries; ++tried) {
+        const Ref<MapCharacterPos> spot = key == MainCharacterKey
+                                              ? city.mapManager->GetNearestMapCharPos(centre, taken)
+                                              : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
+        if (!spot || !IsUnderTheTopBar(spot->GetPos())) return spot;
+        taken.push_back(spot);
+    }
+    return nullptr;
 }
 
 }  // namespace orvale
