@@ -275,6 +275,75 @@ TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheCl
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
 }
 
+/// A player who taps at a player's pace, a second or so more than the usual rest between taps, is at work: after each
+/// tap what it did plays out, an item flying from a generator or a screen on its way after a button. Every offer that
+/// opens by itself waits through such taps, in the town as on the board, and comes once the player stops; one Esc
+/// closes it.
+TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlayersPace) {
+    struct Case {
+        const char* what;
+        std::string_view offer;
+        std::function<void(OffersJourney&)> start;
+        /// Where the player taps, again and again.
+        std::string_view tap;
+    };
+    /// The quest's lines read and the restored area's reward taken, as the player does before the town is theirs.
+    const auto readTheStory = [](OffersJourney& test) {
+        for (int step = 0, quiet = 0; step < 400; ++step) {
+            bool read = true;
+            if (test.game.Shown("answerButton")) test.game.Tap("answerButton");
+            else if (test.game.Shown("ViewFullDialogue")) test.game.Tap("ViewFullDialogue");
+            else if (test.game.Shown("ViewCompleteArea/btnHide")) test.game.Tap("ViewCompleteArea/btnHide");
+            else read = false;
+            // Two seconds with nothing to read or watch: the story is over.
+            const bool still = !read && !DialogueController::IsProgress() && !SceneGame::Instance->DoingQuest() &&
+                               test.game.Get<UIViewController>().IsEmpty();
+            quiet = still ? quiet + 1 : 0;
+            if (quiet > 8) return;
+            test.game.Wait(0.25f);
+        }
+        FAIL() << "the story never ended";
+    };
+    const Case cases[] = {
+        {"the starter pack after its task's build, the town tapped", ViewDB::StarterPack,
+         [](OffersJourney& test) { test.BuildTheStarterQuest(); }, "@270,640"},
+        {"the booster pack after its chapter, the town tapped", ViewDB::BoosterPack,
+         [readTheStory](OffersJourney& test) {
+             test.save = Saves::After(10);
+             test.save->Quest->Completed.Remove(BoosterQuest);
+             test.game.StartOn(*test.save);
+             test.game.Settle();
+             test.game.Get<QuestController>().CompleteQuest_Force(BoosterQuest);
+             readTheStory(test);
+         },
+         "@270,640"},
+        {"the bigger board, an empty cell of the board tapped", ViewDB::ExpandBoard,
+         [](OffersJourney& test) {
+             test.save = ForkPairs(1);
+             test.game.StartOn(*test.save);
+             test.game.OpenBoard();
+         },
+         "4,4"},
+    };
+    constexpr int Taps = 5;
+    const float pace = static_cast<float>(UIViewController::RestSeconds) + 1;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.start(*this);
+        bool opened = false;
+        for (int tap = 0; tap < Taps && !opened; ++tap) {
+            game.Tap(each.tap);
+            game.Wait(pace);
+            opened = Stacked(each.offer);
+            EXPECT_FALSE(opened) << "it opened " << pace << " s after tap " << tap + 1;
+        }
+        if (!opened)
+            game.Until([&each] { return Stacked(each.offer); }, "the offer once the player stopped",
+                       static_cast<float>(UIViewController::UnplayedSeconds));
+        CloseWithOneEsc();
+    }
+}
+
 /// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.
 TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard) {
     constexpr ItemType Toolbox = ItemType::huayuan_gongjuxiang_04;
