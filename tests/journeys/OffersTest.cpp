@@ -220,6 +220,26 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
     }
 }
 
+/// The back key pressed as an offer opens by itself, before the player has seen it whole, was meant for the town: it
+/// asks whether they are leaving, at the first press, and the offer comes again at the next rest.
+TEST_F(OffersJourney, TheBackKeyInTheOffersFirstMomentAsksTheTownsQuestion) {
+    BuildTheStarterQuest();
+    for (int frame = 0; !Stacked(ViewDB::StarterPack); ++frame) {
+        ASSERT_LT(frame, 60 * 60) << "never offered";
+        game.App().Step();
+    }
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(Stacked(ViewDB::ExitGame)) << "the first Esc did not ask whether the player is leaving";
+    EXPECT_FALSE(Stacked(ViewDB::StarterPack));
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Stacked(ViewDB::ExitGame));
+    game.Until([] { return Stacked(ViewDB::StarterPack); }, "the starter pack again at rest",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    CloseWithOneEsc();
+}
+
 /// A view that the game makes as it offers it shows itself in the next frame, which on a slow machine comes long after:
 /// it is the offer all the same, and a click in the moment after it is first seen goes to the town's button under it.
 TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHoweverLongTheMakingTook) {

@@ -110,7 +110,8 @@ void Driver::Settle() {
         // Only what still waits to open needs the longer quiet.
         if (quietFor >= Rest && UIViewController::Waiting() == 0) quiet = Rest;
         if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
-        else if (!Get<UIViewController>().IsEmpty()) Back();
+        // A player closes what they have seen: a key pressed as a popup opens by itself was meant for the town.
+        else if (const auto& views = Get<UIViewController>(); !views.IsEmpty() && !views.Unseen(views.Top())) Back();
         else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);

@@ -321,6 +321,10 @@ double UIViewController::FreshFor(const Ref<UIView>& view) const {
                : 0;
 }
 
+bool UIViewController::Unseen(const Ref<UIView>& view) const {
+    return FreshFor(view) > 0 && _freshUntil == std::numeric_limits<double>::infinity();
+}
+
 Task<> UIViewController::AfterFresh(Owner, Ref<UIView> view, std::function<void()> action) {
     co_await WaitUntil([view] { return !Instance || Instance->FreshFor(view) <= 0; });
     action();
@@ -427,6 +431,12 @@ void UIViewController::Pop(Ref<UIView> view) {
 bool UIViewController::PopLastByBackButton() {
     const Ref<UIView> top = Top();
     if (!top) return false;
+    // A view that the game has just opened by itself, not yet seen whole, is not what the key was pressed for: it
+    // gives way, to come again at the next rest, and the key goes to what lies under it.
+    if (Unseen(top)) {
+        Withdraw(top);
+        return Top() != top && PopLastByBackButton();
+    }
     const auto popup = top->GetComponent<BasePopup>();
     if (popup && popup->MoveToBack()) return true;
     if (!popup || (popup->UseBackButton() && popup->CanHide())) top->Hide(HidesInstantly(*top));

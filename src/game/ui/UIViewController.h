@@ -69,6 +69,9 @@ public:
     /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
     /// It has its whole moment still until it has been on screen for a frame and has grown in.
     double FreshFor(const Ref<UIView>& view) const;
+    /// Whether the view, which the game has just opened by itself, has not yet been on screen whole: a key pressed now
+    /// was pressed for what lies under it.
+    bool Unseen(const Ref<UIView>& view) const;
     /// Runs `action` once the view's first moment is over, at once for a view that has none.
     static Task<> AfterFresh(Owner owner, Ref<UIView> view, std::function<void()> action);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
