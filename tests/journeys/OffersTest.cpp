@@ -337,6 +337,14 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
              readTheStory(test);
          },
          "@270,640"},
+        {"the rating prompt after its quest, the town tapped", ViewDB::InduceRating,
+         [readTheStory](OffersJourney& test) {
+             test.save = Saves::Before(RatingQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(RatingQuest);
+             readTheStory(test);
+         },
+         "@270,640"},
         {"the bigger board, an empty cell of the board tapped", ViewDB::ExpandBoard,
          [](OffersJourney& test) {
              test.save = ForkPairs(1);
