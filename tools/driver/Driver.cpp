@@ -65,7 +65,7 @@ void Driver::Start() {
         return UIViewController::CheckLastView(ViewDB::Subscribe) ||
                UIViewController::CheckLastView(ViewDB::NewProfile);
     };
-    const double patience = UIViewController::RestSeconds + 2;
+    const double patience = std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds) + 2;
     for (double waited = 0; waited < patience && !greeted(); waited += 0.1) Wait(0.1f);
     if (!greeted()) return;
     const std::string greeting = UIViewController::Instance->Top()->ViewName();
@@ -97,9 +97,12 @@ void Driver::StartOn(UserData& save) {
 }
 
 void Driver::Settle() {
-    // Long enough for what waits for the player to rest to come, and be closed; after a scene or a task's change of
-    // the town, what waits lets the player take in what it left first.
-    constexpr float Rest = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
+    // Long enough for what waits for the player to rest to come, and be closed: the taps that close things are play,
+    // which an offer lets play out first. After a scene or a task's change of the town, what waits lets the player
+    // take in what it left first.
+    constexpr float Rest =
+        static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
+    constexpr float Glance = 0.25f;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
     float quietFor = 0, quiet = Rest;
     const auto settled = [&] {
