@@ -902,25 +902,52 @@ TEST_F(OffersJourney, ASaleWaitsWhileALevelWaitsToBeTakenAndANoticeDoesNot) {
                static_cast<float>(UIViewController::RestSeconds) + 2);
 }
 
-/// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.
+/// The starter pack seen in play counts as that day's, however it came: the next start does not offer it again, even
+/// once a day has passed since a start last offered it.
 TEST_F(OffersJourney, TheStarterPackSeenInPlayIsNotOfferedAgainAtTheNextStartThatDay) {
-    OfferTheStarterPack();
-    game.Wait(1);
-    game.Back();
-    game.Wait(1);
-
-    game.Restart();
-    std::vector<std::string> opened;
-    for (double since = 0; since < UIViewController::ArrivalSeconds + 2; since += 0.1) {
-        game.Wait(0.1f);
-        const Ref<UIView> top = game.Get<UIViewController>().Top();
-        if (!top) continue;
-        opened.push_back(top->ViewName());
+    struct Case {
+        const char* what;
+        std::function<void(OffersJourney&)> see;
+    };
+    const Case cases[] = {
+        {"offered by itself after its task", [](OffersJourney& test) { test.OfferTheStarterPack(); }},
+        {"opened from its button in the town, a start having offered it the evening before",
+         [](OffersJourney& test) {
+             test.save = Saves::After(6);
+             test.save->Quest->Completed.Add(StarterQuest);
+             test.save->Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(2));
+             test.save->FirstViewTime.Add(ViewDB::StarterPack, DateTime::Now().AddHours(-23));
+             test.game.StartOn(*test.save);
+             ASSERT_FALSE(Stacked(ViewDB::StarterPack)) << "the start offered it again within the day";
+             test.game.Tap("starterPackButton");
+             test.game.Until("ViewStarterPack");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.see(*this);
+        game.Wait(1);
         game.Back();
-        game.Wait(0.5f);
-        since = 0;
+        game.Wait(1);
+        // Long enough after the start that offered it the evening before, not after this sight of it.
+        Calendar::Jump(TimeSpan::FromHours(2));
+
+        game.Restart();
+        std::vector<std::string> opened;
+        constexpr size_t MostViews = 8;
+        for (double since = 0;
+             since < UIViewController::ArrivalSeconds + UIViewController::AfterPlaySeconds && opened.size() < MostViews;
+             since += 0.1) {
+            game.Wait(0.1f);
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            if (!top) continue;
+            opened.push_back(top->ViewName());
+            // Seen before it is closed: the back key in its first moment would go to the town.
+            CloseWithOneEsc();
+            since = 0;
+        }
+        EXPECT_EQ(std::ranges::count(opened, std::string(ViewDB::StarterPack)), 0) << testing::PrintToString(opened);
     }
-    EXPECT_EQ(std::ranges::count(opened, std::string(ViewDB::StarterPack)), 0);
 }
 
 TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {
