@@ -352,6 +352,20 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
              test.game.OpenBoard();
          },
          "4,4"},
+        // The tap that it gave way to asks for it again: it comes back at the next rest, and the taps after hold it
+        // back as they would the first time.
+        {"the bigger board that gave way to a tap as it opened, the board tapped on", ViewDB::ExpandBoard,
+         [](OffersJourney& test) {
+             test.save = ForkPairs(1);
+             test.game.StartOn(*test.save);
+             test.game.OpenBoard();
+             test.game.Until([] { return Stacked(ViewDB::ExpandBoard); }, "the offer",
+                             static_cast<float>(UIViewController::UnplayedSeconds));
+             test.game.Tap("4,4");
+             test.game.Wait(0.2f);
+             ASSERT_TRUE(UIViewController::GaveWay(ViewDB::ExpandBoard)) << "the tap in its first moment was its";
+         },
+         "4,4"},
     };
     constexpr int Taps = 5;
     const float pace = static_cast<float>(UIViewController::RestSeconds) + 1;
