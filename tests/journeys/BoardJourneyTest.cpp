@@ -13,6 +13,7 @@
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -268,6 +269,9 @@ TEST_F(MergeBoard, AfterAWeekAdsSkipAWaitAndFreeABubbleButOnlyWhenWatchedToTheEn
     MergeItemLocal& bubble = Put({6, 0}, ItemType::huayuan_gongju_05);
     bubble.InsideBubble = bubble.IsSpeedAd = true;
     Play();
+    // It bursts a minute after it came, and the start's greetings, each waiting for rest, take much of that minute: it
+    // comes as the player comes onto the board.
+    CellOf(User(), {6, 0})->CreateTime = TimeUtil::Now();
     const auto charges = [&] { return CellOf(User(), {0, 0})->ReachingItemProduct->ProductAmount.Value(); };
     const auto watch = [&](const char* outcome) {
         Settings::Override("adsOutcome", outcome);

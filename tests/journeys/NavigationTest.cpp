@@ -4,6 +4,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Label.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/data/CryptoUtil.h"
@@ -112,8 +113,10 @@ TEST_F(Navigation, AVersionThatFallsBelowTheMinimumDuringPlayCanOnlyBeUpdated) {
         reply.body = CryptoUtil::EncryptAes128ToBase64(body.Dump(), CryptoUtil::NetworkKey()).value();
     });
     const Finally untampered([] { Network::TamperWithReplies({}); });
-    // The start, with its greetings closed as they come at rest, has taken a few seconds of the half hour.
-    game.Wait(30 * 60 - 40);
+    // The start, with its greetings closed as they come at rest, has taken some of the half hour, which runs from the
+    // game's launch: the wait ends ten seconds short of it.
+    constexpr double HalfHour = 30 * 60, ShortOfIt = 10;
+    game.Wait(static_cast<float>(HalfHour - ShortOfIt - Clock::Time()));
     EXPECT_FALSE(game.Shown("ViewUpdate"));
     game.Until("ViewUpdate/buttonUpdate");
     EXPECT_FALSE(game.Shown("ViewUpdate/later") || game.Shown("ViewUpdate/close"));

@@ -220,6 +220,26 @@ TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) 
     }
 }
 
+/// The back key pressed as an offer opens by itself, before the player has seen it whole, was meant for the town: it
+/// asks whether they are leaving, at the first press, and the offer comes again at the next rest.
+TEST_F(OffersJourney, TheBackKeyInTheOffersFirstMomentAsksTheTownsQuestion) {
+    BuildTheStarterQuest();
+    for (int frame = 0; !Stacked(ViewDB::StarterPack); ++frame) {
+        ASSERT_LT(frame, 60 * 60) << "never offered";
+        game.App().Step();
+    }
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(Stacked(ViewDB::ExitGame)) << "the first Esc did not ask whether the player is leaving";
+    EXPECT_FALSE(Stacked(ViewDB::StarterPack));
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Stacked(ViewDB::ExitGame));
+    game.Until([] { return Stacked(ViewDB::StarterPack); }, "the starter pack again at rest",
+               static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+    CloseWithOneEsc();
+}
+
 /// A view that the game makes as it offers it shows itself in the next frame, which on a slow machine comes long after:
 /// it is the offer all the same, and a click in the moment after it is first seen goes to the town's button under it.
 TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHoweverLongTheMakingTook) {
@@ -273,6 +293,97 @@ TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheCl
     EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame)
         << "the click meant for Merge did not open the board";
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
+}
+
+/// A player who taps at a player's pace, a second or so more than the usual rest between taps, is at work: after each
+/// tap what it did plays out, an item flying from a generator or a screen on its way after a button. Every offer that
+/// opens by itself waits through such taps, in the town as on the board, and comes once the player stops; one Esc
+/// closes it.
+TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlayersPace) {
+    struct Case {
+        const char* what;
+        std::string_view offer;
+        std::function<void(OffersJourney&)> start;
+        /// Where the player taps, again and again.
+        std::string_view tap;
+    };
+    /// The quest's lines read and the restored area's reward taken, as the player does before the town is theirs.
+    const auto readTheStory = [](OffersJourney& test) {
+        for (int step = 0, quiet = 0; step < 400; ++step) {
+            bool read = true;
+            if (test.game.Shown("answerButton")) test.game.Tap("answerButton");
+            else if (test.game.Shown("ViewFullDialogue")) test.game.Tap("ViewFullDialogue");
+            else if (test.game.Shown("ViewCompleteArea/btnHide")) test.game.Tap("ViewCompleteArea/btnHide");
+            else read = false;
+            // Two seconds with nothing to read or watch: the story is over.
+            const bool still = !read && !DialogueController::IsProgress() && !SceneGame::Instance->DoingQuest() &&
+                               test.game.Get<UIViewController>().IsEmpty();
+            quiet = still ? quiet + 1 : 0;
+            if (quiet > 8) return;
+            test.game.Wait(0.25f);
+        }
+        FAIL() << "the story never ended";
+    };
+    const Case cases[] = {
+        {"the starter pack after its task's build, the town tapped", ViewDB::StarterPack,
+         [](OffersJourney& test) { test.BuildTheStarterQuest(); }, "@270,640"},
+        {"the booster pack after its chapter, the town tapped", ViewDB::BoosterPack,
+         [readTheStory](OffersJourney& test) {
+             test.save = Saves::After(10);
+             test.save->Quest->Completed.Remove(BoosterQuest);
+             test.game.StartOn(*test.save);
+             test.game.Settle();
+             test.game.Get<QuestController>().CompleteQuest_Force(BoosterQuest);
+             readTheStory(test);
+         },
+         "@270,640"},
+        {"the rating prompt after its quest, the town tapped", ViewDB::InduceRating,
+         [readTheStory](OffersJourney& test) {
+             test.save = Saves::Before(RatingQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(RatingQuest);
+             readTheStory(test);
+         },
+         "@270,640"},
+        {"the bigger board, an empty cell of the board tapped", ViewDB::ExpandBoard,
+         [](OffersJourney& test) {
+             test.save = ForkPairs(1);
+             test.game.StartOn(*test.save);
+             test.game.OpenBoard();
+         },
+         "4,4"},
+        // The tap that it gave way to asks for it again: it comes back at the next rest, and the taps after hold it
+        // back as they would the first time.
+        {"the bigger board that gave way to a tap as it opened, the board tapped on", ViewDB::ExpandBoard,
+         [](OffersJourney& test) {
+             test.save = ForkPairs(1);
+             test.game.StartOn(*test.save);
+             test.game.OpenBoard();
+             test.game.Until([] { return Stacked(ViewDB::ExpandBoard); }, "the offer",
+                             static_cast<float>(UIViewController::UnplayedSeconds));
+             test.game.Tap("4,4");
+             test.game.Wait(0.2f);
+             ASSERT_TRUE(UIViewController::GaveWay(ViewDB::ExpandBoard)) << "the tap in its first moment was its";
+         },
+         "4,4"},
+    };
+    constexpr int Taps = 5;
+    const float pace = static_cast<float>(UIViewController::RestSeconds) + 1;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.start(*this);
+        bool opened = false;
+        for (int tap = 0; tap < Taps && !opened; ++tap) {
+            game.Tap(each.tap);
+            game.Wait(pace);
+            opened = Stacked(each.offer);
+            EXPECT_FALSE(opened) << "it opened " << pace << " s after tap " << tap + 1;
+        }
+        if (!opened)
+            game.Until([&each] { return Stacked(each.offer); }, "the offer once the player stopped",
+                       static_cast<float>(UIViewController::UnplayedSeconds));
+        CloseWithOneEsc();
+    }
 }
 
 /// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.
@@ -805,25 +916,52 @@ TEST_F(OffersJourney, ASaleWaitsWhileALevelWaitsToBeTakenAndANoticeDoesNot) {
                static_cast<float>(UIViewController::RestSeconds) + 2);
 }
 
-/// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.
+/// The starter pack seen in play counts as that day's, however it came: the next start does not offer it again, even
+/// once a day has passed since a start last offered it.
 TEST_F(OffersJourney, TheStarterPackSeenInPlayIsNotOfferedAgainAtTheNextStartThatDay) {
-    OfferTheStarterPack();
-    game.Wait(1);
-    game.Back();
-    game.Wait(1);
-
-    game.Restart();
-    std::vector<std::string> opened;
-    for (double since = 0; since < UIViewController::ArrivalSeconds + 2; since += 0.1) {
-        game.Wait(0.1f);
-        const Ref<UIView> top = game.Get<UIViewController>().Top();
-        if (!top) continue;
-        opened.push_back(top->ViewName());
+    struct Case {
+        const char* what;
+        std::function<void(OffersJourney&)> see;
+    };
+    const Case cases[] = {
+        {"offered by itself after its task", [](OffersJourney& test) { test.OfferTheStarterPack(); }},
+        {"opened from its button in the town, a start having offered it the evening before",
+         [](OffersJourney& test) {
+             test.save = Saves::After(6);
+             test.save->Quest->Completed.Add(StarterQuest);
+             test.save->Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(2));
+             test.save->FirstViewTime.Add(ViewDB::StarterPack, DateTime::Now().AddHours(-23));
+             test.game.StartOn(*test.save);
+             ASSERT_FALSE(Stacked(ViewDB::StarterPack)) << "the start offered it again within the day";
+             test.game.Tap("starterPackButton");
+             test.game.Until("ViewStarterPack");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.see(*this);
+        game.Wait(1);
         game.Back();
-        game.Wait(0.5f);
-        since = 0;
+        game.Wait(1);
+        // Long enough after the start that offered it the evening before, not after this sight of it.
+        Calendar::Jump(TimeSpan::FromHours(2));
+
+        game.Restart();
+        std::vector<std::string> opened;
+        constexpr size_t MostViews = 8;
+        for (double since = 0;
+             since < UIViewController::ArrivalSeconds + UIViewController::AfterPlaySeconds && opened.size() < MostViews;
+             since += 0.1) {
+            game.Wait(0.1f);
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            if (!top) continue;
+            opened.push_back(top->ViewName());
+            // Seen before it is closed: the back key in its first moment would go to the town.
+            CloseWithOneEsc();
+            since = 0;
+        }
+        EXPECT_EQ(std::ranges::count(opened, std::string(ViewDB::StarterPack)), 0) << testing::PrintToString(opened);
     }
-    EXPECT_EQ(std::ranges::count(opened, std::string(ViewDB::StarterPack)), 0);
 }
 
 TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {

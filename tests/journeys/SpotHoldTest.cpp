@@ -64,10 +64,13 @@ TEST_P(HoldOnASpot, ActsOnTheSpotUnderTheFingerAndNotOnTheNeighbourBesideIt) {
         if (!spot->GetComponent<Collider>()->IsActiveAndEnabled() || spot->SavedChoice()) continue;
         for (const Ref<IInteractionObj>& neighbour : objects) {
             if (neighbour.Get() == spot.Get() || !neighbour->GetComponent<Collider>()->IsActiveAndEnabled()) continue;
-            const std::optional<Vec2> at = Between(*spot, *neighbour);
-            if (!at) continue;
+            if (!Between(*spot, *neighbour)) continue;
             SceneGame::Instance->cameraManager->MoveTo(spot->GetNode());
             game.Wait(2);
+            // Looked for again as the finger comes: the town lives on meanwhile, and a neighbour's look may have
+            // grown over the point.
+            const std::optional<Vec2> at = Between(*spot, *neighbour);
+            if (!at) continue;
             game.Press(Canvas::ToWindow(town->WorldToScreen(*at)), 1);
             game.Wait(1);
             ++held;

@@ -65,7 +65,7 @@ void Driver::Start() {
         return UIViewController::CheckLastView(ViewDB::Subscribe) ||
                UIViewController::CheckLastView(ViewDB::NewProfile);
     };
-    const double patience = UIViewController::RestSeconds + 2;
+    const double patience = std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds) + 2;
     for (double waited = 0; waited < patience && !greeted(); waited += 0.1) Wait(0.1f);
     if (!greeted()) return;
     const std::string greeting = UIViewController::Instance->Top()->ViewName();
@@ -97,9 +97,12 @@ void Driver::StartOn(UserData& save) {
 }
 
 void Driver::Settle() {
-    // Long enough for what waits for the player to rest to come, and be closed; after a scene or a task's change of
-    // the town, what waits lets the player take in what it left first.
-    constexpr float Rest = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
+    // Long enough for what waits for the player to rest to come, and be closed: the taps that close things are play,
+    // which an offer lets play out first. After a scene or a task's change of the town, what waits lets the player
+    // take in what it left first.
+    constexpr float Rest =
+        static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
+    constexpr float Glance = 0.25f;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
     float quietFor = 0, quiet = Rest;
     const auto settled = [&] {
@@ -110,7 +113,8 @@ void Driver::Settle() {
         // Only what still waits to open needs the longer quiet.
         if (quietFor >= Rest && UIViewController::Waiting() == 0) quiet = Rest;
         if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
-        else if (!Get<UIViewController>().IsEmpty()) Back();
+        // A player closes what they have seen: a key pressed as a popup opens by itself was meant for the town.
+        else if (const auto& views = Get<UIViewController>(); !views.IsEmpty() && !views.Unseen(views.Top())) Back();
         else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);

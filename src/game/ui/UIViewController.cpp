@@ -107,13 +107,11 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         _playedAt = _pressedAt;
         if (!IsEmpty() && _panelsTheirs) _panelTouched = true;
     });
-    // A merge, an item moved, or the town dragged about: the player plays and looks for the next move.
-    Input::OnAnyUp().Subscribe(this, [this](const PointerEvent& up) {
-        _liftedAt = Clock::RealTime();
-        if (up.dragging) _dragAt = Clock::RealTime();
-    });
+    // A merge, an item moved, the town dragged about, or a tap: on a generator, whose item flies out, on a button,
+    // whose screen may take a moment to come, on a line of a scene. The player plays and looks for the next move.
+    Input::OnAnyUp().Subscribe(this, [this](const PointerEvent&) { _liftedAt = _actedAt = Clock::RealTime(); });
     // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
-    MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _dragAt = Clock::RealTime(); });
+    MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _actedAt = Clock::RealTime(); });
     Clock::EveryLateUpdate().Subscribe(this, [this] {
         WatchHints();
         WatchScenes();
@@ -121,7 +119,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
-                                         [this](const PointerEvent&) { _dragAt = _playedAt = Clock::RealTime(); });
+                                         [this](const PointerEvent&) { _actedAt = _playedAt = Clock::RealTime(); });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -227,8 +225,8 @@ bool UIViewController::AtRest() {
     const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
     // Two fingers on the town pinch it.
-    if (Input::TouchCount() > 1) _dragAt = now;
-    _busyAt = std::max(_busyAt, _dragAt + AfterPlaySeconds - RestSeconds);
+    if (Input::TouchCount() > 1) _actedAt = now;
+    _busyAt = std::max(_busyAt, _actedAt + AfterPlaySeconds - RestSeconds);
     // Come onto a screen, or left with it as a panel closes, the player takes in what is there, and then plays: a
     // stillness before the first touch is no rest, unless it lasts.
     // A hint that has come on as they played is read in the same way.
@@ -321,6 +319,10 @@ double UIViewController::FreshFor(const Ref<UIView>& view) const {
     return view && view == _freshView && !view->IsHiding() && !view->IsHidden()
                ? std::max(0.0, _freshUntil - Clock::RealTime())
                : 0;
+}
+
+bool UIViewController::Unseen(const Ref<UIView>& view) const {
+    return FreshFor(view) > 0 && _freshUntil == std::numeric_limits<double>::infinity();
 }
 
 Task<> UIViewController::AfterFresh(Owner, Ref<UIView> view, std::function<void()> action) {
@@ -429,6 +431,12 @@ void UIViewController::Pop(Ref<UIView> view) {
 bool UIViewController::PopLastByBackButton() {
     const Ref<UIView> top = Top();
     if (!top) return false;
+    // A view that the game has just opened by itself, not yet seen whole, is not what the key was pressed for: it
+    // gives way, to come again at the next rest, and the key goes to what lies under it.
+    if (Unseen(top)) {
+        Withdraw(top);
+        return Top() != top && PopLastByBackButton();
+    }
     const auto popup = top->GetComponent<BasePopup>();
     if (popup && popup->MoveToBack()) return true;
     if (!popup || (popup->UseBackButton() && popup->CanHide())) top->Hide(HidesInstantly(*top));

@@ -37,8 +37,8 @@ public:
     /// still taking in what is there. Once they have played on, the usual rest will do.
     static constexpr double UnplayedSeconds = 15;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
-    /// glide to it, rewards flying to their counters, a level reached and its panel closed, a drag on a board, a drag,
-    /// pinch or zoom of the town, an item taken from the board's rewards to its cell.
+    /// glide to it, rewards flying to their counters, a level reached and its panel closed, a tap (on a generator, a
+    /// button, anywhere) or a drag, a pinch or zoom of the town, an item taken from the board's rewards to its cell.
     static constexpr double AfterPlaySeconds = 5;
     /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
     /// longer has chosen to rest.
@@ -69,6 +69,9 @@ public:
     /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
     /// It has its whole moment still until it has been on screen for a frame and has grown in.
     double FreshFor(const Ref<UIView>& view) const;
+    /// Whether the view, which the game has just opened by itself, has not yet been on screen whole: a key pressed now
+    /// was pressed for what lies under it.
+    bool Unseen(const Ref<UIView>& view) const;
     /// Runs `action` once the view's first moment is over, at once for a view that has none.
     static Task<> AfterFresh(Owner owner, Ref<UIView> view, std::function<void()> action);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
@@ -163,8 +166,8 @@ private:
     bool _levelCelebrated = false;
     /// Since when a level has waited to be taken, while one does.
     std::optional<double> _levelWaitsSince;
-    /// When a drag on a board or of the town last ended, or the town was last pinched or zoomed.
-    double _dragAt = -1e9;
+    /// When a press last ended, a tap as a drag, or the town was last pinched or zoomed: what it did plays out.
+    double _actedAt = -1e9;
     /// When the player last pressed, pinched or zoomed, but in a scene's lines; whether the popups open now began
     /// with one that the player opened, and whether they have pressed in them since; and when such a panel last
     /// closed, leaving none.

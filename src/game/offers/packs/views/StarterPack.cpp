@@ -124,8 +124,6 @@ private:
             [this] {
                 if (_shopLocal->GetPurchaseCount(BagName) != 0 || UIViewController::CheckView(viewName)) return;
                 UIViewController::ShowView(viewName);
-                // Seen now, it is not offered again at the next start of the same day.
-                if (UserData::Instance) UserData::Instance->FirstViewTime.Set(viewName, AppUtils::GetGameTime());
             },
             UIViewController::Sale(UIViewController::InTown));
     }
@@ -191,6 +189,9 @@ private:
     }
 
     void InitializeView() override {
+        // Seen now, however it came (after its task, from its button in the town, at a start), it is not offered
+        // again at a start that day.
+        UserData::Instance->FirstViewTime.Set(CurrentVariant().ViewName, AppUtils::GetGameTime());
         _imageItems.clear();
         if (const Ref<Sprite> icon = _shopItem->FirstRewardIcon()) _imageItems.push_back(icon);
         timer.Clear();
