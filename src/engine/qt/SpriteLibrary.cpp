@@ -255,6 +255,13 @@ QCache<QString, QImage>& RecentFull() {
     return recent;
 }
 
+/// The width of each sprite's full image in pixels, once known: from its file's header, or from decoding it. Under
+/// `shared`.
+QHash<QString, int>& Widths() {
+    static QHash<QString, int> widths;
+    return widths;
+}
+
 /// The sprite at its full size.
 QImage Decoded(const QString& name) {
     {
@@ -269,6 +276,8 @@ QImage Decoded(const QString& name) {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     const std::scoped_lock lock(shared);
+    // What a sprite decoded ahead tells of its width: the scene's first frame then reads no file's header for it.
+    Widths().insert(name, image.width());
     RecentFull().insert(name, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
     return image;
 }
@@ -296,10 +305,9 @@ QImage Halved(const QString& name, int times) {
 
 /// Remembered.
 int FullWidth(const QString& name) {
-    static QHash<QString, int> widths;
     {
         const std::scoped_lock lock(shared);
-        if (const int width = widths.value(name)) return width;
+        if (const int width = Widths().value(name)) return width;
     }
     if (keptOnly) return 0;
     // From the file's header: the full image may never be wanted.
@@ -313,7 +321,7 @@ int FullWidth(const QString& name) {
     if (width <= 0) width = Halved(name, 0).width();
     width = std::max(width, 1);
     const std::scoped_lock lock(shared);
-    return widths[name] = width;
+    return Widths()[name] = width;
 }
 
 QRgb Recoloured(QRgb pixel, const SpriteLook& look) {
