@@ -605,7 +605,14 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
         "second answered, %d refused\n",
         (crowd.answered - before) / 12.0, crowd.refused.load());
     bystander.Print("beside the crowd");
-    bystander.Expect();
+    // At the game's pace she asks a few calls of each kind in this time, so that her 95th is her slowest, which a
+    // machine busy with the crowd's own clients can lift now and then: her median says whether she waits behind the
+    // crowd (48 to 133 ms before she went first).
+    for (auto* kind : {&bystander.fresh, &bystander.kept, &bystander.chat}) {
+        if (kind->asked == 0) continue;
+        EXPECT_GE(kind->Answered(), 0.98) << kind->Statuses();
+        EXPECT_LT(kind->times.Median(), 25);
+    }
 }
 
 /// What stands behind the proxy in place of the server, to draw its own refusals from it: each call's answer is empty
