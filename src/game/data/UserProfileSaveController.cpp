@@ -144,11 +144,14 @@ void UserProfileSaveController::Initialize() {
 void UserProfileSaveController::SaveIfChanged() {
     // The write that the last look began ends in the next frame, beside that frame's work.
     if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
-    const bool now = std::exchange(_lookNow, false);
+    // A change by hand is looked at in its own frame, unless the last write was less than a look's time ago: then at
+    // the next look, so that a finger as fast as it goes still writes no more often than the looks come.
+    const bool now = _lookNow && Clock::RealTime() >= _wroteAt + ChangeCheckSeconds;
     if (!now && Clock::RealTime() < _nextCheck) return;
     const double wall = WallSeconds();
     _heldBackByTheWall = !now && wall < _nextWallCheck;
     if (_heldBackByTheWall) return;
+    _lookNow = false;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     _nextWallCheck = wall + ChangeCheckWallSeconds;
     // Held back while a transaction is open: its end saves.
@@ -179,6 +182,7 @@ void UserProfileSaveController::SaveIfChanged() {
     SaveFile().SaveInBackground();
     _writingInBackground = true;
     _written = std::move(text);
+    _wroteAt = Clock::RealTime();
 }
 
 void UserProfileSaveController::Failed() {
