@@ -47,9 +47,9 @@ Node {
                 Node {
                     id: taskSlot
                     anchors.fill: parent
-                    // The rewards' place is kept whether or not one waits there: the customers stay where they stand
-                    // as a reward comes or the last is taken.
-                    anchors.leftMargin: 150
+                    anchors.leftMargin: stackButton.active ? 180 : 0
+
+                    Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
                     BoardTaskPanel {}
                     WorkshopRow { board: "Farm" }
@@ -59,7 +59,7 @@ Node {
                     DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
                     DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }
                 }
-                StackButton { id: stackButton; x: 10; width: 136; height: 136; anchors.bottom: parent.bottom; anchors.bottomMargin: 14 }
+                StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
 
             ItemPanel {
