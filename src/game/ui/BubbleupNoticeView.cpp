@@ -422,6 +422,18 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
+    // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller.
+    const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
+        for (const float scale : {1.f, 0.9f, SmallPlate}) {
+            if (!plate && scale != 1) break;
+            const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
+            if (const Rect spot = HintPlacement::Beside(smaller, around, bounds); clear(spot, keepClear)) {
+                if (plate) *plate = scale;
+                return addPos + (spot.Center() - shown.Center());
+            }
+        }
+        return std::nullopt;
+    };
     // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
     // panel's description, off the name of the item just tapped, which it may speak of (the resting toolbox's does),
     // and off its buttons, drawn a little smaller where they leave it barely room. One that sends the player to the
@@ -432,15 +444,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part :
          BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
         keep(part);
-    for (const float scale : {1.f, 0.9f, SmallPlate}) {
-        if (!plate && scale != 1) break;
-        const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
-        if (const Rect overThePanel = HintPlacement::Beside(smaller, keepClear, bounds);
-            clear(overThePanel, keepClear)) {
-            if (plate) *plate = scale;
-            return addPos + (overThePanel.Center() - shown.Center());
-        }
-    }
+    if (const std::optional<Vec2> overThePanel = fitted(keepClear)) return *overThePanel;
     // Otherwise it lies over rows that hold only covered items, which take no move of their own, rather than over the
     // customers and what they pay: the orders that come next.
     // There it may all but touch the board's parts, as a row of covered items lies between two others.
@@ -456,15 +460,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         nearBy.push_back({part.min + gap, part.max - gap});
     }
     // Drawn a little smaller where such a row and the frame's rim leave it barely room, as on a short screen.
-    for (const float scale : {1.f, 0.9f, SmallPlate}) {
-        if (!plate && scale != 1) break;
-        const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
-        if (const Rect overQuietRows = HintPlacement::Beside(smaller, nearBy, bounds);
-            clear(overQuietRows, keepClear)) {
-            if (plate) *plate = scale;
-            return addPos + (overQuietRows.Center() - shown.Center());
-        }
-    }
+    if (const std::optional<Vec2> overQuietRows = fitted(nearBy)) return *overQuietRows;
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);

@@ -1616,11 +1616,7 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
             Label { text: "Buz\u00f3n"; size: 16; y: 100 }
             Label { text: "Buz\u00f3n"; size: 40; y: 200 }
             Label { text: "Rel\u00e1mpagos"; size: 40; width: 130; height: 60; wrap: false; y: 300 } })");
-    const Ref<Node> fixture = Instantiate("ViewTourFixture", Canvas::Root());
-    game.Wait(0.1f);
-    std::set<std::string> faults;
-    CheckTextsReadable(faults);
-    std::erase_if(faults, [](const std::string& fault) { return fault.find("ViewTourFixture") == std::string::npos; });
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourFixture", CheckTextsReadable);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
