@@ -29,12 +29,19 @@ struct HoldOnASpot : DecorationJourney, testing::WithParamInterface<Window> {
     }
 
     /// A point on the spot's pictures and in the neighbour's box, off the neighbour's pictures and nearer the centre
-    /// of its box than of the spot's: where the town used to give the press to the neighbour.
+    /// of its box than of the spot's: where the town used to give the press to the neighbour. The neighbour's
+    /// pictures are given a margin, as some of them sway or pulse, a sparkle over an empty spot: a point on their edge
+    /// would be on them or off them by the moment of the press.
     static std::optional<Vec2> Between(const Slot& spot, const IInteractionObj& neighbour) {
-        constexpr int Steps = 12;
+        constexpr int Steps = 48;
+        constexpr float Margin = 0.05f;
         const Rect mine = spot.GetComponent<Collider>()->Bounds();
         const Rect theirs = neighbour.GetComponent<Collider>()->Bounds();
-        const std::vector<Rect> theirPictures = PicturesOf(*neighbour.GetNode());
+        std::vector<Rect> theirPictures = PicturesOf(*neighbour.GetNode());
+        for (Rect& picture : theirPictures) {
+            const Vec2 grown = picture.Size() * Margin;
+            picture = {picture.min - grown, picture.max + grown};
+        }
         for (const Rect& picture : PicturesOf(*spot.GetNode()))
             for (int i = 1; i < Steps; ++i)
                 for (int j = 1; j < Steps; ++j) {
@@ -64,13 +71,10 @@ TEST_P(HoldOnASpot, ActsOnTheSpotUnderTheFingerAndNotOnTheNeighbourBesideIt) {
         if (!spot->GetComponent<Collider>()->IsActiveAndEnabled() || spot->SavedChoice()) continue;
         for (const Ref<IInteractionObj>& neighbour : objects) {
             if (neighbour.Get() == spot.Get() || !neighbour->GetComponent<Collider>()->IsActiveAndEnabled()) continue;
-            if (!Between(*spot, *neighbour)) continue;
-            SceneGame::Instance->cameraManager->MoveTo(spot->GetNode());
-            game.Wait(2);
-            // Looked for again as the finger comes: the town lives on meanwhile, and a neighbour's look may have
-            // grown over the point.
             const std::optional<Vec2> at = Between(*spot, *neighbour);
             if (!at) continue;
+            SceneGame::Instance->cameraManager->MoveTo(spot->GetNode());
+            game.Wait(2);
             game.Press(Canvas::ToWindow(town->WorldToScreen(*at)), 1);
             game.Wait(1);
             ++held;

@@ -97,12 +97,12 @@ void Driver::StartOn(UserData& save) {
 }
 
 void Driver::Settle() {
-    // Long enough for what waits for the player to rest to come, and be closed: the taps that close things are play,
-    // which an offer lets play out first. After a scene or a task's change of the town, what waits lets the player
-    // take in what it left first.
-    constexpr float Rest =
+    // Long enough for what waits for the player to rest to come, and be closed; while something still waits, long
+    // enough besides for the taps that closed things, which it lets play out first. After a scene or a task's change
+    // of the town, what waits lets the player take in what it left first.
+    constexpr float Rest = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
+    constexpr float AfterTaps =
         static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
-    constexpr float Glance = 0.25f;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
     float quietFor = 0, quiet = Rest;
     const auto settled = [&] {
@@ -110,15 +110,16 @@ void Driver::Settle() {
         if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))
             quiet = AfterScene;
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
+        const bool waits = UIViewController::Waiting() > 0;
         // Only what still waits to open needs the longer quiet.
-        if (quietFor >= Rest && UIViewController::Waiting() == 0) quiet = Rest;
+        if (quietFor >= Rest && !waits) quiet = Rest;
         if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
         // A player closes what they have seen: a key pressed as a popup opens by itself was meant for the town.
         else if (const auto& views = Get<UIViewController>(); !views.IsEmpty() && !views.Unseen(views.Top())) Back();
         else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);
-        return quietFor >= quiet;
+        return quietFor >= (waits ? std::max(quiet, AfterTaps) : quiet);
     };
     Until(settled, "the start-up popups to end");
 }
