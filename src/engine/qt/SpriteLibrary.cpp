@@ -29,10 +29,8 @@ namespace orvale::SpriteLibrary {
 namespace {
 
 /// What the cache holds, beyond the images that it let go while they were shown (see Lent): the late game's town,
-/// board and title show some 60 MB, so the sprites of the scene left behind go first. At 48 MB a title that decodes
-/// the town ahead while the old town's sprites were still kept took the process past 250 MB; at 40 the pan's slowest
-/// frames were no slower.
-constexpr qsizetype CacheBytes = 40 << 20;
+/// board and title show some 60 MB, so the sprites of the scene left behind go first.
+constexpr qsizetype CacheBytes = 48 << 20;
 /// See RecentFull. The town's full images, which it shows halved and asks for again only at another zoom, held 8 MB of
 /// what the process held at its highest; at 4 MB the pan's slowest frames were no slower than at 8.
 constexpr qsizetype RecentFullBytes = 4 << 20;

@@ -58,7 +58,7 @@ TEST(SlicedSpriteTest, AnImageStillShownIsGivenAgainOnceTheCacheLetsItGo) {
 // decoded ahead while another is on screen takes the room of neither's pictures.
 TEST(SlicedSpriteTest, TheCacheGivesUpWhatNothingShowsBeforeWhatIsShown) {
     Application app;
-    // 20 MB each, of the cache's 40.
+    // 20 MB each, of the cache's 48.
     const auto panel = [](int height) { return SpriteLibrary::Sliced("ui_panel", QSizeF(2500, height), 1, 1); };
     const QImage shown = panel(2000);
     ASSERT_EQ(shown.size(), QSize(2500, 2000));
