@@ -13,7 +13,6 @@
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
-#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,10 +28,8 @@ namespace orvale::SpriteLibrary {
 namespace {
 
 /// What the cache holds, beyond the images that it let go while they were shown (see Lent): the late game's town,
-/// board and title show some 60 MB, so the sprites of the scene left behind go first. At 48 MB a title that decodes
-/// the town ahead while the old town's sprites were still kept took the process past 250 MB; at 40 the pan's slowest
-/// frames were no slower.
-constexpr qsizetype CacheBytes = 40 << 20;
+/// board and title show some 60 MB, so the sprites of the scene left behind go first.
+constexpr qsizetype CacheBytes = 48 << 20;
 /// See RecentFull. The town's full images, which it shows halved and asks for again only at another zoom, held 8 MB of
 /// what the process held at its highest; at 4 MB the pan's slowest frames were no slower than at 8.
 constexpr qsizetype RecentFullBytes = 4 << 20;
@@ -178,76 +175,11 @@ struct Held {
     }
 };
 
-/// The images kept, newest first, within a number of bytes. What it gives up first is the oldest image that nothing
-/// shows: one that is still shown would only move to Lent, and free nothing. So a scene decoded ahead while the one
-/// on screen still shows its pictures takes the room of what neither shows, not that of the pictures on screen.
-class Keeping {
-public:
-    explicit Keeping(qsizetype most) : _most(most) {}
-    Keeping(const Keeping&) = delete;
-    Keeping& operator=(const Keeping&) = delete;
-
-    void Insert(const QString& key, Held* held, qsizetype cost) {
-        std::unique_ptr<Held> owned(held);
-        Remove(key);
-        if (cost > _most) return;
-        _newest.push_front({std::move(owned), cost});
-        _byKey.insert(key, _newest.begin());
-        _total += cost;
-        Trim();
-    }
-
-    /// Makes it the newest.
-    const Held* Object(const QString& key) {
-        const auto found = _byKey.constFind(key);
-        if (found == _byKey.cend()) return nullptr;
-        _newest.splice(_newest.begin(), _newest, *found);
-        return _newest.front().held.get();
-    }
-
-    qsizetype TotalCost() const { return _total; }
-
-private:
-    struct Entry {
-        std::unique_ptr<Held> held;
-        qsizetype cost;
-    };
-    using Entries = std::list<Entry>;
-
-    void Remove(const QString& key) {
-        const auto found = _byKey.constFind(key);
-        if (found == _byKey.cend()) return;
-        const Entries::iterator entry = *found;
-        _byKey.erase(found);
-        Drop(entry);
-    }
-
-    void Drop(Entries::iterator entry) {
-        _total -= entry->cost;
-        // Its key first: the image may move to Lent as it goes.
-        _byKey.remove(entry->held->key);
-        _newest.erase(entry);
-    }
-
-    void Trim() {
-        for (auto entry = _newest.end(); _total > _most && entry != _newest.begin();) {
-            --entry;
-            if (entry->held->image.isDetached()) Drop(std::exchange(entry, std::next(entry)));
-        }
-        while (_total > _most) Drop(std::prev(_newest.end()));
-    }
-
-    qsizetype _most;
-    qsizetype _total = 0;
-    Entries _newest;
-    QHash<QString, Entries::iterator> _byKey;
-};
-
 /// Under `shared`.
-Keeping& Cache() {
+QCache<QString, Held>& Cache() {
     // Lent first, so that it outlives the cache, whose last images may move there.
     Lent();
-    static Keeping cache(CacheBytes);
+    static QCache<QString, Held> cache(CacheBytes);
     return cache;
 }
 
@@ -258,13 +190,13 @@ void Sweep() {
 }
 
 void Keep(const QString& key, const QImage& image) {
-    Cache().Insert(key, new Held(key, image), std::max<qsizetype>(image.sizeInBytes(), 1));
+    Cache().insert(key, new Held(key, image), std::max<qsizetype>(image.sizeInBytes(), 1));
     Sweep();
 }
 
 /// What the cache holds under `key`, or a null image. Under `shared`.
 QImage Holding(const QString& key) {
-    if (const Held* held = Cache().Object(key)) return held->image;
+    if (const Held* held = Cache().object(key)) return held->image;
     const auto lent = Lent().constFind(key);
     if (lent == Lent().cend()) return {};
     // Shown again or still: back to the cache's newest.
@@ -516,7 +448,7 @@ void Anticipate(const std::string& scene) {
     // A scene that takes another's place is made as the other's nodes go, in the same frame: what it decodes ahead
     // waits for that frame's end rather than come on top of all that the scene left behind still holds. With nothing
     // decoded yet there is no such scene.
-    if (const std::scoped_lock lock(shared); Cache().TotalCost() == 0) return foresee();
+    if (const std::scoped_lock lock(shared); Cache().totalCost() == 0) return foresee();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [foresee, queuedAt = awaits] {

@@ -54,24 +54,6 @@ TEST(SlicedSpriteTest, AnImageStillShownIsGivenAgainOnceTheCacheLetsItGo) {
     EXPECT_NE(large().cacheKey(), was);
 }
 
-// When the cache is full, what nothing shows goes before what is still shown, which would free nothing: a scene
-// decoded ahead while another is on screen takes the room of neither's pictures.
-TEST(SlicedSpriteTest, TheCacheGivesUpWhatNothingShowsBeforeWhatIsShown) {
-    Application app;
-    // 20 MB each, of the cache's 40.
-    const auto panel = [](int height) { return SpriteLibrary::Sliced("ui_panel", QSizeF(2500, height), 1, 1); };
-    const QImage shown = panel(2000);
-    ASSERT_EQ(shown.size(), QSize(2500, 2000));
-    const qint64 unshown = panel(2001).cacheKey();
-    const QImage last = panel(2002);
-
-    const SpriteLibrary::KeptOnly kept;
-    EXPECT_TRUE(panel(2001).isNull()) << "kept though nothing showed it";
-    EXPECT_EQ(panel(2002).cacheKey(), last.cacheKey());
-    EXPECT_EQ(panel(2000).cacheKey(), shown.cacheKey());
-    EXPECT_NE(unshown, 0);
-}
-
 // The panel's middle is one colour and comes out as that colour; the ribbon's is not, and is still scaled.
 TEST(SlicedSpriteTest, OnlyASliceOfOneColourIsFilled) {
     Application app;
