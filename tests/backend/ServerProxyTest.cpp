@@ -564,19 +564,13 @@ private:
     std::thread _thread;
 };
 
-TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
-    // Each player may ask 20 calls a second, so that the crowd's are all answered, and sign-ups are not counted.
-    StartBehindTheProxy(Json::Object(
-        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
-    ASSERT_FALSE(HasFailure());
-    const auto [ada, bob, guild] = AdaAndBob();
-    ASSERT_FALSE(HasFailure());
-    constexpr int Addresses = 1000;
-    // Each signs up straight to the server from their own address, as the crowd's addresses are counted.
+/// Signs up each of `addresses` accounts straight to the server from an address of its own (BackToBack's), as the
+/// crowd's addresses are counted, and gives each one's call of its account.
+std::vector<std::string> CrowdsCalls(int serverPort, int addresses) {
     std::vector<std::string> asks;
-    for (int i = 0; i < Addresses; ++i) {
+    for (int i = 0; i < addresses; ++i) {
         const std::string body = R"({"device_id":"crowd-device-)" + std::to_string(i) + R"("})";
-        const int fd = Connect(port, 0, BackToBack::Address(i).c_str());
+        const int fd = Connect(serverPort, 0, BackToBack::Address(i).c_str());
         WriteAll(fd, "POST /session/device HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
                          Settings::GetString("serverKey") + "\r\nContent-Length: " + std::to_string(body.size()) +
                          "\r\nConnection: close\r\n\r\n" + body);
@@ -585,10 +579,24 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
         const size_t head = answer.find("\r\n\r\n");
         const std::string token =
             head == std::string::npos ? std::string() : Json::Parse(answer.substr(head + 4))["token"].StringOr();
-        ASSERT_FALSE(token.empty()) << answer.substr(0, 200);
+        EXPECT_FALSE(token.empty()) << answer.substr(0, 200);
+        if (token.empty()) return {};
         asks.push_back("POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
                        "\r\nContent-Length: 2\r\n\r\n{}");
     }
+    return asks;
+}
+
+TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
+    // Each player may ask 20 calls a second, so that the crowd's are all answered, and sign-ups are not counted.
+    StartBehindTheProxy(Json::Object(
+        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    constexpr int Addresses = 1000;
+    const std::vector<std::string> asks = CrowdsCalls(port, Addresses);
+    ASSERT_FALSE(HasFailure());
 
     // 1,000 players, each from an address of their own on 2 kept connections asking a call after another: each
     // address has no more than two calls at once, on two connections, and, as the answers come, asks some 10 calls
@@ -613,6 +621,63 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
         EXPECT_GE(kind->Answered(), 0.98) << kind->Statuses();
         EXPECT_LT(kind->times.Median(), 25);
     }
+}
+
+TEST_F(ServerProxyTest, APlayersTwoCallsAtOnceGoBeforeACrowdThatKeepsACallWaitingAtEachAddress) {
+    StartBehindTheProxy(Json::Object(
+        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> asks = CrowdsCalls(port, 1000);
+    ASSERT_FALSE(HasFailure());
+    // Each address of the crowd keeps one call waiting at the proxy, on one kept connection, and asks more than a
+    // player does; she asks as a game does, her kept connection's call and a new connection's at once, so that her
+    // second call waits beside her first.
+    const BackToBack crowd(proxy->port, asks, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(8000));
+    const std::string call = "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             ada->AuthToken + "\r\nContent-Length: 2\r\n\r\n{}";
+    const auto timed = [&](int fd, Latencies& times, int& answered) {
+        QElapsedTimer timer;
+        timer.start();
+        WriteAll(fd, call);
+        const std::string answer = ReadAnswer(fd);
+        if (answer.starts_with("HTTP/1.1 200")) {
+            ++answered;
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        } else {
+            std::printf("a call of hers: %s after %.0f ms\n", answer.substr(0, answer.find("\r\n")).c_str(),
+                        static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    };
+    Latencies keptTimes, freshTimes;
+    int keptAnswered = 0, freshAnswered = 0;
+    constexpr int Rounds = 8;
+    const int kept = Connect(proxy->port, 0, "127.0.0.1");
+    for (int round = 0; round < Rounds; ++round) {
+        std::thread fresh([&] {
+            const int fd = Connect(proxy->port, 0, "127.0.0.1");
+            timed(fd, freshTimes, freshAnswered);
+            close(fd);
+        });
+        timed(kept, keptTimes, keptAnswered);
+        fresh.join();
+        std::this_thread::sleep_for(std::chrono::milliseconds(Bystander::GamePaceMs));
+    }
+    close(kept);
+    std::printf(
+        "beside 1,000 addresses keeping a call waiting each: her kept calls %d of %d answered, median %.1f ms; "
+        "her new connections' %d of %d, median %.1f ms; the crowd %d answered, %d refused\n",
+        keptAnswered, Rounds, keptTimes.Median(), freshAnswered, Rounds, freshTimes.Median(), crowd.answered.load(),
+        crowd.refused.load());
+    // Turns that went first by the calls each address had waiting put her second call behind all of the crowd's,
+    // and every such call of hers waited out the queue's 5 seconds. (Now and then, beside so many kept connections, a
+    // call of hers is refused 503 after 2 s, which the game asks again.)
+    EXPECT_GE(keptAnswered, Rounds - 2);
+    EXPECT_GE(freshAnswered, Rounds - 2);
+    EXPECT_LT(keptTimes.Median(), 25);
+    EXPECT_LT(freshTimes.Median(), 25);
 }
 
 /// What stands behind the proxy in place of the server, to draw its own refusals from it: each call's answer is empty
