@@ -308,6 +308,12 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
         std::string_view tap;
     };
     /// The quest's lines read and the restored area's reward taken, as the player does before the town is theirs.
+    // A board with room on it, and the player on it.
+    const auto onTheBoard = [](OffersJourney& test) {
+        test.save = ForkPairs(1);
+        test.game.StartOn(*test.save);
+        test.game.OpenBoard();
+    };
     const auto readTheStory = [](OffersJourney& test) {
         for (int step = 0, quiet = 0; step < 400; ++step) {
             bool read = true;
@@ -345,20 +351,12 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
              readTheStory(test);
          },
          "@270,640"},
-        {"the bigger board, an empty cell of the board tapped", ViewDB::ExpandBoard,
-         [](OffersJourney& test) {
-             test.save = ForkPairs(1);
-             test.game.StartOn(*test.save);
-             test.game.OpenBoard();
-         },
-         "4,4"},
+        {"the bigger board, an empty cell of the board tapped", ViewDB::ExpandBoard, onTheBoard, "4,4"},
         // The tap that it gave way to asks for it again: it comes back at the next rest, and the taps after hold it
         // back as they would the first time.
         {"the bigger board that gave way to a tap as it opened, the board tapped on", ViewDB::ExpandBoard,
-         [](OffersJourney& test) {
-             test.save = ForkPairs(1);
-             test.game.StartOn(*test.save);
-             test.game.OpenBoard();
+         [onTheBoard](OffersJourney& test) {
+             onTheBoard(test);
              test.game.Until([] { return Stacked(ViewDB::ExpandBoard); }, "the offer",
                              static_cast<float>(UIViewController::UnplayedSeconds));
              test.game.Tap("4,4");

@@ -593,18 +593,23 @@ void PutOnTheBoard(Driver& game, int order, int& column) {
     }
 }
 
+/// The game started after so many quests with its board emptied, and on that board: the orders open there.
+std::vector<int> OrdersOnAnEmptyBoard(Driver& game, int quests) {
+    const auto save = Saves::After(quests);
+    for (int y = 0; y < Define::BoardRow; ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    return game.Get<UserData>().QuestOrder->Opened.Items();
+}
+
 /// The counter shrinks its customers to fit them in, also once an order is ready and its card grows by the ad's
 /// button: on a laptop's small window the last card stood cut at the window's edge.
 TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
     for (const int quests : {3, 40, 60}) {
-        const auto save = Saves::After(quests);
-        for (int y = 0; y < Define::BoardRow; ++y)
-            for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
         Driver game{{.width = 414, .height = 736}};
-        game.StartOn(*save);
-        game.OpenBoard();
-        game.Wait(2);
-        const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, quests);
         int column = 0;
         for (const int order : orders) {
             PutOnTheBoard(game, order, column);
@@ -628,14 +633,8 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
 /// is down, or has just been lifted, every customer keeps their place. Once the hands are still, the queue takes its
 /// order.
 TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
-    const auto save = Saves::After(40);
-    for (int y = 0; y < Define::BoardRow; ++y)
-        for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
     Driver game{{.width = 1440, .height = 900}};
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(2);
-    const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+    const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
     ASSERT_GE(orders.size(), 3u);
     const auto places = [&] {
         std::map<int, float> xs;

@@ -1571,6 +1571,15 @@ std::pair<Ref<Node>, std::set<std::string>> CheckFixture(Driver& game, const std
     return {fixture, faults};
 }
 
+/// The readable-text check over the fixture `name` finds one fault, of the text `text`, which says `says`.
+void ExpectOneUnreadable(Driver& game, const std::string& name, const std::string& text, const std::string& says) {
+    const auto [fixture, faults] = CheckFixture(game, name, CheckTextsReadable);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.begin()->starts_with("\"" + text + "\" at ")) << *faults.begin();
+    EXPECT_NE(faults.begin()->find(says), std::string::npos) << *faults.begin();
+    fixture->Destroy();
+}
+
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
@@ -1600,11 +1609,7 @@ TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheSameLeastAsEveryOther) {
             Label { text: "Least"; size: 24; y: 100 }
             Label { text: "Lifted"; size: 20; y: 150 }
             Label { text: "Less"; size: 20; y: 200; width: 400; height: 19; wrap: false } })");
-    const auto [fixture, faults] = CheckFixture(game, "ViewTourNetbookFixture", CheckTextsReadable);
-    ASSERT_EQ(faults.size(), 1);
-    EXPECT_TRUE(faults.begin()->starts_with("\"Less\" at ")) << *faults.begin();
-    EXPECT_NE(faults.begin()->find("drawn at 8.3 device pixels, below 10.0"), std::string::npos) << *faults.begin();
-    fixture->Destroy();
+    ExpectOneUnreadable(game, "ViewTourNetbookFixture", "Less", "drawn at 8.3 device pixels, below 10.0");
 }
 
 TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
@@ -1616,10 +1621,7 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
             Label { text: "Buz\u00f3n"; size: 16; y: 100 }
             Label { text: "Buz\u00f3n"; size: 40; y: 200 }
             Label { text: "Rel\u00e1mpagos"; size: 40; width: 130; height: 60; wrap: false; y: 300 } })");
-    const auto [fixture, faults] = CheckFixture(game, "ViewTourFixture", CheckTextsReadable);
-    ASSERT_EQ(faults.size(), 1);
-    EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
-    EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
+    ExpectOneUnreadable(game, "ViewTourFixture", "Rel\u00e1mpagos", "shrinks to");
 }
 
 TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
