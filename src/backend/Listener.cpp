@@ -111,6 +111,12 @@ constexpr double SharesHalfLifeMs = 1'000;
 /// caller's fresh one, and a full server would answer the crowd and refuse the player. So the wait only orders callers
 /// of much the same share, the oldest call first.
 constexpr double HeavyShareMs = 50;
+/// A write is charged its part of the disk's time (a commit's, a sync's) at most at the pace at which a slow disk takes
+/// what it wrote. Beyond that the disk waited for itself: its own latency, another program's load, or a fold of the
+/// whole log into the file that a commit makes now and then. A player whose chat line was the only write of a sync
+/// that took half a second on a busy disk was charged all of it, weighed as the heaviest caller for seconds, and waited
+/// behind every call of a crowd that wrote nothing until her calls were refused.
+constexpr double SlowDiskBytesPerMs = 16 << 10;
 constexpr double WaitEvensShareMs = 100'000;
 /// How long a player's calls and chat frames may lately have waited for their turns, in all, and still keep the
 /// game's pace, in milliseconds that fade by half each second as the shares do: a tenth of the time. A player at the
@@ -2036,7 +2042,9 @@ private:
                                std::accumulate(frames.begin(), frames.end(), 0.0,
                                                [](double sum, const SliceFrame& each) { return sum + each.wrote; });
         const double commitMs = std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 - spentMs, 0.0);
-        const auto commitShare = [&](double wrote) { return written > 0 ? commitMs * wrote / written : 0; };
+        const auto commitShare = [&](double wrote) {
+            return written > 0 ? DiskCharge(commitMs * wrote / written, wrote) : 0;
+        };
         // What the slice sent to the chat connections goes once it is committed; none of it when it was not kept,
         // and then each frame's sender is told to send it again. What the calls sent goes before their answers, as
         // it did; what the frames sent, after them, each frame's charged to its sender, who pays for the fan-out of
@@ -2345,10 +2353,19 @@ private:
         QElapsedTimer took;
         took.start();
         std::pair<HttpResponse, int> answer;
-        const std::optional<HttpResponse> unkept = _backend.Group([&] { answer = Handle(call.request, call.socket); });
-        if (_backend.Wrote() && !unkept) Wrote(call.account, call.address, WriteBytesOf(call.request));
+        double handledMs = 0;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] {
+            answer = Handle(call.request, call.socket);
+            handledMs = static_cast<double>(took.nsecsElapsed()) / 1e6;
+        });
+        // Its commit is its own: the disk's part of it is charged as a slice's commit is.
+        double commitMs = static_cast<double>(took.nsecsElapsed()) / 1e6 - handledMs;
+        if (_backend.Wrote()) {
+            commitMs = DiskCharge(commitMs, WriteBytesOf(call.request));
+            if (!unkept) Wrote(call.account, call.address, WriteBytesOf(call.request));
+        }
         const double weight = call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-        Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
+        Charge(call.account, call.address, weight * (handledMs + commitMs));
         Kept(call, [response = unkept ? *unkept : std::move(answer.first), hold = answer.second,
                     responder = call.responder, socket = call.socket, persistence = call.persistence, this](bool kept) {
             Deliver(kept ? response : UnkeptAnswer(), hold, *responder, socket, persistence);
@@ -2365,6 +2382,8 @@ private:
     /// it brought, and the few pages of the file that any write touches beside it (a row, its indexes).
     static double WriteBytesOf(const HttpRequest& request) { return WriteBytesOf(request.body.size()); }
     static double WriteBytesOf(size_t body) { return static_cast<double>(body) + 4 * 4096.0; }
+    /// What a write of that many bytes is charged of that much of the disk's time (SlowDiskBytesPerMs).
+    static double DiskCharge(double ms, double bytes) { return std::min(ms, bytes / SlowDiskBytesPerMs); }
 
     /// Does `send` once everything that the call's caller has had written is on the disk, at once when it is (false
     /// when that sync failed), and then lets the connection's next request wait for its turn. The connection is read
@@ -2476,7 +2495,8 @@ private:
         for (auto it = first; it != end; ++it)
             for (const Writer& writer : it->second) bytes += writer.bytes;
         for (auto it = first; it != end && bytes > 0; ++it)
-            for (const Writer& writer : it->second) Charge(writer.account, writer.address, ms * writer.bytes / bytes);
+            for (const Writer& writer : it->second)
+                Charge(writer.account, writer.address, DiskCharge(ms * writer.bytes / bytes, writer.bytes));
         _writers.erase(_writers.begin(), end);
     }
     /// The weight of the lightest call that waited at the start of the last slice.
