@@ -341,9 +341,10 @@ TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByA
     EXPECT_GT(User().Gold.Value(), coins);
 }
 
-/// A double tap on Unlock frees the item once: the Sell that takes Unlock's place under the finger takes none of it,
-/// however quickly the second tap follows, and sells only when tapped on its own.
-TEST_F(QuickTaps, ADoubleTapOnUnlockDoesNotSellTheItemThatItFreed) {
+/// A double tap on Unlock asks once and spends nothing, however quickly the second tap follows: the question stays.
+/// Its answer frees the item, and the Sell that takes Unlock's place under the finger sells only when tapped on its
+/// own.
+TEST_F(QuickTaps, ADoubleTapOnUnlockAsksOnceAndSellsNothing) {
     const std::vector<float> gaps = {0.08f, 0.15f, 0.25f, 0.35f};
     for (int x = 0; x < static_cast<int>(gaps.size()); ++x) Put({x, 0}, ItemType::huayuan_gongju_02).Lock = true;
     Play();
@@ -358,6 +359,12 @@ TEST_F(QuickTaps, ADoubleTapOnUnlockDoesNotSellTheItemThatItFreed) {
         game.Wait(gaps[x] - 0.05f);
         game.Press(unlock + Vec2{3, -2}, 0.05f);
         game.Wait(0.3f);
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << "gap " << gaps[x];
+        EXPECT_EQ(User().Jewel.Value(), jewels) << "gap " << gaps[x];
+        EXPECT_TRUE(CellOf(User(), {x, 0})->Lock) << "gap " << gaps[x];
+        game.Wait(0.3f);
+        game.Tap("ViewJewelCheck/buttonSpend");
+        game.Wait(1);
         ASSERT_TRUE(CellOf(User(), {x, 0}) && CellOf(User(), {x, 0})->IsUsable()) << "not sold, gap " << gaps[x];
         EXPECT_LT(User().Jewel.Value(), jewels);
         EXPECT_EQ(User().Gold.Value(), coins);

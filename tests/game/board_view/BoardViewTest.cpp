@@ -127,8 +127,8 @@ TEST_F(BoardViewTest, PanelNamesTopAndLockedItemsAndLockedOnesStay) {
     game.Tap("0,0");
     EXPECT_TRUE(game.Text("itemDesc").starts_with("Lv. Max"));
     game.Tap("1,0");
-    // The mark and the name are joined as they stand, with nothing between them.
-    EXPECT_EQ(game.Text("itemName"), "[" + Localization::Get("ItemLocked") + "]" + DataItem::GetNameLoc(Tool));
+    // The mark and the name are two words.
+    EXPECT_EQ(game.Text("itemName"), "[" + Localization::Get("ItemLocked") + "] " + DataItem::GetNameLoc(Tool));
     EXPECT_FALSE(game.Shown("sellButton"));
     DragAndSettle("1,0", "4,4");
     EXPECT_EQ(At({1, 0}), Tool);

@@ -127,6 +127,14 @@ void Holding(UserData& save) {
     BoardJourney::CellOf(save, {3, 3}) = MergeItemLocalFactory::CreateDefault(Type);
 }
 
+/// In a bubble that it takes diamonds to burst.
+template <ItemType Type>
+void HoldingInBubble(UserData& save) {
+    auto item = MergeItemLocalFactory::CreateDefault(Type);
+    item->InsideBubble = true;
+    BoardJourney::CellOf(save, {3, 3}) = item;
+}
+
 void WithStorage(UserData& save) {
     for (const ItemType type : {ItemType::huayuan_gongju_04, ItemType::Brick_03, ItemType::Paint_04}) {
         save.Inventory.Add(MergeItemLocalFactory::CreateDefault(type));
@@ -498,6 +506,7 @@ const Stop Stops[] = {
     {"ViewGuideDialogInventoryEmpty", "board; tap inventoryButton"},
     {"ViewInventory", "board; tap inventoryButton", WithStorage},
     {"ViewSellCheck", "board; tap 3,3; tap sellButton", Holding<Chest>},
+    {"ViewJewelCheck", "board; tap 3,3; tap bubbleButton", HoldingInBubble<ItemType::huayuan_gongju_05>},
     {"ViewRecycle", "board; tap 3,3; tap sellButton; tap recycleButton", Holding<ItemType::huayuan_gongju_01>},
     {"ViewBook", "tap bookButton", KnowingToolboxes},
     {"ViewFriends", "tap friendsButton", FriendsBegun},
