@@ -190,10 +190,11 @@ TEST_F(Tutorial, MergeHandAndItsRingsStayInSightOnABoardAtRest) {
     EXPECT_EQ(unseen, std::set<std::string>{}) << "through a whole round at rest";
 }
 
-/// Through a round of its motion the merge hand points at the drag: its fingertip goes along the way from what it
-/// drags to what it drags onto, ending on it, and the glove trails behind the finger, never across the way as if it
-/// pointed at a cell beside it. At the laptop's size and at two odd ones, each after a resize.
-TEST_F(Tutorial, MergeHandPointsAlongItsDragAtEverySize) {
+/// Through a round of its motion the merge hand points at the drag from beside it: its fingertip goes from the edge of
+/// what it drags to the same edge of what it drags onto, ending on it, and the glove stands straight across the way,
+/// off both, with its finger pointing in at them; never along the way, where it lay on what it drags. At the laptop's
+/// size and at two odd ones, each after a resize.
+TEST_F(Tutorial, MergeHandPointsAtItsDragFromBesideItAtEverySize) {
     constexpr float Glance = 0.05f, Round = 3.2f, MostAskew = 25;
     const std::pair<int, int> sizes[] = {{1440, 900}, {1013, 777}, {611, 1087}};
     game.Start();
@@ -207,24 +208,29 @@ TEST_F(Tutorial, MergeHandPointsAlongItsDragAtEverySize) {
         const GuideHandMerge& drag = *GuideHandMerge::Instance;
         const Ref<Node> hand = drag.GetNode()->FindDeep("hand"), glove = drag.GetNode()->FindDeep("glove");
         const std::string where = Format("{0}x{1}, drag {2}", width, height, drags);
-        bool arrived = false;
+        bool departed = false, arrived = false;
         for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
             game.Wait(Glance);
             if (hand->Alpha() < 0.5f) continue;
             const Vec2 from = drag.From(), to = drag.To(), tip = hand->Position();
             const Vec2 way = to - from, back = Targets::ScreenRect(*glove).Center() - tip;
-            const float cos = -(way.x * back.x + way.y * back.y) /
+            const float cos = (way.x * back.x + way.y * back.y) /
                               std::max(1e-3f, std::sqrt(way.SqrMagnitude() * back.SqrMagnitude()));
-            EXPECT_GT(cos, std::cos(MostAskew * std::numbers::pi_v<float> / 180))
-                << where << ": the glove lies across its way, as if it pointed beside it";
-            // On what it drags, along the way, within a finger's width of it, or on what it drags onto.
+            EXPECT_LT(std::abs(cos), std::sin(MostAskew * std::numbers::pi_v<float> / 180))
+                << where << ": the glove lies along its way, on what it drags";
+            // The finger points in at the way: a little past the fingertip, away from the glove, lies what it drags,
+            // what it drags onto, or the way between them.
+            const Vec2 in = tip - back.Normalized() * 8.f;
             const float along = std::clamp(
-                ((tip - from).x * way.x + (tip - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
-            EXPECT_TRUE(drag.StartRect().Contains(tip) || drag.EndRect().Contains(tip) ||
-                        Distance(tip, from + way * along) < 0.25f * drag.EndRect().Size().x)
-                << where << ": off its way";
+                ((in - from).x * way.x + (in - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
+            const float across = Distance(in, from + way * along);
+            EXPECT_TRUE(drag.StartRect().Contains(in) || drag.EndRect().Contains(in) ||
+                        across < 0.5f * std::min(drag.StartRect().Size().y, drag.StartRect().Size().x))
+                << where << ": the finger points beside its way";
+            departed |= drag.StartRect().Contains(tip);
             arrived |= drag.EndRect().Contains(tip);
         }
+        EXPECT_TRUE(departed) << where << ": the fingertip never touched what it drags";
         EXPECT_TRUE(arrived) << where << ": the fingertip never came onto what it drags onto";
     });
     EXPECT_GE(drags, 3) << "fewer drags than sizes";
