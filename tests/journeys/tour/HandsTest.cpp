@@ -176,8 +176,10 @@ struct Hands : testing::TestWithParam<Shape> {
     void ExpectHobsBoxReadableAndClearOfTheDrag() {
         if (!game.Shown("ViewGuideDialog/contentBG")) return;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        // Not those that a popup over the board hides, as the shop's, whose lesson stands in it.
+        const bool overAPopup = game.Shown("ViewShop");
         for (const char* button : {"boardQuestButton", "exitButton"}) {
-            if (game.Shown(button))
+            if (game.Shown(button) && !overAPopup)
                 EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find(button)), box), 0)
                     << "Hob's box lies on " << button;
         }
@@ -281,6 +283,12 @@ TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
 }
 
+/// How the second order's toolbox lesson begins, in the window's language: "A new order."
+std::string ToolboxLessonsFirstWords() {
+    const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
+    return line.substr(0, line.find('.') + 1);
+}
+
 /// A player who fills the second order before the toolbox has made all that its lesson expects, as with a secateurs
 /// merged from what the board held, is not sent back to the toolbox: not on this visit to the board, nor the next.
 TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
@@ -291,7 +299,7 @@ TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
     };
     const auto toolboxLesson = [&] {
         const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
-        return message && message->GetComponent<Label>()->Text().starts_with("A new order.");
+        return message && message->GetComponent<Label>()->Text().starts_with(ToolboxLessonsFirstWords());
     };
     const auto atTheToolbox = [] {
         return GuideHandClick::IsShow() &&
@@ -325,7 +333,7 @@ TEST_P(Hands, LeaveNoToolboxLineUpOnceItsOrderIsReady) {
     const auto toolboxLesson = [] {
         const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
         return message && Targets::IsShown(*Targets::Find("ViewGuideDialog/contentBG")) &&
-               message->GetComponent<Label>()->Text().starts_with("A new order.");
+               message->GetComponent<Label>()->Text().starts_with(ToolboxLessonsFirstWords());
     };
     game.Start();
     for (int action = 0; action < 200 && !(toolboxLesson() && !Finished(ProductItem2)); ++action) Obey();
@@ -613,8 +621,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                                          Shape{768, 1024, "English"}, Shape{1024, 768, "English"},
                                          Shape{529, 942, "English"}, Shape{600, 800, "English"},
                                          Shape{720, 1280, "English"}, Shape{1280, 720, "English"},
-                                         Shape{360, 740, "English"}, Shape{397, 707, "English"}),
-                         [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
+                                         Shape{360, 740, "English"}, Shape{397, 707, "English"},
+                                         Shape{1366, 768, "Spanish", true}, Shape{1024, 600, "Spanish"},
+                                         Shape{2560, 1440, "English", true}),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale
