@@ -9,6 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -18,6 +21,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestController.h"
@@ -630,6 +634,45 @@ TEST_F(Tutorial, InventoryLessonsLastLineGoesOnceSomethingComesBackFromTheStrip)
     game.Restart();
     game.Pass(3);
     EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart";
+}
+
+/// The line that says where to get the stored item back has its moment as the item goes in: once the player plays on
+/// with a merge, or leaves the board, it goes for good, and does not lie over the board for minutes, nor come back
+/// after a restart.
+TEST_F(Tutorial, InventoryLessonsLastLineGoesAsThePlayerPlaysOn) {
+    for (const bool merge : {true, false}) {
+        const std::string how = merge ? "a merge" : "the town";
+        save = Saves::After();
+        PlayWithOnly(UnlockShopInven);
+        game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+        game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+        game.Pass(1);
+        ExpectText("TUTORIAL_Inventory2");
+        game.Pass(20);
+        ASSERT_TRUE(game.Shown("ViewGuideDialog")) << "the line went before the player did anything";
+        if (merge) {
+            MergeBoardContent& board = *MergeBoardController::Instance->Board();
+            std::vector<Coord> free;
+            for (int y = 0; y < board.GetRow() && free.size() < 2; ++y)
+                for (int x = 0; x < Define::BoardCol && free.size() < 2; ++x)
+                    if (!board.IsDisabledCell({x, y}) && !board.ItemContentManager().Get(Coord{x, y}))
+                        free.push_back({x, y});
+            ASSERT_EQ(free.size(), 2u);
+            for (const Coord cell : free)
+                board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongju_01, cell, cell);
+            game.Pass(1);
+            game.Drag(Format("{0},{1}", free[0].x, free[0].y), Format("{0},{1}", free[1].x, free[1].y));
+        } else {
+            game.Tap("exitButton");
+        }
+        game.Pass(2);
+        EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line stays after " << how;
+        EXPECT_TRUE(Finished(UnlockShopInven)) << how;
+        game.Restart();
+        game.OpenBoard();
+        game.Pass(3);
+        EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart, after " << how;
+    }
 }
 
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
