@@ -382,6 +382,12 @@ void FullDialogueView::OnClickSelectable(size_t index) {
     const DialogueDesign& answer = *_datas[index];
     DialogueController::Instance->SetDialogueData(answer);
     ResetView(std::max(answer.SelectingGroup, 0));
+    // The player has just read it on its button and picked it: it shows whole, and their next tap goes on, not only
+    // the second of two quick ones.
+    if (_datas.size() == 1 && _textWriter.CanSkip() && !_forceTutorial) {
+        _textWriter.Skip();
+        MadeWhole(0);
+    }
 }
 
 void FullDialogueView::OnSkipButtonClicked() {
