@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/app/LanguageChoice.h"
@@ -19,6 +20,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -622,6 +624,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Cut{"ClockTowerBegun", {"ClockTower", 200011, 20001100}, 5, AtTheRestart::Begun},
                     Cut{"LodgeKilledAgain", {"Lodge", 200007, 20000700}, 3, AtTheRestart::BegunAndKilledAgain}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Skip that stops at the answers shows over them the line that they answer, the row just before them, with its speaker
+// named: not the line that Skip was pressed on, which asked nothing.
+TEST_F(ScenesJourney, SkipToTheAnswersShowsTheLineTheyAnswer) {
+    constexpr int Opening = 200000, Answers = 6;
+    game.StartPastTutorial();
+    DialogueController::Instance->StartDiaglogue(Opening, true);
+    UntilRow(Opening, DialogueController::FirstIndex);
+    game.Until("skip");
+    game.Tap("skip");
+    game.Wait(1.5f);
+    ASSERT_TRUE(IsChoice());
+    ASSERT_EQ(Row(), Format("{0}/{1}", Opening, Answers));
+    const DialogueDesign& asked = *DialogueController::GetDiaglogueData(Opening, Answers - 1).front();
+    const Ref<Node> line = Targets::Find("questLine");
+    ASSERT_TRUE(line && game.Shown("questLine"));
+    EXPECT_EQ(line->GetComponent<Label>()->Text(), AppUtils::LocFormat(asked.DescriptionKey));
+    std::vector<std::string> named;
+    for (const Ref<Node>& speaker : Targets::FindAll("speaker"))
+        if (Targets::IsShown(*speaker) && !speaker->GetComponent<Label>()->Text().empty())
+            named.push_back(speaker->GetComponent<Label>()->Text());
+    EXPECT_EQ(named, std::vector<std::string>{"Hob"}) << "the speaker of " << asked.Key;
+}
 
 struct Choice : NamedCase {
     int group;
