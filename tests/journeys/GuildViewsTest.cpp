@@ -507,8 +507,8 @@ TEST_F(GuildScreensJourney, ALineGoesWithATapOnSend) {
     EXPECT_TRUE(game.Shown("chatPage/btnChat"));
 }
 
-/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, and
-/// what goes is what the field showed, in either language.
+/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, as the
+/// last that fits is typed, off the field and its button, and what goes is what the field showed, in either language.
 TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatItShowed) {
     const std::string told = AppUtils::LocFormat("UI_TextField_ByteLimit", 100);
     EXPECT_EQ(told.find("{0}"), std::string::npos);
@@ -523,6 +523,7 @@ TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatIt
     for (int letter = 0; letter < 60; ++letter) accents += "\u00E9";
     const Case cases[] = {
         {std::string(99, 'a'), 99, false},
+        {std::string(100, 'c'), 100, true},
         {std::string(130, 'b'), 100, true},
         // Accented letters take two bytes each: fifty of them fill it, and none is cut in half.
         {accents, 100, true},
@@ -535,6 +536,9 @@ TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatIt
         EXPECT_EQ(shown.size(), test.keptBytes) << test.typed.size();
         EXPECT_EQ(Toasted(told), test.toldOfLimit) << test.typed.size();
         EXPECT_FALSE(ToastedTerm("UI_TextField_Full")) << "the limit was told without its number";
+        if (test.toldOfLimit)
+            for (const char* part : {"chatPage/chatField", "chatPage/btnChatSend"})
+                EXPECT_FALSE(ToastPlate(told).Overlaps(Targets::Find(part)->WorldRect())) << "over " << part;
         Tap("chatPage/btnChatSend");
         game.Wait(1);
         int sent = 0;
