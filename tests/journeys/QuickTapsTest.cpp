@@ -236,9 +236,10 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
 }
 
 /// The player finishes a task and taps on through the short scene that follows as fast as their thumb goes, where the
-/// promoted game's banner of the task list will come: the list opens as the scene ends, under the thumb. However fast
-/// the taps go on, in a steady beat or a few at a time with short breaths between, none of them is taken by the list
-/// that came under them, whether or not a browser takes the page; the first tap after a pause is.
+/// promoted game's banner of the task list will come: the list opens after the scene, once the thumb has stopped.
+/// However fast the taps go on, in a steady beat or a few at a time with short breaths between, the list does not
+/// come under them and none of them opens the page, whether or not a browser takes it; a tap on the banner once the
+/// list stands there does.
 TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThem) {
     constexpr int Task = 200003, ItsScene = 200001;
     save->Quest->Completed.Clear();
@@ -299,10 +300,11 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
             game.Wait(wait - 2 * Application::FrameTime);
         }
         ASSERT_FALSE(playing()) << "the scene did not end in " << taps << " taps";
-        ASSERT_TRUE(game.Shown("harbo")) << "the list did not open after the scene";
+        EXPECT_FALSE(game.Shown("harbo")) << "the list opened under the thumb";
         EXPECT_TRUE(opened.empty()) << opened.size() << " taps after the scene opened the page";
 
-        game.Wait(0.6f);
+        game.Until("harbo");
+        game.Wait(1);
         game.Press(banner);
         game.Wait(1);
         EXPECT_EQ(opened.size(), 1u) << "a tap after a pause";

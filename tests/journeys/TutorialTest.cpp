@@ -799,23 +799,23 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
     ExpectText("TUTORIAL_UnlockShopSale");
 }
 
-/// The task list opens by itself as the post box's scene ends, where the player's next click was meant for the town:
-/// in its first moment it takes no click, which could only close it unseen; once it has stood there, one closes it.
-TEST_F(Tutorial, TheListThatOpensAsASceneEndsTakesNoClickInItsFirstMoment) {
+/// The task list opens by itself after the post box's scene, to show where the story goes on: it waits, as whatever
+/// opens by itself, until the player leaves the game alone. While they go on moving the town about it does not come,
+/// however long the scene has been over; once they rest it does, and one click closes it.
+TEST_F(Tutorial, TheListThatFollowsASceneWaitsUntilThePlayerLeavesTheGameAlone) {
     constexpr int PostBoxScene = 200001;
     game.StartOn(*save);
     game.Wait(1);
     game.CloseViews();
     MessageBus::Publish(DialogueFinish{PostBoxScene});
-    game.Until("ViewQuest/close");
-    // Pressed where it is, as a player who has not waited for it: a tap by name waits for the button to take it.
-    const Vec2 close = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewQuest/close")).Center());
-    for (const float after : {0.f, 0.3f}) {
-        game.Wait(after);
-        game.Press(close);
-        game.Wait(0.1f);
-        EXPECT_TRUE(game.Shown("ViewQuest")) << "a click " << after << " s after it came closed it";
+    const Vec2 middle{270, 480}, aside{300, 500};
+    for (int drag = 0; drag < 10; ++drag) {
+        if (drag % 2 == 0) game.Drag(middle, aside);
+        else game.Drag(aside, middle);
+        game.Wait(1);
+        ASSERT_FALSE(game.Shown("ViewQuest")) << "it opened " << drag + 1 << " s into the player's play";
     }
+    game.Until("ViewQuest/close");
     game.Wait(1);
     game.Tap("ViewQuest/close");
     game.UntilGone("ViewQuest");

@@ -27,6 +27,10 @@ public:
     static Ref<T> ShowView(std::string_view viewName, ViewArgs args = {}) {
         return ComponentOf<T>(ShowView(viewName, std::move(args)));
     }
+    /// Shows a view that a tap on something else brings, as the shop that a full board's rewards open in place of an
+    /// item: until it has grown in and stood for `FreshSeconds`, its buttons take no press, since a tap that follows
+    /// at once was aimed at what lay there before.
+    static Ref<UIView> ShowInAnswer(std::string_view viewName, ViewArgs args = {});
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
     static constexpr double RestSeconds = 3;
@@ -214,6 +218,8 @@ private:
     double _freshUntil = -1;
     /// What watches a view that opened by itself while it is fresh.
     Lifetime _fresh{this};
+    /// What watches the views shown in answer to a tap until they stand whole.
+    Lifetime _answers{this};
     ReactiveList<Ref<UIView>> _stack;
     /// The view that Push is hiding because another has covered it. It is not closing.
     Ref<UIView> _beingCovered;
