@@ -1262,6 +1262,52 @@ void CheckBadgesApart(std::set<std::string>& faults) {
     }
 }
 
+/// The popup that the player looks at: the view on screen that is drawn over every other, whether the popups' stack
+/// holds it or not.
+const Node* ForemostView() {
+    const Node* root = Canvas::Root();
+    if (!root) return nullptr;
+    const Node* front = nullptr;
+    for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
+        if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
+            front = view->GetNode();
+    return front;
+}
+
+/// A toast lies on no text of the popup that the player looks at, nor on its buttons, its backdrop aside: it would
+/// hide what it answers, as the popup's title or the button just pressed.
+void CheckToastsOffThePopup(std::set<std::string>& faults) {
+    constexpr float Sliver = 0.04f;
+    const Node* front = ForemostView();
+    if (!front) return;
+    const float most = 0.5f * Canvas::Size().x * Canvas::Size().y;
+    for (const Ref<Node>& toast : Targets::FindAll("toast")) {
+        float alpha = 1;
+        for (const Node* above = toast.Get(); above; above = above->Parent()) alpha *= above->Alpha();
+        if (!Targets::IsShown(*toast) || alpha < 0.5f) continue;
+        const Rect plate = Targets::ScreenRect(*toast);
+        std::string says;
+        for (const Ref<Label>& message : toast->GetComponentsInChildren<Label>(false)) says += message->Text();
+        for (const Ref<Label>& label : front->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !ShownToThePlayer(node) || IsGuide(node)) continue;
+            const Rect text = SeenPart(node, HintsInSight::TextOf(*label));
+            const float area = text.Size().x * text.Size().y;
+            if (text.min.x < text.max.x && text.min.y < text.max.y &&
+                HintPlacement::OverlapArea(text, plate) / area > Sliver)
+                faults.insert(Format("the toast \"{0}\" lies on \"{1}\" at {2}", says, label->Text(), node.Path()));
+        }
+        for (const Ref<Button>& button : front->GetComponentsInChildren<Button>(false)) {
+            const Node& node = *button->GetNode();
+            const Rect rect = SeenPart(node, Targets::ScreenRect(node));
+            const float area = rect.Size().x * rect.Size().y;
+            if (!ShownToThePlayer(node) || IsGuide(node) || area <= 0 || area > most) continue;
+            if (HintPlacement::OverlapArea(rect, plate) / area > Sliver)
+                faults.insert(Format("the toast \"{0}\" lies on {1}", says, node.Path()));
+        }
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
@@ -1274,6 +1320,7 @@ void CheckTexts(std::set<std::string>& faults) {
     CheckTitlesOnTheirBands(faults);
     CheckBandsInsideTheWindow(faults);
     CheckBadgesApart(faults);
+    CheckToastsOffThePopup(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
