@@ -301,7 +301,7 @@ bool BubbleupNoticeView::OverTheBoard() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return false;
     const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Top() : nullptr;
+    const Ref<UIView> top = views ? views->Foremost() : nullptr;
     return !top || !top->GetNode()->ActiveInHierarchy();
 }
 
@@ -381,7 +381,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     for (const Rect& rect : also) keep(rect);
     const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Top() : nullptr;
+    const Ref<UIView> top = views ? views->Foremost() : nullptr;
     // The popup's panel: a toast that would lie across its edge stands off it where there is room round it. Over the
     // edge, it lay on the panel's last line, as the purse under the task's diamond button.
     std::optional<Rect> panel;

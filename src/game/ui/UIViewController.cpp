@@ -141,6 +141,18 @@ bool UIViewController::CheckCantHide(std::string_view viewName) {
     return std::ranges::count(CantHideNames, viewName) > 0 || viewName.find("EventPass_") != std::string_view::npos;
 }
 
+Ref<UIView> UIViewController::Foremost() const {
+    Ref<UIView> front = Top();
+    if (front && !front->GetNode()->ActiveInHierarchy()) front = nullptr;
+    const auto place = [](const Node& node) { return std::pair(node.Order(), node.SiblingIndex()); };
+    for (const Ref<Node>& child : _uiCanvas->Children()) {
+        const Ref<UIView> view = child->GetComponent<UIView>();
+        if (!view || Contains(view) || !child->ActiveInHierarchy() || view->IsHidden() || view->IsHiding()) continue;
+        if (!front || place(*child) > place(*front->GetNode())) front = view;
+    }
+    return front;
+}
+
 Ref<UIView> UIViewController::Find(std::string_view viewName) const {
     for (const Ref<Node>& child : _uiCanvas->Children()) {
         if (const auto view = child->GetComponent<UIView>(); view && view->ViewName() == viewName) return view;

@@ -112,6 +112,9 @@ public:
     bool IsEmpty() const { return _stack.empty(); }
     /// The popup on top, which the player looks at; null when none is open.
     Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
+    /// The popup that the player looks at: the one on top, or a view kept out of the stack that is drawn over it,
+    /// as the decorations' sheet that leaves the slot in view; null when none is on screen.
+    Ref<UIView> Foremost() const;
     int GetStackCount() const { return _stack.Count(); }
     /// Whether a view that closes now should skip its animation, so that the one beneath is not seen through it.
     bool HidesInstantly(const UIView& view) const { return GetStackCount() > 1 && !CheckCantInstant(view.ViewName()); }
