@@ -328,19 +328,18 @@ bool UIViewController::InTown() {
 Ref<UIView> UIViewController::ShowInAnswer(std::string_view viewName, ViewArgs args) {
     const Ref<UIView> view = ShowView(viewName, std::move(args));
     if (!view || !Instance) return view;
-    const Ref<UIViewController> views = Instance;
-    views->HoldPressesOf(view);
-    // Its moment runs again from when the player first sees it whole: the frame that draws it, or, for one that grows
-    // in or is made first and shows itself in the next frame, the end of its growing.
-    const auto seen = [views, view] {
-        if (view && views) views->HoldPressesOf(view);
-    };
-    Clock::AfterFrames(views->_answers, 1, [views, view, seen] {
-        if (!view) return;
-        if (view->IsVisible()) return seen();
-        view->OnShowFinished().Take(1).Subscribe(views->_answers, seen);
-    });
+    Instance->HoldPressesOf(view);
+    HoldUntilWhole(Instance, view);
     return view;
+}
+
+Task<> UIViewController::HoldUntilWhole(Owner, Ref<UIView> view) {
+    // Its moment runs again from when the player first sees it whole: the frame that draws it, or, for one that grows
+    // in, or is made first and shows itself in the next frame, the end of its growing.
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await WaitUntil([view] { return !view || !view->IsShowing(); });
+    if (view && view->IsVisible() && Instance) Instance->HoldPressesOf(view);
 }
 
 void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {

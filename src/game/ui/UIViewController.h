@@ -159,6 +159,8 @@ private:
     /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
+    /// Holds the presses of a view shown in answer to a tap once more, from when it stands there whole.
+    static Task<> HoldUntilWhole(Owner owner, Ref<UIView> view);
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
     /// what lies under it, which has it, while the view goes.
@@ -221,8 +223,6 @@ private:
     double _freshUntil = -1;
     /// What watches a view that opened by itself while it is fresh.
     Lifetime _fresh{this};
-    /// What watches the views shown in answer to a tap until they stand whole.
-    Lifetime _answers{this};
     ReactiveList<Ref<UIView>> _stack;
     /// The view that Push is hiding because another has covered it. It is not closing.
     Ref<UIView> _beingCovered;
