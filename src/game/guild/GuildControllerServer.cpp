@@ -86,8 +86,9 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
         if (id == GuildIdController::Instance().Id) KeepJoinedGuild(*reply);
         co_return true;
     }
-    // A card that got no answer says so: the guild may well be there.
-    ToastTerm(NetWorkController::IsNetworkAvailable() ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
+    // A card that got no answer says so, however sure the game still is of the network: the guild may well be
+    // there. Only the server's own answer tells that it is gone.
+    ToastTerm(reply ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
     co_return false;
 }
 
