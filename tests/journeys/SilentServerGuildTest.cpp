@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "driver/Targets.h"
@@ -140,6 +141,30 @@ TEST_F(SilentGuildServer, AJoinWhoseServerWakesWithinTheWaitGoesThroughOnce) {
     for (const char* term : {"error", "UIGuild_NetworkError", "UIGuild_Unanswered"})
         EXPECT_FALSE(Toasted(term)) << term;
     EXPECT_FALSE(emptyCard);
+}
+
+// A join that the sleeping server leaves unanswered is told so, and the player is back on the list; the server that
+// wakes with it grants it, and the open guild page shows the player in the guild with no tap.
+TEST_F(SilentGuildServer, AJoinLeftUnansweredShowsOnTheOpenPageOnceTheServerWakes) {
+    game.Tap(Found);
+    ASSERT_TRUE(DozeUntil([] { return UIViewController::CheckView(ViewDB::GuildInfo); }));
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(1);
+    Sleep();
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    ASSERT_TRUE(DozeUntil([] { return Toasted("UIGuild_Unanswered"); }));
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    Doze(8);
+    ASSERT_TRUE(UIViewController::CheckView(ViewDB::Guild)) << "the guild page closed";
+
+    Wake();
+    const auto woke = WallClock::now();
+    EXPECT_TRUE(DozeUntil([&] { return game.Shown("chatPage/btnEnerge"); })) << "the page did not follow the join";
+    const double after = std::chrono::duration<double>(WallClock::now() - woke).count();
+    std::cout << "The page showed the join " << after << " s after the server woke\n";
+    EXPECT_LT(after, NetWorkController::ProbeSeconds + 6);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+    EXPECT_EQ(joins, 1);
 }
 
 }  // namespace
