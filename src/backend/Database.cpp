@@ -30,9 +30,11 @@ constexpr int BusyTimeoutMs = 2000;
 /// The log's pages that are folded back into the file at once, as SQLite does by itself (4 MB of 4 kB pages).
 constexpr int CheckpointPages = 1000;
 /// The folds made beside the commits before the committing thread lets the log start again from its beginning: each
-/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 64 MB keeps
-/// rare.
-constexpr int FoldsBeforeStart = 16;
+/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 16 MB keeps
+/// rare. The log's file keeps the size it grew to, on a disk that may be small: it starts again at every fold once it
+/// holds more than a part of the room that is left on the disk.
+constexpr int FoldsBeforeStart = 4;
+constexpr int RoomPerLogByte = 8;
 /// How long the commits stand still before the rest of the log is folded back; and what is left of the log's file
 /// once it starts again from its beginning (as much as a fold is due at).
 constexpr int IdleFoldMs = 1'000;
@@ -276,7 +278,8 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     if (fold) database._logPages = 0;
     if (database._syncs) {
         database._syncs->Committed(database._commits, fold);
-        if (database._syncs->TakeFolded() && ++database._folds >= FoldsBeforeStart) {
+        if (database._syncs->TakeFolded() &&
+            (++database._folds >= FoldsBeforeStart || database.LogOutgrowsDisk(database._logGrown))) {
             sqlite3_wal_checkpoint(connection, name);
             database._folds = 0;
         }
@@ -286,6 +289,13 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     database._synced = database._commits;
     if (fold) sqlite3_wal_checkpoint(connection, name);
     return SQLITE_OK;
+}
+
+bool Database::LogOutgrowsDisk(int pages) const {
+    struct statvfs disk{};
+    if (statvfs(_path.c_str(), &disk) != 0) return false;
+    const auto room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+    return static_cast<uint64_t>(pages) * 4096 * RoomPerLogByte > room;
 }
 
 void Database::SyncApart(Told told) {

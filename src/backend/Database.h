@@ -152,6 +152,9 @@ private:
     /// commits fold it themselves.
     static int Logged(void* self, sqlite3* connection, const char* name, int pages);
 
+    /// Whether a log of that many pages holds more than its part of the room left on the disk.
+    bool LogOutgrowsDisk(int pages) const;
+
     /// The reader that this thread's work on this connection is given to, if any.
     Database* StandIn() const;
     /// Throws NeedsWriter on a connection that only reads.
