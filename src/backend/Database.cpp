@@ -269,6 +269,7 @@ private:
 int Database::Logged(void* self, sqlite3* connection, const char* name, int pages) {
     auto& database = *static_cast<Database*>(self);
     ++database._commits;
+    database._refused = false;
     // The pages that this commit added; a log that started again from its beginning holds only this commit's.
     const bool started = pages < database._logGrown;
     database._logPages += started ? pages : pages - database._logGrown;
@@ -372,10 +373,22 @@ void Database::CheckWritable() const {
     if (_index < 0) _index = open((_path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
     struct statvfs disk{};
     const bool looked = _index >= 0 ? fstatvfs(_index, &disk) == 0 : statvfs(_path.c_str(), &disk) == 0;
-    if (looked && (disk.f_flag & ST_RDONLY)) throw DiskReadOnly();
+    if (looked && (disk.f_flag & ST_RDONLY)) throw Refused(DiskReadOnly());
     int flags = 0;
     if (_index >= 0 && ioctl(_index, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
-        throw DiskReadOnly();
+        throw Refused(DiskReadOnly());
+}
+
+ApiError Database::Refused(ApiError refusal) const {
+    _refused = true;
+    return refusal;
+}
+
+bool Database::DiskRefusing() const {
+    if (_refused) return true;
+    struct statvfs disk{};
+    return statvfs(_path.c_str(), &disk) == 0 &&
+           static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < static_cast<uint64_t>(JournalSizeLimit);
 }
 
 bool Database::FilesUnwritable() const {
@@ -406,16 +419,17 @@ void Database::Rethrow(const std::exception_ptr& error, SQLite::Statement* used)
     } catch (const SQLite::Exception& failure) {
         const int code = failure.getErrorCode();
         const int cause = sqlite3_system_errno(_connection->getHandle());
-        if (code == SQLITE_FULL || ((code == SQLITE_IOERR) && (cause == ENOSPC || cause == EDQUOT))) throw DiskFull();
+        if (code == SQLITE_FULL || ((code == SQLITE_IOERR) && (cause == ENOSPC || cause == EDQUOT)))
+            throw Refused(DiskFull());
         if (code == SQLITE_READONLY || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
                                         (cause == EROFS || cause == EPERM || cause == EACCES)))
-            throw DiskReadOnly();
+            throw Refused(DiskReadOnly());
         // SQLite does not always keep the cause of a failed write (what it did next may have replaced it): the
         // files and the disk say it instead.
         if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
-            if (FilesUnwritable()) throw DiskReadOnly();
+            if (FilesUnwritable()) throw Refused(DiskReadOnly());
             struct statvfs disk{};
-            if (statvfs(_path.c_str(), &disk) == 0 && disk.f_bavail == 0) throw DiskFull();
+            if (statvfs(_path.c_str(), &disk) == 0 && disk.f_bavail == 0) throw Refused(DiskFull());
         }
         throw;
     }
@@ -573,7 +587,8 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 void Database::Group(const std::function<void()>& work) {
-    if (_depth > 0 || _grouped) return work();
+    // While the disk refuses writes, each transaction commits alone: a refused one takes none of the others with it.
+    if (_depth > 0 || _grouped || DiskRefusing()) return work();
     CheckWritable();
     try {
         _connection->exec("BEGIN");
@@ -605,7 +620,7 @@ void Database::Group(const std::function<void()>& work) {
     }
     if (lost) {
         undo();
-        if (FilesUnwritable()) throw DiskReadOnly();
+        if (FilesUnwritable()) throw Refused(DiskReadOnly());
         throw ApiError(Code::Unavailable, "The server could not keep that: send it again in a moment");
     }
     try {
