@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 
 #include "backend/ServerSockets.h"
 #include "platform/Network.h"
@@ -193,6 +194,31 @@ TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart
     const auto [again, saved] = Save(ada, "a town once the disk has room again");
     EXPECT_EQ(again, 200);
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+TEST_F(ServerDiskTest, AStartOnADiskWithoutRoomForTheLogsIndexSaysWhereAndHowMuch) {
+    if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The server ends at once, and the log's index goes with it, as a copy of the files without it leaves them: the
+    // next start makes it again, on a disk that has no room left.
+    server->Kill();
+    std::filesystem::remove(Database() + "-shm");
+    Fill();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    FILE* run = popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, run);) said += line;
+    const int status = pclose(run);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("The server's disk is full"), std::string::npos) << said;
+    EXPECT_NE(said.find(Folder() + ", which has 0 kB free, and needs "), std::string::npos) << said;
+
+    Fill(false);
+    Start(WithoutPaceLimits());
+    EXPECT_EQ(Save(ada, "a town once the disk has room again").first, 200);
 }
 
 }  // namespace
