@@ -507,12 +507,23 @@ int64_t Database::DataVersion() {
     if (Database* reader = StandIn()) return reader->DataVersion();
     SQLite::Statement* used = nullptr;
     try {
-        if (_depth == 0) CheckWritable();
+        if (_depth == 0) {
+            try {
+                CheckWritable();
+            } catch (const ApiError&) {
+                // Nobody commits to files that cannot be written: the version last seen stands, and the index, which
+                // a read may write to, is left alone. A caller already checked is still known, and their call is
+                // read whole and refused as any other, on a connection that stays open.
+                if (_version >= 0) return _version;
+                throw;
+            }
+        }
         SQLite::Statement& query = Prepared("PRAGMA data_version");
         used = &query;
         query.executeStep();
         const int64_t version = query.getColumn(0).getInt64();
         Settle(query);
+        _version = version;
         return version;
     } catch (const SQLite::Exception&) {
         Rethrow(std::current_exception(), used);

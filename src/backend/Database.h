@@ -108,7 +108,8 @@ public:
     Json Row(Sql query, Values values = {});
 
     /// A number that changes whenever another connection to the file, another process's, has committed to it since
-    /// the last look; this connection's own commits leave it as it is.
+    /// the last look; this connection's own commits leave it as it is. While the files cannot be written, the last
+    /// one stands.
     int64_t DataVersion();
 
     /// Keeps all of the work, or none of it when it throws.
@@ -197,6 +198,8 @@ private:
     uint64_t _commits = 0, _synced = 0;
     /// Whether the disk refused a write since the last commit that got through.
     mutable bool _refused = false;
+    /// The version that DataVersion gave last, or -1.
+    int64_t _version = -1;
     /// The log's pages written since it was last folded back, how many it held after the last commit, and the folds
     /// made beside the commits since it last started from its beginning.
     int _logPages = 0, _logGrown = 0, _folds = 0;

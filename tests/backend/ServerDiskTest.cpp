@@ -167,6 +167,36 @@ TEST_F(ServerDiskTest, TheLogIsNotFoldedBackIntoFilesThatTurnedReadOnly) {
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
 }
 
+/// A player's call that comes once the files turned read-only is read whole and refused at once, and the connection
+/// answers the player's next call: before, it was refused from its head alone, and closed.
+TEST_F(ServerDiskTest, ASaveRefusedOnAReadOnlyDiskKeepsItsConnection) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Save(ada, "a town").first, 200);
+    if (!Unwritable(true)) GTEST_SKIP() << "this system does not let the test make files immutable";
+
+    const int fd = Connect(port);
+    const std::string body =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(64 << 10, 't')}})}, {"level", 4}}).Dump();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                         ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string answer = ReadAnswer(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << i << ": " << answer.substr(0, 200);
+        EXPECT_NE(answer.find("The server's disk is read-only"), std::string::npos) << i << ": " << answer;
+        EXPECT_EQ(answer.find("Connection: close"), std::string::npos) << i << ": " << answer.substr(0, 200);
+        EXPECT_LT(timer.elapsed(), 2000) << i;
+    }
+    close(fd);
+    EXPECT_TRUE(Running(server->Pid()));
+
+    ASSERT_TRUE(Unwritable(false));
+    EXPECT_EQ(Save(ada, "a town once the disk is writable again").first, 200);
+}
+
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
     Start(WithoutPaceLimits());
