@@ -406,6 +406,8 @@ void Backend::Stamp(const std::string& userId) {
     if (const auto last = _seenStamped.find(userId);
         last != _seenStamped.end() && now >= last->second && now - last->second < SeenStampSeconds)
         return;
+    // On a disk that refuses writes, the stamp waits for a later call: it would take the call's answer with it.
+    if (_database.DiskRefusing()) return;
     // Their friends read it beside the time of the last save: a game in play saves only every few minutes.
     _accounts.NoteMetadata(userId, Json::Object({{"seen_timestamp", now}}));
     // Written once the call's work is kept: a call that is refused takes its stamp with it, and the next writes it.

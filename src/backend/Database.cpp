@@ -30,9 +30,11 @@ constexpr int BusyTimeoutMs = 2000;
 /// The log's pages that are folded back into the file at once, as SQLite does by itself (4 MB of 4 kB pages).
 constexpr int CheckpointPages = 1000;
 /// The folds made beside the commits before the committing thread lets the log start again from its beginning: each
-/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 64 MB keeps
-/// rare.
-constexpr int FoldsBeforeStart = 16;
+/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 16 MB keeps
+/// rare. The log's file keeps the size it grew to, on a disk that may be small: it starts again at every fold once it
+/// holds more than a part of the room that is left on the disk.
+constexpr int FoldsBeforeStart = 4;
+constexpr int RoomPerLogByte = 8;
 /// How long the commits stand still before the rest of the log is folded back; and what is left of the log's file
 /// once it starts again from its beginning (as much as a fold is due at).
 constexpr int IdleFoldMs = 1'000;
@@ -267,6 +269,7 @@ private:
 int Database::Logged(void* self, sqlite3* connection, const char* name, int pages) {
     auto& database = *static_cast<Database*>(self);
     ++database._commits;
+    database._refused = false;
     // The pages that this commit added; a log that started again from its beginning holds only this commit's.
     const bool started = pages < database._logGrown;
     database._logPages += started ? pages : pages - database._logGrown;
@@ -276,7 +279,8 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     if (fold) database._logPages = 0;
     if (database._syncs) {
         database._syncs->Committed(database._commits, fold);
-        if (database._syncs->TakeFolded() && ++database._folds >= FoldsBeforeStart) {
+        if (database._syncs->TakeFolded() &&
+            (++database._folds >= FoldsBeforeStart || database.LogOutgrowsDisk(database._logGrown))) {
             sqlite3_wal_checkpoint(connection, name);
             database._folds = 0;
         }
@@ -286,6 +290,13 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     database._synced = database._commits;
     if (fold) sqlite3_wal_checkpoint(connection, name);
     return SQLITE_OK;
+}
+
+bool Database::LogOutgrowsDisk(int pages) const {
+    struct statvfs disk{};
+    if (statvfs(_path.c_str(), &disk) != 0) return false;
+    const auto room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+    return static_cast<uint64_t>(pages) * 4096 * RoomPerLogByte > room;
 }
 
 void Database::SyncApart(Told told) {
@@ -362,10 +373,22 @@ void Database::CheckWritable() const {
     if (_index < 0) _index = open((_path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
     struct statvfs disk{};
     const bool looked = _index >= 0 ? fstatvfs(_index, &disk) == 0 : statvfs(_path.c_str(), &disk) == 0;
-    if (looked && (disk.f_flag & ST_RDONLY)) throw DiskReadOnly();
+    if (looked && (disk.f_flag & ST_RDONLY)) throw Refused(DiskReadOnly());
     int flags = 0;
     if (_index >= 0 && ioctl(_index, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
-        throw DiskReadOnly();
+        throw Refused(DiskReadOnly());
+}
+
+ApiError Database::Refused(ApiError refusal) const {
+    _refused = true;
+    return refusal;
+}
+
+bool Database::DiskRefusing() const {
+    if (_refused) return true;
+    struct statvfs disk{};
+    return statvfs(_path.c_str(), &disk) == 0 &&
+           static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < static_cast<uint64_t>(JournalSizeLimit);
 }
 
 bool Database::FilesUnwritable() const {
@@ -396,16 +419,17 @@ void Database::Rethrow(const std::exception_ptr& error, SQLite::Statement* used)
     } catch (const SQLite::Exception& failure) {
         const int code = failure.getErrorCode();
         const int cause = sqlite3_system_errno(_connection->getHandle());
-        if (code == SQLITE_FULL || ((code == SQLITE_IOERR) && (cause == ENOSPC || cause == EDQUOT))) throw DiskFull();
+        if (code == SQLITE_FULL || ((code == SQLITE_IOERR) && (cause == ENOSPC || cause == EDQUOT)))
+            throw Refused(DiskFull());
         if (code == SQLITE_READONLY || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
                                         (cause == EROFS || cause == EPERM || cause == EACCES)))
-            throw DiskReadOnly();
+            throw Refused(DiskReadOnly());
         // SQLite does not always keep the cause of a failed write (what it did next may have replaced it): the
         // files and the disk say it instead.
         if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
-            if (FilesUnwritable()) throw DiskReadOnly();
+            if (FilesUnwritable()) throw Refused(DiskReadOnly());
             struct statvfs disk{};
-            if (statvfs(_path.c_str(), &disk) == 0 && disk.f_bavail == 0) throw DiskFull();
+            if (statvfs(_path.c_str(), &disk) == 0 && disk.f_bavail == 0) throw Refused(DiskFull());
         }
         throw;
     }
@@ -483,12 +507,23 @@ int64_t Database::DataVersion() {
     if (Database* reader = StandIn()) return reader->DataVersion();
     SQLite::Statement* used = nullptr;
     try {
-        if (_depth == 0) CheckWritable();
+        if (_depth == 0) {
+            try {
+                CheckWritable();
+            } catch (const ApiError&) {
+                // Nobody commits to files that cannot be written: the version last seen stands, and the index, which
+                // a read may write to, is left alone. A caller already checked is still known, and their call is
+                // read whole and refused as any other, on a connection that stays open.
+                if (_version >= 0) return _version;
+                throw;
+            }
+        }
         SQLite::Statement& query = Prepared("PRAGMA data_version");
         used = &query;
         query.executeStep();
         const int64_t version = query.getColumn(0).getInt64();
         Settle(query);
+        _version = version;
         return version;
     } catch (const SQLite::Exception&) {
         Rethrow(std::current_exception(), used);
@@ -563,7 +598,8 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 void Database::Group(const std::function<void()>& work) {
-    if (_depth > 0 || _grouped) return work();
+    // While the disk refuses writes, each transaction commits alone: a refused one takes none of the others with it.
+    if (_depth > 0 || _grouped || DiskRefusing()) return work();
     CheckWritable();
     try {
         _connection->exec("BEGIN");
@@ -595,7 +631,7 @@ void Database::Group(const std::function<void()>& work) {
     }
     if (lost) {
         undo();
-        if (FilesUnwritable()) throw DiskReadOnly();
+        if (FilesUnwritable()) throw Refused(DiskReadOnly());
         throw ApiError(Code::Unavailable, "The server could not keep that: send it again in a moment");
     }
     try {

@@ -18,6 +18,8 @@ class Statement;
 
 namespace orvale::backend {
 
+struct ApiError;
+
 /// A name in the schema, fixed at compile time, that statements can be made of.
 template <size_t N>
 struct Identifier {
@@ -106,7 +108,8 @@ public:
     Json Row(Sql query, Values values = {});
 
     /// A number that changes whenever another connection to the file, another process's, has committed to it since
-    /// the last look; this connection's own commits leave it as it is.
+    /// the last look; this connection's own commits leave it as it is. While the files cannot be written, the last
+    /// one stands.
     int64_t DataVersion();
 
     /// Keeps all of the work, or none of it when it throws.
@@ -114,7 +117,7 @@ public:
     /// Runs `work`, whose transactions are each kept or undone on their own as ever, and commits all that they kept
     /// together at its end: one write to the disk, where each would have made its own. What was to be done after
     /// their commits waits for that one. When that commit fails, none of it is kept, nothing waiting is done, and the
-    /// disk's refusal is thrown.
+    /// disk's refusal is thrown. While the disk refuses writes (DiskRefusing), each commits on its own instead.
     void Group(const std::function<void()>& work);
     /// The rows that this connection has written, kept or undone, since it opened: a call wrote when it moved them.
     int64_t Changes() const;
@@ -131,6 +134,11 @@ public:
     void SyncApart(Told told);
     /// Tells now the syncs that have ended and not yet been told, between the turns of a busy thread.
     void TellSynced();
+
+    /// Whether the disk refused this connection's last write, or has less room left than the log grows by between
+    /// two folds: writes that may wait for a later call wait, so that what only reads is answered beside the writes
+    /// that the disk refuses.
+    bool DiskRefusing() const;
 
     /// Whether the connection is within Transact or Group: what it reads may not be committed yet.
     bool InTransaction() const { return _depth > 0 || _grouped; }
@@ -152,6 +160,9 @@ private:
     /// commits fold it themselves.
     static int Logged(void* self, sqlite3* connection, const char* name, int pages);
 
+    /// Whether a log of that many pages holds more than its part of the room left on the disk.
+    bool LogOutgrowsDisk(int pages) const;
+
     /// The reader that this thread's work on this connection is given to, if any.
     Database* StandIn() const;
     /// Throws NeedsWriter on a connection that only reads.
@@ -159,6 +170,8 @@ private:
 
     /// Throws when the database's files cannot be written now.
     void CheckWritable() const;
+    /// Notes that the disk refused a write, until a commit gets through, and gives the refusal.
+    ApiError Refused(ApiError refusal) const;
     /// Whether the database, its log or its index cannot be written now (immutable, append-only, on a read-only file
     /// system, or not open to this user).
     bool FilesUnwritable() const;
@@ -183,6 +196,10 @@ private:
     /// What is to be done once the transaction under way is committed.
     std::vector<std::function<void()>> _afterCommit;
     uint64_t _commits = 0, _synced = 0;
+    /// Whether the disk refused a write since the last commit that got through.
+    mutable bool _refused = false;
+    /// The version that DataVersion gave last, or -1.
+    int64_t _version = -1;
     /// The log's pages written since it was last folded back, how many it held after the last commit, and the folds
     /// made beside the commits since it last started from its beginning.
     int _logPages = 0, _logGrown = 0, _folds = 0;

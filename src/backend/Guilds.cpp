@@ -75,6 +75,21 @@ std::string SearchedText(std::string_view pattern) {
     return text;
 }
 
+/// A name as guilds' names are told apart and searched: composed, its spaces plain, and the letters of every script
+/// in one case (full case folding: "İstanbul" as "istanbul", "Straße" as "strasse"), so that "CAFÉ" is "café".
+std::string FoldedName(std::string_view name) {
+    const QString folded = QString::fromStdString(NameText(name)).toLower().toCaseFolded();
+    QString text;
+    text.reserve(folded.size());
+    for (const QChar c : folded) {
+        // The dot above that a capital İ leaves on its small i, and the sharp s that folds into two.
+        if (c == QChar(0x0307) && text.endsWith(u'i')) continue;
+        if (c == QChar(0x00DF)) text += u"ss";
+        else text += c;
+    }
+    return text.normalized(QString::NormalizationForm_C).toStdString();
+}
+
 /// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
 constexpr qsizetype TrigramLength = 3;
 /// The most names that a search by the index looks at: the page is the first of them by name.
@@ -97,8 +112,8 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id));
         CREATE TABLE IF NOT EXISTS group_bars (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
-    // Each guild is searched for by its name composed (NFC), as the game shows it, whatever form it was stored in.
-    // A file of an older server gains the column, and its index of names moves to it.
+    // Each guild is told apart and searched for by its name folded (FoldedName), whatever form it was stored in. A
+    // file of an older server gains the column, and its index of names moves to it.
     if (_database.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull()) {
         _database.Transact([this] {
             _database.Define(R"(
@@ -110,20 +125,26 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         });
     }
     // A name stored before names were kept composed is composed now, so that a new guild is compared with it as it
-    // is composed. Of two guilds founded then under one name in two forms, the second keeps its own, and is found by
-    // its composed form all the same.
+    // is composed; and a name stored before names were folded beyond ASCII is folded now. Of two guilds founded then
+    // under one name in two forms or cases, both keep their names, and both are found by the folded one. Only what
+    // differs is written, which a file of this server's never does.
     _database.Transact([this] {
-        for (const Json& row : _database.Rows("SELECT id, name, search_name FROM groups WHERE name GLOB '*[^ -~]*'")) {
-            const std::string name = row["name"].AsString();
-            const std::string composed =
-                QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
-            if (composed != name && _database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull())
-                _database.Run("UPDATE groups SET name = ?1, search_name = ?1 WHERE id = ?2", {composed, row["id"]});
-            else if (row["search_name"].AsString() != composed)
-                _database.Run("UPDATE groups SET search_name = ? WHERE id = ?", {composed, row["id"]});
+        for (const Json& row : _database.Rows("SELECT id, name, search_name FROM groups")) {
+            std::string name = row["name"].AsString();
+            if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                const std::string composed =
+                    QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+                if (composed != name && _database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) {
+                    _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
+                    name = composed;
+                }
+            }
+            const std::string folded = FoldedName(name);
+            if (row["search_name"].AsString() != folded)
+                _database.Run("UPDATE groups SET search_name = ? WHERE id = ?", {folded, row["id"]});
         }
-        _database.Run("UPDATE groups SET search_name = name WHERE search_name = '' AND name NOT GLOB '*[^ -~]*'");
     });
+    _database.Define("CREATE INDEX IF NOT EXISTS groups_by_folded_name ON groups (search_name)");
     _database.DefineNameIndex<"group_search", "groups", "search_name">();
 
     auto& functions = routes.functions;
@@ -165,7 +186,7 @@ std::vector<Json> Guilds::Members(std::string_view groupId) const {
 }
 
 Json Guilds::FindByName(std::string_view name) const {
-    return _database.Row("SELECT id FROM groups WHERE name = ?", {name});
+    return _database.Row("SELECT id FROM groups WHERE search_name = ?", {FoldedName(name)});
 }
 
 namespace {
@@ -303,7 +324,8 @@ std::string Guilds::Create(std::string_view userId, const std::string& name, con
         throw ApiError(Code::FailedPrecondition, "A player founds a guild once their town is saved");
     }
     const std::string clean = CheckedName(name);
-    if (!_database.Row("SELECT id FROM groups WHERE name = ?", {clean}).IsNull()) {
+    const std::string folded = FoldedName(clean);
+    if (!_database.Row("SELECT id FROM groups WHERE search_name = ? OR name = ?", {folded, clean}).IsNull()) {
         throw ApiError(Code::Internal, "group name in use", 409);
     }
     const std::string id = Guid::New();
@@ -316,9 +338,9 @@ std::string Guilds::Create(std::string_view userId, const std::string& name, con
                                         {"kick_users", Json::Object()},
                                         {"member_logs", Json::Object({{std::string(userId), UnixNow()}})}});
     _database.Run(
-        "INSERT INTO groups (id, name, description, open, metadata, create_time, search_name) VALUES (?1, ?2, ?3, ?4, "
-        "?5, ?6, ?2)",
-        {id, clean, CheckedDescription(description), open, metadata, DateTime::UtcNow().ToIso8601()});
+        "INSERT INTO groups (id, name, description, open, metadata, create_time, search_name) VALUES (?, ?, ?, ?, ?, "
+        "?, ?)",
+        {id, clean, CheckedDescription(description), open, metadata, DateTime::UtcNow().ToIso8601(), folded});
     SetState(id, userId, Leader);
     _database.Run("DELETE FROM group_users WHERE user_id = ? AND state = ?", {userId, Pending});
     return id;
@@ -532,7 +554,7 @@ Json Guilds::ListGroups(const Call& call) const {
     const std::string pattern = call.body["name"].StringOr();
     if (pattern.size() > 64) throw Refused("The name is too long");
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
-    const std::string text = NameText(SearchedText(pattern));
+    const std::string text = FoldedName(SearchedText(pattern));
     // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
     // much as the page it gives, not as the number of guilds. The page's guilds come whole with it.
     std::vector<Json> rows;

@@ -2,6 +2,9 @@
 
 #include "engine/base/Random.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvale::backend {
 namespace {
 
@@ -46,6 +49,9 @@ constexpr const char* Lines[] = {
     "Emoticon_4",
 };
 
+/// A resident's line is not said again in a guild until this many others have been said there.
+constexpr int FreshLines = 6;
+
 std::string ResidentId(int number) {
     char id[32];
     std::snprintf(id, sizeof id, "%s%02d", Residents::IdPrefix.data(), number);
@@ -65,6 +71,26 @@ std::string RequestKey(Random& random) {
 
 Json Message(const char* type, Json content, int picture) {
     return Json::Object({{"MessageType", type}, {"MessageContent", std::move(content)}, {"ProfileImage", picture}});
+}
+
+/// The lines that the residents may say now in the guild: those not among the last few that they said there, so that
+/// two of them never say the same thing one after the other.
+std::vector<const char*> FreshLinesOf(Database& database, std::string_view groupId) {
+    std::vector<std::string> said;
+    // Their helps and deliveries come between their lines: a few times as many messages are looked at.
+    for (const Json& row : database.Rows("SELECT content FROM channel_messages WHERE group_id = ? AND sender_id LIKE "
+                                         "'resident-%' ORDER BY seq DESC LIMIT ?",
+                                         {groupId, FreshLines * 8})) {
+        const std::optional<Json> content = Json::TryParse(row["content"].StringOr());
+        if (!content || !content->IsObject() || (*content)["MessageType"] != Json("CHAT_MESSAGE")) continue;
+        said.push_back((*content)["MessageContent"].StringOr());
+        if (std::ssize(said) == FreshLines) break;
+    }
+    std::vector<const char*> fresh;
+    for (const char* line : Lines) {
+        if (std::ranges::find(said, line) == said.end()) fresh.push_back(line);
+    }
+    return fresh;
 }
 
 }  // namespace
@@ -184,7 +210,8 @@ void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
         // Each speaks with the picture that their profile shows.
         const Json user = _database.Row("SELECT metadata FROM users WHERE id = ?", {resident});
         const int picture = Json::Parse(user["metadata"].StringOr("{}"))["Profile_Image"].IntOr();
-        write(resident, Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], picture));
+        const std::vector<const char*> fresh = FreshLinesOf(_database, groupId);
+        write(resident, Message("CHAT_MESSAGE", fresh[random.Range(0, static_cast<int>(fresh.size()))], picture));
     }
     // A player's open energy request gets one resident's help a round.
     for (const Json& request :

@@ -342,5 +342,58 @@ TEST_F(GuildTest, TheGuildsListsOfPlayersHaveTheirBounds) {
     EXPECT_EQ(Act(SignIn("Away0"), "join", guild).status, 200);
 }
 
+/// A guild's name is one name in whatever case its letters come, in every script, as it is one in any case of ASCII's:
+/// founding it again is refused, and a search of any length finds it in any case; a file of an older server, whose
+/// names were told apart by ASCII's case alone, has its guilds found and compared so at the next start.
+TEST_F(GuildTest, NamesAreOneAndFoundInEveryCaseOfEveryScript) {
+    const auto founded = [&](const std::string& player, const std::string& name) {
+        const Json reply = Function(Player(player), "create_group", Json::Object({{"name", name}, {"open", true}}));
+        return reply.Find("payload") ? std::string("founded") : reply["message"].StringOr(reply.Dump());
+    };
+    for (const auto& [player, name] : {std::pair{"Ada", "Caf\u00e9 q571"}, std::pair{"Bob", "\u0130stanbul Lions"},
+                                       std::pair{"Cy", "\u03a9mega Folk"}, std::pair{"Dee", "Stra\u00dfe Club"}})
+        ASSERT_EQ(founded(player, name), "founded") << name;
+    // Before, each of the first three was founded beside its guild.
+    for (const std::string& name : {"CAF\u00c9 q571", "caf\u00e9 Q571", "CAF\u00c9 Q571", "\u0130STANBUL LIONS",
+                                    "istanbul lions", "\u03c9MEGA FOLK", "STRASSE CLUB"})
+        EXPECT_EQ(founded("Eve", name), "group name in use") << name;
+    EXPECT_EQ(founded("Eve", "Cafe q571"), "founded");
+
+    const Json cy = Player("Cy");
+    const auto names = [&](const std::string& search) {
+        std::vector<std::string> found;
+        const Json list = Operation(cy, "group/list", Json::Object({{"name", "%" + search + "%"}}));
+        for (const Json& group : list["groups"].Items()) found.push_back(group["name"].AsString());
+        return found;
+    };
+    const std::vector<std::string> cafe{"Caf\u00e9 q571"}, istanbul{"\u0130stanbul Lions"}, omega{"\u03a9mega Folk"};
+    // By the index (three letters or more) and by a walk of the names (fewer), each as the guild was named.
+    const std::pair<std::string, std::vector<std::string>> searches[] = {
+        {"\u00c9", cafe},
+        {"F\u00c9", cafe},
+        {"CAF\u00c9", cafe},
+        {"\u00e9 Q57", cafe},
+        {"\u03c9", omega},
+        {"\u03a9M", omega},
+        {"\u03c9MEGA", omega},
+        {"istanbul", istanbul},
+        {"\u0130st", istanbul},
+        {"ISTANBUL L", istanbul},
+        {"strasse", {"Stra\u00dfe Club"}},
+        {"STRA\u00dfE", {"Stra\u00dfe Club"}},
+    };
+    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+
+    // As an older server left the file: each name folded as ASCII's letters alone.
+    {
+        Database file(config.dataFolder + "/orvale.db");
+        file.Run("UPDATE groups SET search_name = name");
+    }
+    ASSERT_NE(names("istanbul"), istanbul);
+    Backend again{config};
+    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+    EXPECT_EQ(founded("Fay", "CAF\u00c9 Q571"), "group name in use");
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -63,6 +63,7 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
     }
     int lines = 0;
     int helps = 0;
+    std::vector<std::string> linesSaid;
     for (const Json& frame : heard) {
         if (!frame.Find("channel_message")) continue;
         const Json content = Json::Parse(frame["channel_message"]["content"].AsString());
@@ -72,10 +73,16 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
             // Each player's game reads a term in its own language; a sentence would reach all in one.
             const std::string said = content["MessageContent"].AsString();
             EXPECT_TRUE(said.starts_with("GuildChat_Resident_") || said.starts_with("Emoticon_")) << said;
+            linesSaid.push_back(said);
         }
         if (content["MessageType"] == Json("HELP_ENERGY")) ++helps;
     }
     EXPECT_GT(lines, 10);
+    // Two residents do not say the same line one after the other: a line comes again only after six others.
+    for (size_t i = 0; i < linesSaid.size(); ++i) {
+        for (size_t j = i + 1; j < std::min(linesSaid.size(), i + 7); ++j)
+            EXPECT_NE(linesSaid[i], linesSaid[j]) << "lines " << i << " and " << j;
+    }
     EXPECT_EQ(helps, 5);
     const Json info = Function(ada, "group_info", Json::Object({{"guild_id", guild}}));
     std::string mine;

@@ -2,6 +2,8 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
 #include "backend/ServerSockets.h"
 #include "platform/Network.h"
@@ -11,7 +13,34 @@ namespace {
 
 /// The server's data folder under it as it runs: its files made unwritable, as an operator or a failing disk may.
 struct ServerDiskTest : ServerSockets {
-    ~ServerDiskTest() override { Unwritable(false); }
+    ~ServerDiskTest() override {
+        Unwritable(false);
+        if (!mounted) return;
+        server.reset();
+        umount2(Folder().c_str(), MNT_DETACH);
+    }
+
+    static std::string Folder() { return Paths::Data("host") + "/server"; }
+
+    /// A disk of that many MB of the server's own, for its folder, for as long as the test lasts; false where this
+    /// system lets the test mount none.
+    bool SmallDisk(int mb) {
+        Files::CreateFolder(Folder());
+        mounted = mount("tmpfs", Folder().c_str(), "tmpfs", 0, ("size=" + std::to_string(mb) + "m").c_str()) == 0;
+        return mounted;
+    }
+    /// Fills what is left of the server's disk with a file of another program's, or takes it away again.
+    static void Fill(bool on = true) {
+        const std::string path = Folder() + "/filler";
+        if (!on) {
+            std::filesystem::remove(path);
+            return;
+        }
+        std::ofstream filler(path, std::ios::binary);
+        const std::string block(1 << 16, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
 
     static std::string Database() { return Paths::Data("host") + "/server/orvale.db"; }
 
@@ -52,6 +81,28 @@ struct ServerDiskTest : ServerSockets {
              .body = Json::Object({{"data", Json::Object({{"save_player_data", town}})}, {"level", 4}}).Dump()}));
         return {answer.status, Json::TryParse(answer.body).value_or(Json())};
     }
+
+    /// The status of a call of the player's that only reads.
+    static int Read(const SessionPtr& player, const std::string& path, const Json& body = Json::Object()) {
+        return Await(Network::Send({.method = "POST",
+                                    .url = Settings::GetString("serverUrl") + "/game/" + path,
+                                    .headers = {{"Authorization", "Bearer " + player->AuthToken}},
+                                    .body = body.Dump()}))
+            .status;
+    }
+    /// The calls of a game's that only read, each answered: those answered on the readers' threads and the rest.
+    void ExpectReadsAnswered(const SessionPtr& player) {
+        for (const auto& [path, body] : std::vector<std::pair<std::string, Json>>{
+                 {"function/get_metadata", Json::Object()},
+                 {"account", Json::Object()},
+                 {"friend/list", Json::Object()},
+                 {"group/list", Json::Object({{"limit", 5}})},
+                 {"function/find_random_suggestions", Json::Object({{"search", "bob"}})},
+                 {"function/save_download", Json::Object({{"keys", Json::Array({Json("save_player_data")})}})}})
+            EXPECT_EQ(Read(player, path, body), 200) << path;
+    }
+
+    bool mounted = false;
 };
 
 TEST_F(ServerDiskTest, AFolderThatTurnsReadOnlyRefusesWritesAndRecovers) {
@@ -114,6 +165,90 @@ TEST_F(ServerDiskTest, TheLogIsNotFoldedBackIntoFilesThatTurnedReadOnly) {
     const auto [again, saved] = Save(ada, "a town once the disk is writable again");
     EXPECT_EQ(again, 200);
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+/// A player's call that comes once the files turned read-only is read whole and refused at once, and the connection
+/// answers the player's next call: before, it was refused from its head alone, and closed.
+TEST_F(ServerDiskTest, ASaveRefusedOnAReadOnlyDiskKeepsItsConnection) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Save(ada, "a town").first, 200);
+    if (!Unwritable(true)) GTEST_SKIP() << "this system does not let the test make files immutable";
+
+    const int fd = Connect(port);
+    const std::string body =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(64 << 10, 't')}})}, {"level", 4}}).Dump();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                         ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string answer = ReadAnswer(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << i << ": " << answer.substr(0, 200);
+        EXPECT_NE(answer.find("The server's disk is read-only"), std::string::npos) << i << ": " << answer;
+        EXPECT_EQ(answer.find("Connection: close"), std::string::npos) << i << ": " << answer.substr(0, 200);
+        EXPECT_LT(timer.elapsed(), 2000) << i;
+    }
+    close(fd);
+    EXPECT_TRUE(Running(server->Pid()));
+
+    ASSERT_TRUE(Unwritable(false));
+    EXPECT_EQ(Save(ada, "a town once the disk is writable again").first, 200);
+}
+
+TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
+    if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    ASSERT_FALSE(HasFailure());
+    Fill();
+    // The log has room in it until its writes reach its end: saves go through until then.
+    std::pair<int, Json> refused;
+    for (int i = 0; i < 30 && refused.first != 503; ++i) refused = Save(ada, std::string(600 << 10, 'a' + i % 26));
+    EXPECT_EQ(refused.first, 503);
+    EXPECT_EQ(refused.second["message"], Json("The server's disk is full")) << refused.second.Dump();
+    ExpectReadsAnswered(bob);
+
+    // Started again on the full disk, it answers what it can.
+    server.reset();
+    Start(WithoutPaceLimits());
+    ASSERT_TRUE(Running(server->Pid()));
+    ExpectReadsAnswered(ada);
+    ExpectReadsAnswered(bob);
+    EXPECT_EQ(Save(bob, std::string(600 << 10, 'b')).first, 503);
+    ExpectReadsAnswered(bob);
+
+    Fill(false);
+    const auto [again, saved] = Save(ada, "a town once the disk has room again");
+    EXPECT_EQ(again, 200);
+    EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+TEST_F(ServerDiskTest, AStartOnADiskWithoutRoomForTheLogsIndexSaysWhereAndHowMuch) {
+    if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The server ends at once, and the log's index goes with it, as a copy of the files without it leaves them: the
+    // next start makes it again, on a disk that has no room left.
+    server->Kill();
+    std::filesystem::remove(Database() + "-shm");
+    Fill();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    FILE* run = popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, run);) said += line;
+    const int status = pclose(run);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("The server's disk is full"), std::string::npos) << said;
+    EXPECT_NE(said.find(Folder() + ", which has 0 kB free, and needs "), std::string::npos) << said;
+
+    Fill(false);
+    Start(WithoutPaceLimits());
+    EXPECT_EQ(Save(ada, "a town once the disk has room again").first, 200);
 }
 
 }  // namespace

@@ -249,7 +249,9 @@ TEST_F(ServerLeftoversTest, ASavingCrowdsLogIsGivenBackOnceItStopsAndEverySaveIt
     std::printf("the log at its largest: %.1f MB; after the next save: %.1f MB\n",
                 static_cast<double>(largest) / (1 << 20), static_cast<double>(after) / (1 << 20));
     EXPECT_GT(largest, uintmax_t{4} << 20);
-    EXPECT_LT(after, largest / 10);
+    // Cut down to what a fold is due at: 1,000 pages of 4 kB.
+    EXPECT_LE(after, uintmax_t{4'096'000});
+    EXPECT_LT(after, largest);
     // Each save that the server said it kept is what it reads back after a kill -9.
     server->Kill();
     server->Restart();

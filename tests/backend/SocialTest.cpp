@@ -752,7 +752,7 @@ TEST_F(SocialTest, GuildsWhoseOldNamesClashOnceComposedAreEachFoundByTheirNameAs
             DROP TRIGGER IF EXISTS group_search_added; DROP TRIGGER IF EXISTS group_search_removed;
             DROP TRIGGER IF EXISTS group_search_renamed; DROP TABLE IF EXISTS group_search)");
         if (!file.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull())
-            file.Define("ALTER TABLE groups DROP COLUMN search_name");
+            file.Define("DROP INDEX IF EXISTS groups_by_folded_name; ALTER TABLE groups DROP COLUMN search_name");
         file.DefineNameIndex<"group_names", "groups", "name">();
         int i = 0;
         for (const std::string& id : ids) file.Run("UPDATE groups SET name = ? WHERE id = ?", {stored[i++], id});

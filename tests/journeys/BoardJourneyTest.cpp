@@ -37,6 +37,12 @@ struct MergeBoard : BoardJourney {
         game.Tap(button);
         game.Wait(1.1f);
     }
+    /// A button of the panel that spends diamonds, and Spend in the question that it asks.
+    void PressAndSpend(std::string_view button) {
+        Press(button);
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << "no question before diamonds go on " << button;
+        Press("ViewJewelCheck/buttonSpend");
+    }
 };
 
 TEST_F(MergeBoard, SecondTapOnAGeneratorSpendsEnergyOnAProduct) {
@@ -152,7 +158,7 @@ TEST_F(MergeBoard, EmptyGeneratorIsSkippedForDiamondsOrRefillsWhileAway) {
     const int jewels = User().Jewel.Value();
     Press("0,0");
     const int price = Strings::ParseInt(game.Text("speedUpButton/price"));
-    Press("speedUpButton");
+    PressAndSpend("speedUpButton");
     EXPECT_EQ(User().Jewel.Value(), jewels - price);
     EXPECT_GT(charges({0, 0}), 0);
     EXPECT_EQ(charges({6, 0}), 0);
@@ -192,7 +198,7 @@ TEST_F(MergeBoard, OneBubbleIsBoughtAndTheOtherBurstsIntoCoins) {
     Put({6, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
     Play();
     Press("0,0");
-    Press("bubbleButton");
+    PressAndSpend("bubbleButton");
     EXPECT_TRUE(CellOf(User(), {0, 0})->IsUsable());
     game.Wait(60);
     const int gold = User().Gold.Value();
@@ -294,23 +300,68 @@ TEST_F(MergeBoard, AfterAWeekAdsSkipAWaitAndFreeABubbleButOnlyWhenWatchedToTheEn
     EXPECT_EQ(User().Jewel.Value(), jewels);
 }
 
-TEST_F(MergeBoard, ThePanelChargesWhatItShowsToUnlockAnItemAndToHurryAChest) {
+/// The panel's buttons that cost diamonds ask first, saying what the diamonds buy and how many: "Not now" and the
+/// back key spend nothing, nor does a tap on Spend as the question comes, which was meant for what stood there before;
+/// a tap of its own on Spend charges what the panel showed and does the work.
+TEST_F(MergeBoard, ThePanelSpendsDiamondsOnlyOnTheAnswerToItsQuestion) {
     Put({0, 0}, ItemType::huayuan_gongju_05).Lock = true;
-    Put({6, 0}, ItemType::lansede_xiongbu_02);
+    Put({2, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Put({4, 0}, ItemType::lansede_xiongbu_02);
+    Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
-    const auto pay = [&](const std::string& button) {
-        const int jewels = User().Jewel.Value(), price = Strings::ParseInt(game.Text(button + "/price"));
-        Press(button);
-        EXPECT_GT(price, 0) << button;
-        EXPECT_EQ(User().Jewel.Value(), jewels - price) << button;
-    };
-    Press("0,0");
-    pay("unlockButton");
-    EXPECT_TRUE(CellOf(User(), {0, 0})->IsUsable());
-    Press("6,0");
+    Press("4,0");
     Press("openChestButton");
-    pay("speedChestButton");
-    EXPECT_TRUE(game.Shown("lansede_xiongbu_02/possibleTap"));
+    const auto charges = [&] { return CellOf(User(), {6, 0})->ReachingItemProduct->ProductAmount.Value(); };
+    const struct {
+        const char* cell;
+        const char* button;
+        std::function<bool()> done;
+    } cases[] = {
+        {"2,0", "bubbleButton", [&] { return CellOf(User(), {2, 0})->IsUsable(); }},
+        {"0,0", "unlockButton", [&] { return CellOf(User(), {0, 0})->IsUsable(); }},
+        {"4,0", "speedChestButton", [&] { return game.Shown("lansede_xiongbu_02/possibleTap"); }},
+        {"6,0", "speedUpButton", [&] { return charges() > 0; }},
+    };
+    for (const auto& [cell, button, done] : cases) {
+        Press(cell);
+        const int jewels = User().Jewel.Value(), price = Strings::ParseInt(game.Text(std::string(button) + "/price"));
+        ASSERT_GT(price, 0) << button;
+        Press(button);
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << button;
+        EXPECT_NE(game.Text("ViewJewelCheck/textDesc").find(std::to_string(price)), std::string::npos) << button;
+        EXPECT_EQ(game.Text("ViewJewelCheck/buttonSpend"), std::to_string(price)) << button;
+        Press("ViewJewelCheck/buttonKeep");
+        Press(button);
+        game.Back();
+        game.Wait(1);
+        EXPECT_EQ(User().Jewel.Value(), jewels) << button << ": Not now, or the back key";
+        EXPECT_FALSE(done()) << button;
+
+        game.Tap(button);
+        game.Wait(0.15f);
+        game.Tap("ViewJewelCheck/buttonSpend");
+        game.Wait(1);
+        EXPECT_EQ(User().Jewel.Value(), jewels) << button << ": Spend as the question came";
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << button;
+        Press("ViewJewelCheck/buttonSpend");
+        EXPECT_EQ(User().Jewel.Value(), jewels - price) << button;
+        EXPECT_TRUE(done()) << button;
+        EXPECT_FALSE(game.Shown("ViewJewelCheck")) << button;
+    }
+}
+
+/// A bubble that bursts while its question is open takes the question with it: nothing is left to buy.
+TEST_F(MergeBoard, TheQuestionGoesWithTheBubbleThatBursts) {
+    Put({0, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Play();
+    const int jewels = User().Jewel.Value();
+    Press("0,0");
+    Press("bubbleButton");
+    ASSERT_TRUE(game.Shown("ViewJewelCheck"));
+    game.Wait(60);
+    EXPECT_FALSE(CellOf(User(), {0, 0}) && CellOf(User(), {0, 0})->InsideBubble) << "the bubble is still there";
+    EXPECT_FALSE(game.Shown("ViewJewelCheck"));
+    EXPECT_EQ(User().Jewel.Value(), jewels);
 }
 
 TEST_F(MergeBoard, AMixerCountsWhatItIsFedAndBecomesItsProduct) {

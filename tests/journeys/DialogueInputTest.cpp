@@ -297,6 +297,38 @@ protected:
     static float Moment() { return Targets::Find("answerButton")->Get("settle").AsFloat(); }
 };
 
+/// The answer just picked: the player's own words, which they read on its button.
+class PickedAnswer : public Answers {
+protected:
+    PickedAnswer() : Answers(Window{540, 960, "English"}) {}
+};
+
+// It shows whole at once, and the click after goes on, once or as the first of two quick ones: the first of two
+// quick clicks only finished typing it again, and the second was taken for a double-click's.
+TEST_F(PickedAnswer, ShowsWholeAndTheNextClickGoesOn) {
+    for (const int clicks : {1, 2}) {
+        Begin();
+        ReadToTheLastLine();
+        Click(LinePixel(), 0);
+        game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+        game.Wait(Moment() + 0.2f);
+        Click(AnswerPixel(1), 0.1f);
+        game.Wait(0.3f);
+        ASSERT_FALSE(IsChoice()) << "no answer was picked";
+        EXPECT_TRUE(Whole()) << "the answer is typed again";
+        game.Wait(0.3f);
+        for (int click = 0; click < clicks; ++click) {
+            Click(LinePixel(), 0.08f);
+            game.Wait(0.15f);
+        }
+        game.Wait(0.5f);
+        EXPECT_FALSE(Shown().empty() || (Shown().front()->Group == Group && Index() == ChoiceIndex))
+            << clicks << " clicks did not go on from the answer";
+        DialogueController::Instance->FinishDialogue();
+        game.Wait(1);
+    }
+}
+
 struct Reader : NamedCase {
     /// From one click to the next, once the line is whole: the players' reading pace was 0.4 to 1.5 s.
     float pace;

@@ -179,6 +179,15 @@ TEST_P(TheRequestsHint, StandsOnItsPanelAndOffTheSearch) {
     const Rect search = Targets::ScreenRect(*Targets::Find("ViewFriendsManaging/inputFieldFriend"));
     EXPECT_TRUE(panel.Contains(box.min) && panel.Contains(box.max)) << "the hint sticks out past the panel";
     EXPECT_FALSE(box.Overlaps(search)) << "the hint covers the search";
+    // Its hand swings up to the tab, whose badge the hint speaks of, and not short of it onto the search under it.
+    const Ref<Node> glove = Targets::Find("ViewFriendsManaging/tabRequest/glove");
+    ASSERT_TRUE(glove && Targets::IsShown(*glove));
+    const Rect tab = Targets::ScreenRect(*Targets::Find("ViewFriendsManaging/tabRequest"));
+    bool touched = false;
+    for (float waited = 0; waited < 1.2f; waited += 0.05f, game.Wait(0.05f))
+        touched = touched || tab.Contains(Targets::ScreenRect(*glove->Parent()).Center());
+    EXPECT_TRUE(touched) << "the hand never reaches the tab";
+    for (const std::string& fault : HintsInSight::HandsBesideTheirTargets()) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TheRequestsHint,

@@ -1,13 +1,16 @@
 #include "driver/Autoplayer.h"
 #include "driver/Driver.h"
 #include "driver/Saves.h"
+#include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/BoardMessages.h"
 #include "game/board/BoardQuestItems.h"
@@ -705,6 +708,30 @@ TEST_F(FullBoard, TheRewardBoxOfAFullBoardOpensTheShopSayingWhyAndPointsAtNoPric
     EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Expand")) << "the shop came with no word of why";
     EXPECT_FALSE(pointedAtThePrice) << "a hand points at a purchase";
     EXPECT_EQ(Board().Data()->Stack.Count(), 1) << "the item stays in the box";
+}
+
+/// The shop that the reward box of a full board opens in place of an item answers that one tap: the tap that follows
+/// at once, the second of a double tap or another on the box, lands in a shop that the player has not yet seen, and
+/// nothing in it takes a press until it has stood there a moment.
+TEST_F(FullBoard, TheShopThatTheRewardBoxOpensTakesNoTapBeforeItStandsThere) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    User().QuestOrder->Completed.Add(GameBaseData::GetRegularID("QuestIdShopOpen"));
+    Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+    game.Wait(0.5f);
+    game.Tap("stackButton");
+    game.Until("ViewShop");
+    const double came = Clock::RealTime();
+    // Pressed where it is, as a player who has not waited for it: a tap by name waits for the button to take it.
+    const auto close = [] { return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewShop/close")).Center()); };
+    // It grows in for a quarter of a second, and stands a moment more.
+    for (double after = 0; after < 0.7; after = Clock::RealTime() - came) {
+        game.Press(close());
+        game.Wait(0.1f);
+        ASSERT_TRUE(game.Shown("ViewShop")) << "a press " << after << " s after it came closed it unseen";
+    }
+    game.Wait(1);
+    game.Tap("ViewShop/close");
+    game.UntilGone("ViewShop");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Refs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
@@ -30,6 +32,7 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyUIController.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 #include "support/FoundGuild.h"
@@ -145,8 +148,25 @@ TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildButtonIsAnsweredBesideItAnd
             const Rect plate = ToastPlate(answer), tapped = Targets::Find(button)->WorldRect();
             ASSERT_GT(plate.Size().x, 0) << size << ", " << button;
             EXPECT_FALSE(plate.Overlaps(tapped)) << size << ", " << button;
-            const float gap = std::max({plate.min.x - tapped.max.x, tapped.min.x - plate.max.x,
-                                        plate.min.y - tapped.max.y, tapped.min.y - plate.max.y});
+            // Wider than the button, it keeps off the HUD's others too, pictures and all: its neighbours in the bar,
+            // and the board's button that the player taps next. It stands as near as they let it.
+            const auto huds = Canvas::Root()->GetComponentsInChildren<LobbyUIController>(false);
+            ASSERT_EQ(huds.size(), 1u);
+            Rect reach = tapped;
+            for (const Ref<Button>& other : huds.front()->GetNode()->GetComponentsInChildren<Button>(false)) {
+                if (!other->GetNode()->ActiveInHierarchy()) continue;
+                std::vector<Rect> parts{other->GetNode()->WorldRect()};
+                for (const Ref<Node>& part : other->GetNode()->Children())
+                    if (part->ActiveInHierarchy() && part->GetComponent<Sprite>()) parts.push_back(part->WorldRect());
+                for (const Rect& part : parts) {
+                    EXPECT_FALSE(plate.Overlaps(part))
+                        << size << ": the answer to " << button << " lies over " << other->GetNode()->Name();
+                    if (part.max.x > plate.min.x && part.min.x < plate.max.x)
+                        reach.max.y = std::max(reach.max.y, part.max.y);
+                }
+            }
+            const float gap = std::max({plate.min.x - reach.max.x, reach.min.x - plate.max.x, plate.min.y - reach.max.y,
+                                        reach.min.y - plate.max.y});
             EXPECT_LT(gap, 60) << size << ": the answer to " << button << " stands away from it";
             EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= Canvas::Size().x &&
                         plate.max.y <= Canvas::Size().y)
@@ -487,8 +507,8 @@ TEST_F(GuildScreensJourney, ALineGoesWithATapOnSend) {
     EXPECT_TRUE(game.Shown("chatPage/btnChat"));
 }
 
-/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, and
-/// what goes is what the field showed, in either language.
+/// The chat's field takes what a line may carry, 100 bytes: it says so with its number as it fills, in letters, as the
+/// last that fits is typed, off the field and its button, and what goes is what the field showed, in either language.
 TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatItShowed) {
     const std::string told = AppUtils::LocFormat("UI_TextField_ByteLimit", 100);
     EXPECT_EQ(told.find("{0}"), std::string::npos);
@@ -503,6 +523,7 @@ TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatIt
     for (int letter = 0; letter < 60; ++letter) accents += "\u00E9";
     const Case cases[] = {
         {std::string(99, 'a'), 99, false},
+        {std::string(100, 'c'), 100, true},
         {std::string(130, 'b'), 100, true},
         // Accented letters take two bytes each: fifty of them fill it, and none is cut in half.
         {accents, 100, true},
@@ -515,6 +536,9 @@ TEST_F(GuildScreensJourney, TheChatsFieldSaysItsLimitWithItsNumberAndSendsWhatIt
         EXPECT_EQ(shown.size(), test.keptBytes) << test.typed.size();
         EXPECT_EQ(Toasted(told), test.toldOfLimit) << test.typed.size();
         EXPECT_FALSE(ToastedTerm("UI_TextField_Full")) << "the limit was told without its number";
+        if (test.toldOfLimit)
+            for (const char* part : {"chatPage/chatField", "chatPage/btnChatSend"})
+                EXPECT_FALSE(ToastPlate(told).Overlaps(Targets::Find(part)->WorldRect())) << "over " << part;
         Tap("chatPage/btnChatSend");
         game.Wait(1);
         int sent = 0;

@@ -146,7 +146,10 @@ TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenSaysSoTakesWhatItCanDrawAndRe
         EXPECT_EQ(Typed("ViewSetProfile/nameField"), test.kept) << test.typed;
         EXPECT_EQ(Toasted(refused), test.toldOfRefusal) << test.typed;
         EXPECT_EQ(Toasted(full), test.toldOfLimit) << test.typed;
-        Tap("ViewSetProfile/close");
+        game.Tap("ViewSetProfile/close");
+        // It speaks of the field, and goes with it, rather than stand over the settings under the popup.
+        game.Wait(0.3f);
+        EXPECT_FALSE(Toasted(full)) << test.typed << ": the notice outlived its field";
         game.Wait(BubbleupNoticeView::LongestDuration);
     }
 

@@ -236,9 +236,10 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
 }
 
 /// The player finishes a task and taps on through the short scene that follows as fast as their thumb goes, where the
-/// promoted game's banner of the task list will come: the list opens as the scene ends, under the thumb. However fast
-/// the taps go on, in a steady beat or a few at a time with short breaths between, none of them is taken by the list
-/// that came under them, whether or not a browser takes the page; the first tap after a pause is.
+/// promoted game's banner of the task list will come: the list opens after the scene, once the thumb has stopped.
+/// However fast the taps go on, in a steady beat or a few at a time with short breaths between, the list does not
+/// come under them and none of them opens the page, whether or not a browser takes it; a tap on the banner once the
+/// list stands there does.
 TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThem) {
     constexpr int Task = 200003, ItsScene = 200001;
     save->Quest->Completed.Clear();
@@ -299,10 +300,11 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
             game.Wait(wait - 2 * Application::FrameTime);
         }
         ASSERT_FALSE(playing()) << "the scene did not end in " << taps << " taps";
-        ASSERT_TRUE(game.Shown("harbo")) << "the list did not open after the scene";
+        EXPECT_FALSE(game.Shown("harbo")) << "the list opened under the thumb";
         EXPECT_TRUE(opened.empty()) << opened.size() << " taps after the scene opened the page";
 
-        game.Wait(0.6f);
+        game.Until("harbo");
+        game.Wait(1);
         game.Press(banner);
         game.Wait(1);
         EXPECT_EQ(opened.size(), 1u) << "a tap after a pause";
@@ -341,9 +343,10 @@ TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByA
     EXPECT_GT(User().Gold.Value(), coins);
 }
 
-/// A double tap on Unlock frees the item once: the Sell that takes Unlock's place under the finger takes none of it,
-/// however quickly the second tap follows, and sells only when tapped on its own.
-TEST_F(QuickTaps, ADoubleTapOnUnlockDoesNotSellTheItemThatItFreed) {
+/// A double tap on Unlock asks once and spends nothing, however quickly the second tap follows: the question stays.
+/// Its answer frees the item, and the Sell that takes Unlock's place under the finger sells only when tapped on its
+/// own.
+TEST_F(QuickTaps, ADoubleTapOnUnlockAsksOnceAndSellsNothing) {
     const std::vector<float> gaps = {0.08f, 0.15f, 0.25f, 0.35f};
     for (int x = 0; x < static_cast<int>(gaps.size()); ++x) Put({x, 0}, ItemType::huayuan_gongju_02).Lock = true;
     Play();
@@ -358,6 +361,12 @@ TEST_F(QuickTaps, ADoubleTapOnUnlockDoesNotSellTheItemThatItFreed) {
         game.Wait(gaps[x] - 0.05f);
         game.Press(unlock + Vec2{3, -2}, 0.05f);
         game.Wait(0.3f);
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << "gap " << gaps[x];
+        EXPECT_EQ(User().Jewel.Value(), jewels) << "gap " << gaps[x];
+        EXPECT_TRUE(CellOf(User(), {x, 0})->Lock) << "gap " << gaps[x];
+        game.Wait(0.3f);
+        game.Tap("ViewJewelCheck/buttonSpend");
+        game.Wait(1);
         ASSERT_TRUE(CellOf(User(), {x, 0}) && CellOf(User(), {x, 0})->IsUsable()) << "not sold, gap " << gaps[x];
         EXPECT_LT(User().Jewel.Value(), jewels);
         EXPECT_EQ(User().Gold.Value(), coins);

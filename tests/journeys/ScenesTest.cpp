@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/app/LanguageChoice.h"
@@ -19,6 +20,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -622,6 +624,97 @@ INSTANTIATE_TEST_SUITE_P(
                     Cut{"ClockTowerBegun", {"ClockTower", 200011, 20001100}, 5, AtTheRestart::Begun},
                     Cut{"LodgeKilledAgain", {"Lodge", 200007, 20000700}, 3, AtTheRestart::BegunAndKilledAgain}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A scene that the player skipped, and when it plays: after a task (its quest), or at the start after one (the quest
+/// negated).
+struct SkippedScene : NamedCase {
+    /// The chapter's own scene, which plays before the start that brings the other.
+    static constexpr int Chapter = 20001100;
+    static constexpr int BoosterPack = 209000;
+    int quest;
+    int group;
+};
+
+class SceneSkipped : public ScenesJourney, public testing::WithParamInterface<SkippedScene> {};
+
+// A skipped scene is done with as a scene read to its end is: the game closed right after it does not play it again
+// at the next start.
+TEST_P(SceneSkipped, DoesNotComeBackAtTheNextStart) {
+    const SkippedScene scene = GetParam();
+    const auto skipToTheEnd = [this] {
+        game.Until(
+            [&] {
+                if (!DialogueController::IsProgress() || Shown().empty()) return true;
+                if (game.Shown("skip")) game.Tap("skip");
+                else if (game.Shown("answerButton")) game.Tap("answerButton");
+                else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
+                game.Wait(0.3f);
+                return false;
+            },
+            "the scene's end");
+    };
+    if (scene.quest > 0) {
+        StartBefore(scene.quest);
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+    } else {
+        // Theo's word about the booster pack, which a start plays once its chapter is done and the pack has not
+        // offered itself yet: the game is closed as soon as the chapter's scene is over.
+        StartBefore(-scene.quest);
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(-scene.quest));
+        UntilRow(SkippedScene::Chapter, DialogueController::FirstIndex);
+        skipToTheEnd();
+        game.Save();
+        game.Kill();
+        game.ReachGame();
+    }
+    UntilRow(scene.group, DialogueController::FirstIndex);
+    skipToTheEnd();
+    game.Wait(0.5f);
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    for (float waited = 0; waited < 8; waited += 0.25f) {
+        ASSERT_FALSE(DialogueController::IsProgress() && !Shown().empty() && Shown().front()->Group == scene.group)
+            << "the skipped scene plays again at " << Row();
+        game.Wait(0.25f);
+    }
+    // What its end leads to comes all the same: the pack that Theo told of offers itself.
+    if (scene.group == SkippedScene::BoosterPack) {
+        game.Until([] { return UIViewController::CheckView(ViewDB::BoosterPack); }, "the booster pack's offer",
+                   static_cast<float>(UIViewController::RestSeconds + UIViewController::UnplayedSeconds) + 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneSkipped,
+                         testing::Values(SkippedScene{"BoosterPack", -200011, SkippedScene::BoosterPack},
+                                         SkippedScene{"Daisies", 200000, 100}, SkippedScene{"PostBox", 200001, 200},
+                                         SkippedScene{"Lodge", 200007, 20000700},
+                                         SkippedScene{"ClockTower", 200011, 20001100},
+                                         SkippedScene{"Farmland_11050", 11050, 1105000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Skip that stops at the answers shows over them the line that they answer, the row just before them, with its speaker
+// named: not the line that Skip was pressed on, which asked nothing.
+TEST_F(ScenesJourney, SkipToTheAnswersShowsTheLineTheyAnswer) {
+    constexpr int Opening = 200000, Answers = 6;
+    game.StartPastTutorial();
+    DialogueController::Instance->StartDiaglogue(Opening, true);
+    UntilRow(Opening, DialogueController::FirstIndex);
+    game.Until("skip");
+    game.Tap("skip");
+    game.Wait(1.5f);
+    ASSERT_TRUE(IsChoice());
+    ASSERT_EQ(Row(), Format("{0}/{1}", Opening, Answers));
+    const DialogueDesign& asked = *DialogueController::GetDiaglogueData(Opening, Answers - 1).front();
+    const Ref<Node> line = Targets::Find("questLine");
+    ASSERT_TRUE(line && game.Shown("questLine"));
+    EXPECT_EQ(line->GetComponent<Label>()->Text(), AppUtils::LocFormat(asked.DescriptionKey));
+    std::vector<std::string> named;
+    for (const Ref<Node>& speaker : Targets::FindAll("speaker"))
+        if (Targets::IsShown(*speaker) && !speaker->GetComponent<Label>()->Text().empty())
+            named.push_back(speaker->GetComponent<Label>()->Text());
+    EXPECT_EQ(named, std::vector<std::string>{"Hob"}) << "the speaker of " << asked.Key;
+}
 
 struct Choice : NamedCase {
     int group;

@@ -9,6 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -18,6 +21,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestController.h"
@@ -190,10 +194,11 @@ TEST_F(Tutorial, MergeHandAndItsRingsStayInSightOnABoardAtRest) {
     EXPECT_EQ(unseen, std::set<std::string>{}) << "through a whole round at rest";
 }
 
-/// Through a round of its motion the merge hand points at the drag: its fingertip goes along the way from what it
-/// drags to what it drags onto, ending on it, and the glove trails behind the finger, never across the way as if it
-/// pointed at a cell beside it. At the laptop's size and at two odd ones, each after a resize.
-TEST_F(Tutorial, MergeHandPointsAlongItsDragAtEverySize) {
+/// Through a round of its motion the merge hand points at the drag from beside it: its fingertip goes from the edge of
+/// what it drags to the same edge of what it drags onto, ending on it, and the glove stands straight across the way,
+/// off both, with its finger pointing in at them; never along the way, where it lay on what it drags. At the laptop's
+/// size and at two odd ones, each after a resize.
+TEST_F(Tutorial, MergeHandPointsAtItsDragFromBesideItAtEverySize) {
     constexpr float Glance = 0.05f, Round = 3.2f, MostAskew = 25;
     const std::pair<int, int> sizes[] = {{1440, 900}, {1013, 777}, {611, 1087}};
     game.Start();
@@ -207,24 +212,29 @@ TEST_F(Tutorial, MergeHandPointsAlongItsDragAtEverySize) {
         const GuideHandMerge& drag = *GuideHandMerge::Instance;
         const Ref<Node> hand = drag.GetNode()->FindDeep("hand"), glove = drag.GetNode()->FindDeep("glove");
         const std::string where = Format("{0}x{1}, drag {2}", width, height, drags);
-        bool arrived = false;
+        bool departed = false, arrived = false;
         for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
             game.Wait(Glance);
             if (hand->Alpha() < 0.5f) continue;
             const Vec2 from = drag.From(), to = drag.To(), tip = hand->Position();
             const Vec2 way = to - from, back = Targets::ScreenRect(*glove).Center() - tip;
-            const float cos = -(way.x * back.x + way.y * back.y) /
+            const float cos = (way.x * back.x + way.y * back.y) /
                               std::max(1e-3f, std::sqrt(way.SqrMagnitude() * back.SqrMagnitude()));
-            EXPECT_GT(cos, std::cos(MostAskew * std::numbers::pi_v<float> / 180))
-                << where << ": the glove lies across its way, as if it pointed beside it";
-            // On what it drags, along the way, within a finger's width of it, or on what it drags onto.
+            EXPECT_LT(std::abs(cos), std::sin(MostAskew * std::numbers::pi_v<float> / 180))
+                << where << ": the glove lies along its way, on what it drags";
+            // The finger points in at the way: a little past the fingertip, away from the glove, lies what it drags,
+            // what it drags onto, or the way between them.
+            const Vec2 in = tip - back.Normalized() * 8.f;
             const float along = std::clamp(
-                ((tip - from).x * way.x + (tip - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
-            EXPECT_TRUE(drag.StartRect().Contains(tip) || drag.EndRect().Contains(tip) ||
-                        Distance(tip, from + way * along) < 0.25f * drag.EndRect().Size().x)
-                << where << ": off its way";
+                ((in - from).x * way.x + (in - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
+            const float across = Distance(in, from + way * along);
+            EXPECT_TRUE(drag.StartRect().Contains(in) || drag.EndRect().Contains(in) ||
+                        across < 0.5f * std::min(drag.StartRect().Size().y, drag.StartRect().Size().x))
+                << where << ": the finger points beside its way";
+            departed |= drag.StartRect().Contains(tip);
             arrived |= drag.EndRect().Contains(tip);
         }
+        EXPECT_TRUE(departed) << where << ": the fingertip never touched what it drags";
         EXPECT_TRUE(arrived) << where << ": the fingertip never came onto what it drags onto";
     });
     EXPECT_GE(drags, 3) << "fewer drags than sizes";
@@ -626,6 +636,45 @@ TEST_F(Tutorial, InventoryLessonsLastLineGoesOnceSomethingComesBackFromTheStrip)
     EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart";
 }
 
+/// The line that says where to get the stored item back has its moment as the item goes in: once the player plays on
+/// with a merge, or leaves the board, it goes for good, and does not lie over the board for minutes, nor come back
+/// after a restart.
+TEST_F(Tutorial, InventoryLessonsLastLineGoesAsThePlayerPlaysOn) {
+    for (const bool merge : {true, false}) {
+        const std::string how = merge ? "a merge" : "the town";
+        save = Saves::After();
+        PlayWithOnly(UnlockShopInven);
+        game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+        game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+        game.Pass(1);
+        ExpectText("TUTORIAL_Inventory2");
+        game.Pass(20);
+        ASSERT_TRUE(game.Shown("ViewGuideDialog")) << "the line went before the player did anything";
+        if (merge) {
+            MergeBoardContent& board = *MergeBoardController::Instance->Board();
+            std::vector<Coord> free;
+            for (int y = 0; y < board.GetRow() && free.size() < 2; ++y)
+                for (int x = 0; x < Define::BoardCol && free.size() < 2; ++x)
+                    if (!board.IsDisabledCell({x, y}) && !board.ItemContentManager().Get(Coord{x, y}))
+                        free.push_back({x, y});
+            ASSERT_EQ(free.size(), 2u);
+            for (const Coord cell : free)
+                board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongju_01, cell, cell);
+            game.Pass(1);
+            game.Drag(Format("{0},{1}", free[0].x, free[0].y), Format("{0},{1}", free[1].x, free[1].y));
+        } else {
+            game.Tap("exitButton");
+        }
+        game.Pass(2);
+        EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line stays after " << how;
+        EXPECT_TRUE(Finished(UnlockShopInven)) << how;
+        game.Restart();
+        game.OpenBoard();
+        game.Pass(3);
+        EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after a restart, after " << how;
+    }
+}
+
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);
@@ -750,23 +799,23 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
     ExpectText("TUTORIAL_UnlockShopSale");
 }
 
-/// The task list opens by itself as the post box's scene ends, where the player's next click was meant for the town:
-/// in its first moment it takes no click, which could only close it unseen; once it has stood there, one closes it.
-TEST_F(Tutorial, TheListThatOpensAsASceneEndsTakesNoClickInItsFirstMoment) {
+/// The task list opens by itself after the post box's scene, to show where the story goes on: it waits, as whatever
+/// opens by itself, until the player leaves the game alone. While they go on moving the town about it does not come,
+/// however long the scene has been over; once they rest it does, and one click closes it.
+TEST_F(Tutorial, TheListThatFollowsASceneWaitsUntilThePlayerLeavesTheGameAlone) {
     constexpr int PostBoxScene = 200001;
     game.StartOn(*save);
     game.Wait(1);
     game.CloseViews();
     MessageBus::Publish(DialogueFinish{PostBoxScene});
-    game.Until("ViewQuest/close");
-    // Pressed where it is, as a player who has not waited for it: a tap by name waits for the button to take it.
-    const Vec2 close = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewQuest/close")).Center());
-    for (const float after : {0.f, 0.3f}) {
-        game.Wait(after);
-        game.Press(close);
-        game.Wait(0.1f);
-        EXPECT_TRUE(game.Shown("ViewQuest")) << "a click " << after << " s after it came closed it";
+    const Vec2 middle{270, 480}, aside{300, 500};
+    for (int drag = 0; drag < 10; ++drag) {
+        if (drag % 2 == 0) game.Drag(middle, aside);
+        else game.Drag(aside, middle);
+        game.Wait(1);
+        ASSERT_FALSE(game.Shown("ViewQuest")) << "it opened " << drag + 1 << " s into the player's play";
     }
+    game.Until("ViewQuest/close");
     game.Wait(1);
     game.Tap("ViewQuest/close");
     game.UntilGone("ViewQuest");

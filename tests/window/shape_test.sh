@@ -2,7 +2,8 @@
 # usage: shape_test.sh PROGRAM
 # The window in a real window manager, on screens of several sizes, each under its own X server: a window left
 # maximised opens so and, restored, goes back to the size it was left at, frame and all on the screen; a player can
-# make the window as small as the game's shortest canvas, and it opens at that size again.
+# make the window as small as the game's shortest canvas, and it opens at that size again; a window moved opens where it
+# was left, and one left where no screen shows now opens on the screen.
 set -euo pipefail
 program=$1
 for tool in xvfb-run openbox wmctrl xprop xwininfo xdotool; do
@@ -21,6 +22,8 @@ if [ -z "${SHAPE_CASE:-}" ]; then
         "1440x900 - plain shrinks-to-smallest"
         "1920x1080 - plain shrinks-to-smallest"
         "1024x600 - plain smallest-is-the-room"
+        "1920x1080 540x720 plain keeps-its-place"
+        "1280x720 600x680@3000,40 plain off-screen-place-forgotten"
     )
     failed=0
     for case in "${cases[@]}"; do
@@ -45,8 +48,13 @@ eventually() {
 if [ "$kept" != - ]; then
     maximised=$([ "$state" = maximised ] && echo true || echo false)
     full=$([ "$state" = full-screen ] && echo true || echo false)
+    place=
+    if [[ $kept == *@* ]]; then
+        corner=${kept#*@} kept=${kept%@*}
+        place=", \"x\": ${corner%,*}, \"y\": ${corner#*,}"
+    fi
     echo "{\"windowSize\": {\"width\": ${kept%x*}, \"height\": ${kept#*x}, \"maximized\": $maximised," \
-        "\"fullScreen\": $full}}" >"$work/orvale/settings.json"
+        "\"fullScreen\": $full$place}}" >"$work/orvale/settings.json"
 fi
 
 openbox >/dev/null 2>&1 &
@@ -78,6 +86,13 @@ on_screen() {
     [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + ${size%x*} + right)) -le "$screen_width" ] &&
         [ $((y + ${size#*x} + bottom)) -le "$screen_height" ]
 }
+# The frame's top-left corner on the screen.
+corner() {
+    read_frame
+    xwininfo -id "$window" |
+        awk -v l="$left" -v t="$top" '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x - l "," y - t}'
+}
+is_corner() { [ "$(corner)" = "$1" ]; }
 minimum() { xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p'; }
 is_size() { [ "$(size)" = "$1" ]; }
 
@@ -118,6 +133,19 @@ opens-cut-to-room)
     quit
     start
     eventually is_size "$wanted" || fail "the second start opened at $(size), not $wanted"
+    ;;
+keeps-its-place)
+    before=$(corner)
+    xdotool windowmove "$window" 237 41
+    eventually eval '[ "$(corner)" != "$before" ]' || fail "moved, its frame stayed at $before"
+    sleep 1
+    moved=$(corner)
+    quit
+    start
+    eventually is_corner "$moved" || fail "left at $moved, it opened at $(corner)"
+    ;;
+off-screen-place-forgotten)
+    eventually on_screen || fail "left at 3000,40 past the screen, it opened at $(corner), past the screen's edge"
     ;;
 smallest-is-the-room)
     [ "$(minimum)" = "540x$room_height" ] || fail "the least size is $(minimum), not 540x$room_height"

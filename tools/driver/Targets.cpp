@@ -87,6 +87,9 @@ void Describe(const Node& node, int depth, std::string& out) {
         out += Format("{0}{1} @{2:0},{3:0} {4:0}x{5:0}", std::string(depth++, ' '), node.Name(), corner.x, corner.y,
                       size.x, size.y);
         if (label) out += " \"" + label->Text() + "\"";
+        // A text that is still being typed shows only its first characters.
+        if (label && label->VisibleCharacters() >= 0)
+            out += Format(" (typed {0} of {1})", label->VisibleCharacters(), label->CharacterCount());
         if (const auto sprite = node.GetComponent<Sprite>()) out += " [" + sprite->SpriteName() + "]";
         out += '\n';
     }

@@ -1,7 +1,11 @@
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "backend/Api.h"
 #include "backend/Listener.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
@@ -77,6 +81,29 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// The backend on its folder. A disk that refuses the start is named, and so is the room that a start needs there:
+/// the log's index, which grows with the log, and the next writes of the log.
+std::unique_ptr<backend::Backend> Open(const backend::Config& config) {
+    try {
+        return std::make_unique<backend::Backend>(config);
+    } catch (const backend::ApiError& refusal) {
+        if (refusal.code != backend::Code::Unavailable) throw;
+        const std::string folder = config.dataFolder;
+        struct statvfs disk{};
+        const uint64_t room = statvfs(folder.c_str(), &disk) == 0 ? uint64_t(disk.f_bavail) * disk.f_frsize : 0;
+        if (std::string_view(refusal.what()).ends_with("read-only"))
+            throw std::runtime_error(std::string(refusal.what()) + ": the server cannot start until it can write in " +
+                                     folder);
+        // The index keeps 32 kB for every 4,096 pages of the log, and the log takes 4 MB before it is folded back.
+        std::error_code unknown;
+        const uint64_t log = std::filesystem::file_size(folder + "/orvale.db-wal", unknown);
+        const uint64_t needed = (unknown ? 0 : (log / (4096 * 4096) + 1) * 32 * 1024) + (4 << 20);
+        throw std::runtime_error(std::string(refusal.what()) + ": the server cannot start in " + folder +
+                                 ", which has " + std::to_string(room / 1024) + " kB free, and needs " +
+                                 std::to_string((needed + 1023) / 1024) + " kB");
+    }
+}
+
 void Run(Options options) {
     backend::Config config = backend::Config::FromSettings();
     config.loseAcknowledged = options.loseAcknowledged;
@@ -95,7 +122,8 @@ void Run(Options options) {
     // behind one address is some dozens of players.
     config.addressCalls = {.burst = Settings::Get("backendAddressCallBurst").DoubleOr(200),
                            .perSecond = Settings::Get("backendAddressCallsPerSecond").DoubleOr(20)};
-    backend::Backend server(config);
+    const std::unique_ptr<backend::Backend> opened = Open(config);
+    backend::Backend& server = *opened;
     if (!options.mailFile.empty()) {
         const auto text = Files::Read(options.mailFile);
         if (!text) throw std::runtime_error("Cannot read " + options.mailFile);

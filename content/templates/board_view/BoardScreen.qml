@@ -44,14 +44,16 @@ Node {
                 width: parent.width + Math.max(0, (safe.width - parent.width) / 2)
                 height: 250
 
+                // The main board's customers keep clear of the rewards' place at the counter's left end whether or
+                // not one waits there: they stay where they stand as a reward comes or the last is taken.
+                BoardTaskPanel { rewardsRoom: 150 }
                 Node {
                     id: taskSlot
                     anchors.fill: parent
-                    anchors.leftMargin: stackButton.active ? 180 : 0
+                    anchors.leftMargin: stackButton.active ? 150 : 0
 
                     Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
-                    BoardTaskPanel {}
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
                     SeasonBoardBar {}
@@ -59,7 +61,7 @@ Node {
                     DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
                     DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }
                 }
-                StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
+                StackButton { id: stackButton; x: 10; width: 136; height: 136; anchors.bottom: parent.bottom; anchors.bottomMargin: 14 }
             }
 
             ItemPanel {

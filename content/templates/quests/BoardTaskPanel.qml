@@ -5,6 +5,9 @@ Node {
     id: panel
 
     property real spacing: 30
+    // At the counter's left end, where the board's next reward waits: the customers keep clear of it, but for a
+    // tutorial's hand that needs their room while no reward is there.
+    property real rewardsRoom: 0
     property var emptyCells: [empty0, empty1, empty2, empty3]
 
     name: "boardTasks"
@@ -26,7 +29,7 @@ Node {
             EmptyOrder { id: empty3 }
             Particles {
                 id: buttonGuide
-                x: panel.spacing + 115; y: 130; z: 1
+                y: 130; z: 1
                 burst: 0; rate: 5; loop: true
                 radius: [115, 80]; speed: [10, 50]; life: [0.6, 1]; size: [0.4, 0.8]
             }

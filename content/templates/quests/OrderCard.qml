@@ -81,7 +81,7 @@ Node {
             // The pay stands clear above the button, which keeps its full height over the tray's rim.
             Pill {
                 id: pay
-                x: parent.width - width; y: 48 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, 30 * order.figures * 1.3)
+                x: parent.width - width; y: 46 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, 30 * order.figures * 1.3)
                 color: "#cc4a2c1a"
 
                 Sprite { x: -6; anchors.verticalCenter: parent.verticalCenter; width: parent.height + 4; height: width; sprite: "icon_coin" }

@@ -38,8 +38,6 @@ Dialog {
         Component { id: lastCell; SeasonStepLastCell {} }
         Component { id: missionCell; SeasonStepMissionCell {} }
 
-        IconButton { id: buttonBottom; name: "toTopStep"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16; width: 96; height: 96; icon: "sign_down" }
-
         // Over the list's lower part while a guide is open.
         Node {
             id: tutorialAfterEvent
@@ -60,5 +58,7 @@ Dialog {
 
         IconButton { name: "seasonHelp"; script: "ShowViewButton"; property string opens: "TutorialSeasonPass"; width: 110; height: 110; icon: "sign_question" }
         SecondaryButton { id: closeSeason; name: "closeSeason"; width: 360; height: 110; term: "UISeasonStep_Close" }
+        // Beside the ladder rather than over it, where its rewards' counts pass under it.
+        IconButton { id: buttonBottom; name: "toTopStep"; width: 110; height: 110; icon: "sign_down" }
     }
 }

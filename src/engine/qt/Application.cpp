@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <future>
+#include <optional>
 
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
@@ -180,6 +182,19 @@ QSize Framed(QSize now, QSize opened, QSize asked, qreal devicePixelRatio, QSize
     return now.boundedTo(room);
 }
 
+/// A window opens where its frame was left while that corner and a grip of its title bar lie on a screen that shows
+/// now: a screen unplugged or made smaller since leaves the place to the window manager.
+bool PlaceAsLeft(QWindow& window, QPoint corner) {
+    constexpr int Grip = 48;
+    const QRect grip(corner, QSize(Grip, Grip / 2));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (!screen->availableGeometry().contains(grip)) continue;
+        window.setFramePosition(corner);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct Application::Host {
@@ -214,8 +229,8 @@ struct Application::Host {
 
     WindowShape Shape() const {
         const Qt::WindowStates states = window.windowStates();
-        return {ToVec2(QSizeF(normalSize)), states.testFlag(Qt::WindowMaximized),
-                states.testFlag(Qt::WindowFullScreen)};
+        return {ToVec2(QSizeF(normalSize)), states.testFlag(Qt::WindowMaximized), states.testFlag(Qt::WindowFullScreen),
+                placed, Vec2(normalPosition.x(), normalPosition.y())};
     }
 
     static bool IsNormal(Qt::WindowStates states) {
@@ -231,6 +246,8 @@ struct Application::Host {
         const auto resized = [this] { settling.start(); };
         QObject::connect(&window, &QWindow::widthChanged, &settling, resized);
         QObject::connect(&window, &QWindow::heightChanged, &settling, resized);
+        QObject::connect(&window, &QWindow::xChanged, &settling, resized);
+        QObject::connect(&window, &QWindow::yChanged, &settling, resized);
         QObject::connect(&settling, &QTimer::timeout, &window, [this] {
             if (IsNormal(window.windowStates())) normalSize = window.size();
             NoteShape();
@@ -275,6 +292,8 @@ struct Application::Host {
             NoteShape();
             return;
         }
+        // Once in place on the screen, where it is kept.
+        const auto kept = qScopeGuard([this] { NoteShape(); });
         if (const QSize framed = Whole(Framed(window.size(), opened, asked, ratio, room), ratio, window.minimumSize());
             framed != window.size()) {
             if (window.size() == opened) opened = framed;
@@ -282,6 +301,12 @@ struct Application::Host {
         }
         const QRect available = window.screen()->availableGeometry();
         QRect frame = window.frameGeometry();
+        // Asked before the frame was known, the place may have been given to the window inside its frame.
+        if (const std::optional<QPoint> left = std::exchange(placeAsLeft, std::nullopt);
+            left && frame.topLeft() != *left) {
+            frame.moveTopLeft(*left);
+            window.setFramePosition(*left);
+        }
         if (available.contains(frame)) return;
         frame.moveTop(std::clamp(frame.top(), available.top(),
                                  std::max(available.top(), available.bottom() - frame.height() + 1)));
@@ -290,7 +315,16 @@ struct Application::Host {
         window.setFramePosition(frame.topLeft());
     }
 
+    /// The frame's place of a plain window, once the window manager has framed it: before, the place is the one that
+    /// the window asked, which the window manager may not have given.
+    void NotePlace() {
+        if (window.frameMargins().isNull() || !IsNormal(window.windowStates()) || !window.isVisible()) return;
+        normalPosition = window.framePosition();
+        placed = true;
+    }
+
     void NoteShape() {
+        NotePlace();
         if (const WindowShape now = Shape(); std::exchange(keptShape, now) != now) shapeChanged.OnNext();
     }
 
@@ -300,6 +334,11 @@ struct Application::Host {
     Subject<> quit, shapeChanged;
     /// The window's size while it was last neither maximised, full screen nor minimised: the size it goes back to.
     QSize normalSize;
+    /// Its frame's place then, once it has been framed.
+    QPoint normalPosition;
+    bool placed = false;
+    /// Where the window was asked to open, which it takes again once its frame is known.
+    std::optional<QPoint> placeAsLeft;
     WindowShape keptShape;
     QTimer settling, framing;
     int framingTries = 0;
@@ -350,6 +389,8 @@ Application::Application(const ApplicationOptions& options) {
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
     if (!options.offscreen) {
+        if (options.placed && PlaceAsLeft(window, QPoint(options.x, options.y)))
+            _host->placeAsLeft = QPoint(options.x, options.y);
         _host->FollowShape();
         // At the normal size first, which the window goes back to when the player restores it.
         if (options.fullScreen) window.showFullScreen();
@@ -530,7 +571,10 @@ void Application::Resize(int width, int height) {
 
 Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }
 
-WindowShape Application::Shape() const { return _host->Shape(); }
+WindowShape Application::Shape() const {
+    _host->NoteShape();
+    return _host->Shape();
+}
 
 void Application::Draw() {
     Clock::NoteAskedDrawing();

@@ -17,6 +17,11 @@ struct ApplicationOptions {
     /// A real window opens maximised or full screen; width and height are then the size that it returns to.
     bool maximized = false;
     bool fullScreen = false;
+    /// Where a real window's frame was left, its top-left corner in the desktop's pixels, if it was: it opens there
+    /// again while that place is on a screen, and where the window manager puts it otherwise.
+    bool placed = false;
+    int x = 0;
+    int y = 0;
     /// The screen that the window must fit on, in window pixels, as a real window fits on the one it opens on.
     /// Offscreen there is none unless one is given, so that a test can look at the game on a short laptop's screen.
     int screenWidth = 0;
@@ -26,11 +31,15 @@ struct ApplicationOptions {
     std::string icon;
 };
 
-/// How the player has left the window: its size when it is neither maximised nor full screen, and whether it is.
+/// How the player has left the window: its size and its frame's place when it is neither maximised nor full screen,
+/// and whether it is.
 struct WindowShape {
     Vec2 normalSize;
     bool maximized = false;
     bool fullScreen = false;
+    /// Whether the window has been framed on a screen, and its frame's top-left corner there.
+    bool placed = false;
+    Vec2 framePosition;
     bool operator==(const WindowShape&) const = default;
 };
 

@@ -162,23 +162,40 @@ QHash<QString, QImage>& Lent() {
     return lent;
 }
 
+/// The scenes' ways in so far: see Anticipate. Under `shared`.
+int waysIn = 0;
+
+struct Held;
+/// What the cache holds, by key, to be looked through without making each the newest as the cache's own look-up does.
+/// Under `shared`.
+QHash<QString, Held*>& HeldByKey() {
+    static QHash<QString, Held*> held;
+    return held;
+}
+
 /// An image of the cache. One that is still shown when the cache lets it go moves to Lent.
 struct Held {
     QString key;
     QImage image;
+    /// The way in during which it was last asked for.
+    int asked = waysIn;
 
-    Held(QString key, QImage image) : key(std::move(key)), image(std::move(image)) {}
+    Held(QString key, QImage image) : key(std::move(key)), image(std::move(image)) { HeldByKey()[this->key] = this; }
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
     ~Held() {
+        // One that takes its place under the same key is made first.
+        if (const auto entry = HeldByKey().constFind(key); entry != HeldByKey().cend() && *entry == this)
+            HeldByKey().erase(entry);
         if (!image.isNull() && !image.isDetached()) Lent().insert(key, std::move(image));
     }
 };
 
 /// Under `shared`.
 QCache<QString, Held>& Cache() {
-    // Lent first, so that it outlives the cache, whose last images may move there.
+    // Lent and the index first, so that they outlive the cache, whose last images may move there.
     Lent();
+    HeldByKey();
     static QCache<QString, Held> cache(CacheBytes);
     return cache;
 }
@@ -196,7 +213,10 @@ void Keep(const QString& key, const QImage& image) {
 
 /// What the cache holds under `key`, or a null image. Under `shared`.
 QImage Holding(const QString& key) {
-    if (const Held* held = Cache().object(key)) return held->image;
+    if (Held* held = Cache().object(key)) {
+        held->asked = waysIn;
+        return held->image;
+    }
     const auto lent = Lent().constFind(key);
     if (lent == Lent().cend()) return {};
     // Shown again or still: back to the cache's newest.
@@ -431,6 +451,7 @@ void Anticipate(const std::string& scene) {
         const std::scoped_lock lock(shared);
         Noted() = {ToQt(scene), {}, {}};
         noting = true;
+        ++waysIn;
         // The scene left behind grew and shrank its own sprites; the next one's full images come as it decodes them.
         RecentFull().clear();
     }
@@ -464,6 +485,13 @@ void EndAnticipation(const std::string& scene) {
         if (Noted().scene != ToQt(scene)) return;
         asked = std::exchange(Noted(), {}).asked;
         noting = false;
+        // What the scenes left behind showed and this one has not asked for on its way in, nor shows: the title's
+        // pictures, some 8 MB, stayed through the town until the cache was full and the next images pushed them out,
+        // which came on top of whatever the town had made for that frame.
+        QStringList left;
+        for (const Held* held : std::as_const(HeldByKey()))
+            if (held->asked < waysIn && held->image.isDetached()) left.push_back(held->key);
+        for (const QString& key : left) Cache().remove(key);
     }
     WayIn::Write("sprites", ToQt(scene), asked);
 }

@@ -147,9 +147,13 @@ void Stage::DeleteItems(const std::vector<Node*>& dead) {
     for (Node* node : dead)
         if (!node->Parent() && !node->State().madeByQt) delete node->Item();
     _deletingItems = false;
+}
+
+void Stage::NodesFreed(size_t count) {
     // What a scene's nodes leave free goes back to the system before the next scene's are made, in the same frame: the
-    // pages would otherwise stay in the process, and the next scene's pictures come on top of them.
-    if (dead.size() >= SceneNodes) malloc_trim(0);
+    // pages would otherwise stay in the process, and the next scene's pictures come on top of them. Only once the
+    // nodes themselves are gone, after their items: a trim between the two handed back next to nothing.
+    if (count >= SceneNodes) malloc_trim(0);
 }
 
 void Stage::EndFrame() {

@@ -33,6 +33,8 @@ public:
     /// Gives nodes to the items that Repeaters and Loaders have made since the last call.
     void AdoptNewItems();
     void DeleteItems(const std::vector<Node*>& dead);
+    /// Once `count` nodes and their items have been deleted.
+    void NodesFreed(size_t count);
     /// Bindings to an item complain while it is being deleted, which is no fault of theirs.
     bool IsDeletingItems() const { return _deletingItems; }
 

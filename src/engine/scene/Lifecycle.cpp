@@ -245,6 +245,7 @@ void Lifecycle::FreeDestroyed() {
             }
         Stage::Current().DeleteItems(nodes);
         for (Node* node : nodes) delete node;
+        Stage::Current().NodesFreed(nodes.size());
     }
 }
 

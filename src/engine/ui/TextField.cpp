@@ -63,7 +63,10 @@ void TextField::OnTyped() {
 
 bool TextField::IsFull(const std::string& text) const {
     const int characters = CharacterLimit();
-    return characters > 0 && Strings::Utf16Length(text) >= characters;
+    const int bytes = GetNode()->Get("byteLimit").AsInt();
+    // A field held to bytes is full once not one more letter of any kind would fit.
+    return (characters > 0 && Strings::Utf16Length(text) >= characters) ||
+           (bytes > 0 && static_cast<int>(text.size()) >= bytes);
 }
 
 bool TextField::KeepWithinLimits(const std::string& text) {

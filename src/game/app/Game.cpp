@@ -45,21 +45,38 @@ Pixels Opening(const GameOptions& options) {
     const Json kept = Settings::Get(Setting);
     const int width = kept["width"].IntOr(), height = kept["height"].IntOr();
     if (width <= 0 || height <= 0) return asked;
-    return {width, height, kept["maximized"].BoolOr(), kept["fullScreen"].BoolOr()};
+    const bool placed = kept["x"].IsNumber() && kept["y"].IsNumber();
+    return {width,
+            height,
+            kept["maximized"].BoolOr(),
+            kept["fullScreen"].BoolOr(),
+            placed,
+            kept["x"].IntOr(),
+            kept["y"].IntOr()};
 }
 
 void Keep(const WindowShape& shape) {
     const int width = static_cast<int>(std::lround(shape.normalSize.x));
     const int height = static_cast<int>(std::lround(shape.normalSize.y));
     if (width <= 0 || height <= 0) return;
+    const int x = static_cast<int>(std::lround(shape.framePosition.x));
+    const int y = static_cast<int>(std::lround(shape.framePosition.y));
     const Json kept = Settings::Get(Setting);
     if (kept["width"].IntOr() == width && kept["height"].IntOr() == height &&
-        kept["maximized"].BoolOr() == shape.maximized && kept["fullScreen"].BoolOr() == shape.fullScreen)
+        kept["maximized"].BoolOr() == shape.maximized && kept["fullScreen"].BoolOr() == shape.fullScreen &&
+        (!shape.placed || (kept["x"].IsNumber() && kept["x"].IntOr() == x && kept["y"].IntOr() == y)))
         return;
-    Settings::Keep(
-        Setting,
-        Json::Object(
-            {{"width", width}, {"height", height}, {"maximized", shape.maximized}, {"fullScreen", shape.fullScreen}}));
+    Json keep = Json::Object(
+        {{"width", width}, {"height", height}, {"maximized", shape.maximized}, {"fullScreen", shape.fullScreen}});
+    // A window not yet framed keeps the place that it was left at before.
+    if (shape.placed) {
+        keep.Set("x", x);
+        keep.Set("y", y);
+    } else if (kept["x"].IsNumber() && kept["y"].IsNumber()) {
+        keep.Set("x", kept["x"]);
+        keep.Set("y", kept["y"]);
+    }
+    Settings::Keep(Setting, keep);
 }
 
 void KeepWhenLeft() {
@@ -83,6 +100,9 @@ ApplicationOptions WindowOf(const GameOptions& options) {
             .height = opening.height,
             .maximized = opening.maximized,
             .fullScreen = opening.fullScreen,
+            .placed = opening.placed,
+            .x = opening.x,
+            .y = opening.y,
             .screenWidth = options.screenWidth,
             .screenHeight = options.screenHeight,
             .title = "Orvale",

@@ -18,14 +18,18 @@ struct GameOptions {
 };
 
 /// The window opens as the player last left it, kept as the setting `windowSize` (`{"width": 700, "height": 900,
-/// "maximized": true}`, window pixels) in the data folder's settings.json: maximised or full screen if it was, and at
-/// the size it had before, which it goes back to when restored; the screen's room still bounds it.
+/// "maximized": true, "x": 120, "y": 40}`, window pixels) in the data folder's settings.json: maximised or full screen
+/// if it was, and at the size and the place it had before, which it goes back to when restored; the screen's room still
+/// bounds it.
 namespace WindowSize {
 inline constexpr const char* Setting = "windowSize";
 struct Pixels {
     int width, height;
     bool maximized = false;
     bool fullScreen = false;
+    /// Where its frame's top-left corner was left, if it was.
+    bool placed = false;
+    int x = 0, y = 0;
 };
 Pixels Opening(const GameOptions& options);
 /// Keeps the shape, unless it is kept already.

@@ -78,7 +78,7 @@ Task<> ItemStackController::SoltNoEnough() {
     }
     const std::string tab = isMain ? "LimitedTimeSpecial" : "EventSale_Lemon";
     const auto shop =
-        UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
+        UIViewController::ShowInAnswer(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
     co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
     // The shop came instead of an item: it says why, and leaves the offer to the player, with no hand on its price.
     if (shop) BubbleupNoticeView::Toast(AppUtils::LocFormat("SpaceNotEnough_Tips_Expand"));

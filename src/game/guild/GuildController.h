@@ -130,6 +130,9 @@ private:
     /// one known member, until its details are read back.
     void KeepJoinedAsNewcomer(const GuildData& guild);
     void ForgetJoinedGuild();
+    /// After a join that the server did not answer: reads the guild's pages again once it answers.
+    void FollowUnansweredJoin();
+    Task<bool> ReadTheUnansweredJoin();
 
 public:
 private:

@@ -12,6 +12,8 @@
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NetWorkController.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "platform/Network.h"
 
 #include <algorithm>
@@ -86,8 +88,9 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
         if (id == GuildIdController::Instance().Id) KeepJoinedGuild(*reply);
         co_return true;
     }
-    // A card that got no answer says so: the guild may well be there.
-    ToastTerm(NetWorkController::IsNetworkAvailable() ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
+    // A card that got no answer says so, however sure the game still is of the network: the guild may well be
+    // there. Only the server's own answer tells that it is gone.
+    ToastTerm(reply ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
     co_return false;
 }
 
@@ -113,6 +116,20 @@ Task<> GuildController::ReloadMembers() {
     } while (_reloadMembersAgain);
 }
 
+void GuildController::FollowUnansweredJoin() {
+    // The server may have got the join before it fell silent, and grants it once it wakes: as soon as it answers
+    // again, an open guild page reads what it made of it, the player in the guild or a request that waits.
+    NetWorkController::RetryAfterWaits(this, [this] { return ReadTheUnansweredJoin(); });
+}
+
+Task<bool> GuildController::ReadTheUnansweredJoin() {
+    const auto own = co_await Api().ListGuildAsync(ListLimit);
+    if (!own || !own->data) co_return false;
+    if (GuildIdController::Instance().Id.empty() && UIViewController::CheckView(ViewDB::Guild))
+        MessageBus::Publish(GuildViewRebuild{});
+    co_return true;
+}
+
 Task<> GuildController::GetGuildInfo(std::string guildID) { co_await ReqGuildInfo(std::move(guildID)); }
 
 Task<bool> GuildController::ReqCheckUserCanJoin(std::string uid) {
@@ -127,6 +144,7 @@ Task<> GuildController::ReqGuildJoin(std::string guildID) {
     if (code != GuildErrorCode::NONE) {
         // A join is the server's to grant, so it cannot wait: the player hears that it did not answer.
         ToastTerm(code == GuildErrorCode::UNKNOWN ? UnansweredTerm("error") : GetGuildToastMessageKey(code));
+        if (code == GuildErrorCode::UNKNOWN) FollowUnansweredJoin();
         co_return;
     }
     // An open guild takes the player in; a closed one only files the request. The server's own list says which.

@@ -224,7 +224,16 @@ Task<std::optional<GuildInfoResponse>> NakamaGuildApi::GuildInfoAsync(GuildInfoR
         }
         co_return response;
     } catch (const ApiResponseException& error) {
-        if (error.IsSessionLost()) Session().Reauthenticate();
+        if (error.IsSessionLost()) {
+            Session().Reauthenticate();
+        } else if (error.StatusCode >= 400 && error.StatusCode < 500 && !error.IsPaced()) {
+            // The server itself answered, and has no such guild to show; a proxy's or a busy server's fault says
+            // nothing of the guild.
+            Log::Warning(error.what());
+            GuildInfoResponse refused;
+            refused.error_code = GuildErrorCode::NOT_EXIST_GUILD;
+            co_return refused;
+        }
     } catch (const std::exception& error) {
         LogCallFailure("", error);
     }

@@ -10,6 +10,7 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
 #include "game/decorations/LobbyObjectController.h"
@@ -218,6 +219,11 @@ Task<bool> FirstViewController::IntroduceBoosterPack() {
     const auto* setting = Design::Find<Shop_BaseDesign>("BoosterPack_AppearQuest");
     if (!canBuy || !setting || !_quests.IsQuestClear(setting->Var_3)) co_return false;
     if (_userData.FirstViewTime.Contains(ViewDB::BoosterPack)) co_return false;
+    // Theo tells of the pack once, whether his lines are read or skipped: a start before its popup has been seen
+    // only offers the pack again.
+    DialogueDataLocal& played = *_userData.DialogueData;
+    if (played.IsCompletedOneTime(BoosterPackDialogue)) co_return true;
+    played.AddCompletedOneTime(BoosterPackDialogue);
     co_await DialogueController::Instance->StartDiaglogue(BoosterPackDialogue);
     co_return true;
 }

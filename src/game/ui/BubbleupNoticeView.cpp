@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
@@ -24,6 +25,7 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyUIController.h"
 #include "platform/Screen.h"
 
 #include <algorithm>
@@ -157,7 +159,24 @@ void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
 
 void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
     if (!tapped.Get()) return Toast(text);
-    ToastBeside(tapped.Get()->WorldRect(), text);
+    // A button of the town's HUD is answered off the HUD's other buttons as well: the toast, wider than a button,
+    // would lie over its neighbours in the bar, or over the board's button beside it, which the player taps next.
+    // Their pictures and dots stand out of them a little.
+    std::vector<Rect> hudParts;
+    if (const Ref<LobbyUIController> hud = tapped.Get()->GetComponentInParent<LobbyUIController>()) {
+        const Vec2 size = Canvas::Size();
+        const float most = 0.1f * size.x * size.y;
+        const auto keep = [&](const Node& node) {
+            const Rect rect = node.WorldRect();
+            if (node.ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) hudParts.push_back(rect);
+        };
+        for (const Ref<Button>& button : hud->GetNode()->GetComponentsInChildren<Button>(false)) {
+            keep(*button->GetNode());
+            for (const Ref<Node>& part : button->GetNode()->Children())
+                if (part->GetComponent<Sprite>()) keep(*part);
+        }
+    }
+    ToastBeside(tapped.Get()->WorldRect(), text, std::move(hudParts));
 }
 
 Vec2 BubbleupNoticeView::Under(const Rect& at, const Rect& home, float y) {
@@ -185,7 +204,9 @@ void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
     Toast(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center());
 }
 
-void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {
+void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) { ToastBeside(tapped, text, {}); }
+
+void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text, std::vector<Rect> alsoClearOf) {
     constexpr float Gap = 16;
     // A button of the bars along the top and the bottom is answered over the town, below or above the bar; one of
     // the side columns on its inner side, rather than over its neighbours in the column.
@@ -200,7 +221,7 @@ void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) 
     else if (centre.y < bounds.min.y + Band * size.y) wanted.y = above;
     else if (centre.x < bounds.min.x + SideColumn * size.x) wanted = {tapped.max.x + Gap + half.x, centre.y};
     else if (centre.x > bounds.max.x - SideColumn * size.x) wanted = {tapped.min.x - Gap - half.x, centre.y};
-    Toast(text, wanted - home.Center());
+    if (Instance) Instance->Inc(text, wanted - home.Center(), true, false, std::move(alsoClearOf));
 }
 
 float BubbleupNoticeView::ShowSeconds(std::string_view text) { return ToastUtils::ShowSeconds(text); }
@@ -280,7 +301,7 @@ bool BubbleupNoticeView::OverTheBoard() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return false;
     const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Top() : nullptr;
+    const Ref<UIView> top = views ? views->Foremost() : nullptr;
     return !top || !top->GetNode()->ActiveInHierarchy();
 }
 
@@ -360,7 +381,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     for (const Rect& rect : also) keep(rect);
     const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Top() : nullptr;
+    const Ref<UIView> top = views ? views->Foremost() : nullptr;
     // The popup's panel: a toast that would lie across its edge stands off it where there is room round it. Over the
     // edge, it lay on the panel's last line, as the purse under the task's diamond button.
     std::optional<Rect> panel;

@@ -47,6 +47,8 @@ public:
     static void ToastBeside(NodeArg tapped, std::string_view text);
     /// The same beside a place of the canvas, such as an object of the town as the camera shows it.
     static void ToastBeside(const Rect& tapped, std::string_view text);
+    /// The same, and off these as well.
+    static void ToastBeside(const Rect& tapped, std::string_view text, std::vector<Rect> alsoClearOf);
     /// Below what was tapped, as for a card of the orders over the board, whose answer would otherwise go up under the
     /// top bar and be pushed back onto the card.
     static void ToastBelow(NodeArg tapped, std::string_view text);

@@ -86,7 +86,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         BubbleupNoticeView::Toast(text);
     });
     // A field that is full says so as the player fills it, beside it, where the player looks.
-    TextField::OnAnyLimitReached().Subscribe(this, [](TextField* field) {
+    TextField::OnAnyLimitReached().Subscribe(this, [this](TextField* field) {
         // A field held to what a line may take when sent counts bytes, which a player cannot count: the number is
         // given in plain letters, with why fewer fit once accents or emoji are typed.
         const int characters = field->CharacterLimit();
@@ -99,6 +99,9 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
             if (std::ranges::find(live, text) != live.end()) return;
         }
         BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
+        // It speaks of the field, and goes with its popup: left standing, it lay over what was under the popup.
+        if (const Ref<UIView> popup = field->GetNode()->GetComponentInParent<UIView>())
+            popup->OnHideStarted().Take(1).Subscribe(this, [text] { BubbleupNoticeView::Withdraw(text); });
     });
     Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) {
         _pressedAt = Clock::RealTime();
@@ -136,6 +139,18 @@ bool UIViewController::CheckLastView(std::string_view viewName) {
 
 bool UIViewController::CheckCantHide(std::string_view viewName) {
     return std::ranges::count(CantHideNames, viewName) > 0 || viewName.find("EventPass_") != std::string_view::npos;
+}
+
+Ref<UIView> UIViewController::Foremost() const {
+    Ref<UIView> front = Top();
+    if (front && !front->GetNode()->ActiveInHierarchy()) front = nullptr;
+    const auto place = [](const Node& node) { return std::pair(node.Order(), node.SiblingIndex()); };
+    for (const Ref<Node>& child : _uiCanvas->Children()) {
+        const Ref<UIView> view = child->GetComponent<UIView>();
+        if (!view || Contains(view) || !child->ActiveInHierarchy() || view->IsHidden() || view->IsHiding()) continue;
+        if (!front || place(*child) > place(*front->GetNode())) front = view;
+    }
+    return front;
 }
 
 Ref<UIView> UIViewController::Find(std::string_view viewName) const {
@@ -308,6 +323,23 @@ Task<> UIViewController::ShowAtRest(Owner owner, std::string viewName, ViewArgs 
 bool UIViewController::InTown() {
     const auto& screens = ScreenController::Instance;
     return SceneGame::Instance && (!screens || screens->ScreenState().Value() == ScreenState::Lobby);
+}
+
+Ref<UIView> UIViewController::ShowInAnswer(std::string_view viewName, ViewArgs args) {
+    const Ref<UIView> view = ShowView(viewName, std::move(args));
+    if (!view || !Instance) return view;
+    Instance->HoldPressesOf(view);
+    HoldUntilWhole(Instance, view);
+    return view;
+}
+
+Task<> UIViewController::HoldUntilWhole(Owner, Ref<UIView> view) {
+    // Its moment runs again from when the player first sees it whole: the frame that draws it, or, for one that grows
+    // in, or is made first and shows itself in the next frame, the end of its growing.
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await WaitUntil([view] { return !view || !view->IsShowing(); });
+    if (view && view->IsVisible() && Instance) Instance->HoldPressesOf(view);
 }
 
 void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {

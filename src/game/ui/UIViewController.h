@@ -27,6 +27,10 @@ public:
     static Ref<T> ShowView(std::string_view viewName, ViewArgs args = {}) {
         return ComponentOf<T>(ShowView(viewName, std::move(args)));
     }
+    /// Shows a view that a tap on something else brings, as the shop that a full board's rewards open in place of an
+    /// item: until it has grown in and stood for `FreshSeconds`, its buttons take no press, since a tap that follows
+    /// at once was aimed at what lay there before.
+    static Ref<UIView> ShowInAnswer(std::string_view viewName, ViewArgs args = {});
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
     static constexpr double RestSeconds = 3;
@@ -108,6 +112,9 @@ public:
     bool IsEmpty() const { return _stack.empty(); }
     /// The popup on top, which the player looks at; null when none is open.
     Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
+    /// The popup that the player looks at: the one on top, or a view kept out of the stack that is drawn over it,
+    /// as the decorations' sheet that leaves the slot in view; null when none is on screen.
+    Ref<UIView> Foremost() const;
     int GetStackCount() const { return _stack.Count(); }
     /// Whether a view that closes now should skip its animation, so that the one beneath is not seen through it.
     bool HidesInstantly(const UIView& view) const { return GetStackCount() > 1 && !CheckCantInstant(view.ViewName()); }
@@ -152,6 +159,8 @@ private:
     /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
+    /// Holds the presses of a view shown in answer to a tap once more, from when it stands there whole.
+    static Task<> HoldUntilWhole(Owner owner, Ref<UIView> view);
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
     /// what lies under it, which has it, while the view goes.

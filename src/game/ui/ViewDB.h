@@ -7,6 +7,7 @@ inline constexpr char Inventory[] = "Inventory";
 inline constexpr char ItemInfo[] = "ItemInfo";
 inline constexpr char ChestInfo[] = "ChestInfo";
 inline constexpr char SellCheck[] = "SellCheck";
+inline constexpr char JewelCheck[] = "JewelCheck";
 inline constexpr char Quest[] = "Quest";
 inline constexpr char Update[] = "Update";
 inline constexpr char Dialog[] = "Dialog";

@@ -1,8 +1,10 @@
 #include <malloc.h>
 #include <unistd.h>
+#include <QFile>
 #include <QJSValue>
 #include <QPointer>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/qt/TemplateLibrary.h"
@@ -158,6 +160,40 @@ TEST_F(CollectingTest, ThePicturesOfLabelsGoneGoAtTheCollection) {
     EXPECT_GT(shown, 0);
     // Some of what the first drawing of those words made stays: their strings, and the like.
     EXPECT_LT(left, shown / 3) << "of " << shown << " bytes";
+}
+
+/// What the heap of the main thread holds in memory, of what it has taken from the system.
+double HeapMb() {
+    QFile maps("/proc/self/smaps");
+    if (!maps.open(QIODevice::ReadOnly)) return 0;
+    bool inHeap = false;
+    for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine()) {
+        if (line.endsWith("[heap]\n")) inHeap = true;
+        else if (inHeap && line.startsWith("Rss:")) return line.mid(4).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// A scene left behind hands what its nodes held back to the system before the next scene is made, in the same frame:
+// the pages would otherwise stay in the process, and the next scene's pictures come on top of them.
+TEST_F(CollectingTest, ASceneLeftBehindHandsItsPagesBack) {
+    if (UnderTheSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+    Memory::KeepLargeBlocksApart();
+    Define("Crowd", "Node { Repeater { model: 4000; Node { Node {} } } }");
+    Define("Empty", "Node {}");
+    Scenes::LoadNow("Empty");
+    app.Step();
+    const double empty = HeapMb();
+    Scenes::LoadNow("Crowd");
+    app.Step();
+    // Held past the scene, so that what the scene lets go lies under it and the heap's top cannot simply shrink.
+    const std::unique_ptr<char[]> above(new char[64]);
+    const double crowd = HeapMb();
+    Scenes::LoadNow("Empty");
+    const double left = HeapMb();
+    ASSERT_GT(crowd - empty, 4) << "the crowd's nodes held too little to tell";
+    // Until the scripts' next collection, what they kept of each node holds a few of the pages.
+    EXPECT_GT(crowd - left, (crowd - empty) / 8) << "of the " << crowd - empty << " MB that its nodes held";
 }
 
 // A frame's drawing takes a few hundred kilobytes and lets them go: the heap keeps them at its top for the next frame,

@@ -129,6 +129,30 @@ TEST_F(HeldSceneTest, TheSpritesOfASceneThatTakesAnothersPlaceAreDecodedAheadAft
     EXPECT_TRUE(kept("town_windmill", 4));
 }
 
+/// What the scene left behind showed goes once the next one's way in is over, unless that one asked for it on its way
+/// in or something shows it still: it would otherwise stay until the cache was full.
+TEST_F(HeldSceneTest, ThePicturesOfTheSceneLeftBehindGoOnceTheNextIsIn) {
+    const auto kept = [](const QString& name) {
+        const SpriteLibrary::KeptOnly only;
+        return !SpriteLibrary::Image(name, 1).isNull();
+    };
+    Define("Before", "Node {}");
+    Scenes::LoadNow("Before");
+    ASSERT_FALSE(SpriteLibrary::Image("town_bakery", 1).isNull());
+    ASSERT_FALSE(SpriteLibrary::Image("town_fountain", 1).isNull());
+    // Shown past the switch, as by a canvas that outlives its scene.
+    const QImage shown = SpriteLibrary::Image("town_clock_tower", 1);
+    app.Step();
+    Define("After", "Node {}");
+    Scenes::LoadNow("After");
+    app.Step();
+    EXPECT_FALSE(SpriteLibrary::Image("town_fountain", 1).isNull());
+    app.Advance(1, 0.02f);
+    EXPECT_FALSE(kept("town_bakery"));
+    EXPECT_TRUE(kept("town_fountain")) << "asked for on the way in";
+    EXPECT_TRUE(kept("town_clock_tower")) << "shown still";
+}
+
 TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
     Define("Title", "Node {}");
     Scenes::LoadNow("Title");

@@ -590,32 +590,39 @@ TEST_F(WidgetTest, ALabelPaintsEmojiInTheirColours) {
 }
 
 // A field with a limit of bytes stops taking characters where the text would pass it, whole characters at a time,
-// and takes no character that the labels cannot draw.
+// and takes no character that the labels cannot draw. It says that it is full as the last byte is filled, and for
+// each letter that it holds back; a text with room for one more small letter is not full.
 TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
     struct Case {
         const char* typed;
         const char* kept;
         bool refused;
+        int told;
     };
     const Case cases[] = {
-        {"abcdefgh", "abcdef", false},
-        {"\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", false},  // two bytes each
-        {"ab\u20ac\u20ac", "ab\u20ac", false},                            // a euro sign is three
-        {"a\ue000b", "ab", true},                                         // private use: nothing draws it
-        {"x\U000F0000y", "xy", true},                                     // private use beyond the basic plane
-        {"ab\U0001F44D\U0001F3FD", "ab", false},  // a thumb with its skin tone is one character: never half of it
+        {"abcde", "abcde", false, 0},
+        {"abcdef", "abcdef", false, 1},
+        {"abcdefgh", "abcdef", false, 3},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", false, 3},  // two bytes each
+        {"ab\u20ac\u20ac", "ab\u20ac", false, 1},                            // a euro sign is three
+        {"a\ue000b", "ab", true, 0},                                         // private use: nothing draws it
+        {"x\U000F0000y", "xy", true, 0},                                     // private use beyond the basic plane
+        // A thumb with its skin tone is one character: never half of it.
+        {"ab\U0001F44D\U0001F3FD", "ab", false, 2},
     };
     const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { byteLimit: 6 } })");
     const Ref<TextField> field = root->GetComponentInChildren<TextField>();
-    int refusals = 0;
+    int refusals = 0, told = 0;
     TextField::OnAnyRefused().Subscribe(root, [&] { ++refusals; });
+    TextField::OnAnyLimitReached().Subscribe(root, [&](TextField*) { ++told; });
     for (const Case& test : cases) {
         field->SetText("");
-        refusals = 0;
+        refusals = told = 0;
         Tap(field->GetNode()->Position());
         app.Type(test.typed);
         EXPECT_EQ(field->Text(), test.kept) << test.typed;
         EXPECT_EQ(refusals > 0, test.refused) << test.typed;
+        EXPECT_EQ(told, test.told) << test.typed;
     }
     EXPECT_TRUE(TextField::CanDraw(U'a'));
     EXPECT_TRUE(TextField::CanDraw(U'\U0001F338'));

@@ -49,8 +49,12 @@ TEST(WindowShapeTest, TheWindowKeepsItsNormalSizeWhileMaximisedAndTellsEachChang
     EXPECT_EQ(seen[4].normalSize, (Vec2{400, 520})) << "maximising leaves the size it goes back to";
     EXPECT_TRUE(seen[5].fullScreen);
     EXPECT_EQ(seen[5].normalSize, (Vec2{400, 520}));
-    // Restored, resized, maximised, full screen.
-    EXPECT_EQ(told, (std::vector<WindowShape>{{asked}, {{400, 520}}, {{400, 520}, true}, seen[5]}));
+    // Restored, resized, maximised, full screen, each where the window stands.
+    const auto sized = [](std::vector<WindowShape> shapes) {
+        for (WindowShape& shape : shapes) shape = {shape.normalSize, shape.maximized, shape.fullScreen};
+        return shapes;
+    };
+    EXPECT_EQ(sized(told), sized({{asked}, {{400, 520}}, {{400, 520}, true}, seen[5]}));
 }
 
 // A window that opens maximised or full screen has no plain frame yet, so the size that it goes back to is first

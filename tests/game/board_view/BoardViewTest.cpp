@@ -2,7 +2,9 @@
 #include "engine/base/Localization.h"
 #include "engine/scene/Canvas.h"
 #include "game/app/LanguageChoice.h"
+#include "game/board/BoardServices.h"
 #include "game/board/ItemSelectController.h"
+#include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -13,6 +15,7 @@
 #include "game/economy/LevelController.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
+#include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -127,8 +130,8 @@ TEST_F(BoardViewTest, PanelNamesTopAndLockedItemsAndLockedOnesStay) {
     game.Tap("0,0");
     EXPECT_TRUE(game.Text("itemDesc").starts_with("Lv. Max"));
     game.Tap("1,0");
-    // The mark and the name are joined as they stand, with nothing between them.
-    EXPECT_EQ(game.Text("itemName"), "[" + Localization::Get("ItemLocked") + "]" + DataItem::GetNameLoc(Tool));
+    // The mark and the name are two words.
+    EXPECT_EQ(game.Text("itemName"), "[" + Localization::Get("ItemLocked") + "] " + DataItem::GetNameLoc(Tool));
     EXPECT_FALSE(game.Shown("sellButton"));
     DragAndSettle("1,0", "4,4");
     EXPECT_EQ(At({1, 0}), Tool);
@@ -304,6 +307,42 @@ TEST_P(CellSize, TheBoardSlidesToItsLastRowWhereThePlayerSeesIt) {
     game.OpenBoard();
     game.Wait(1);
     EXPECT_LT(moved(after, cells()), 0.5f) << "at the next start";
+}
+
+/// A reward that comes to the board's stack, and the last one taken from it, leave the orders where they stand.
+TEST_P(CellSize, TheOrdersStayWhereTheyAreAsARewardComesAndGoes) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    const auto save = Saves::After(40);
+    for (int y = 0; y < Define::BoardRow; ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    const auto orders = [&] {
+        std::vector<Rect> rects;
+        for (const int order : game.Get<UserData>().QuestOrder->Opened.Items())
+            if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+                rects.push_back(Targets::ScreenRect(*card));
+        return rects;
+    };
+    const std::vector<Rect> before = orders();
+    ASSERT_FALSE(before.empty());
+    const auto stayed = [&](const char* when) {
+        const std::vector<Rect> now = orders();
+        ASSERT_EQ(now.size(), before.size()) << when;
+        for (size_t card = 0; card < now.size(); ++card)
+            EXPECT_LT(Distance(now[card].min, before[card].min) + Distance(now[card].Size(), before[card].Size()), 0.5f)
+                << "card " << card << " moved " << when;
+    };
+    MergeBoardController::Instance->Board()->Services().Stack->Push(MergeItemLocalFactory::CreateDefault(Tool));
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.Shown("stackButton"));
+    stayed("as a reward came");
+    game.Tap("stackButton");
+    game.Wait(1.5f);
+    ASSERT_FALSE(game.Shown("stackButton"));
+    stayed("as the last reward was taken");
 }
 
 ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},

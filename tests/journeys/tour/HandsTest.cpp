@@ -34,6 +34,7 @@
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "journeys/tour/DrawnGlove.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
@@ -79,6 +80,20 @@ struct Hands : testing::TestWithParam<Shape> {
         seen.insert(name);
     }
 
+    /// A hand points at its target from beside it: its fingertip reaches over the target's edge, the rest of the glove
+    /// as drawn lies off it, through the hand's whole press.
+    void ExpectBodyOff(const Node& glove, const Rect& target, const std::string& name) {
+        constexpr float Glance = 0.1f, Press = 1.25f;
+        float most = 0;
+        for (float waited = 0; waited < Press; waited += Glance) {
+            most = std::max(most, HintsInSight::BodyOn(HintsInSight::Drawn(glove), target));
+            game.Wait(Glance);
+            if (!Targets::IsShown(glove)) return;
+        }
+        EXPECT_LE(most, HintsInSight::MostBodyOn(target))
+            << "the hand's glove lies on " << name << ": " << most << " of its " << target.Size().x * target.Size().y;
+    }
+
     /// The game's pointing hand, and those that screens keep in their templates beside what they point at.
     void ExpectHandsClear() {
         for (const Ref<Node>& glove : Targets::FindAll("glove")) {
@@ -89,6 +104,7 @@ struct Hands : testing::TestWithParam<Shape> {
                 isGuide ? GuideHandClick::Instance->Target().Get() : HintsInSight::TargetOfTemplateHand(*glove);
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
+            ExpectBodyOff(*glove, area, target->Path());
             if (isGuide) ExpectInSight(*target, area);
             // A hand at the board's buttons, as the stack's under the level bar on a short screen, leaves the top bar
             // in sight too.
@@ -113,7 +129,7 @@ struct Hands : testing::TestWithParam<Shape> {
         if (!GuideHandMerge::IsShow()) return;
         const Ref<Node> glove = GuideHandMerge::Instance->GetNode()->FindDeep("glove");
         const Ref<Node> hand = GuideHandMerge::Instance->GetNode()->FindDeep("hand");
-        float most = 0;
+        float most = 0, bodyOnEnds = 0;
         // The glove where the fingertip stood farthest from what it drags onto: where the drag starts.
         std::vector<std::pair<float, Rect>> atStart;
         float farthest = 0;
@@ -121,6 +137,9 @@ struct Hands : testing::TestWithParam<Shape> {
             game.Wait(Glance);
             if (!Targets::IsShown(*glove) || hand->Alpha() < 0.5f) continue;
             const Rect end = GuideHandMerge::Instance->EndRect(), body = HintsInSight::BodyOf(*glove);
+            const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+            for (const Rect& item : {GuideHandMerge::Instance->StartRect(), end})
+                bodyOnEnds = std::max(bodyOnEnds, HintsInSight::BodyOn(drawn, item) / HintsInSight::MostBodyOn(item));
             most = std::max(most, Covered(end, body));
             EXPECT_FALSE(body.Contains(end.Center())) << "the drag's hand lies on the middle of what it drags onto";
             const float away = (hand->Position() - GuideHandMerge::Instance->To()).SqrMagnitude();
@@ -128,6 +147,8 @@ struct Hands : testing::TestWithParam<Shape> {
             atStart.emplace_back(away, body);
         }
         EXPECT_LT(most, MostOfTheTarget) << "the drag's hand lies on what it drags onto";
+        EXPECT_LE(bodyOnEnds, 1) << "the drag's glove lies on what it drags or onto where, by " << bodyOnEnds
+                                 << " times as much as it may";
         if (!GuideHandMerge::IsShow()) return;
         const Rect start = GuideHandMerge::Instance->StartRect();
         for (const auto& [away, body] : atStart) {
@@ -155,8 +176,10 @@ struct Hands : testing::TestWithParam<Shape> {
     void ExpectHobsBoxReadableAndClearOfTheDrag() {
         if (!game.Shown("ViewGuideDialog/contentBG")) return;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        // Not those that a popup over the board hides, as the shop's, whose lesson stands in it.
+        const bool overAPopup = game.Shown("ViewShop");
         for (const char* button : {"boardQuestButton", "exitButton"}) {
-            if (game.Shown(button))
+            if (game.Shown(button) && !overAPopup)
                 EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find(button)), box), 0)
                     << "Hob's box lies on " << button;
         }
@@ -260,6 +283,12 @@ TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
 }
 
+/// How the second order's toolbox lesson begins, in the window's language: "A new order."
+std::string ToolboxLessonsFirstWords() {
+    const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
+    return line.substr(0, line.find('.') + 1);
+}
+
 /// A player who fills the second order before the toolbox has made all that its lesson expects, as with a secateurs
 /// merged from what the board held, is not sent back to the toolbox: not on this visit to the board, nor the next.
 TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
@@ -270,7 +299,7 @@ TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
     };
     const auto toolboxLesson = [&] {
         const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
-        return message && message->GetComponent<Label>()->Text().starts_with("A new order.");
+        return message && message->GetComponent<Label>()->Text().starts_with(ToolboxLessonsFirstWords());
     };
     const auto atTheToolbox = [] {
         return GuideHandClick::IsShow() &&
@@ -304,7 +333,7 @@ TEST_P(Hands, LeaveNoToolboxLineUpOnceItsOrderIsReady) {
     const auto toolboxLesson = [] {
         const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
         return message && Targets::IsShown(*Targets::Find("ViewGuideDialog/contentBG")) &&
-               message->GetComponent<Label>()->Text().starts_with("A new order.");
+               message->GetComponent<Label>()->Text().starts_with(ToolboxLessonsFirstWords());
     };
     game.Start();
     for (int action = 0; action < 200 && !(toolboxLesson() && !Finished(ProductItem2)); ++action) Obey();
@@ -592,8 +621,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                                          Shape{768, 1024, "English"}, Shape{1024, 768, "English"},
                                          Shape{529, 942, "English"}, Shape{600, 800, "English"},
                                          Shape{720, 1280, "English"}, Shape{1280, 720, "English"},
-                                         Shape{360, 740, "English"}, Shape{397, 707, "English"}),
-                         [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
+                                         Shape{360, 740, "English"}, Shape{397, 707, "English"},
+                                         Shape{1366, 768, "Spanish", true}, Shape{1024, 600, "Spanish"},
+                                         Shape{2560, 1440, "English", true}),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -394,6 +394,25 @@ inline std::vector<std::string> DragRingsOnTexts() {
     return faults;
 }
 
+/// A hint's hand comes to rest with its fingertip on what it points at, and not beside it on what lies next to it, as
+/// the field under a tab: its guide stands where the fingertip rests.
+inline std::vector<std::string> HandsBesideTheirTargets() {
+    constexpr float Slack = 2;
+    std::vector<std::string> faults;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        const Ref<GuideUI> guide = glove->GetComponentInParent<GuideUI>();
+        if (!guide || !Targets::IsShown(*glove) || !guide->GetNode()->Parent()) continue;
+        const Node& target = *guide->GetNode()->Parent();
+        if (target.InWorld() || target.Width() < 1 || target.Height() < 1) continue;
+        const Vec2 rest = Targets::ScreenRect(*guide->GetNode()).Center();
+        const Rect at = InSight(target, Targets::ScreenRect(target));
+        if (rest.x < at.min.x - Slack || rest.x > at.max.x + Slack || rest.y < at.min.y - Slack ||
+            rest.y > at.max.y + Slack)
+            faults.push_back("the hand at " + target.Path() + " comes to rest off it");
+    }
+    return faults;
+}
+
 /// All of the above.
 inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
@@ -401,6 +420,7 @@ inline std::vector<std::string> Faults() {
     for (std::string& fault : HintsBehind()) faults.push_back(std::move(fault));
     for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
     for (std::string& fault : HandsOnOtherButtons()) faults.push_back(std::move(fault));
+    for (std::string& fault : HandsBesideTheirTargets()) faults.push_back(std::move(fault));
     return faults;
 }
 

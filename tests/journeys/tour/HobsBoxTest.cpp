@@ -8,6 +8,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
@@ -50,6 +51,24 @@ struct HobsBox : testing::TestWithParam<Window> {
         save->Settings->SelectedLanguage = GetParam().language;
         game.StartOn(*save);
         game.OpenBoard();
+    }
+
+    /// Nor does its frame touch what the item panel's buttons show, such as the "i" on the panel's top edge: it keeps a
+    /// finger's width off. Each fault once for each line.
+    static void ExpectOffTheItemPanelsButtons(const Rect& box, const std::string& line, std::set<std::string>& seen) {
+        constexpr float Room = 12;
+        const Ref<Node> panel = Targets::Find("itemPanel");
+        if (!panel || !Targets::IsShown(*panel)) return;
+        for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false)) {
+            const Node& node = *button->GetNode();
+            if (!Targets::IsShown(node)) continue;
+            for (const Rect& picture : HintPlacement::Pictures(node))
+                if (HintPlacement::OverlapArea({picture.min - Vec2{Room, Room}, picture.max + Vec2{Room, Room}}, box) >
+                        0 &&
+                    seen.insert(line + node.Name()).second)
+                    ADD_FAILURE() << "Hob's box touches the item panel's " << node.Name() << " at \""
+                                  << line.substr(0, 40) << '"';
+        }
     }
 
     /// The rows of the board's cells on the screen, by their number.
@@ -616,14 +635,14 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
 
 /// A short canvas draws the board small, with grass at its sides: there Hob's box stands off the board altogether,
 /// narrow and tall, as every line of the first sitting comes and stays, so that it lies on none of the board's rows,
-/// not only on those of what the lesson teaches; its words stay large enough to read and the box stays whole on the
-/// screen.
+/// not only on those of what the lesson teaches, nor on the item panel's buttons; its words stay large enough to read
+/// and the box stays whole on the screen.
 struct HobsBoxBesideAShortBoard : HobsBox {};
 
 TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     LanguageChoice::Apply(GetParam().language);
     game.Start();
-    std::set<std::string> lines, over;
+    std::set<std::string> lines, over, onThePanel;
     ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
         if (!game.Shown("ViewGuideDialog/contentBG") || !MergeBoardController::Instance ||
             !MergeBoardController::Instance->Board() || !game.Shown("frame"))
@@ -639,6 +658,7 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
             message->DrawnSize() * std::abs(message->GetNode()->WorldScale().y) * Canvas::DevicePixelsPerUnit();
         EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
             << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
+        ExpectOffTheItemPanelsButtons(box, line, onThePanel);
         for (const auto& [y, cells] : Rows())
             if (std::ranges::any_of(cells,
                                     [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
@@ -651,6 +671,33 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     });
     EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
     if (!over.empty()) ADD_FAILURE() << over.size() << " of " << lines.size() << " lines lie on the board";
+}
+
+/// A restart while the hand points at the board's Tasks, at the right, brings the box back on the left, where it keeps
+/// to for the lines after: there, slid down level with the toolbox that the next line speaks of, its frame touched
+/// the item panel's "i", which comes as the toolbox is chosen.
+TEST_P(HobsBoxBesideAShortBoard, KeepsOffTheItemPanelsButtonsAfterARestart) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    bool restarted = false;
+    std::set<std::string> lines, onThePanel;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!restarted && GuideHandClick::IsShow() &&
+            GuideHandClick::Instance->Target()->Path().ends_with("/boardQuestButton")) {
+            restarted = true;
+            game.Restart();
+            game.OpenBoard();
+            game.Until([] { return GuideHandClick::IsShow() || GuideHandMerge::IsShow(); }, "the hand", 15);
+            game.Wait(1);
+        }
+        if (!game.Shown("ViewGuideDialog/contentBG") || !game.Shown("frame")) return;
+        const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        lines.insert(line);
+        ExpectOffTheItemPanelsButtons(Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG")), line,
+                                      onThePanel);
+    });
+    EXPECT_TRUE(restarted) << "the hand never pointed at the board's Tasks";
+    EXPECT_GE(lines.size(), 4u) << "Hob's lines on the board";
 }
 
 /// A tall window's board keeps whole rows of crates, whose hidden items the player cannot touch yet, above and below

@@ -12,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
@@ -143,6 +144,24 @@ TEST(ToastsOnTheWay, ATownToastGoesWithTheTownAndTheBoardsOwnStays) {
     BubbleupNoticeView::Toast(townText);
     game.Wait(0.3f);
     EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText}) << "the board's own toast went";
+}
+
+/// A popup that the stack leaves out, as the decorations' sheet that leaves its slot in view, is still the one that
+/// the player looks at: on a netbook's short window the toast of a locked tile lay on the sheet's title.
+TEST(ToastsOnTheWay, KeepOffAPopupThatTheStackLeavesOut) {
+    Driver game{WindowOf(1024, 600)};
+    game.StartPastTutorial();
+    game.Wait(1);
+    DefineTemplate("ViewToastOffTheStackFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Label { name: "title"; anchors.centerIn: parent; width: 900; height: 240; size: 60; text: "Decorate" } })");
+    const Ref<Node> fixture = Instantiate("ViewToastOffTheStackFixture", Targets::Find("popupLayer"));
+    game.Wait(0.5f);
+    ASSERT_FALSE(UIViewController::Instance->Contains(fixture->GetComponent<UIView>()));
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("UIChangeObject_NeedUnlockFlower"));
+    game.Wait(0.8f);
+    ExpectClearOf(game, "ViewToastOffTheStackFixture", "off-the-stack");
+    fixture->Destroy();
 }
 
 /// With the server asleep, the guild's chat told three times in three ways that it does not answer, and the column of

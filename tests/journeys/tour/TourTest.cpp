@@ -127,6 +127,14 @@ void Holding(UserData& save) {
     BoardJourney::CellOf(save, {3, 3}) = MergeItemLocalFactory::CreateDefault(Type);
 }
 
+/// In a bubble that it takes diamonds to burst.
+template <ItemType Type>
+void HoldingInBubble(UserData& save) {
+    auto item = MergeItemLocalFactory::CreateDefault(Type);
+    item->InsideBubble = true;
+    BoardJourney::CellOf(save, {3, 3}) = item;
+}
+
 void WithStorage(UserData& save) {
     for (const ItemType type : {ItemType::huayuan_gongju_04, ItemType::Brick_03, ItemType::Paint_04}) {
         save.Inventory.Add(MergeItemLocalFactory::CreateDefault(type));
@@ -498,6 +506,7 @@ const Stop Stops[] = {
     {"ViewGuideDialogInventoryEmpty", "board; tap inventoryButton"},
     {"ViewInventory", "board; tap inventoryButton", WithStorage},
     {"ViewSellCheck", "board; tap 3,3; tap sellButton", Holding<Chest>},
+    {"ViewJewelCheck", "board; tap 3,3; tap bubbleButton", HoldingInBubble<ItemType::huayuan_gongju_05>},
     {"ViewRecycle", "board; tap 3,3; tap sellButton; tap recycleButton", Holding<ItemType::huayuan_gongju_01>},
     {"ViewBook", "tap bookButton", KnowingToolboxes},
     {"ViewFriends", "tap friendsButton", FriendsBegun},
@@ -878,6 +887,16 @@ bool Within(const Node& node, const Node& ancestor) {
     return false;
 }
 
+/// Whether a picture is of a button of a popup laid over the popup's list where the text stands in a row, as an arrow
+/// that jumps to the list's end: the rows' texts pass under it as the list scrolls. The list's frame and fades, which
+/// are no buttons, lie over its edges on purpose.
+bool OverTheRows(const Node& picture, const Node& text) {
+    const Node* list = ListOf(text);
+    if (!list || Within(picture, *list) || !picture.GetComponentInParent<Button>()) return false;
+    const Ref<UIView> view = picture.GetComponentInParent<UIView>();
+    return view && view == text.GetComponentInParent<UIView>();
+}
+
 /// Whether `over` is drawn after `under`, so on top of it where they meet. What holds a node is drawn before it.
 bool DrawnOver(const Node& over, const Node& under) {
     if (Within(under, over)) return false;
@@ -915,7 +934,10 @@ Rect LettersOf(const Label& label) {
 /// button's over a count: no sprite of a text's popup, layer or list is drawn over more than a sliver of it, nor
 /// another text over more than a sliver of its letters (`LettersOf`). A row of a list that reaches into the next one
 /// is held to this too. The tutorial's hands and hints are held to their own rules.
-void CheckTextsUncovered(std::set<std::string>& faults) {
+/// With `atRest`, the lists stand where the screen opened them, and a button of the popup laid over a list's rows is
+/// held to this as well: there it lies on the row that the list shows at its end, as an arrow in its corner on the last
+/// reward's count. Scrolled, the rows pass under such a button, as under a close button at the top, and come out again.
+void CheckTextsUncovered(std::set<std::string>& faults, bool atRest) {
     constexpr float Sliver = 0.04f;
     const Node* root = Canvas::Root();
     if (!root) return;
@@ -944,9 +966,12 @@ void CheckTextsUncovered(std::set<std::string>& faults) {
         const float area = text.box.Size().x * text.box.Size().y;
         std::vector<const Node*> over;
         for (const Node* picture : pictures)
-            if (DrawnTogether(*picture, node) && DrawnOver(*picture, node)) over.push_back(picture);
-        // A panel or a veil laid over all of it hides the text on purpose, as the next panel of a bar does the last.
+            if ((DrawnTogether(*picture, node) || (atRest && OverTheRows(*picture, node))) && DrawnOver(*picture, node))
+                over.push_back(picture);
+        // A panel or a veil laid over all of it hides the text on purpose, as the next panel of a bar does the last; a
+        // button over a list's rows hides a count as wholly by mistake.
         const auto whole = [&](const Node* picture) {
+            if (OverTheRows(*picture, node)) return false;
             const Rect seen = SeenPart(*picture, Targets::ScreenRect(*picture));
             return seen.Contains(text.box.min) && seen.Contains(text.box.max);
         };
@@ -1262,11 +1287,117 @@ void CheckBadgesApart(std::set<std::string>& faults) {
     }
 }
 
+/// The popup that the player looks at: the view on screen that is drawn over every other, whether the popups' stack
+/// holds it or not.
+const Node* ForemostView() {
+    const Node* root = Canvas::Root();
+    if (!root) return nullptr;
+    const Node* front = nullptr;
+    for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
+        if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
+            front = view->GetNode();
+    return front;
+}
+
+/// A toast lies on no text of the popup that the player looks at, nor on its buttons, its backdrop aside: it would
+/// hide what it answers, as the popup's title or the button just pressed.
+void CheckToastsOffThePopup(std::set<std::string>& faults) {
+    constexpr float Sliver = 0.04f;
+    const Node* front = ForemostView();
+    if (!front) return;
+    const float most = 0.5f * Canvas::Size().x * Canvas::Size().y;
+    for (const Ref<Node>& toast : Targets::FindAll("toast")) {
+        float alpha = 1;
+        for (const Node* above = toast.Get(); above; above = above->Parent()) alpha *= above->Alpha();
+        if (!Targets::IsShown(*toast) || alpha < 0.5f) continue;
+        const Rect plate = Targets::ScreenRect(*toast);
+        std::string says;
+        for (const Ref<Label>& message : toast->GetComponentsInChildren<Label>(false)) says += message->Text();
+        for (const Ref<Label>& label : front->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !ShownToThePlayer(node) || IsGuide(node)) continue;
+            const Rect text = SeenPart(node, HintsInSight::TextOf(*label));
+            const float area = text.Size().x * text.Size().y;
+            if (text.min.x < text.max.x && text.min.y < text.max.y &&
+                HintPlacement::OverlapArea(text, plate) / area > Sliver)
+                faults.insert(Format("the toast \"{0}\" lies on \"{1}\" at {2}", says, label->Text(), node.Path()));
+        }
+        for (const Ref<Button>& button : front->GetComponentsInChildren<Button>(false)) {
+            const Node& node = *button->GetNode();
+            const Rect rect = SeenPart(node, Targets::ScreenRect(node));
+            const float area = rect.Size().x * rect.Size().y;
+            if (!ShownToThePlayer(node) || IsGuide(node) || area <= 0 || area > most) continue;
+            if (HintPlacement::OverlapArea(rect, plate) / area > Sliver)
+                faults.insert(Format("the toast \"{0}\" lies on {1}", says, node.Path()));
+        }
+    }
+}
+
+/// The rows of a list that are on show, along the list: from its start to its end in the list's own direction, the top
+/// of a column or the left of a strip first.
+std::vector<std::pair<float, float>> RowsAlong(const ScrollView& list) {
+    std::vector<std::pair<float, float>> rows;
+    for (const Ref<Node>& row : list.Content()->Children()) {
+        if (!Targets::IsShown(*row) || row->Width() < 1 || row->Height() < 1) continue;
+        const Rect rect = Targets::ScreenRect(*row);
+        rows.push_back(list.Horizontal() ? std::pair(rect.min.x, rect.max.x) : std::pair(-rect.max.y, -rect.min.y));
+    }
+    std::ranges::sort(rows);
+    return rows;
+}
+
+/// Whether a list is the ladder of a pass's steps, each row a step with its rewards.
+bool IsAPassesLadder(const Node& list) {
+    const Ref<UIView> view = list.GetComponentInParent<UIView>();
+    const std::string& name = view ? view->GetNode()->Name() : std::string();
+    return name.starts_with("ViewEventPass_") || name == "ViewSeasonStep";
+}
+
+/// A pass's ladder of rewards shows two of its steps at least, so that the player sees how one follows another; and
+/// where it runs sideways, whose next column is no row that a player expects below, it shows enough of the column cut
+/// at its end, a third of it or more, to tell that more follow, unless a button at its end says so. Looked at as the
+/// screen opens, where it stands at rest.
+void CheckListsShowTheirRows(std::set<std::string>& faults) {
+    constexpr float LeastRows = 2, LeastOfTheNext = 1.f / 3, Slack = 2;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false)) {
+        const Node& node = *list->GetNode();
+        if (!list->Content() || !ShownToThePlayer(node) || !IsAPassesLadder(node) || list->ScrollSize() <= Slack)
+            continue;
+        const std::vector<std::pair<float, float>> rows = RowsAlong(*list);
+        if (rows.size() < 2) continue;
+        std::vector<float> lengths;
+        for (const auto& [start, end] : rows) lengths.push_back(end - start);
+        std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
+        const float row = lengths[lengths.size() / 2];
+        const Rect view = Targets::ScreenRect(node);
+        const float from = list->Horizontal() ? view.min.x : -view.max.y,
+                    to = list->Horizontal() ? view.max.x : -view.min.y;
+        if (to - from < LeastRows * row - Slack)
+            faults.insert(Format("the list at {0} shows {1:0.0} of its rows", node.Path(), (to - from) / row));
+        if (!list->Horizontal() || list->ScrollPosition() >= list->ScrollSize() - Slack) continue;
+        // A button laid at the strip's end, as an arrow to its last step, says that it goes on.
+        bool pointed = false;
+        for (const Ref<Button>& button : node.Parent()->GetComponentsInChildren<Button>(false))
+            if (!Within(*button->GetNode(), node) && ShownToThePlayer(*button->GetNode()) &&
+                HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), view) > 0)
+                pointed = true;
+        if (pointed) continue;
+        float cut = 0;
+        for (const auto& [start, end] : rows)
+            if (start < to - Slack && end > to + Slack) cut = (to - start) / (end - start);
+        if (cut < LeastOfTheNext)
+            faults.insert(Format("the list at {0} ends on {1}% of a column, no sign that more follow", node.Path(),
+                                 static_cast<int>(cut * 100)));
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
-void CheckTexts(std::set<std::string>& faults) {
+void CheckTexts(std::set<std::string>& faults, bool atRest = true) {
     CheckTextsReadable(faults);
     CheckTextsWhole(faults);
-    CheckTextsUncovered(faults);
+    CheckTextsUncovered(faults, atRest);
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
     CheckClearOfTheTopBar(faults);
@@ -1274,6 +1405,7 @@ void CheckTexts(std::set<std::string>& faults) {
     CheckTitlesOnTheirBands(faults);
     CheckBandsInsideTheWindow(faults);
     CheckBadgesApart(faults);
+    CheckToastsOffThePopup(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
@@ -1348,6 +1480,7 @@ struct Tour : testing::TestWithParam<Stop> {
         std::set<std::string> faults;
         CheckTexts(faults);
         CheckTextsContrast(game, faults);
+        CheckListsShowTheirRows(faults);
         std::vector<Ref<ScrollView>> lists;
         if (const Node* root = Canvas::Root())
             for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false))
@@ -1360,7 +1493,7 @@ struct Tour : testing::TestWithParam<Stop> {
             for (float position = step; list && position < list->ScrollSize() + step; position += step) {
                 list->SetScrollPosition(std::min(position, list->ScrollSize()));
                 game.Wait(ScrollSettling);
-                CheckTexts(faults);
+                CheckTexts(faults, false);
                 CheckTextsContrast(game, faults);
             }
             if (list) list->SetScrollPosition(start);
@@ -1440,8 +1573,11 @@ INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSe
                          [](const auto& stop) { return stop.param.screen; });
 
 /// The screens whose texts once had no room to lift on a netbook's short screen, where a 20-unit text would draw at 8.3
-/// pixels, each in the language whose words ran too long there: a tab row, a card's or a tile's text, a count.
+/// pixels, each in the language whose words ran too long there: a tab row, a card's or a tile's text, a count; and the
+/// Easter pass, whose ladder had room for one step there, and the decorations' sheet, whose title a toast lay on.
 const std::map<std::string, std::string> LiftedOnANetbook = {{"ViewEventPass_Botanical_0", "Spanish"},
+                                                             {"ViewEventPass_Easter_0", "English"},
+                                                             {"ViewChangeObject", "English"},
                                                              {"ViewPlantBook", "Spanish"},
                                                              {"ViewSubscribe", "Spanish"},
                                                              {"passTab", "Spanish"},
@@ -1468,6 +1604,25 @@ struct TourOnANetbook : Tour {
 TEST_P(TourOnANetbook, GivesItsTextsRoomToLift) { Visit(LiftedOnANetbook.at(GetParam().screen)); }
 
 INSTANTIATE_TEST_SUITE_P(Netbook, TourOnANetbook, testing::ValuesIn(StopsLiftedOnANetbook()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+/// The season pass on a laptop's 1366 x 768 screen, in Spanish, where its arrow to the top step lay on the last
+/// reward's count in sight.
+std::vector<Stop> SeasonStops() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewSeasonStep") stops.push_back(stop);
+    return stops;
+}
+
+struct TourOnALaptop : Tour {
+    TourOnALaptop()
+        : Tour(ResizedByThePlayer({.width = 1366, .height = 768, .screenWidth = 1366, .screenHeight = 768})) {}
+};
+
+TEST_P(TourOnALaptop, KeepsItsCountsInSight) { Visit("Spanish"); }
+
+INSTANTIATE_TEST_SUITE_P(Laptop, TourOnALaptop, testing::ValuesIn(SeasonStops()),
                          [](const auto& stop) { return stop.param.screen; });
 
 /// The guild's bingo in the windows that a player with a 1400x1050 screen left it in, in Spanish, whose hint runs
@@ -1547,7 +1702,7 @@ TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
         std::set<std::string> faults;
         int fading = 0;
         for (float waited = 0; waited < FadeIn; waited += Frame) {
-            CheckTextsUncovered(faults);
+            CheckTextsUncovered(faults, true);
             CheckBadgesApart(faults);
             if (const Ref<Node> guild = Targets::Find("guildButton"); guild && Targets::IsShown(*guild))
                 fading += guild->Alpha() < 1;
@@ -1678,7 +1833,8 @@ TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
                         Label { name: "count"; x: 150; y: 20; width: 90; height: 40; size: 30; align: "left"; wrap: false; text: "0/1" } }
                     Node { name: "third"; width: 250; height: 200
                         Sprite { name: "customer"; x: 0; y: 0; width: 100; height: 120; sprite: "ui_disc" } } } } })");
-    const auto [fixture, faults] = CheckFixture(game, "ViewTourOverlapFixture", CheckTextsUncovered);
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourOverlapFixture",
+                                                [](std::set<std::string>& found) { CheckTextsUncovered(found, true); });
     ASSERT_EQ(faults.size(), 2) << testing::PrintToString(faults);
     EXPECT_TRUE(
         faults.contains(Format("\"Tienda\" at {0}/shop lies under the text \"Gremio\" at {0}/guild", fixture->Path())))
@@ -1710,7 +1866,7 @@ TEST(TourChecks, AShopCardsVipPointsLieOverNoneOfItsTexts) {
         for (const Ref<VipEventView>& view : points) view->OnSetVipPoints(50);
         game.Wait(0.1f);
         std::set<std::string> faults;
-        CheckTextsUncovered(faults);
+        CheckTextsUncovered(faults, true);
         std::erase_if(faults, [&](const std::string& fault) { return fault.find(name) == std::string::npos; });
         EXPECT_TRUE(faults.empty()) << card << ": " << testing::PrintToString(faults);
         fixture->Destroy();

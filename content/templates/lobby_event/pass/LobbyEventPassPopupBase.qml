@@ -12,6 +12,11 @@ Dialog {
     property color tint: Theme.teal
     property color rail: "#c89a62"
     property var buttonHides: [closePass]
+    // The ladder shows two steps at least, so that the player sees one follow another: a short screen takes the room
+    // from the banner first, and where too little is left for its picture, the time left stands alone.
+    readonly property real ladderLeast: 2 * 208 + 12 + 8
+    readonly property real bannerHeight: Math.max(80, Math.min(230, popup.maxContentHeight - 410 - ladderLeast))
+    readonly property bool bannerShown: bannerHeight >= 160
 
     script: "LobbyEventPassPopup"
     titleTerm: "LobbyEventPass_Title_" + eventKey
@@ -21,7 +26,7 @@ Dialog {
 
     Node {
         width: popup.contentWidth
-        height: 230
+        height: popup.bannerHeight
 
         // The banner keeps its shape, so the time left sits on the picture, not past its edge.
         Sprite {
@@ -29,9 +34,12 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, parent.height * 840 / 240); height: parent.height
             sprite: "lobby_event_banner_" + popup.eventKey; borderScale: 0.5
+            active: popup.bannerShown
         }
         Pill {
-            x: banner.x + banner.width - width - 18; y: 18; width: 280; height: 60
+            x: popup.bannerShown ? banner.x + banner.width - width - 18 : parent.width - width
+            y: popup.bannerShown ? 18 : (parent.height - height) / 2
+            width: 280; height: 60
             HBox {
                 anchors.centerIn: parent; spacing: 8
                 Sprite { width: 40; height: 40; sprite: "ui_clock" }
@@ -65,7 +73,7 @@ Dialog {
     LobbyEventMultiple { lobbyEvent: popup.eventKey; buttonTone: popup.passTone; width: popup.contentWidth }
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(900, popup.maxContentHeight - 640)
+        height: Math.min(900, Math.max(popup.ladderLeast, popup.maxContentHeight - 410 - popup.bannerHeight))
 
         RecycleList {
             id: lobbyEventPassScroller
@@ -81,8 +89,6 @@ Dialog {
         Component { id: templateStep; LobbyEventPassRow { eventKey: popup.eventKey; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
         Component { id: templateFinal; LobbyEventPassRow { grand: true; eventKey: popup.eventKey; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
 
-        IconButton { id: buttonBottom; name: "toLastStep"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16; width: 96; height: 96; icon: "sign_down" }
-
         LobbyEventPassGuide {
             id: lobbyEventPassTutorial
             icon: popup.pointIcon
@@ -93,9 +99,9 @@ Dialog {
         }
     }
     HBox {
-        spacing: 24; align: "center"
+        spacing: 16; align: "center"
 
-        IconButton { name: "passHelp"; script: "ShowViewButton"; property string opens: popup.helpView; property bool hideAll: false; width: 110; height: 110; icon: "sign_question" }
+        IconButton { name: "passHelp"; script: "ShowViewButton"; property string opens: popup.helpView; property bool hideAll: false; width: 96; height: 110; icon: "sign_question" }
         PushButton {
             name: "getPass"
             script: "ShowViewButton OnOffyLobbyEventPassPurchased"
@@ -107,6 +113,8 @@ Dialog {
             icon: "Icon_crown"
             term: "LobbyEventPass_GetPass"
         }
-        SecondaryButton { id: closePass; name: "closePass"; width: 260; height: 110; term: "LobbyEventPass_Close" }
+        SecondaryButton { id: closePass; name: "closePass"; width: 200; height: 110; term: "LobbyEventPass_Close" }
+        // Beside the ladder rather than over it, where its rewards' counts pass under it.
+        IconButton { id: buttonBottom; name: "toLastStep"; width: 96; height: 110; icon: "sign_down" }
     }
 }

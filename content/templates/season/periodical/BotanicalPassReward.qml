@@ -8,7 +8,7 @@ Node {
     property bool claimable
 
     script: "PeriodicalEventPassRewardView"
-    width: 184
+    width: 224
     height: 184
 
     Button {

@@ -1,9 +1,10 @@
 import Orvale
 
 // One step of the weekly pass: its number, then the free reward, then the gold one. The strip names it by its index.
+// Three steps and a half stand in the strip, the half telling that more follow.
 Node {
     script: "PeriodicalEventPassItemView"
-    width: 208
+    width: 248
     height: 560
 
     BotanicalPassLevel { id: level; x: 12; y: 4 }

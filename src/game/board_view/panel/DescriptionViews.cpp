@@ -29,7 +29,8 @@ class SelectItemIconView final : public SelectionView {
 
 class SelectItemNameView final : public SelectionView {
     void Show(IItemContent& item) override {
-        const std::string lock = item.ItemLocal()->Lock ? "[" + AppUtils::LocFormat("ItemLocked") + "]" : "";
+        // The mark stands apart from the name: "[Locked]Pocket Change" read as one broken word.
+        const std::string lock = item.ItemLocal()->Lock ? "[" + AppUtils::LocFormat("ItemLocked") + "] " : "";
         GetComponent<Label>()->SetText(lock + DataItem::GetNameLoc(item.ItemType()));
     }
 };

@@ -1,10 +1,28 @@
 // The item panel's buttons that start or end a wait. The items' own features take the payment.
 #include "game/board/ItemChestController.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/board_view/panel/SelectionView.h"
+#include "game/data/UserData.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/tutorial/IContentPossible.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
+namespace {
+
+/// The panel's buttons come and go under the finger as the player taps items on the board, so diamonds go on the
+/// answer to a question, never on a tap of the panel alone. Nothing to pay, or more than the player has, goes to the
+/// feature at once: it spends nothing, and a short purse leads to the shop.
+void SpendAsked(const char* question, IItemContent& item, int price, std::function<void(IItemContent&)> spend) {
+    if (price <= 0 || UserData::Instance->Jewel.Value() < price) return spend(item);
+    if (const auto popup = UIViewController::GetView<JewelSpendCheck>(ViewDB::JewelCheck))
+        popup->Ask(item, question, price, std::move(spend));
+}
+
+int ChestPrice(const IItemSpeedUpChest& chest) { return chest.TryTutorialing() ? 0 : chest.JewelSpeedUp(); }
+
+}  // namespace
 
 class ChestOpenButton final : public SelectionButton {
 public:
@@ -33,10 +51,15 @@ class ChestSpeedUpButton final : public SelectionButton {
     }
     void Dirty(IItemContent& item) override {
         const auto& chest = *item.TryResolve<IItemSpeedUpChest>();
-        SetPrice(chest.TryTutorialing() ? 0 : chest.JewelSpeedUp());
+        SetPrice(ChestPrice(chest));
         SetTime(chest.LeftTime());
     }
-    void OnClick(IItemContent& item) override { item.TryResolve<IItemSpeedUpChest>()->TrySpeedUp(); }
+    void OnClick(IItemContent& item) override {
+        SpendAsked("Popup_jewelcheck_speedup", item, ChestPrice(*item.TryResolve<IItemSpeedUpChest>()),
+                   [](IItemContent& asked) {
+                       if (auto* chest = asked.TryResolve<IItemSpeedUpChest>()) chest->TrySpeedUp();
+                   });
+    }
 };
 
 class SpeedUpButton final : public SelectionButton {
@@ -50,7 +73,11 @@ class SpeedUpButton final : public SelectionButton {
         SetTime(wait->LeftTime());
     }
     void OnClick(IItemContent& item) override {
-        if (IItemSpeedUp* wait = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp())) wait->TrySpeedUp();
+        const IItemSpeedUp* wait = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp());
+        if (!wait) return;
+        SpendAsked("Popup_jewelcheck_speedup", item, wait->JewelSpeedUp(), [](IItemContent& asked) {
+            if (IItemSpeedUp* now = ItemSpeedUpAssistant::OrderPossible(asked.SpeedUp())) now->TrySpeedUp();
+        });
     }
 };
 
@@ -79,7 +106,11 @@ private:
         return Always(item.TryResolve<IItemLock>() && _gates->PossibleUnlockItem());
     }
     void Dirty(IItemContent& item) override { SetPrice(item.TryResolve<IItemLock>()->Jewel()); }
-    void OnClick(IItemContent& item) override { item.TryResolve<IItemLock>()->TryUnlock(); }
+    void OnClick(IItemContent& item) override {
+        SpendAsked("Popup_jewelcheck_unlock", item, item.TryResolve<IItemLock>()->Jewel(), [](IItemContent& asked) {
+            if (auto* lock = asked.TryResolve<IItemLock>()) lock->TryUnlock();
+        });
+    }
 
     IContentPossible* _gates = nullptr;
 };
@@ -90,7 +121,11 @@ class BubbleUnlockButton final : public SelectionButton {
         SetPrice(item.Bubble()->Jewel());
         SetTime(item.Bubble()->Left());
     }
-    void OnClick(IItemContent& item) override { item.Bubble()->TryUnlock(); }
+    void OnClick(IItemContent& item) override {
+        SpendAsked("Popup_jewelcheck_bubble", item, item.Bubble()->Jewel(), [](IItemContent& asked) {
+            if (IItemBubble* bubble = asked.Bubble()) bubble->TryUnlock();
+        });
+    }
 };
 
 ORVALE_COMPONENT(ChestOpenButton)

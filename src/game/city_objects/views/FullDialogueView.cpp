@@ -202,10 +202,23 @@ void FullDialogueView::SetBG(const DialogueDesign& line) {
 
 void FullDialogueView::ShowAnswers() {
     ReportChoice(_datas.front()->Group, false);
+    ShowQuestion(*_datas.front());
     _answers.DespawnAll();
     for (size_t k = 0; k < _datas.size(); ++k) {
         _answers.Spawn<DialogueItemView>(_answerList)->SetView(*_datas[k], [this, k] { OnClickSelectable(k); });
     }
+}
+
+/// The answers answer the row just before them, which Skip may have passed over: that line stays over them, with its
+/// speaker, as it was read or would have been. Its start is not announced again, nor for the first time after a Skip,
+/// which passes over rows without a word to the town.
+void FullDialogueView::ShowQuestion(const DialogueDesign& answers) {
+    const DialogueRow before = DialogueController::GetDiaglogueData(answers.Group, answers.Index - 1);
+    if (before.size() != 1) return;
+    const DialogueDesign& question = *before.front();
+    _defaultView->Set("narrating", question.Actor.empty());
+    _questLine->SetText(AppUtils::LocFormat(question.DescriptionKey));
+    Speak(question);
 }
 
 void FullDialogueView::ShowLine(const DialogueDesign& line) {
@@ -227,6 +240,12 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
 
 void FullDialogueView::SetDialogue(const DialogueDesign& line) {
     if (line.Actor.empty()) return HideCast();
+    Speak(line);
+    Announce(line, true);
+}
+
+void FullDialogueView::Speak(const DialogueDesign& line) {
+    if (line.Actor.empty()) return HideCast();
     for (int position = Left; position <= Right; ++position) {
         DialogueCharacterView& talker = *_talkers[position];
         const bool speaks = position == line.CharacterPos;
@@ -234,7 +253,6 @@ void FullDialogueView::SetDialogue(const DialogueDesign& line) {
         talker.SetColor(speaks);
     }
     Seat(line.CharacterPos, line);
-    Announce(line, true);
 }
 
 void FullDialogueView::Seat(int position, const DialogueDesign& line) {
@@ -364,6 +382,12 @@ void FullDialogueView::OnClickSelectable(size_t index) {
     const DialogueDesign& answer = *_datas[index];
     DialogueController::Instance->SetDialogueData(answer);
     ResetView(std::max(answer.SelectingGroup, 0));
+    // The player has just read it on its button and picked it: it shows whole, and their next tap goes on, not only
+    // the second of two quick ones.
+    if (_datas.size() == 1 && _textWriter.CanSkip() && !_forceTutorial) {
+        _textWriter.Skip();
+        MadeWhole(0);
+    }
 }
 
 void FullDialogueView::OnSkipButtonClicked() {

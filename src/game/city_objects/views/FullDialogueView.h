@@ -52,8 +52,11 @@ private:
     void SetView(const DialogueRow& rows);
     void SetBG(const DialogueDesign& line);
     void ShowAnswers();
+    void ShowQuestion(const DialogueDesign& answers);
     void ShowLine(const DialogueDesign& line);
     void SetDialogue(const DialogueDesign& line);
+    /// The row's speaker highlighted in their seat, the others dimmed; narration clears the seats.
+    void Speak(const DialogueDesign& line);
     void Seat(int position, const DialogueDesign& line);
     void HideCast();
 

@@ -343,10 +343,15 @@ public:
                 break;
             case 1:
             case 2:
-                // Down onto the button; up from below at the tab, so as not to lie on the title over the tabs.
-                handType->SetLocalPosition({0, step == 1 ? 115.f : -115.f});
+                // Down onto the button; up from below at the tab, so as not to lie on the title over the tabs. The
+                // fingertip touches it at each end of the swing and draws back a little between, as the lessons' hands
+                // do.
+                handType->SetLocalPosition({});
                 handType->SetRotation(step == 1 ? 135 : -45);
-                Tweens::LocalMove(handType, {}, 1).SetEase(&GuideHands::Curve).SetLoops(-1).KillWith(_handTweens);
+                Tweens::LocalMove(handType, {0, step == 1 ? 70.f : -70.f}, 1)
+                    .SetEase(&GuideHands::Curve)
+                    .SetLoops(-1)
+                    .KillWith(_handTweens);
                 break;
             case 3:
             case 4:

@@ -31,12 +31,13 @@ public:
         goRequestWait->SetActive(data.JoinStatus == GuildJoinStatus::REQUEST);
         GuildViews::ShowLogo(Image_Logo, Image_LogoBG, data.Logo);
     }
-    /// The card opens once the server has told its members; meanwhile only this row waits.
+    /// The card opens once the server has told its members; meanwhile only this row waits. The card is made
+    /// hidden the first time too: it shows itself only with the guild in it.
     Task<> OnShowGuildinfo() {
         auto waiting = ServerWait::Hold(Btn_ShowInfo);
         if (!waiting) co_return;
         GameSoundController::PlayClick();
-        if (const auto popup = UIViewController::GetView<GuildInfoPopup>(ViewDB::GuildInfo, true))
+        if (const auto popup = UIViewController::GetView<GuildInfoPopup>(ViewDB::GuildInfo, false))
             co_await popup->SetView(data);
     }
 

@@ -546,9 +546,9 @@ Task<> GuildInfoPopup::SetView(DataGuild data) {
         Show(false);
     } else {
         // Never the previous guild's face over this guild's id.
-        Hide(true);
-        // Without an answer the reading has said so already; the guild may well be there.
-        if (NetWorkController::IsNetworkAvailable()) GuildViews::Toast("GuildJoinErrorLost");
+        if (IsShown()) Hide(true);
+        // Without an answer the reading has said so already; a guild read without members is gone.
+        if (loaded) GuildViews::Toast("GuildJoinErrorLost");
     }
 }
 

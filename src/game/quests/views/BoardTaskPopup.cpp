@@ -4,9 +4,11 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/ads/AdsController.h"
 #include "game/board/MergeBoardController.h"
+#include "game/foundation/InjectId.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestMessages.h"
@@ -19,6 +21,8 @@ namespace orvale {
 namespace {
 
 constexpr float MoveDuration = 0.35f;
+/// Where the sparkle under a ready customer's Give stands on a card at full size.
+constexpr float GiveSparkleX = 115;
 /// How long the player's hands are still before the customers change places: an order that has become ready moves up
 /// the queue then, and not under a finger that is pressing, dragging or about to press again.
 constexpr double SettleSeconds = 1.2;
@@ -36,6 +40,7 @@ void BoardTaskPopup::Bind(Refs& refs) {
     refs("emptyCells", _emptyCells);
     refs("buttonGuide", _buttonGuide);
     refs("spacing", _spacing);
+    refs("rewardsRoom", _rewardsRoom);
 }
 
 void BoardTaskPopup::Construct(QuestOrderController& orders, IMergeBoardController& boards,
@@ -102,7 +107,7 @@ void BoardTaskPopup::LateUpdate() {
 
 BoardTaskPopup::Span BoardTaskPopup::Room() {
     Node& counter = *_scrollView->GetNode();
-    const Span whole{0, counter.Width()};
+    const Span whole{_rewardsRoom, std::max(0.f, counter.Width() - _rewardsRoom)};
     if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) {
         _handFor = nullptr;
         return whole;
@@ -117,33 +122,43 @@ BoardTaskPopup::Span BoardTaskPopup::Room() {
     _handArea = HintPlacement::Around(_handArea, lies);
     const Rect row = counter.WorldRect();
     if (HintPlacement::OverlapArea(row, _handArea) <= 0) return whole;
-    // The queue keeps to the wider side of the hand, and to the whole counter when neither has most of it.
+    // The queue keeps to the wider side of the hand, and to the whole counter when neither has most of it. While no
+    // reward waits, the rewards' place is the counter's too.
+    const Ref<Node> rewards = FindInjected(InjectId::StackButton);
+    const Span free = rewards && rewards->ActiveInHierarchy() ? whole : Span{0, counter.Width()};
     constexpr float Gap = 8, LeastRoom = 0.5f;
-    const float left = _handArea.min.x - row.min.x - Gap, right = row.max.x - _handArea.max.x - Gap;
-    const float perUnit = whole.width / std::max(1.f, row.Size().x);
-    if (std::max(left, right) * perUnit < whole.width * LeastRoom) return whole;
-    if (left >= right) return {0, std::min(left * perUnit, whole.width)};
-    const float start = std::max(0.f, (_handArea.max.x + Gap - row.min.x) * perUnit);
-    return {start, whole.width - start};
+    const float perUnit = counter.Width() / std::max(1.f, row.Size().x);
+    const float handStart = (_handArea.min.x - Gap - row.min.x) * perUnit;
+    const float handEnd = (_handArea.max.x + Gap - row.min.x) * perUnit;
+    const float end = free.start + free.width;
+    const float left = handStart - free.start, right = end - handEnd;
+    if (std::max(left, right) < free.width * LeastRoom) return whole;
+    if (left >= right) return {free.start, std::min(left, free.width)};
+    const float start = std::max(free.start, handEnd);
+    return {start, end - start};
 }
 
 bool BoardTaskPopup::Layout(bool keepScale) {
-    // Their widths at full size, with the room between them and the empty places after them.
-    float length = _spacing;
-    for (const int id : _queue) length += _customers.at(id).view->GetNode()->Width() + _spacing;
-    for (size_t place = _queue.size(); place < _emptyCells.size(); ++place)
-        length += _emptyCells[place]->Width() + _spacing;
-    const float fit = std::min(1.f, _room.width / std::max(1.f, length));
+    // Their widths at full size, and the empty places after them. The room between them keeps its width as they
+    // shrink, as their words do, which reach past a card's edge the further the smaller it is drawn.
+    float widths = 0;
+    for (const int id : _queue) widths += _customers.at(id).view->GetNode()->Width();
+    for (size_t place = _queue.size(); place < _emptyCells.size(); ++place) widths += _emptyCells[place]->Width();
+    const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
+    const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), 0.1f, 1.f);
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = keepScale && _scale > 0 ? _scale : fit;
     _scale = scale;
-    float x = _room.start + _spacing * scale;
+    float x = _room.start + _spacing;
     for (const int id : _queue) {
         Customer& customer = _customers.at(id);
         MoveTo(customer, x, scale);
-        x += (customer.view->GetNode()->Width() + _spacing) * scale;
+        x += customer.view->GetNode()->Width() * scale + _spacing;
     }
     _scrollView->Content()->SetWidth(PlaceEmptyCells(_queue.size(), x, scale));
+    // The sparkle under the first customer's Give goes with them.
+    _buttonGuide->SetAnchoredPosition(
+        {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
     _buttonGuide->SetScale(scale);
     return scale != fit;
 }
@@ -196,7 +211,7 @@ float BoardTaskPopup::PlaceEmptyCells(size_t taken, float x, float scale) {
         if (place < taken) continue;
         cell.SetAnchoredPosition(ScaledPlace(cell, x, scale));
         cell.SetScale(scale);
-        x += (cell.Width() + _spacing) * scale;
+        x += cell.Width() * scale + _spacing;
     }
     return x;
 }

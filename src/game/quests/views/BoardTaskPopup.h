@@ -58,6 +58,7 @@ private:
     std::vector<Ref<Node>> _emptyCells;
     Ref<Node> _buttonGuide;
     float _spacing = 0;
+    float _rewardsRoom = 0;
     std::map<int, Customer> _customers;
     /// The customers at the counter, in their order.
     std::vector<int> _queue;

@@ -131,8 +131,12 @@ private:
     }
 
     void OnClick() {
-        if (!_gates->PossibleShopSale())
+        if (!_gates->PossibleShopSale()) {
+            // In the town, off the HUD's buttons as well.
+            if (ShownBoard() == MergeBoardIdent::None)
+                return BubbleupNoticeView::ToastBeside(GetNode(), ShopController::ClosedText());
             return BubbleupNoticeView::ToastBeside(AnsweredBeside(), ShopController::ClosedText());
+        }
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
         if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {

@@ -233,7 +233,11 @@ void GuideStepShowClickInventory::ShowSafe() {
             .AsUnit();
     const Stream<> takenBack =
         MessageBus::Receive<ItemStored>().Where([](const ItemStored& stored) { return !stored.Value; }).AsUnit();
-    AnyOf(opened, takenBack).First().Subscribe(_unfinished, [this] {
+    // Nor does it stay over the board while the player plays on, and it has had its moment once they do: with their
+    // next merge, or as they leave the board, it goes, and it is not said again after a restart.
+    const Stream<> playedOn = MessageBus::Receive<ItemMerge>().AsUnit();
+    const Stream<> leftTheBoard = _game.Screens.ScreenState().Changes().AsUnit();
+    AnyOf(opened, takenBack, playedOn, leftTheBoard).First().Subscribe(_unfinished, [this] {
         GuideDialog::Get().Answered("TUTORIAL_Inventory2");
         Finish();
     });

@@ -2,7 +2,6 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UIView.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/CityMessages.h"
@@ -119,26 +118,23 @@ void GuideStepDialogueAfterOpenBoard::Initialize() {
     }
 }
 
-void GuideStepDialogueAfterOpenBoard::HoldPresses(const Ref<UIView>& view) {
-    if (!view) return;
-    for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(true))
-        button->HoldPresses(UIViewController::FreshSeconds);
-}
-
 bool GuideStepDialogueAfterOpenBoard::FirstMergeDone() const {
     return _game.Guide.IsFinish(TutorialStep::Merge_1_GardenToolBox01);
 }
 
 Task<> GuideStepDialogueAfterOpenBoard::Run() {
     if (_then == Then::OpenQuestList) {
-        GameSoundController::PlayClick();
-        // The list opens by itself as the scene ends, where the player's next click was meant for the town: until it
-        // has grown in and stood a moment, it takes no click, which could only close it unseen.
-        const Ref<UIView> list = UIViewController::ShowView(ViewDB::Quest);
-        HoldPresses(list);
-        co_await NextFrame();
-        co_await WaitUntil([list] { return !list || !list->IsShowing(); });
-        HoldPresses(list);
+        // The list shows where the story goes on once the scene has ended. It opens by itself, so it waits, as
+        // everything that does, for the player to leave the game alone: a click meant for the scene's last line, or
+        // for the town behind it, is never taken by a list that came under it.
+        co_await UIViewController::ShowAtRest(
+            this,
+            [] {
+                if (UIViewController::CheckView(ViewDB::Quest)) return;
+                GameSoundController::PlayClick();
+                UIViewController::ShowView(ViewDB::Quest);
+            },
+            UIViewController::InTown);
         co_return;
     }
     const Ref<Node> button = FindInjected(InjectId::RectTransformMainBoardButton);

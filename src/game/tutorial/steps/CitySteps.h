@@ -55,8 +55,6 @@ public:
 private:
     Task<> Run();
     bool FirstMergeDone() const;
-    /// Its buttons, the dimmed screen's among them, take no press for a moment from now.
-    static void HoldPresses(const Ref<UIView>& view);
 
     int _dialogueGroup;
     int _openingQuest;

@@ -198,6 +198,24 @@ std::optional<Rect> BoardFrame() {
     return grid->Parent()->WorldRect();
 }
 
+/// Room round what the item panel's buttons show, as its "i" on its top edge, which the box's frame would touch.
+constexpr float PanelButtonRoom = 16;
+
+/// What the board's item panel shows, with what its buttons show as they stand out of it, as its "i" on its top edge
+/// once an item is chosen: with room round those. Empty while the board is not on screen.
+std::vector<Rect> ItemPanel() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> panel = board && board->ActiveInHierarchy() ? board->FindDeep("itemPanel") : nullptr;
+    if (!panel || !panel->ActiveInHierarchy()) return {};
+    std::vector<Rect> shown{panel->WorldRect()};
+    for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+        if (button->GetNode()->ActiveInHierarchy())
+            for (const Rect& picture : HintPlacement::Pictures(*button->GetNode()))
+                shown.push_back({picture.min - Vec2{PanelButtonRoom, PanelButtonRoom},
+                                 picture.max + Vec2{PanelButtonRoom, PanelButtonRoom}});
+    return shown;
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideDialog)
@@ -320,6 +338,11 @@ void GuideDialog::LateUpdate() {
         Place(_term == GoToLobbyTerm);
         return;
     }
+    // So does the item panel as it shows more, as its "i" once an item is chosen, where that comes by the box.
+    if (std::vector<Rect> panel = ItemPanel(); panel.size() > _panelAtPlace) {
+        _panelAtPlace = panel.size();
+        if (!IsClear(_contentBG->WorldRect(), panel)) return Place(_term == GoToLobbyTerm);
+    }
     std::vector<Ref<IItemContent>> toolboxes = Toolboxes();
     if (const Ref<IItemContent> toolbox = LessonsToolbox()) toolboxes.push_back(toolbox);
     const std::vector<Coord> landing = LandingCells(toolboxes);
@@ -347,6 +370,7 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// never goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
+    _panelAtPlace = ItemPanel().size();
     _handAtPlace = GuideHandClick::IsShow() ? std::optional(GuideHandClick::Instance->Bounds()) : std::nullopt;
     _placedAt = Clock::RealTime();
     _contentBG->SetScale(1);
@@ -568,13 +592,11 @@ GuideDialog::Kept GuideDialog::Taught() const {
         add(kept.always, tasks->Parent()->WorldRect(), 0);
         add(kept.closely, tasks->Parent()->WorldRect(), 0);
     }
-    // And the item panel, whose buttons the board's messages name ("select an item to sell it"): while such a
-    // message is up, it never gives way.
-    if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy())
-        if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy())
-            for (std::vector<Rect>* to : NamesThePanel() ? std::initializer_list{&kept.always, &kept.closely}
-                                                         : std::initializer_list{&kept.panel})
-                add(*to, panel->WorldRect(), 0);
+    // And the item panel with what its buttons show, whose buttons the board's messages name ("select an item to sell
+    // it"): while such a message is up, it never gives way.
+    for (std::vector<Rect>* to :
+         NamesThePanel() ? std::initializer_list{&kept.always, &kept.closely} : std::initializer_list{&kept.panel})
+        for (const Rect& rect : ItemPanel()) add(*to, rect, 0);
     // And the board's orders, which every lesson there works towards.
     if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
         add(kept.orders, BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);

@@ -107,6 +107,8 @@ private:
     std::optional<Resume> _resume;
     /// Whether it was placed while a message sent the player to the item panel.
     bool _placedForPanel = false;
+    /// How many of the item panel's parts it was placed clear of, or has since seen come.
+    size_t _panelAtPlace = 0;
     /// Where the pointing hand moved when it was placed, and when that was.
     std::optional<Rect> _handAtPlace;
     double _placedAt = 0;

@@ -308,9 +308,28 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
             for (const Rect& box : glove) share += HintPlacement::OverlapArea(*cells, box) / std::max(1.f, Area(box));
         return OnTheBoard * share / std::max<size_t>(1, glove.size());
     };
+    // Nor does the fingertip come down on the target's own words and figures, as an order's count at the edge where
+    // it would touch the order: it touches the target's edge where nothing is written. Lying on one weighs as much as
+    // a glove on a few whole texts.
+    constexpr float OnItsWords = 3;
+    std::vector<Rect> ownWords;
+    if (!target.InWorld())
+        for (const Ref<Label>& label : target.GetComponentsInChildren<Label>(false))
+            if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy())
+                ownWords.push_back(HintPlacement::TextOf(*label));
+    const auto onItsWords = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
+        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        const Rect fingertip = Rect::Around(tip + (wrist - tip).Normalized() * Touch, Vec2{2, 2} * Touch);
+        float share = 0;
+        for (const Rect& words : ownWords)
+            share +=
+                HintPlacement::OverlapArea(words, fingertip) / std::max(1.f, std::min(Area(words), Area(fingertip)));
+        return OnItsWords * share;
+    };
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
-        return share(keepClear, boxes) + share(counters, glove) + onTheBoard(glove);
+        return share(keepClear, boxes) + share(counters, glove) + onTheBoard(glove) + onItsWords(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};

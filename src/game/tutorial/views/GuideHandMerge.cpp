@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
-#include <tuple>
 #include <utility>
 
 namespace orvale {
@@ -19,6 +17,15 @@ namespace {
 constexpr float WristDrop = 160;
 /// How far the fingertip reaches over the edge of what it drags, and of what it drags onto.
 constexpr float Touch = 24;
+
+/// How far a rectangle reaches from its middle along a direction of length 1, less the fingertip's reach over its
+/// edge: a board drawn small, with small cells, has the tip reach less far over them.
+float Reach(const Rect& rect, Vec2 along) {
+    constexpr float ShareOfTheCell = 0.15f;
+    const float reach = rect.Size().x / 2 * std::abs(along.x) + rect.Size().y / 2 * std::abs(along.y);
+    const float touch = std::min(Touch, ShareOfTheCell * std::min(rect.Size().x, rect.Size().y));
+    return std::max(0.f, reach - touch);
+}
 
 }  // namespace
 
@@ -100,59 +107,37 @@ void GuideHandMerge::FitRings() {
 void GuideHandMerge::Follow() {
     _startMark->SetPosition(_start->WorldRect().Center());
     _endMark->SetPosition(_end->WorldRect().Center());
-    // The wrist trails behind the fingertip, so that the hand does not lie on what it drags onto. Near an edge of the
-    // screen it comes from the other side, so that it is seen whole.
+    // The hand comes at the way from beside it, its finger pointing across the way and its glove off both ends, so
+    // that the player sees what to drag and where to: its fingertip slides along the near edges of the two, and the
+    // glove lies on what is beside them, never on them. From below where there is room, as a thumb on a phone comes;
+    // a way up or down, from the right. Near an edge of the screen, from the other side, so that it is seen whole.
     const Vec2 way = To() - From(), screen = Canvas::Size();
-    Vec2 mirror{way.x > 0 ? -1.f : 1.f, way.y < 0 ? -1.f : 1.f};
-    if (mirror.x > 0 && std::max(From().x, To().x) > screen.x - WristDrop) mirror.x = -1;
-    else if (mirror.x < 0 && std::min(From().x, To().x) < WristDrop) mirror.x = 1;
-    if (mirror.y > 0 && std::min(From().y, To().y) < WristDrop) mirror.y = -1;
-    else if (mirror.y < 0 && std::max(From().y, To().y) > screen.y - WristDrop) mirror.y = 1;
-    _mirror->SetScale(mirror);
-    // The glove's drawing trails down and to the right of the fingertip; mirrored, towards the wrist. Drawn so, it
-    // points only on the diagonals: along a row or a column it would lie across its way, on the cell beside it, and
-    // the player would take that cell for the one to drag onto. So it turns, by at most an eighth of a turn, until
-    // the finger points along the way and the glove trails straight behind it; not where an edge of the screen has
-    // sent the wrist to the other side.
-    Vec2 wrist{mirror.x, -mirror.y};
-    float turn = 0;
-    if (way.SqrMagnitude() >= 1 && mirror.x == (way.x > 0 ? -1.f : 1.f) && mirror.y == (way.y < 0 ? -1.f : 1.f)) {
-        constexpr float Eighth = std::numbers::pi_v<float> / 4;
-        const float wanted = std::atan2(-way.y, -way.x), drawn = std::atan2(wrist.y, wrist.x);
-        const float by = std::clamp(std::remainder(wanted - drawn, 2 * std::numbers::pi_v<float>), -Eighth, Eighth);
-        turn = by * 180 / std::numbers::pi_v<float>;
-        wrist = {wrist.x * std::cos(by) - wrist.y * std::sin(by), wrist.x * std::sin(by) + wrist.y * std::cos(by)};
-    }
-    _hand->SetRotation(turn);
-    _hand->SetPosition(Lerp(Departure(wrist), Arrival(), _travelled));
-}
-
-/// Where the fingertip presses to start: over the corner of what it drags that the wrist trails from, so that the
-/// glove lies beside it rather than on it, and the player sees what is dragged, as they see where to.
-Vec2 GuideHandMerge::Departure(Vec2 wrist) const {
-    const Rect start = _start->WorldRect();
-    const Vec2 from = From(), half = start.Size() / 2;
-    const float length = std::sqrt(wrist.SqrMagnitude());
-    if (length <= 0 || half.x <= 0 || half.y <= 0) return from;
-    // Out from the middle towards the wrist as far as the rectangle's edge, and back by the fingertip's reach.
-    float out = std::numeric_limits<float>::max();
-    if (wrist.x != 0) out = std::min(out, half.x / std::abs(wrist.x));
-    if (wrist.y != 0) out = std::min(out, half.y / std::abs(wrist.y));
-    return from + wrist * std::max(0.f, out - Touch / length);
-}
-
-/// Where the fingertip stops: just over the near edge of what it drags onto, which stays in sight.
-Vec2 GuideHandMerge::Arrival() const {
-    const Rect end = _end->WorldRect();
-    const Vec2 from = From(), way = To() - from;
-    if (end.Contains(from) || way.SqrMagnitude() < 1) return To();
-    // Where the way enters the end's rectangle, as a share of the way.
-    float enter = 0;
-    for (const auto& [start, step, low, high] :
-         {std::tuple(from.x, way.x, end.min.x, end.max.x), std::tuple(from.y, way.y, end.min.y, end.max.y)})
-        if (step != 0) enter = std::max(enter, ((step > 0 ? low : high) - start) / step);
     const float length = std::sqrt(way.SqrMagnitude());
-    return from + way * std::clamp(enter + Touch / length, 0.f, 1.f);
+    Vec2 side = length >= 1 ? Vec2{way.y, -way.x} / length : Vec2{0, -1};
+    constexpr float Level = 1e-3f;
+    if (side.y > Level || (std::abs(side.y) <= Level && side.x < 0)) side = side * -1.f;
+    const auto fits = [&](Vec2 towards) {
+        for (const Vec2 tip : {Departure(towards), Arrival(towards)}) {
+            const Vec2 wrist = tip + towards * WristDrop;
+            if (wrist.x < 0 || wrist.y < 0 || wrist.x > screen.x || wrist.y > screen.y) return false;
+        }
+        return true;
+    };
+    if (!fits(side) && fits(side * -1.f)) side = side * -1.f;
+    // The glove's drawing trails down and to the right of the fingertip: mirrored so that it leans the way it is to
+    // go, and turned by at most an eighth of a turn until it trails straight away from the way.
+    const Vec2 mirror{side.x < -Level ? -1.f : 1.f, side.y > Level ? -1.f : 1.f};
+    _mirror->SetScale(mirror);
+    const float drawn = std::atan2(-mirror.y, mirror.x), wanted = std::atan2(side.y, side.x);
+    const float turn = std::remainder(wanted - drawn, 2 * std::numbers::pi_v<float>);
+    _hand->SetRotation(turn * 180 / std::numbers::pi_v<float>);
+    _hand->SetPosition(Lerp(Departure(side), Arrival(side), _travelled));
 }
+
+/// Where the fingertip presses to start: on the edge of what it drags that faces the glove, reaching just over it.
+Vec2 GuideHandMerge::Departure(Vec2 side) const { return From() + side * Reach(_start->WorldRect(), side); }
+
+/// Where the fingertip stops: on the same edge of what it drags onto.
+Vec2 GuideHandMerge::Arrival(Vec2 side) const { return To() + side * Reach(_end->WorldRect(), side); }
 
 }  // namespace orvale

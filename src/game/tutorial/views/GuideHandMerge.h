@@ -34,8 +34,9 @@ private:
     void LateUpdate() override;
     void Follow();
     void FitRings();
-    Vec2 Arrival() const;
-    Vec2 Departure(Vec2 wrist) const;
+    /// Where the fingertip stands at each end of the drag, for a glove that lies towards `side` of the way.
+    Vec2 Departure(Vec2 side) const;
+    Vec2 Arrival(Vec2 side) const;
 
     Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;

@@ -1,0 +1,71 @@
+#include "game/board_view/panel/JewelSpendCheck.h"
+
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/board/IItemContent.h"
+#include "game/board/design/DataItem.h"
+#include "game/data/AtlasConfig.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+
+namespace orvale {
+
+ORVALE_COMPONENT(JewelSpendCheck)
+
+void JewelSpendCheck::Bind(Refs& refs) {
+    refs("buttonSpend", _buttonSpend);
+    refs("buttonKeep", _buttonKeep);
+    refs("textDesc", _textDesc);
+    refs("textPrice", _price);
+    refs("itemIcon", _icon);
+}
+
+void JewelSpendCheck::Awake() {
+    ReactiveAssistant::OnClickSoundAsObservable(_buttonSpend).Subscribe(this, [this] {
+        // Taken before the popup goes, so that nothing but this answer spends.
+        const std::function<void(IItemContent&)> spend = std::exchange(_spend, nullptr);
+        const Ref<IItemContent> item = _item;
+        Hide();
+        if (spend && item) spend(*item);
+    });
+    ReactiveAssistant::OnClickSoundAsObservable(_buttonKeep).Subscribe(this, [this] { Hide(); });
+}
+
+void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, int price,
+                          std::function<void(IItemContent&)> spend) {
+    _item = Ref(&item);
+    _spend = std::move(spend);
+    _whileAsked.Clear();
+    Stream<>().TakeUntil(_item).Subscribe(
+        _whileAsked, [] {},
+        [this] {
+            _spend = nullptr;
+            if (IsShown()) Hide();
+        });
+    _icon->SetSprite(AtlasConfig::GetItemIcon(item.ItemType()));
+    _textDesc->SetText(AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), price));
+    _price->SetText(price);
+    Show();
+}
+
+void JewelSpendCheck::OnStartShow() {
+    BasePopup::OnStartShow();
+    // Also as it comes back from under another popup. The dimmed screen round it rests too: the second tap of a
+    // double tap on the panel would close the question as it came.
+    const Ref<Node> outside = GetNode()->FindDeep("outside");
+    const Ref<Button> around = outside ? outside->GetComponent<Button>() : nullptr;
+    for (const Ref<Button>& button : {_buttonSpend, around})
+        if (button) button->SetInteractable(false);
+    _arm.Clear();
+    Clock::After(
+        _arm, ArmSeconds,
+        [spend = _buttonSpend, around] {
+            for (const Ref<Button>& button : {spend, around})
+                if (button) button->SetInteractable(true);
+        },
+        TimeKind::Real);
+}
+
+}  // namespace orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "game/ui/BasePopup.h"
+
+#include <functional>
+#include <string>
+
+namespace orvale {
+
+class Button;
+class IItemContent;
+class Label;
+class Sprite;
+
+/// Asks before the item panel spends diamonds. The panel is no shop: its buttons come and go under the finger as the
+/// player taps items, and a tap meant for the board must cost nothing.
+class JewelSpendCheck final : public BasePopup {
+public:
+    /// `question` is the text that says what the diamonds buy, with the item's name and the price as its arguments.
+    /// `spend` runs on the answer Spend, at most once; the other ways out spend nothing. An item that goes while the
+    /// question is open, merged or burst, takes the question with it.
+    void Ask(IItemContent& item, const std::string& question, int price, std::function<void(IItemContent&)> spend);
+
+    /// How long the Spend button rests after the question comes: a tap that follows the one that asked, or that
+    /// was meant for what stood there before, buys nothing.
+    static constexpr double ArmSeconds = 0.5;
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void OnStartShow() override;
+
+    Ref<Button> _buttonSpend, _buttonKeep;
+    Ref<Label> _textDesc, _price;
+    Ref<Sprite> _icon;
+    Ref<IItemContent> _item;
+    std::function<void(IItemContent&)> _spend;
+    Lifetime _arm{this}, _whileAsked{this};
+};
+
+}  // namespace orvale

@@ -1,0 +1,171 @@
+#include <signal.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "driver/Targets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
+#include "game/foundation/AppUtils.h"
+#include "game/guild/GuildIdController.h"
+#include "game/net/NetWorkController.h"
+#include "game/net/views/ServerWait.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "platform/Network.h"
+#include "support/FoundGuild.h"
+#include "support/ServerProcess.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+bool Toasted(const char* term) {
+    return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+}
+
+/// A player without a guild looks at the guilds of a shared server whose machine then sleeps: the server is there,
+/// keeps its connections and answers nothing, until it wakes.
+struct SilentGuildServer : testing::Test {
+    SilentGuildServer() {
+        game.StartPastTutorial();
+        game.StartOn(*PastTheGuildGate("Ada", 8));
+        game.Tap("guildButton");
+        game.Until("secondTab");
+        game.Tap("secondTab");
+        game.Wait(1);
+        game.Tap("btn_SearchGuild");
+        game.Wait(1);
+        game.Tap("inputFieldGuildName");
+        game.Type("Lanterns");
+        game.Wait(0.3f);
+        game.Tap("ViewGuildSearch/btn_Search");
+        game.Wait(1.5f);
+        // Every frame from now on: the guild's card is never on screen without its guild.
+        Clock::EveryUpdate().Subscribe(watching, [this] {
+            if (UIViewController::CheckView(ViewDB::GuildInfo) && game.Text("ViewGuildInfo/txt_Name").empty())
+                emptyCard = true;
+        });
+        Network::OnRequest().Subscribe(watching, [this](const HttpRequest& request) {
+            if (!request.url.ends_with("/group/join")) return;
+            ++joins;
+            joinSent = WallClock::now();
+        });
+    }
+    ~SilentGuildServer() override { Wake(); }
+
+    void Sleep() {
+        kill(server.Pid(), SIGSTOP);
+        asleep = true;
+    }
+    void Wake() {
+        if (std::exchange(asleep, false)) kill(server.Pid(), SIGCONT);
+    }
+    /// Plays on for this long at the wall's pace, as on a device, so that the game's waits on the server last as
+    /// long as they would there.
+    void Doze(double seconds) {
+        constexpr double Step = 0.1;
+        const auto start = WallClock::now();
+        for (double played = Step; played <= seconds + Step / 2; played += Step) {
+            game.Wait(static_cast<float>(Step));
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
+        }
+    }
+    /// Dozes until `done`, for half a minute at most, longer than any of the game's waits on the server.
+    bool DozeUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 300 && !done(); ++step) Doze(0.1);
+        return done();
+    }
+
+    static constexpr const char* Found = "uiViewGuildSearchList/GuildItemView_0";
+    ServerProcess server;
+    Driver game;
+    bool asleep = false;
+    Lifetime watching;
+    bool emptyCard = false;
+    int joins = 0;
+    WallClock::time_point joinSent;
+};
+
+// The card of a guild asked while the server sleeps waits on its row, and says that the server could not be reached
+// once the game stops waiting; the row takes the next tap, and the card opens whole once the server is back.
+TEST_F(SilentGuildServer, AGuildsCardAskedWhileItSleepsIsNeverEmptyAndSaysTheServerIsAway) {
+    ASSERT_EQ(game.Text(std::string(Found) + "/text_Name"), "Lakeside Lanterns");
+    Sleep();
+    game.Tap(Found);
+    EXPECT_TRUE(DozeUntil([] { return Toasted("UIGuild_NetworkError"); })) << "the player was not told";
+    EXPECT_FALSE(Toasted("GuildJoinErrorLost")) << "a guild that did not answer was told as gone";
+    EXPECT_FALSE(UIViewController::CheckView(ViewDB::GuildInfo));
+    EXPECT_FALSE(emptyCard) << "the card showed without its guild";
+    EXPECT_FALSE(ServerWait::Waits(Targets::Find(std::string(Found) + "/btn_ShowInfo"))) << "the row takes no new tap";
+
+    Wake();
+    Doze(NetWorkController::ProbeSeconds + 2);
+    game.Tap(Found);
+    EXPECT_TRUE(DozeUntil([] { return UIViewController::CheckView(ViewDB::GuildInfo); }));
+    EXPECT_EQ(game.Text("ViewGuildInfo/txt_Name"), "Lakeside Lanterns");
+    EXPECT_FALSE(emptyCard);
+}
+
+// A join sent as the server falls asleep waits on its button; the server that wakes within the game's wait takes the
+// player in, once, and the guild opens on them with no second tap.
+TEST_F(SilentGuildServer, AJoinWhoseServerWakesWithinTheWaitGoesThroughOnce) {
+    game.Tap(Found);
+    ASSERT_TRUE(DozeUntil([] { return UIViewController::CheckView(ViewDB::GuildInfo); }));
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
+    // The machine wakes a moment after the tap, within the game's wait, which holds this frame here.
+    Sleep();
+    asleep = false;
+    WallClock::time_point woke;
+    std::thread waking([pid = server.Pid(), &woke] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        woke = WallClock::now();
+        kill(pid, SIGCONT);
+    });
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    waking.join();
+    ASSERT_EQ(joins, 1);
+    ASSERT_LT(joinSent, woke) << "the join went to a server awake already";
+    // A second tap, should the button still be there, sends nothing more.
+    if (game.Shown("ViewGuildJoinCheck/btn_GuildJoin")) game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    EXPECT_TRUE(DozeUntil([] { return !GuildIdController::Instance().Id.empty(); })) << "the join was not taken";
+    EXPECT_TRUE(DozeUntil([&] { return game.Shown("chatPage/btnEnerge"); })) << "the guild did not open";
+    EXPECT_EQ(joins, 1);
+    for (const char* term : {"error", "UIGuild_NetworkError", "UIGuild_Unanswered"})
+        EXPECT_FALSE(Toasted(term)) << term;
+    EXPECT_FALSE(emptyCard);
+}
+
+// A join that the sleeping server leaves unanswered is told so, and the player is back on the list; the server that
+// wakes with it grants it, and the open guild page shows the player in the guild with no tap.
+TEST_F(SilentGuildServer, AJoinLeftUnansweredShowsOnTheOpenPageOnceTheServerWakes) {
+    game.Tap(Found);
+    ASSERT_TRUE(DozeUntil([] { return UIViewController::CheckView(ViewDB::GuildInfo); }));
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(1);
+    Sleep();
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    ASSERT_TRUE(DozeUntil([] { return Toasted("UIGuild_Unanswered"); }));
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    Doze(8);
+    ASSERT_TRUE(UIViewController::CheckView(ViewDB::Guild)) << "the guild page closed";
+
+    Wake();
+    const auto woke = WallClock::now();
+    EXPECT_TRUE(DozeUntil([&] { return game.Shown("chatPage/btnEnerge"); })) << "the page did not follow the join";
+    const double after = std::chrono::duration<double>(WallClock::now() - woke).count();
+    std::cout << "The page showed the join " << after << " s after the server woke\n";
+    EXPECT_LT(after, NetWorkController::ProbeSeconds + 6);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+    EXPECT_EQ(joins, 1);
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,30 @@
+"""Words that are untrue to the player who reads them.
+
+Spanish speaks to the player without taking them for a man: a greeting or an address in the masculine is wrong for
+half of those who read it. And an item's own description never says that it is ready to be handed over: the item
+panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
+"""
+import re
+
+from steps.texts import read_terms
+
+# Forms that speak to the player, in the masculine, with a neutral way of saying the same.
+MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
+# Said by one resident to another man, by name.
+TO_A_MAN = {"DLG_CityMan_420"}
+# In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
+READY_TO_HAND_OVER = {
+    "en": re.compile(r"\bready (?:to|for) (?:deliver|delivery|hand)", re.IGNORECASE),
+    "es": re.compile(r"\blist[oa]s? para (?:llevar|entregar)\b", re.IGNORECASE),
+}
+
+
+def faults(content):
+    folder = content.root / "content" / "texts"
+    for language, ready in READY_TO_HAND_OVER.items():
+        terms = read_terms(folder / language)
+        for term, text in sorted(terms.items()):
+            if term.startswith("ItemDesc") and ready.search(text):
+                yield f"{language} {term} says the item is ready to hand over: {text!r}"
+            if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
+                yield f"es {term} takes the player for a man: {text!r}"
