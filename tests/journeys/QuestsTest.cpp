@@ -29,6 +29,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -604,6 +605,24 @@ std::vector<int> OrdersOnAnEmptyBoard(Driver& game, int quests) {
     return game.Get<UserData>().QuestOrder->Opened.Items();
 }
 
+/// The order whose card stands last at the counter.
+int LastAtTheCounter(const std::vector<int>& orders) {
+    int last = -1;
+    float most = -1;
+    for (const int order : orders)
+        if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+            if (const float x = Targets::ScreenRect(*card).min.x; x > most) most = x, last = order;
+    return last;
+}
+
+/// The Give of an order's card, in window pixels.
+Vec2 GiveOf(int order) {
+    const Ref<Node> card = Targets::Find(Format("order{0}", order));
+    const Ref<BoardTaskItemInfo> info = card ? card->GetComponent<BoardTaskItemInfo>() : nullptr;
+    if (!info) return {-1, -1};
+    return Canvas::ToWindow(info->CompleteButton()->GetNode()->WorldRect().Center());
+}
+
 /// The counter shrinks its customers to fit them in, also once an order is ready and its card grows by the ad's
 /// button: on a laptop's small window the last card stood cut at the window's edge.
 TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
@@ -668,6 +687,111 @@ TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
     const std::map<int, float> after = places();
     for (const auto& [order, x] : after)
         if (order != last) EXPECT_LT(after.at(last), x) << "the ready order heads the queue once the player rests";
+}
+
+/// With a mouse, the player is seen going to an order before she presses it. A quick player who makes the last order
+/// ready on the board and goes straight to its Give finds it where she saw it, however soon she gets there: the
+/// customers change places only once the mouse has left them and she rests.
+TEST(OrderCounter, KeepsTheReadyOrderWhereTheMouseIsGoingToPressIt) {
+    for (const float arrival : {0.3f, 0.7f, 1.1f, 1.3f, 1.5f, 2.0f}) {
+        Driver game{{.width = 1280, .height = 720}};
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        ASSERT_GE(orders.size(), 3u);
+        const int last = LastAtTheCounter(orders);
+        const Vec2 cell = game.Locate("6,7");
+        game.App().MouseMove(cell);
+        game.App().MouseDown(cell);
+        game.App().Step();
+        int column = 0;
+        PutOnTheBoard(game, last, column);
+        game.App().Step();
+        game.App().MouseUp(cell);
+        game.App().Step();
+        const Vec2 give = GiveOf(last);
+        ASSERT_GE(give.x, 0);
+        // A hand that slows as it comes to what it aims at.
+        const int frames = static_cast<int>(arrival / Application::FrameTime);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float done = static_cast<float>(frame) / static_cast<float>(frames);
+            const float eased = 1 - (1 - done) * (1 - done) * (1 - done);
+            game.App().MouseMove(cell + (give - cell) * eased);
+            game.App().Step();
+        }
+        game.App().MouseDown(give);
+        game.App().Step();
+        game.App().Step();
+        game.App().MouseUp(give);
+        game.App().Step();
+        game.Wait(1);
+        const auto& open = game.Get<UserData>().QuestOrder->Opened;
+        EXPECT_FALSE(open.Contains(last)) << "the ready order is not served, reached after " << arrival << " s";
+        for (const int other : orders)
+            if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << " after " << arrival << " s";
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+            EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
+                << "a neighbour's skip took the press, after " << arrival << " s";
+    }
+}
+
+/// A mouse that rests on the counter holds the customers where they are, however long; once it leaves them and the
+/// player rests, the ready order goes to the head of the queue.
+TEST(OrderCounter, TakesItsOrderOnceTheMouseHasLeftIt) {
+    Driver game{{.width = 1280, .height = 720}};
+    const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+    ASSERT_GE(orders.size(), 3u);
+    const int last = LastAtTheCounter(orders);
+    const auto left = [](int order) { return Targets::ScreenRect(*Targets::Find(Format("order{0}", order))).min.x; };
+    const Vec2 cell = game.Locate("6,7");
+    game.App().MouseMove(cell);
+    game.App().Step();
+    game.App().MouseMove(GiveOf(orders.front()) + Vec2{0, 10});
+    game.App().Step();
+    std::map<int, float> before;
+    for (const int order : orders)
+        if (Targets::Find(Format("order{0}", order))) before[order] = left(order);
+    int column = 0;
+    PutOnTheBoard(game, last, column);
+    game.Wait(3);
+    // The ready one's card grows by its Give; the others keep their places.
+    for (const auto& [order, x] : before)
+        if (order != last) EXPECT_NEAR(left(order), x, 1) << "order " << order << " moved under the mouse";
+    game.App().MouseMove(cell);
+    game.Wait(2.5f);
+    for (const int other : orders)
+        if (other != last && Targets::Find(Format("order{0}", other)))
+            EXPECT_LT(left(last), left(other)) << "the ready order heads the queue once the mouse has left";
+}
+
+/// A press that lands while the customers change places goes to what was drawn under it: the card there stands still
+/// under it until it is lifted, and the Give that the player pressed takes it.
+TEST(OrderCounter, StandsStillUnderAPressThatLandsAsItsCustomersChangePlaces) {
+    Driver game{{.width = 1280, .height = 720}};
+    const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+    ASSERT_GE(orders.size(), 3u);
+    const int last = LastAtTheCounter(orders);
+    int column = 0;
+    PutOnTheBoard(game, last, column);
+    const auto left = [](int order) { return Targets::ScreenRect(*Targets::Find(Format("order{0}", order))).min.x; };
+    const float before = left(last);
+    // The player rests, and the ready order sets off to the head of the queue.
+    game.Until(
+        [&] {
+            const Ref<Node> c = Targets::Find(Format("order{0}", last));
+            return left(last) < before - 20;
+        },
+        "the ready order moving up");
+    const Vec2 give = GiveOf(last);
+    game.App().TouchDown(0, give);
+    game.App().Step();
+    const float pressed = left(last);
+    game.Wait(0.3f);
+    EXPECT_NEAR(left(last), pressed, 1) << "the card moved under the press";
+    EXPECT_NEAR(GiveOf(last).x, give.x, 1);
+    game.App().TouchUp(0, give);
+    game.Wait(1);
+    const auto& open = game.Get<UserData>().QuestOrder->Opened;
+    EXPECT_FALSE(open.Contains(last)) << "the Give under the press is not taken";
+    for (const int other : orders) EXPECT_TRUE(other == last || open.Contains(other)) << "order " << other;
 }
 
 /// The counter keeps its customers off the hand that points at the shelf and shrinks them to fit beside it, but their

@@ -279,7 +279,7 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
         }
     }
     if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
-        if (wholeOrders) parts.push_back(orders->WorldRect());
+        if (wholeOrders) parts.push_back(OrdersDrawn(*orders));
         else
             for (const Rect& tray : OrdersTrays(*orders)) parts.push_back(tray);
     }
@@ -315,6 +315,19 @@ std::vector<Rect> BubbleupNoticeView::OrdersTrays(const Node& orders) {
                 trays.push_back(found->WorldRect());
     }
     return trays;
+}
+
+Rect BubbleupNoticeView::OrdersDrawn(const Node& orders) {
+    Rect row = orders.WorldRect();
+    float top = row.min.y;
+    bool any = false;
+    for (const Ref<BoardTaskItemInfo>& card : orders.GetComponentsInChildren<BoardTaskItemInfo>(false)) {
+        if (!card->GetNode()->ActiveInHierarchy()) continue;
+        top = std::max(top, card->GetNode()->WorldRect().max.y);
+        any = true;
+    }
+    if (any) row.max.y = std::min(row.max.y, top);
+    return row;
 }
 
 std::optional<Rect> BubbleupNoticeView::OpenRows() {

@@ -37,6 +37,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/offers/views/VIPBubbleupNoticeView.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -264,6 +265,19 @@ ORVALE_IN_WINDOWS(FullBoardWords, Window{320, 568, "Spanish"}, Window{480, 854, 
 /// The item that the notices which offer to sell one name: the garden gloves, a name of two words in both languages.
 constexpr const char* NamedItem = "ItemName_huayuan_shoutao_02";
 
+/// The orders' row over the board as high as its customers stand: where they are drawn smaller, the sky over their
+/// heads is free.
+std::optional<Rect> OrdersDrawn() {
+    const Ref<Node> orders = Targets::Find("taskRow");
+    if (!orders) return std::nullopt;
+    Rect row = Targets::ScreenRect(*orders);
+    std::optional<float> top;
+    for (const Ref<BoardTaskItemInfo>& card : orders->GetComponentsInChildren<BoardTaskItemInfo>(false))
+        top = std::max(top.value_or(row.min.y), Targets::ScreenRect(*card->GetNode()).max.y);
+    if (top) row.max.y = std::min(row.max.y, *top);
+    return row;
+}
+
 struct FullBoardToasts : testing::TestWithParam<Window> {
     /// From level 4 the main board shows its last row, still to be bought; the offer of the bigger board has been
     /// made, so that no popup comes over the board while the notices show.
@@ -283,7 +297,8 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     /// it, it may lie over what the item panel says of the item, or over a row of covered items, but on none of the
     /// panel's buttons nor the name of its item, none of the counters of the top bar, none of the customers, their pay,
     /// what they ask for or their Give, and on no row that the player plays.
-    void ExpectOffTheBoard(const std::string& what) {
+    enum class CoveredRows { MayBeCovered, KeptClear };
+    void ExpectOffTheBoard(const std::string& what, CoveredRows rows = CoveredRows::MayBeCovered) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -296,12 +311,14 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            for (const char* part : {"buttonRow", "taskRow"}) {
-                const Ref<Node> node = Targets::Find(part);
-                ASSERT_TRUE(node) << part;
-                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
-                    << "\"" << text << "\" lies on " << part << " (" << what << ")";
-            }
+            const Ref<Node> buttons = Targets::Find("buttonRow");
+            ASSERT_TRUE(buttons);
+            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*buttons), place), 0)
+                << "\"" << text << "\" lies on buttonRow (" << what << ")";
+            const std::optional<Rect> orders = OrdersDrawn();
+            ASSERT_TRUE(orders);
+            EXPECT_EQ(HintPlacement::OverlapArea(*orders, place), 0)
+                << "\"" << text << "\" lies on the orders (" << what << ")";
             // Of the item panel, its buttons, such as the Sell that the notice may name: where the board leaves no
             // room round it, the notice may lie over what the panel says of the item just tapped.
             for (const Ref<Button>& button : Targets::Find("itemPanel")->GetComponentsInChildren<Button>(false))
@@ -324,7 +341,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
             // Every row that the player plays. One whose every cell holds a covered item takes no move of its own:
             // where the board fills the window, that is where the notice may lie, rather than over the counters, the
-            // panel's name or its buttons.
+            // panel's name or its buttons. Where the board leaves room over its customers or its panel, as in the first
+            // levels, the notice keeps off those rows as well: they read as the board's top, where the player looks for
+            // what to merge next.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
             for (int y = 0; y < board.GetRow(); ++y) {
                 if (board.IsDisabledCell({0, y})) continue;
@@ -333,7 +352,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                     const ItemLocalPtr item = board.BoardItems().Get({x, y});
                     quiet = board.IsDisabledCell({x, y}) || (item && item->IsHidden());
                 }
-                if (quiet) continue;
+                if (quiet && (rows == CoveredRows::MayBeCovered || !board.AreaLock().IsUnlock(y))) continue;
                 const Ref<Node> first = Targets::Find(Format("0,{0}", y));
                 const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
                 ASSERT_TRUE(first && last) << "row " << y + 1;
@@ -352,11 +371,20 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
-    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
+    static GameOptions Options() {
+        if (!GetParam().onScreen) return WindowOf(GetParam().width, GetParam().height);
+        GameOptions options = AsThePlayerLeftIt(GetParam());
+        // A window a little shorter than a laptop's 1280x720 screen, which holds it as it stands.
+        if (GetParam().height < 720) options.screenWidth = 1280, options.screenHeight = 720;
+        return options;
+    }
+
+    Driver game{Options()};
 };
 
 /// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
-/// buttons, the orders over the board or the counters of the top bar, and stands wholly in the window.
+/// buttons, the orders over the board or the counters of the top bar, and stands wholly in the window. On the board of
+/// the first levels, which leaves room over the customers, it keeps off the rows of covered items too.
 TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     Json save = Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
     Json settings = save["Settings"];
@@ -369,7 +397,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.6f);
     game.Tap("2,5");
     game.Wait(0.8f);
-    ExpectOffTheBoard("tap");
+    ExpectOffTheBoard("tap", CoveredRows::KeptClear);
     // The player chooses the item that it names, and the panel shows the Sell or the Toss that it asks for.
     const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
     ASSERT_FALSE(live.empty());
@@ -381,7 +409,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     if (named) {
         game.Tap(Format("{0},{1}", named->x, named->y));
         game.Wait(0.3f);
-        ExpectOffTheBoard("the named item chosen");
+        ExpectOffTheBoard("the named item chosen", CoveredRows::KeptClear);
     }
     // And each of the ways that it says how to make room, the longest in two or three lines.
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Merge",
@@ -390,7 +418,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(term);
+        ExpectOffTheBoard(term, CoveredRows::KeptClear);
     }
     // And where another notice of the board comes after it, which pushes it one place on in the column.
     BubbleupNoticeView::ToastOfTheBoard(
@@ -398,7 +426,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.3f);
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("Board_TimeSkipped_Tips", 5));
     game.Wait(0.6f);
-    ExpectOffTheBoard("two");
+    ExpectOffTheBoard("two", CoveredRows::KeptClear);
 }
 
 /// The same on the main board of a player some quests on, with four orders over it and the storage's row under it.
@@ -470,6 +498,17 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
 /// off every row, the offer of the last row, the panel, the buttons and what the customers ask for.
 TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
     OpenTheBoardThatShowsItsLastRow();
+    // With an item of the board chosen, the panel names it: the answers keep off its name as well.
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    std::optional<Coord> shown;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents())
+        if (const ItemLocalPtr local = item->Coord() ? board.BoardItems().Get(*item->Coord()) : nullptr;
+            local && !local->IsBlocked() && board.AreaLock().IsUnlock(item->Coord()->y) &&
+            !board.IsDisabledCell(*item->Coord()))
+            shown = item->Coord();
+    ASSERT_TRUE(shown);
+    game.Tap(Format("{0},{1}", shown->x, shown->y));
+    game.Wait(0.5f);
     for (const char* tap : {"actorButton", "vipJumpOrderButton"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
@@ -527,7 +566,8 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                                          Window{2256, 1485, "English", true}, Window{800, 1000, "English", true},
                                          Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
                                          Window{900, 720, "Spanish", true}, Window{900, 720, "English", true},
-                                         Window{1280, 1005, "Spanish", true}),
+                                         Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
+                                         Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.
@@ -667,8 +707,8 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
             for (const Rect& taught : GuideHands::Shown())
                 if (HintPlacement::OverlapArea(taught, place) > 0) now.insert(text);
             // Nor on the orders over the board, which the lesson works towards.
-            const Ref<Node> orders = Targets::Find("taskRow");
-            if (orders && body->Alpha() > 0.5f && HintPlacement::OverlapArea(Targets::ScreenRect(*orders), place) > 0)
+            const std::optional<Rect> orders = OrdersDrawn();
+            if (orders && body->Alpha() > 0.5f && HintPlacement::OverlapArea(*orders, place) > 0)
                 faults.insert("the toast \"" + text + "\" lies on the orders");
             // Nor, once it has come to its place, on the name of the item that the panel describes, the toolbox it
             // speaks of, nor on the panel's buttons.

@@ -1,6 +1,7 @@
 #include "game/quests/views/BoardTaskPopup.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
 #include "engine/scene/Input.h"
@@ -27,10 +28,45 @@ constexpr float GiveSparkleX = 115;
 /// the queue then, and not under a finger that is pressing, dragging or about to press again.
 constexpr double SettleSeconds = 1.2;
 
-/// Whether the player is at it: a finger or a button is down, or has been in the last moment.
-bool Playing() { return Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < SettleSeconds; }
+/// How far round the counter a mouse that rests there is taken to be over it.
+constexpr float RowMargin = 20;
 
 }  // namespace
+
+bool BoardTaskPopup::Playing() const {
+    if (Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < SettleSeconds) return true;
+    // A mouse says where the player is going before it presses: the customers wait while it is over them or on its
+    // way to them.
+    return _mouse && (_mouseDistance <= 0 || Clock::RealTime() - _mouseNearing < SettleSeconds);
+}
+
+void BoardTaskPopup::FollowMouse() {
+    const Vec2 at = Input::PointerPosition();
+    if (at == _mouseAt) return;
+    // A finger moves the pointer only while it is down, and a tap's press and release come in one frame.
+    if (!Input::PointerHeld() && !Input::PointerDownThisFrame() && !Input::PointerUpThisFrame()) _mouse = true;
+    _mouseAt = at;
+    Rect row = _scrollView->GetNode()->WorldRect();
+    for (const auto& [id, customer] : _customers)
+        row = HintPlacement::Around(row, customer.view->GetNode()->WorldRect());
+    const Vec2 nearest = row.Clamp(at);
+    const float distance = std::max(0.f, Distance(at, nearest) - RowMargin);
+    if (distance < _mouseDistance) _mouseNearing = Clock::RealTime();
+    _mouseDistance = distance;
+}
+
+void BoardTaskPopup::Pin() {
+    // A press that lands while the customers change places goes to what was drawn under it: they stop where they
+    // are until it is lifted, and go on to their places after.
+    if (Clock::Time() >= _slidingUntil) return;
+    for (auto& [id, customer] : _customers) {
+        Tweens::Kill(customer.view);
+        customer.x = -1;
+    }
+    _slidingUntil = 0;
+    _pinned = true;
+    _settling = true;
+}
 
 ORVALE_COMPONENT(BoardTaskPopup)
 
@@ -54,6 +90,7 @@ void BoardTaskPopup::Construct(QuestOrderController& orders, IMergeBoardControll
         .BatchFrame()
         .Subscribe(this, [this] { ShowData(); });
     boards.BoardIdent().Subscribe(this, [this](MergeBoardIdent board) { SetActive(board == MergeBoardIdent::Main); });
+    Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) { Pin(); });
 }
 
 Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
@@ -97,6 +134,11 @@ void BoardTaskPopup::ShowData() {
 }
 
 void BoardTaskPopup::LateUpdate() {
+    FollowMouse();
+    if (_pinned && !Input::PointerHeld()) {
+        _pinned = false;
+        ShowData();
+    }
     if (_settling && !Playing()) ShowData();
     if (_queue.empty()) return;
     const Span room = Room();
@@ -198,7 +240,9 @@ void BoardTaskPopup::MoveTo(Customer& customer, float x, float scale) {
         return;
     }
     if (customer.x == x && customer.scale == scale) return;
+    if (_pinned) return;
     customer.x = x, customer.scale = scale;
+    _slidingUntil = Clock::Time() + MoveDuration;
     Tweens::Kill(customer.view);
     Tweens::AnchoredMove(customer.view, place, MoveDuration).SetEase(Ease::InOutCubic);
     Tweens::Scale(customer.view, scale, MoveDuration).SetEase(Ease::InOutCubic);

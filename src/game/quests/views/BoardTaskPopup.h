@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "engine/ui/ScrollView.h"
@@ -39,6 +40,11 @@ private:
     void Bind(Refs& refs) override;
     void OnEnable() override { ShowData(); }
     void LateUpdate() override;
+    /// Whether the player is at it: a finger or a button is down, or has been in the last moment, or the mouse is
+    /// over the counter or on its way there.
+    bool Playing() const;
+    void FollowMouse();
+    void Pin();
 
     void DismissServed();
     Customer& Admit(int id);
@@ -71,6 +77,16 @@ private:
     bool _settling = false;
     /// The size of the cards at the last layout.
     float _scale = 0;
+    /// Whether the pointer is a mouse, seen to move with no button down; where it was, how far from the counter,
+    /// and when it last came nearer.
+    bool _mouse = false;
+    Vec2 _mouseAt;
+    float _mouseDistance = std::numeric_limits<float>::max();
+    double _mouseNearing = -1e9;
+    /// When the customers that change places reach them, in game time.
+    double _slidingUntil = 0;
+    /// A press came as they did: they stand where they were drawn until it is lifted.
+    bool _pinned = false;
 };
 
 }  // namespace orvale
