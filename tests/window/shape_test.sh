@@ -26,9 +26,13 @@ if [ -z "${SHAPE_CASE:-}" ]; then
         "1280x720 600x680@3000,40 plain off-screen-place-forgotten"
     )
     failed=0
+    # Each case's display is looked for from a number of its own, away from the other tests' displays: two searches
+    # from the same number at once may both take it, and the second case would then run on the first one's display.
+    number=300
     for case in "${cases[@]}"; do
         read -r screen _ <<<"$case"
-        SHAPE_CASE=$case xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$program" || failed=$((failed + 1))
+        number=$((number + 10))
+        SHAPE_CASE=$case xvfb-run -a -n $number -s "-screen 0 ${screen}x24" "$0" "$program" || failed=$((failed + 1))
     done
     exit $((failed > 0))
 fi

@@ -9,7 +9,7 @@ for tool in xvfb-run openbox wmctrl xdotool import compare; do
     command -v $tool >/dev/null || { echo "No $tool here: typing in a real window is not checked"; exit 77; }
 done
 if [ -z "${TYPING_DISPLAY:-}" ]; then
-    TYPING_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1200x24" "$0" "$@"
+    TYPING_DISPLAY=1 exec xvfb-run -a -n 450 -s "-screen 0 1280x1200x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
