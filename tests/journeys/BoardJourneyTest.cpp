@@ -154,6 +154,7 @@ TEST_F(MergeBoard, EmptyGeneratorIsSkippedForDiamondsOrRefillsWhileAway) {
     Put({0, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     const auto charges = [&](Coord cell) { return CellOf(User(), cell)->ReachingItemProduct->ProductAmount.Value(); };
     const int jewels = User().Jewel.Value();
     Press("0,0");
@@ -230,6 +231,8 @@ TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
     save->LastEnergyChargeTime = DateTime::Now();
     save->Jewel = 0;
     Play();
+    // The start's greetings take much of the bubble's minute: it comes as the player comes onto the board.
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     const auto expectOffer = [&](std::string_view view) {
         EXPECT_TRUE(UIViewController::CheckView(view)) << view;
         UIViewController::Instance->HideAll();
@@ -309,6 +312,7 @@ TEST_F(MergeBoard, ThePanelSpendsDiamondsOnlyOnTheAnswerToItsQuestion) {
     Put({4, 0}, ItemType::lansede_xiongbu_02);
     Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     Press("4,0");
     Press("openChestButton");
     const auto charges = [&] { return CellOf(User(), {6, 0})->ReachingItemProduct->ProductAmount.Value(); };

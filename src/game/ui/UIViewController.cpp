@@ -113,6 +113,8 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     // A merge, an item moved, the town dragged about, or a tap: on a generator, whose item flies out, on a button,
     // whose screen may take a moment to come, on a line of a scene. The player plays and looks for the next move.
     Input::OnAnyUp().Subscribe(this, [this](const PointerEvent&) { _liftedAt = _actedAt = Clock::RealTime(); });
+    // The back key closes what was open, as a tap on its cross does, and the player goes on to the next thing.
+    Input::OnBack().Subscribe(this, [this] { _actedAt = Clock::RealTime(); });
     // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
     MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _actedAt = Clock::RealTime(); });
     Clock::EveryLateUpdate().Subscribe(this, [this] {
