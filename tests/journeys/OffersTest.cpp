@@ -411,6 +411,24 @@ TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhi
              test.game.Relaunch();
              test.game.ReachGame();
          }},
+        // What a start offers waits while the player is on a board, and, back in the town, for rest once more.
+        {"a start's welcome pack and VIP page, the player back in the town from the board",
+         {ViewDB::StarterPack, ViewDB::Subscribe},
+         [](OffersJourney& test) {
+             test.save = Saves::After();
+             test.game.StartOn(*test.save);
+             test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+             test.User().FirstViewTime.Remove(ViewDB::StarterPack);
+             test.game.Relaunch();
+             test.game.ReachGame();
+             test.game.Tap("mainBoardButton");
+             test.game.Until([] { return UIViewController::Waiting() > 0 && !UIViewController::InTown(); },
+                             "the board, with the start's offers waiting");
+             test.game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+             ASSERT_TRUE(test.game.Get<UIViewController>().IsEmpty()) << "a start's offer opened on the board";
+             test.game.Tap("exitButton");
+             test.game.Until([] { return UIViewController::InTown() && !pingmu_guodu::IsCovering(); }, "the town");
+         }},
         {"the starter pack after its task's build",
          {ViewDB::StarterPack},
          [](OffersJourney& test) { test.BuildTheStarterQuest(); }},
