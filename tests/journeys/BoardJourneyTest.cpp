@@ -154,7 +154,6 @@ TEST_F(MergeBoard, EmptyGeneratorIsSkippedForDiamondsOrRefillsWhileAway) {
     Put({0, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
-    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     const auto charges = [&](Coord cell) { return CellOf(User(), cell)->ReachingItemProduct->ProductAmount.Value(); };
     const int jewels = User().Jewel.Value();
     Press("0,0");
