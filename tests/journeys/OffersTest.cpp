@@ -291,6 +291,32 @@ TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHow
         << "the click meant for Merge did not open the board";
 }
 
+/// What waits for rest may open nothing when its moment comes, as an ad that has not loaded: the view that the
+/// player's own tap opens just after is theirs, and stays.
+TEST_F(OffersJourney, ATapJustAfterAWaitThatOpenedNothingOpensWhatItWasMeantFor) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 tasks = game.Locate("questButton");
+    const float fresh = static_cast<float>(UIViewController::FreshSeconds);
+    for (const float after : {0.0f, fresh / 2, fresh - 0.1f}) {
+        SCOPED_TRACE(Format("Tasks tapped {0} ms after", static_cast<int>(std::lround(after * 1000))));
+        const Lifetime waiting;
+        bool ran = false;
+        UIViewController::ShowAtRest(waiting, [&ran] { ran = true; });
+        for (int frame = 0; !ran; ++frame) {
+            ASSERT_LT(frame, 20 * 60) << "never at rest";
+            game.App().Step();
+        }
+        if (after > 0) game.Wait(after);
+        game.Press(tasks);
+        game.Wait(1.5f);
+        EXPECT_TRUE(UIViewController::CheckView(ViewDB::Quest)) << "the tap on Tasks was lost";
+        game.CloseViews();
+        game.Wait(1);
+    }
+}
+
 /// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits
 /// while the pointer moves, and the click at the end of the way goes to Merge, which opens the board.
 TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheClickAtTheEndGoesToMerge) {

@@ -184,6 +184,7 @@ Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showO
         return nullptr;
     }
     const Ref<UIView> view = Instantiate<UIView>(path, _uiCanvas);
+    ++_made;
     if (view && showOnStart) view->ShowOnStart();
     return view;
 }
@@ -300,9 +301,17 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
         views->_offeredUntil = offeredAt + FreshSeconds;
         views->_offeredFrame = Clock::FrameCount();
         const int offer = ++views->_offers;
+        const int pushes = views->_pushes, made = views->_made;
         if (!withdrawn) show();
         else if (withdrawn->IsHidden()) withdrawn->Show();
         else co_return;
+        // One that had nothing to open after all, as a pack bought meanwhile or an ad not loaded, leaves no moment
+        // behind it: what a tap of the player's opens just after is theirs, and stays.
+        if (views->_pushes == pushes && views->_made == made) {
+            views->_offeredUntil = -1;
+            views->_offeredFrame = NoOffer;
+            co_return;
+        }
         // What it opened makes the game busy: the others that wait in this frame weigh rest again.
         views->_restFrame = -1;
         co_await WaitUntil([views, offer, offeredAt] {
@@ -416,6 +425,7 @@ bool UIViewController::GaveWay(std::string_view viewName) {
 }
 
 void UIViewController::Push(Ref<UIView> view) {
+    ++_pushes;
     if (view == _gaveWay) _gaveWay = nullptr;
     constexpr int64_t OfferedFrames = 2;
     const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);

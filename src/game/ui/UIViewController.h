@@ -213,6 +213,9 @@ private:
     double _offeredUntil = -1;
     static constexpr int64_t NoOffer = -1000;
     int64_t _offeredFrame = NoOffer;
+    /// How many views have been pushed, and made, so far: an offer that did neither opened nothing.
+    int _pushes = 0;
+    int _made = 0;
     /// The offers made so far, and the last of them whose view gave way to a press, with that view.
     int _offers = 0;
     int _withdrawnOffer = 0;
