@@ -230,6 +230,8 @@ TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
     save->LastEnergyChargeTime = DateTime::Now();
     save->Jewel = 0;
     Play();
+    // The start's greetings take much of the bubble's minute: it comes as the player comes onto the board.
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     const auto expectOffer = [&](std::string_view view) {
         EXPECT_TRUE(UIViewController::CheckView(view)) << view;
         UIViewController::Instance->HideAll();
@@ -309,6 +311,7 @@ TEST_F(MergeBoard, ThePanelSpendsDiamondsOnlyOnTheAnswerToItsQuestion) {
     Put({4, 0}, ItemType::lansede_xiongbu_02);
     Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now();
     Press("4,0");
     Press("openChestButton");
     const auto charges = [&] { return CellOf(User(), {6, 0})->ReachingItemProduct->ProductAmount.Value(); };

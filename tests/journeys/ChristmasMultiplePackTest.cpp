@@ -128,7 +128,9 @@ TEST_F(ChristmasMultiplePack, TheButtonGoesAtTheDeadlineThoughNothingWasBought) 
     game.StartOn(*save);
     game.Settle();
     ASSERT_TRUE(game.Shown(Button));
-    EXPECT_EQ(game.Text(std::string(Button) + "/timerText"), "59m");
+    // An hour was left as the game started, and the start's greetings take a minute or so of that.
+    const std::string left = game.Text(std::string(Button) + "/timerText");
+    EXPECT_TRUE(left == "59m" || left == "58m") << left;
     Calendar::Jump(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
     game.Wait(1.5f);
     EXPECT_FALSE(game.Shown(Button));

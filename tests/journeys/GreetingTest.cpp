@@ -53,7 +53,8 @@ struct Greeting : testing::Test {
         EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "a greeting opened before the player had rested";
 
         Views open;
-        const double quiet = UIViewController::RestSeconds + 1;
+        // The next waits for rest after the Esc that closed the last, as after a tap.
+        const double quiet = UIViewController::AfterPlaySeconds + 1;
         for (double since = 0; since < quiet; since += 0.1) {
             game.Wait(0.1f);
             const Ref<UIView> top = game.Get<UIViewController>().Top();

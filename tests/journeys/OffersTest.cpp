@@ -2,6 +2,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/MessageBus.h"
 #include "engine/ui/UIView.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -15,6 +16,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/ProfileImageDesign.h"
 
@@ -24,6 +26,7 @@
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -32,7 +35,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace orvale {
 namespace {
@@ -104,6 +109,23 @@ struct OffersJourney : BoardJourney {
         game.Settle();
         game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
         game.Until("ViewStarterPack");
+    }
+    /// The quest's lines read and the restored area's reward taken, as the player does before the town is theirs.
+    void ReadTheStory() {
+        for (int step = 0, quiet = 0; step < 400; ++step) {
+            bool read = true;
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
+            else read = false;
+            // Two seconds with nothing to read or watch: the story is over.
+            const bool still = !read && !DialogueController::IsProgress() && !SceneGame::Instance->DoingQuest() &&
+                               game.Get<UIViewController>().IsEmpty();
+            quiet = still ? quiet + 1 : 0;
+            if (quiet > 8) return;
+            game.Wait(0.25f);
+        }
+        FAIL() << "the story never ended";
     }
     /// The quest that brings the starter pack, just completed, and its build played out; the pack waits for rest.
     void BuildTheStarterQuest() {
@@ -269,6 +291,32 @@ TEST_F(OffersJourney, AViewMadeAsItIsOfferedLetsAClickThroughInItsFirstMomentHow
         << "the click meant for Merge did not open the board";
 }
 
+/// What waits for rest may open nothing when its moment comes, as an ad that has not loaded: the view that the
+/// player's own tap opens just after is theirs, and stays.
+TEST_F(OffersJourney, ATapJustAfterAWaitThatOpenedNothingOpensWhatItWasMeantFor) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 tasks = game.Locate("questButton");
+    const float fresh = static_cast<float>(UIViewController::FreshSeconds);
+    for (const float after : {0.0f, fresh / 2, fresh - 0.1f}) {
+        SCOPED_TRACE(Format("Tasks tapped {0} ms after", static_cast<int>(std::lround(after * 1000))));
+        const Lifetime waiting;
+        bool ran = false;
+        UIViewController::ShowAtRest(waiting, [&ran] { ran = true; });
+        for (int frame = 0; !ran; ++frame) {
+            ASSERT_LT(frame, 20 * 60) << "never at rest";
+            game.App().Step();
+        }
+        if (after > 0) game.Wait(after);
+        game.Press(tasks);
+        game.Wait(1.5f);
+        EXPECT_TRUE(UIViewController::CheckView(ViewDB::Quest)) << "the tap on Tasks was lost";
+        game.CloseViews();
+        game.Wait(1);
+    }
+}
+
 /// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits
 /// while the pointer moves, and the click at the end of the way goes to Merge, which opens the board.
 TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheClickAtTheEndGoesToMerge) {
@@ -307,29 +355,13 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
         /// Where the player taps, again and again.
         std::string_view tap;
     };
-    /// The quest's lines read and the restored area's reward taken, as the player does before the town is theirs.
     // A board with room on it, and the player on it.
     const auto onTheBoard = [](OffersJourney& test) {
         test.save = ForkPairs(1);
         test.game.StartOn(*test.save);
         test.game.OpenBoard();
     };
-    const auto readTheStory = [](OffersJourney& test) {
-        for (int step = 0, quiet = 0; step < 400; ++step) {
-            bool read = true;
-            if (test.game.Shown("answerButton")) test.game.Tap("answerButton");
-            else if (test.game.Shown("ViewFullDialogue")) test.game.Tap("ViewFullDialogue");
-            else if (test.game.Shown("ViewCompleteArea/btnHide")) test.game.Tap("ViewCompleteArea/btnHide");
-            else read = false;
-            // Two seconds with nothing to read or watch: the story is over.
-            const bool still = !read && !DialogueController::IsProgress() && !SceneGame::Instance->DoingQuest() &&
-                               test.game.Get<UIViewController>().IsEmpty();
-            quiet = still ? quiet + 1 : 0;
-            if (quiet > 8) return;
-            test.game.Wait(0.25f);
-        }
-        FAIL() << "the story never ended";
-    };
+    const auto readTheStory = [](OffersJourney& test) { test.ReadTheStory(); };
     const Case cases[] = {
         {"the starter pack after its task's build, the town tapped", ViewDB::StarterPack,
          [](OffersJourney& test) { test.BuildTheStarterQuest(); }, "@270,640"},
@@ -381,6 +413,127 @@ TEST_F(OffersJourney, EveryOfferThatOpensByItselfWaitsWhileThePlayerTapsAtAPlaye
             game.Until([&each] { return Stacked(each.offer); }, "the offer once the player stopped",
                        static_cast<float>(UIViewController::UnplayedSeconds));
         CloseWithOneEsc();
+    }
+}
+
+/// A quick player taps the town's buttons a second or three apart, and stops for three to six seconds between bursts:
+/// Tasks opened, a look, then closed by Esc or by its cross. Whenever an offer that opens by itself falls due, at a
+/// start or after what brings it, every tap still reaches the button it was meant for; the offers come once the
+/// player has stopped, and one Esc closes each.
+TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhileOffersFallDue) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> offers;
+        std::function<void(OffersJourney&)> start;
+    };
+    const Case cases[] = {
+        {"a start, with the welcome pack and the VIP page due",
+         {ViewDB::StarterPack, ViewDB::Subscribe},
+         [](OffersJourney& test) {
+             test.save = Saves::After();
+             test.game.StartOn(*test.save);
+             test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+             test.User().FirstViewTime.Remove(ViewDB::StarterPack);
+             test.game.Relaunch();
+             test.game.ReachGame();
+         }},
+        // What a start offers waits while the player is on a board, and, back in the town, for rest once more.
+        {"a start's welcome pack and VIP page, the player back in the town from the board",
+         {ViewDB::StarterPack, ViewDB::Subscribe},
+         [](OffersJourney& test) {
+             test.save = Saves::After();
+             test.game.StartOn(*test.save);
+             test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+             test.User().FirstViewTime.Remove(ViewDB::StarterPack);
+             test.game.Relaunch();
+             test.game.ReachGame();
+             test.game.Tap("mainBoardButton");
+             test.game.Until([] { return UIViewController::Waiting() > 0 && !UIViewController::InTown(); },
+                             "the board, with the start's offers waiting");
+             test.game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+             ASSERT_TRUE(test.game.Get<UIViewController>().IsEmpty()) << "a start's offer opened on the board";
+             test.game.Tap("exitButton");
+             test.game.Until([] { return UIViewController::InTown() && !pingmu_guodu::IsCovering(); }, "the town");
+         }},
+        {"the starter pack after its task's build",
+         {ViewDB::StarterPack},
+         [](OffersJourney& test) { test.BuildTheStarterQuest(); }},
+        {"the booster pack after its chapter",
+         {ViewDB::BoosterPack},
+         [](OffersJourney& test) {
+             test.save = Saves::After(10);
+             test.save->Quest->Completed.Remove(BoosterQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(BoosterQuest);
+             test.ReadTheStory();
+         }},
+        {"the rating prompt after its quest",
+         {ViewDB::InduceRating},
+         [](OffersJourney& test) {
+             test.save = Saves::Before(RatingQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(RatingQuest);
+             test.ReadTheStory();
+         }},
+    };
+    enum class Close { Esc, Cross };
+    struct Round {
+        /// How long Tasks stays open, and how the player then closes it.
+        float look;
+        Close close;
+        /// The stop before the next burst.
+        float pause;
+    };
+    const Round rounds[] = {
+        {1.5f, Close::Esc, 3.5f},   {2.0f, Close::Cross, 5.8f}, {1.0f, Close::Esc, 6.0f}, {2.5f, Close::Esc, 4.5f},
+        {1.2f, Close::Cross, 3.2f}, {3.0f, Close::Esc, 5.5f},   {1.8f, Close::Esc, 6.0f}, {1.0f, Close::Cross, 4.0f},
+        {2.2f, Close::Esc, 5.0f},   {1.4f, Close::Esc, 3.0f},   {2.6f, Close::Esc, 5.9f}, {1.1f, Close::Cross, 6.0f},
+    };
+    constexpr float Look = 0.4f;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.start(*this);
+        const Vec2 tasks = game.Locate("questButton");
+        std::optional<Vec2> cross;
+        // What opened other than Tasks, which a tap may have met.
+        std::vector<std::string> opened;
+        const Lifetime watching;
+        MessageBus::Receive<UIViewPush>().Subscribe(watching, [&opened](const UIViewPush& push) {
+            if (push.View->ViewName() != ViewDB::Quest) opened.push_back(push.View->ViewName());
+        });
+        int tap = 0;
+        for (const Round& round : rounds) {
+            ++tap;
+            game.Press(tasks);
+            game.Wait(Look);
+            if (const Ref<UIView> top = game.Get<UIViewController>().Top(); !top || top->ViewName() != ViewDB::Quest) {
+                ADD_FAILURE() << "tap " << tap << " on Tasks went to " << (opened.empty() ? "nothing" : opened.back())
+                              << ", which opened before it";
+                break;
+            }
+            game.Wait(round.look - Look);
+            if (round.close == Close::Esc) {
+                game.Back();
+            } else {
+                if (!cross) cross = game.Locate("ViewQuest/close");
+                game.Press(*cross);
+            }
+            game.Wait(Look);
+            if (!game.Get<UIViewController>().IsEmpty()) {
+                ADD_FAILURE() << "closing Tasks after tap " << tap << " left "
+                              << game.Get<UIViewController>().Top()->ViewName() << " open";
+                break;
+            }
+            game.Wait(round.pause - Look);
+        }
+        for (const std::string_view offer : each.offers) {
+            float waited = 0;
+            constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds;
+            for (; !Stacked(offer) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
+            EXPECT_TRUE(Stacked(offer)) << offer << " did not come once the player stopped";
+            if (Stacked(offer)) CloseWithOneEsc();
+        }
+        game.CloseViews();
     }
 }
 
@@ -773,7 +926,7 @@ TEST_F(OffersJourney, TheBoosterPackWaitsForAMomentOfRestAfterItsQuest) {
         game.Wait(0.25f);
     }
     game.Until([] { return Stacked("BoosterPack"); }, "the booster pack at rest",
-               static_cast<float>(UIViewController::RestSeconds) + 2);
+               static_cast<float>(UIViewController::AfterPlaySeconds) + 2);
     game.Wait(1);
     game.Back();
     game.Wait(0.5f);
@@ -911,7 +1064,7 @@ TEST_F(OffersJourney, ASaleWaitsWhileALevelWaitsToBeTakenAndANoticeDoesNot) {
     ASSERT_FALSE(portraits.empty());
     const Task<> notice = ProfileImageController::Instance->TryShowPopup(portraits);
     game.Until([] { return Stacked(ViewDB::NewProfile); }, "the new portrait, the level still waiting",
-               static_cast<float>(UIViewController::RestSeconds) + 2);
+               static_cast<float>(UIViewController::AfterPlaySeconds) + 2);
 }
 
 /// The starter pack seen in play counts as that day's, however it came: the next start does not offer it again, even
@@ -1062,4 +1215,5 @@ TEST_F(IslandOffer, DeclinedLooksAcrossAtTheSignpostToTheIsland) {
 }
 
 }  // namespace
+
 }  // namespace orvale

@@ -113,6 +113,8 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     // A merge, an item moved, the town dragged about, or a tap: on a generator, whose item flies out, on a button,
     // whose screen may take a moment to come, on a line of a scene. The player plays and looks for the next move.
     Input::OnAnyUp().Subscribe(this, [this](const PointerEvent&) { _liftedAt = _actedAt = Clock::RealTime(); });
+    // The back key closes what was open, as a tap on its cross does, and the player goes on to the next thing.
+    Input::OnBack().Subscribe(this, [this] { _actedAt = Clock::RealTime(); });
     // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
     MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _actedAt = Clock::RealTime(); });
     Clock::EveryLateUpdate().Subscribe(this, [this] {
@@ -182,6 +184,7 @@ Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showO
         return nullptr;
     }
     const Ref<UIView> view = Instantiate<UIView>(path, _uiCanvas);
+    ++_made;
     if (view && showOnStart) view->ShowOnStart();
     return view;
 }
@@ -298,9 +301,17 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
         views->_offeredUntil = offeredAt + FreshSeconds;
         views->_offeredFrame = Clock::FrameCount();
         const int offer = ++views->_offers;
+        const int pushes = views->_pushes, made = views->_made;
         if (!withdrawn) show();
         else if (withdrawn->IsHidden()) withdrawn->Show();
         else co_return;
+        // One that had nothing to open after all, as a pack bought meanwhile or an ad not loaded, leaves no moment
+        // behind it: what a tap of the player's opens just after is theirs, and stays.
+        if (views->_pushes == pushes && views->_made == made) {
+            views->_offeredUntil = -1;
+            views->_offeredFrame = NoOffer;
+            co_return;
+        }
         // What it opened makes the game busy: the others that wait in this frame weigh rest again.
         views->_restFrame = -1;
         co_await WaitUntil([views, offer, offeredAt] {
@@ -414,6 +425,7 @@ bool UIViewController::GaveWay(std::string_view viewName) {
 }
 
 void UIViewController::Push(Ref<UIView> view) {
+    ++_pushes;
     if (view == _gaveWay) _gaveWay = nullptr;
     constexpr int64_t OfferedFrames = 2;
     const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);

@@ -42,8 +42,9 @@ public:
     static constexpr double UnplayedSeconds = 15;
     /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
     /// glide to it, rewards flying to their counters, a level reached and its panel closed, a tap (on a generator, a
-    /// button, anywhere) or a drag, a pinch or zoom of the town, an item taken from the board's rewards to its cell.
-    static constexpr double AfterPlaySeconds = 5;
+    /// button, anywhere) or a drag, the back key, a pinch or zoom of the town, an item taken from the board's rewards
+    /// to its cell. Longer than the stops of a quick player between bursts of taps, which last up to six seconds.
+    static constexpr double AfterPlaySeconds = 7;
     /// How long a level that waits to be taken, "Level Up!" on its bar, holds back a sale: a player who leaves it
     /// longer has chosen to rest.
     static constexpr double LevelWaitSeconds = 30;
@@ -212,6 +213,9 @@ private:
     double _offeredUntil = -1;
     static constexpr int64_t NoOffer = -1000;
     int64_t _offeredFrame = NoOffer;
+    /// How many views have been pushed, and made, so far: an offer that did neither opened nothing.
+    int _pushes = 0;
+    int _made = 0;
     /// The offers made so far, and the last of them whose view gave way to a press, with that view.
     int _offers = 0;
     int _withdrawnOffer = 0;
