@@ -88,8 +88,10 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
         for (const Ref<Node>& body : Targets::FindAll("toast"))
             if (Targets::IsShown(*body)) toast = body;
         ASSERT_TRUE(toast) << button;
+        // The customers, as high as they stand: the sky over their heads is free where they are drawn smaller.
         EXPECT_EQ(
-            HintPlacement::OverlapArea(Targets::ScreenRect(*toast), Targets::ScreenRect(*Targets::Find("taskRow"))), 0)
+            HintPlacement::OverlapArea(toast->WorldRect(), BubbleupNoticeView::OrdersDrawn(*Targets::Find("taskRow"))),
+            0)
             << "the toast of " << button << " lies on the orders";
         game.Wait(4);
     }
