@@ -85,7 +85,7 @@ bool IndexUnwritable(const std::string& path) {
 /// disk, which every caller handles. The look comes right before the write, as near as a file's flags can be seen.
 struct GuardedFile {
     sqlite3_file base;
-    /// The file that it stands for, for SQLite's own files; a path of the main file's, or empty.
+    /// The file that it stands for; and of the main file, its path (none for the others).
     sqlite3_file* real;
     std::string* path;
 };
@@ -179,7 +179,7 @@ int GuardedOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flag
         }
         return done;
     }
-    // The real methods lack some of the later calls: the ones given here forward only what they have.
+    // Files without calls for the shared index are none of the server's: they are not opened through these.
     if (guarded->real->pMethods->iVersion < 3) {
         guarded->real->pMethods->xClose(guarded->real);
         return SQLITE_CANTOPEN;
