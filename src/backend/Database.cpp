@@ -12,6 +12,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -65,12 +66,151 @@ Json ValueOf(const SQLite::Column& column) {
     return column.getString();
 }
 
+/// Whether the shared index beside the file at `path`, or the disk that holds it, can no longer be written.
+bool IndexUnwritable(const std::string& path) {
+    const int fd = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    struct statvfs disk{};
+    const bool unwritable = (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
+                            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY));
+    close(fd);
+    return unwritable;
+}
+
+/// The server's files as SQLite's own, but for the shared index. SQLite maps the index into memory and writes it
+/// there; a page of it written once the file turned immutable, or its disk read-only, ends the process (SIGBUS).
+/// SQLite writes the index only under an exclusive lock of it, and a fold writes it once more after it synced the
+/// file: each of these looks at the index first, and one that can no longer be written is refused as a read-only
+/// disk, which every caller handles. The look comes right before the write, as near as a file's flags can be seen.
+struct GuardedFile {
+    sqlite3_file base;
+    /// The file that it stands for; and of the main file, its path (none for the others).
+    sqlite3_file* real;
+    std::string* path;
+};
+
+sqlite3_vfs* RealFiles() {
+    static sqlite3_vfs* const real = sqlite3_vfs_find(nullptr);
+    return real;
+}
+
+sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<GuardedFile*>(file)->real; }
+
+int GuardedClose(sqlite3_file* file) {
+    auto* guarded = reinterpret_cast<GuardedFile*>(file);
+    const int done = guarded->real->pMethods ? guarded->real->pMethods->xClose(guarded->real) : SQLITE_OK;
+    delete guarded->path;
+    guarded->path = nullptr;
+    return done;
+}
+int GuardedRead(sqlite3_file* f, void* to, int n, sqlite3_int64 at) {
+    return Real(f)->pMethods->xRead(Real(f), to, n, at);
+}
+int GuardedWrite(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+    return Real(f)->pMethods->xWrite(Real(f), from, n, at);
+}
+int GuardedTruncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+int GuardedSync(sqlite3_file* f, int flags) {
+    const int done = Real(f)->pMethods->xSync(Real(f), flags);
+    // A fold that synced the main file next writes in the index how far it got.
+    auto* guarded = reinterpret_cast<GuardedFile*>(f);
+    if (done == SQLITE_OK && guarded->path && IndexUnwritable(*guarded->path)) return SQLITE_READONLY;
+    return done;
+}
+int GuardedFileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+int GuardedLock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+int GuardedUnlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
+int GuardedCheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
+int GuardedFileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
+int GuardedSectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
+int GuardedDeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+int GuardedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** at) {
+    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
+}
+int GuardedShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    auto* guarded = reinterpret_cast<GuardedFile*>(f);
+    if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && guarded->path && IndexUnwritable(*guarded->path))
+        return SQLITE_READONLY;
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void GuardedShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
+int GuardedShmUnmap(sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); }
+int GuardedFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** to) {
+    return Real(f)->pMethods->xFetch(Real(f), at, n, to);
+}
+int GuardedUnfetch(sqlite3_file* f, sqlite3_int64 at, void* from) {
+    return Real(f)->pMethods->xUnfetch(Real(f), at, from);
+}
+
+constexpr sqlite3_io_methods GuardedMethods = {
+    3,
+    GuardedClose,
+    GuardedRead,
+    GuardedWrite,
+    GuardedTruncate,
+    GuardedSync,
+    GuardedFileSize,
+    GuardedLock,
+    GuardedUnlock,
+    GuardedCheckReservedLock,
+    GuardedFileControl,
+    GuardedSectorSize,
+    GuardedDeviceCharacteristics,
+    GuardedShmMap,
+    GuardedShmLock,
+    GuardedShmBarrier,
+    GuardedShmUnmap,
+    GuardedFetch,
+    GuardedUnfetch,
+};
+
+int GuardedOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* guarded = reinterpret_cast<GuardedFile*>(file);
+    guarded->real = reinterpret_cast<sqlite3_file*>(guarded + 1);
+    guarded->path = nullptr;
+    guarded->base.pMethods = nullptr;
+    sqlite3_vfs* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int done = real->xOpen(real, name, guarded->real, flags, outFlags);
+    if (done != SQLITE_OK) {
+        // SQLite closes a file that failed to open only through the methods that it was given.
+        if (guarded->real->pMethods) {
+            guarded->base.pMethods = &GuardedMethods;
+        }
+        return done;
+    }
+    // Files without calls for the shared index are none of the server's: they are not opened through these.
+    if (guarded->real->pMethods->iVersion < 3) {
+        guarded->real->pMethods->xClose(guarded->real);
+        return SQLITE_CANTOPEN;
+    }
+    if ((flags & SQLITE_OPEN_MAIN_DB) && name) guarded->path = new std::string(name);
+    guarded->base.pMethods = &GuardedMethods;
+    return SQLITE_OK;
+}
+
+/// The name that the server's connections open their files by.
+const char* GuardedFiles() {
+    static const char* const name = [] {
+        static sqlite3_vfs guarded = *RealFiles();
+        guarded.iVersion = std::min(guarded.iVersion, 3);
+        guarded.szOsFile = static_cast<int>(sizeof(GuardedFile)) + RealFiles()->szOsFile;
+        guarded.pNext = nullptr;
+        guarded.zName = "orvale-guarded";
+        guarded.pAppData = RealFiles();
+        guarded.xOpen = GuardedOpen;
+        sqlite3_vfs_register(&guarded, 0);
+        return guarded.zName;
+    }();
+    return name;
+}
+
 }  // namespace
 
 Database::Database(const std::string& path)
     : _path(path),
-      _connection(
-          std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
+      _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs,
+                                                     GuardedFiles())) {
     // Every commit reaches the disk before the request is answered: what the server acknowledged, a present or a
     // purchase, outlasts a power cut. (NORMAL would sync only at checkpoints, and a power cut could take the last
     // acknowledged transactions with it.)
@@ -87,22 +227,10 @@ Database::Database(const std::string& path)
 Database::Database(const std::string& path, Reader)
     : _path(path),
       _reader(true),
-      _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, BusyTimeoutMs)) {
+      _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, BusyTimeoutMs, GuardedFiles())) {
     // The writer's connection set the file's log; this one never writes, even by mistake.
     _connection->exec("PRAGMA query_only = ON");
     _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
-}
-
-/// Whether the shared index beside the file at `path`, or the disk that holds it, can no longer be written.
-static bool IndexUnwritable(const std::string& path) {
-    const int fd = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    struct statvfs disk{};
-    const bool unwritable = (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
-                            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY));
-    close(fd);
-    return unwritable;
 }
 
 /// Syncs the log of a file to the disk on a thread of its own, for every commit made since its last sync, and folds
@@ -224,7 +352,7 @@ private:
             // would end the server (SIGBUS). It is folded back at a later look, once the files are writable again.
             if (IndexUnwritable(_path)) continue;
             if (!connection &&
-                sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, GuardedFiles()) != SQLITE_OK) {
                 Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));
                 sqlite3_close(std::exchange(connection, nullptr));
                 continue;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 #include <vector>
@@ -13,6 +18,11 @@ namespace orvale::backend {
 /// connection each, 5 on a connection that it keeps, and on its chat connection a line a second and 4 other frames
 /// (a leave of no channel), so that the chat's times are judged on as many answers as the calls'. Each call carries a
 /// small body, as the game's calls do. Every answer is timed and its status kept.
+///
+/// A call's time is the server's own: what the bystander's thread, or the server's busiest thread (once `Watch` named
+/// the server), spent ready to run but waiting for a core meanwhile, on a busy machine or beside the attack's own
+/// threads, is kept apart (`waited`) and not counted in it. The larger of the two is taken: what a server slow at its
+/// work takes is counted in full.
 ///
 /// At the game's own pace (`GamePaceMs`), a round of one of each comes every 1.5 s instead, each frame a line: the
 /// kept connection and the chat connection are idle between them, as a game's are.
@@ -27,6 +37,8 @@ public:
 
     struct Kind {
         Latencies times;
+        /// Of each call, how long the bystander's thread or the server's waited for a core meanwhile.
+        Latencies waited;
         std::map<std::string, int> statuses;
         /// The connections that it made: a kept connection or a chat connection that stays makes one.
         int asked = 0, answered = 0, opened = 0;
@@ -40,6 +52,9 @@ public:
         }
     };
     Kind fresh, kept, chat;
+
+    /// The server's process, whose threads' waits for a core are left out of the calls' times.
+    void Watch(pid_t server) { _server = server; }
 
     const std::string& Token() const { return _token; }
     const std::string& Guild() const { return _guild; }
@@ -63,9 +78,9 @@ public:
         for (auto [name, kind] : {std::pair{"new connections", &fresh}, {"a kept one", &kept}, {"chat", &chat}}) {
             std::printf(
                 "%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms (%s), %d "
-                "connections\n",
+                "connections; the caller or the server waited for a core 95%% %.1f ms, at most %.1f ms\n",
                 during, name, kind->answered, kind->asked, kind->times.Median(), kind->times.Percentile(0.95),
-                kind->Statuses().c_str(), kind->opened);
+                kind->Statuses().c_str(), kind->opened, kind->waited.Percentile(0.95), kind->waited.Percentile(1));
         }
     }
 
@@ -79,6 +94,35 @@ public:
     }
 
 private:
+    /// How long a thread has been ready to run but waiting for a core, in ms, as the kernel counts it.
+    static double Waited(const std::string& task) {
+        std::ifstream stat(task + "/schedstat");
+        long long ran = 0, waited = 0;
+        stat >> ran >> waited;
+        return static_cast<double>(waited) / 1e6;
+    }
+    /// The waits of the calling thread (as -1) and of each of the server's.
+    std::map<long, double> Waits() const {
+        std::map<long, double> waits = {{-1, Waited("/proc/self/task/" + std::to_string(syscall(SYS_gettid)))}};
+        if (_server <= 0) return waits;
+        std::error_code unknown;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(_server) + "/task", unknown)) {
+            waits[std::stol(task.path().filename().string())] = Waited(task.path().string());
+        }
+        return waits;
+    }
+    /// The time of a call that began at `timer` with the waits `before`, less the longest wait for a core since.
+    void Time(Kind& kind, const QElapsedTimer& timer, const std::map<long, double>& before) const {
+        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        double waited = 0;
+        for (const auto& [task, now] : Waits())
+            if (const auto was = before.find(task); was != before.end()) waited = std::max(waited, now - was->second);
+        waited = std::min(elapsed, waited);
+        kind.waited.Add(waited);
+        kind.times.Add(elapsed - waited);
+    }
+
     /// The status line; of a refusal, also what it says of itself, so that a failure tells which of the server's
     /// refusals it was: when to come back, and the body's message (none for a connection turned away at the door).
     static std::string Status(const std::string& answer) {
@@ -98,6 +142,7 @@ private:
     }
 
     void Call(Kind& kind, bool keep) {
+        const std::map<long, double> waited = Waits();
         QElapsedTimer timer;
         timer.start();
         ++kind.asked;
@@ -117,12 +162,13 @@ private:
         ++kind.statuses[status];
         if (status == "HTTP/1.1 200 OK") {
             ++kind.answered;
-            kind.times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            Time(kind, timer, waited);
         }
     }
 
     /// A chat line, or another frame, and its answer.
     void Line(int round, bool line) {
+        const std::map<long, double> waited = Waits();
         QElapsedTimer timer;
         timer.start();
         ++chat.asked;
@@ -164,7 +210,7 @@ private:
         ++chat.statuses[acked ? "ack" : "refused"];
         if (!acked) return;
         ++chat.answered;
-        chat.times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        Time(chat, timer, waited);
     }
 
     void Close() {
@@ -180,6 +226,7 @@ private:
     int _roundMs;
     std::string _from;
     int _fresh = -1, _kept = -1;
+    pid_t _server = 0;
     std::unique_ptr<SilentSocket> _line;
 };
 

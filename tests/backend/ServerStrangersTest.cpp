@@ -111,6 +111,7 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Watch(server->Pid());
         attack.Beside(bystander, 4000);
         std::printf("%s, 2 connections from each of 60 addresses: %ld answered, %ld of them served\n", kind,
                     answered.load(), served.load());
