@@ -19,6 +19,9 @@ class BubbleupNoticeItemView;
 /// starts again. The toasts go when the player goes to another screen (from the town to a board and back).
 class BubbleupNoticeView final : public Component {
 public:
+    /// The orders' row up to the top of the customers drawn there: on a short screen they are drawn smaller, at the
+    /// row's foot, and the sky over their heads is free.
+    static Rect OrdersDrawn(const Node& orders);
     static constexpr float FadeTime = 0.5f;
     static constexpr float MoveTime = 0.5f;
     /// The smallest that a notice of the board is drawn, where a short screen leaves it barely room: its words stay
@@ -100,9 +103,6 @@ private:
     static bool OverTheBoard();
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
-    /// The orders' row up to the top of the customers drawn there: on a short screen they are drawn smaller, at the
-    /// row's foot, and the sky over their heads is free.
-    static Rect OrdersDrawn(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
