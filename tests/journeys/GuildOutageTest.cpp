@@ -51,7 +51,7 @@ struct GuildOutage : testing::Test {
     ChatController& Chat() { return game.Get<ChatController>(); }
     /// The server takes nothing more and answers nothing, but its connections stay open: a machine that hangs.
     void Hang() {
-        kill(server.Pid(), SIGSTOP);
+        server.Sleep();
         hung = true;
     }
     static bool Toasted(const char* term) {
@@ -86,7 +86,7 @@ struct GuildOutage : testing::Test {
                                    [](const auto& entry) { return entry.second->Type == ChatType::Energy; });
     }
     void Continue() {
-        kill(server.Pid(), SIGCONT);
+        server.Wake();
         hung = false;
     }
     /// The chat's history read again from the server, on a channel joined anew.
@@ -157,7 +157,7 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
 
     // The machine wakes after a while, and the lines go by themselves, each once.
     game.Until([&] { return std::chrono::steady_clock::now() - stopped > std::chrono::seconds(25); }, "a while", 1e6);
-    kill(server.Pid(), SIGCONT);
+    server.Wake();
     hung = false;
     const auto woken = std::chrono::steady_clock::now();
     game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() >= 3; }, "the lines sent", 1e6);

@@ -42,9 +42,6 @@ struct SilentServerChat : testing::TestWithParam<Nap> {
         FoundGuild(game, "Ada", "Quiet Pier");
         game.Until([&] { return Chat().IsConnected() && game.Shown("chatPage/btnEmoticon"); }, "the chat open");
     }
-    ~SilentServerChat() override {
-        if (asleep) kill(server.Pid(), SIGCONT);
-    }
 
     ChatController& Chat() { return game.Get<ChatController>(); }
 
@@ -72,7 +69,6 @@ struct SilentServerChat : testing::TestWithParam<Nap> {
 
     ServerProcess server;
     Driver game;
-    bool asleep = false;
 };
 
 /// The probe asks every few seconds whether the server is back; its answer ends the chat's wait, and the channel is
@@ -81,8 +77,7 @@ constexpr double AcknowledgedWithin = NetWorkController::ProbeSeconds + 3;
 
 TEST_P(SilentServerChat, ALineWrittenWhileItSleepsIsTakenWithinSecondsOfItsWaking) {
     const Nap nap = GetParam();
-    kill(server.Pid(), SIGSTOP);
-    asleep = true;
+    server.Sleep();
     const auto stopped = WallClock::now();
     Doze(nap.typedAfter);
     game.Tap("chatPage/btnChat");
@@ -94,8 +89,7 @@ TEST_P(SilentServerChat, ALineWrittenWhileItSleepsIsTakenWithinSecondsOfItsWakin
     EXPECT_EQ(Lines(true), std::vector<std::string>{"are you awake?"});
     EXPECT_TRUE(Lines(false).empty());
 
-    kill(server.Pid(), SIGCONT);
-    asleep = false;
+    server.Wake();
     const auto woke = WallClock::now();
     const auto taken = [&] { return Chat().WaitingLines().empty() && !Lines(false).empty(); };
     Doze(4 * AcknowledgedWithin, taken);

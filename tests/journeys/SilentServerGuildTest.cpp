@@ -18,6 +18,7 @@
 #include "support/FoundGuild.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
+#include "support/WallPace.h"
 
 namespace orvale {
 namespace {
@@ -56,26 +57,12 @@ struct SilentGuildServer : testing::Test {
             joinSent = WallClock::now();
         });
     }
-    ~SilentGuildServer() override { Wake(); }
 
-    void Sleep() {
-        kill(server.Pid(), SIGSTOP);
-        asleep = true;
-    }
-    void Wake() {
-        if (std::exchange(asleep, false)) kill(server.Pid(), SIGCONT);
-    }
+    void Sleep() { server.Sleep(); }
+    void Wake() { server.Wake(); }
     /// Plays on for this long at the wall's pace, as on a device, so that the game's waits on the server last as
     /// long as they would there.
-    void Doze(double seconds) {
-        constexpr double Step = 0.1;
-        const auto start = WallClock::now();
-        for (double played = Step; played <= seconds + Step / 2; played += Step) {
-            game.Wait(static_cast<float>(Step));
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
-        }
-    }
+    void Doze(double seconds) { DozeAtTheWallsPace(game, seconds); }
     /// Dozes until `done`, for half a minute at most, longer than any of the game's waits on the server.
     bool DozeUntil(const std::function<bool()>& done) {
         for (int step = 0; step < 300 && !done(); ++step) Doze(0.1);
@@ -85,7 +72,6 @@ struct SilentGuildServer : testing::Test {
     static constexpr const char* Found = "uiViewGuildSearchList/GuildItemView_0";
     ServerProcess server;
     Driver game;
-    bool asleep = false;
     Lifetime watching;
     bool emptyCard = false;
     int joins = 0;
@@ -122,12 +108,11 @@ TEST_F(SilentGuildServer, AJoinWhoseServerWakesWithinTheWaitGoesThroughOnce) {
     ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
     // The machine wakes a moment after the tap, within the game's wait, which holds this frame here.
     Sleep();
-    asleep = false;
     WallClock::time_point woke;
-    std::thread waking([pid = server.Pid(), &woke] {
+    std::thread waking([this, &woke] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         woke = WallClock::now();
-        kill(pid, SIGCONT);
+        Wake();
     });
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     waking.join();

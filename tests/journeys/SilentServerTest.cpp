@@ -30,6 +30,7 @@
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
+#include "support/WallPace.h"
 
 namespace orvale {
 namespace {
@@ -46,27 +47,12 @@ double WallSince(WallClock::time_point start) {
 /// On the game's virtual calendar each request holds its frame until it is over, so the longest frame is the longest
 /// that the game waited on the server, and the game's own time shows what the player saw meanwhile.
 struct SilentServer : testing::Test {
-    ~SilentServer() override { Wake(); }
-
-    void Sleep() {
-        kill(server.Pid(), SIGSTOP);
-        asleep = true;
-    }
-    void Wake() {
-        if (std::exchange(asleep, false)) kill(server.Pid(), SIGCONT);
-    }
+    void Sleep() { server.Sleep(); }
+    void Wake() { server.Wake(); }
 
     /// Plays on for this long with the game's clock at the wall's pace, as on a device: what is asked of the server
     /// meanwhile waits for it as long as the game's own waits last, where the test's clock would race past.
-    void Doze(double seconds) {
-        constexpr double Step = 0.1;
-        const auto start = WallClock::now();
-        for (double played = Step; played <= seconds + Step / 2; played += Step) {
-            game.Wait(static_cast<float>(Step));
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
-        }
-    }
+    void Doze(double seconds) { DozeAtTheWallsPace(game, seconds); }
 
     /// From now on (and again after each launch): the longest wait on the server, and every request that went out
     /// while the busy sign stood over the whole game. A request holds the frame from where it is sent: what comes
@@ -135,7 +121,6 @@ struct SilentServer : testing::Test {
 
     ServerProcess server;
     Driver game;
-    bool asleep = false;
     Lifetime watching;
     double longestWait = 0;
     std::vector<std::string> heldBy;

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -26,6 +27,7 @@ public:
 
     ~ServerProcess() {
         if (!_output) return;
+        Wake();
         kill(_pid, SIGTERM);
         pclose(_output);
     }
@@ -34,6 +36,7 @@ public:
     void Kill() {
         if (!_output) return;
         kill(_pid, SIGKILL);
+        _asleep = false;
         pclose(std::exchange(_output, nullptr));
     }
     /// Runs it again on the same address and folder, after a `Kill`.
@@ -43,6 +46,16 @@ public:
     }
 
     pid_t Pid() const { return _pid; }
+
+    /// Stops the server, as a machine that sleeps: it keeps its connections and answers nothing until it wakes.
+    void Sleep() {
+        kill(_pid, SIGSTOP);
+        _asleep = true;
+    }
+    /// Wakes a server that sleeps; from any thread.
+    void Wake() {
+        if (_asleep.exchange(false)) kill(_pid, SIGCONT);
+    }
 
     /// The setting that paces each address's new accounts, for a test that makes a crowd of players from the loopback
     /// address. A test of the pace itself names the setting in its folder's settings, and that stands.
@@ -80,6 +93,7 @@ private:
     std::string _options;
     FILE* _output = nullptr;
     pid_t _pid = 0;
+    std::atomic<bool> _asleep = false;
 };
 
 }  // namespace orvale
