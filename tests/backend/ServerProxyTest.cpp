@@ -154,6 +154,13 @@ struct ServerProxyTest : ServerSockets {
         bystander.Expect();
     }
 
+    /// Each player may ask 20 calls a second, so that a crowd's are all answered, and sign-ups are not counted.
+    void StartBehindTheProxyForACrowd() {
+        StartBehindTheProxy(Json::Object({{"backendTrustedProxy", "127.0.0.1"},
+                                          {"backendCallsPerSecond", 20},
+                                          {"backendSignUpsPerMinute", 100'000}}));
+    }
+
     void StartBehindTheProxy(const Json& settings) {
         ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
         Start(settings);
@@ -596,9 +603,7 @@ std::vector<std::string> CrowdsCalls(int serverPort, int addresses) {
 }
 
 TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
-    // Each player may ask 20 calls a second, so that the crowd's are all answered, and sign-ups are not counted.
-    StartBehindTheProxy(Json::Object(
-        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
+    StartBehindTheProxyForACrowd();
     ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());
@@ -634,8 +639,7 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
 }
 
 TEST_F(ServerProxyTest, APlayersTwoCallsAtOnceGoBeforeACrowdThatKeepsACallWaitingAtEachAddress) {
-    StartBehindTheProxy(Json::Object(
-        {{"backendTrustedProxy", "127.0.0.1"}, {"backendCallsPerSecond", 20}, {"backendSignUpsPerMinute", 100'000}}));
+    StartBehindTheProxyForACrowd();
     ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());

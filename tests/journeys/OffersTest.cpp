@@ -426,27 +426,24 @@ TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhi
         std::vector<std::string_view> offers;
         std::function<void(OffersJourney&)> start;
     };
+    // A start with the welcome pack on sale and not yet seen, and the VIP page that every start brings.
+    const auto startWithTheWelcomePackDue = [](OffersJourney& test) {
+        test.save = Saves::After();
+        test.game.StartOn(*test.save);
+        test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+        test.User().FirstViewTime.Remove(ViewDB::StarterPack);
+        test.game.Relaunch();
+        test.game.ReachGame();
+    };
     const Case cases[] = {
         {"a start, with the welcome pack and the VIP page due",
          {ViewDB::StarterPack, ViewDB::Subscribe},
-         [](OffersJourney& test) {
-             test.save = Saves::After();
-             test.game.StartOn(*test.save);
-             test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
-             test.User().FirstViewTime.Remove(ViewDB::StarterPack);
-             test.game.Relaunch();
-             test.game.ReachGame();
-         }},
+         startWithTheWelcomePackDue},
         // What a start offers waits while the player is on a board, and, back in the town, for rest once more.
         {"a start's welcome pack and VIP page, the player back in the town from the board",
          {ViewDB::StarterPack, ViewDB::Subscribe},
-         [](OffersJourney& test) {
-             test.save = Saves::After();
-             test.game.StartOn(*test.save);
-             test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
-             test.User().FirstViewTime.Remove(ViewDB::StarterPack);
-             test.game.Relaunch();
-             test.game.ReachGame();
+         [startWithTheWelcomePackDue](OffersJourney& test) {
+             startWithTheWelcomePackDue(test);
              test.game.Tap("mainBoardButton");
              test.game.Until([] { return UIViewController::Waiting() > 0 && !UIViewController::InTown(); },
                              "the board, with the start's offers waiting");

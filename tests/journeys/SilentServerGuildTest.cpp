@@ -33,19 +33,7 @@ bool Toasted(const char* term) {
 /// keeps its connections and answers nothing, until it wakes.
 struct SilentGuildServer : testing::Test {
     SilentGuildServer() {
-        game.StartPastTutorial();
-        game.StartOn(*PastTheGuildGate("Ada", 8));
-        game.Tap("guildButton");
-        game.Until("secondTab");
-        game.Tap("secondTab");
-        game.Wait(1);
-        game.Tap("btn_SearchGuild");
-        game.Wait(1);
-        game.Tap("inputFieldGuildName");
-        game.Type("Lanterns");
-        game.Wait(0.3f);
-        game.Tap("ViewGuildSearch/btn_Search");
-        game.Wait(1.5f);
+        SearchGuildsAsANewcomer(game, "Lanterns");
         // Every frame from now on: the guild's card is never on screen without its guild.
         Clock::EveryUpdate().Subscribe(watching, [this] {
             if (UIViewController::CheckView(ViewDB::GuildInfo) && game.Text("ViewGuildInfo/txt_Name").empty())

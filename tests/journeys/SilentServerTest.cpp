@@ -491,19 +491,7 @@ TEST_F(SilentServer, WhatWasPlayedWhileTheNetworkWaitedItsLongestReachesTheServe
 // in words that hold whether or not the server got it; the server that wakes with it takes the player in, and the
 // guild shows them there with no second tap.
 TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWakes) {
-    game.StartPastTutorial();
-    game.StartOn(*PastTheGuildGate("Ada", 8));
-    game.Tap("guildButton");
-    game.Until("secondTab");
-    game.Tap("secondTab");
-    game.Wait(1);
-    game.Tap("btn_SearchGuild");
-    game.Wait(1);
-    game.Tap("inputFieldGuildName");
-    game.Type("Lanterns");
-    game.Wait(0.3f);
-    game.Tap("ViewGuildSearch/btn_Search");
-    game.Wait(1.5f);
+    SearchGuildsAsANewcomer(game, "Lanterns");
     game.Tap("uiViewGuildSearchList/GuildItemView_0");
     game.Wait(1.5f);
     game.Tap("ViewGuildInfo/btn_GuildJoin");

@@ -35,6 +35,24 @@ inline std::shared_ptr<UserData> PastTheGuildGate(const std::string& nickName, i
 
 /// Founds a guild of this name by touch on the guild popup's Create tab, opening the popup first unless it stands
 /// open. `byRequest` founds one that players must ask to join.
+/// A player past the guild gate, in the town, who looks for the guilds named `name` on the guilds' second tab: the
+/// list of what the search found is on screen.
+inline void SearchGuildsAsANewcomer(Driver& game, const std::string& name) {
+    game.StartPastTutorial();
+    game.StartOn(*PastTheGuildGate("Ada", 8));
+    game.Tap("guildButton");
+    game.Until("secondTab");
+    game.Tap("secondTab");
+    game.Wait(1);
+    game.Tap("btn_SearchGuild");
+    game.Wait(1);
+    game.Tap("inputFieldGuildName");
+    game.Type(name);
+    game.Wait(0.3f);
+    game.Tap("ViewGuildSearch/btn_Search");
+    game.Wait(1.5f);
+}
+
 inline void FoundByTouch(Driver& game, std::string_view guildName, bool byRequest = false) {
     if (!game.Shown("uiGuildCreate")) {
         game.Tap("guildButton");
