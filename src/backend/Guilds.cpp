@@ -75,21 +75,6 @@ std::string SearchedText(std::string_view pattern) {
     return text;
 }
 
-/// A name as guilds' names are told apart and searched: composed, its spaces plain, and the letters of every script
-/// in one case (full case folding: "İstanbul" as "istanbul", "Straße" as "strasse"), so that "CAFÉ" is "café".
-std::string FoldedName(std::string_view name) {
-    const QString folded = QString::fromStdString(NameText(name)).toLower().toCaseFolded();
-    QString text;
-    text.reserve(folded.size());
-    for (const QChar c : folded) {
-        // The dot above that a capital İ leaves on its small i, and the sharp s that folds into two.
-        if (c == QChar(0x0307) && text.endsWith(u'i')) continue;
-        if (c == QChar(0x00DF)) text += u"ss";
-        else text += c;
-    }
-    return text.normalized(QString::NormalizationForm_C).toStdString();
-}
-
 /// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
 constexpr qsizetype TrigramLength = 3;
 /// The most names that a search by the index looks at: the page is the first of them by name.

@@ -432,29 +432,34 @@ Json Social::FindSuggestions(const Call& call) {
     } else {
         // By name, through the index of three-letter runs where the text is that long, or by tag, through its own
         // index. A text that many names hold matches thousands: the newest few hundred of them are looked at, so
-        // that a search costs no more than that, however many players there are. A text too short for the index
-        // looks at the names of the newest players alone.
-        const bool indexed = QString::fromStdString(search).toUcs4().size() >= 3;
-        std::string phrase = "\"";
-        for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
-        phrase += '"';
-        rows =
-            indexed
-                ? _database.Rows(
-                      "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_names JOIN "
-                      "users ON users.rowid = user_names.rowid WHERE user_names MATCH ? ORDER BY user_names.rowid "
-                      "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
-                      "AND NOT banned AND level > 0 AND id NOT IN "
-                      "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                      {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount})
-                : _database.Rows(
-                      "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT id, username FROM users ORDER BY "
-                      "rowid DESC LIMIT ?) WHERE username LIKE ? ESCAPE '\\' UNION SELECT id FROM users WHERE "
-                      "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
-                      "banned AND level > 0 AND id NOT IN "
-                      "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                      {WalkedAtMost, "%" + EscapedLike(search) + "%", search, call.userId, call.userId,
-                       SuggestionCount});
+        // that a search costs no more than that, however many players there are. The index folds every script's
+        // letters into one case by itself.
+        if (QString::fromStdString(search).toUcs4().size() >= 3) {
+            std::string phrase = "\"";
+            for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+            phrase += '"';
+            rows = _database.Rows(
+                "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_names JOIN "
+                "users ON users.rowid = user_names.rowid WHERE user_names MATCH ? ORDER BY user_names.rowid "
+                "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
+                "AND NOT banned AND level > 0 AND id NOT IN "
+                "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
+                {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount});
+        } else {
+            // A text too short for the index looks at the names of the newest players alone, each folded as a
+            // guild's name is ("ÉL" finds "élodie"), which SQL's LIKE does for ASCII's letters only.
+            const std::string folded = FoldedName(search);
+            Json named = Json::Array();
+            for (const Json& row :
+                 _database.Rows("SELECT id, username FROM users ORDER BY rowid DESC LIMIT ?", {WalkedAtMost})) {
+                if (FoldedName(row["username"].AsString()).find(folded) != std::string::npos) named.Push(row["id"]);
+            }
+            rows = _database.Rows(
+                "SELECT id FROM users WHERE id IN (SELECT value FROM json_each(?) UNION SELECT id FROM users WHERE "
+                "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT banned AND level > 0 AND id NOT IN "
+                "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
+                {named.Dump(), search, call.userId, call.userId, SuggestionCount});
+        }
     }
     Json users = Json::Array();
     for (const Json& row : rows) users.Push(PublicUser(row["id"].AsString()));

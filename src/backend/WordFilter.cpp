@@ -365,4 +365,17 @@ std::string WithoutDirectionControls(std::string_view text) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()).toStdString();
 }
 
+std::string FoldedName(std::string_view name) {
+    const QString folded = QString::fromStdString(NameText(name)).toLower().toCaseFolded();
+    QString text;
+    text.reserve(folded.size());
+    for (const QChar c : folded) {
+        // The dot above that a capital İ leaves on its small i, and the sharp s that folds into two.
+        if (c == QChar(0x0307) && text.endsWith(u'i')) continue;
+        if (c == QChar(0x00DF)) text += u"ss";
+        else text += c;
+    }
+    return text.normalized(QString::NormalizationForm_C).toStdString();
+}
+
 }  // namespace orvale::backend

@@ -49,6 +49,9 @@ private:
 /// space where several follow each other, so that two names that draw alike the same way are the same. A search is
 /// read in this form as well.
 std::string NameText(std::string_view text);
+/// A name as names are searched and guilds' names told apart: composed, its spaces plain, and the letters of every
+/// script in one case (full case folding: "İstanbul" as "istanbul", "Straße" as "strasse"), so that "CAFÉ" is "café".
+std::string FoldedName(std::string_view name);
 /// The most bytes of a text that `NameText` composes: many times the longest name (30 bytes of a guild's, 15 letters
 /// of a player's), so that no name that composing would shorten to within its bounds is left out.
 inline constexpr size_t LongestNameText = 1024;

@@ -513,6 +513,27 @@ TEST_F(SocialTest, EachResidentWearsAFaceOfTheirOwnThatIsNoneOfThePlayersPicture
     }
 }
 
+/// A player's name is searched as a guild's is, in every script's case, however short the text: before, a text of one
+/// or two letters was matched by ASCII's case alone, so "\u00c9L" missed "\u00e9lodie".
+TEST_F(SocialTest, PlayersAreFoundByTheirNamesInEveryCaseOfEveryScript) {
+    const Json ada = Player("Ada");
+    for (const char* name : {"\u00e9lodie", "\u03a9mega", "Zo\u00eb", "\u00c5sa"}) Player(name);
+    const auto names = [&](const std::string& search) {
+        std::vector<std::string> found;
+        const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
+        for (const Json& user : reply["payload"]["users"].Items()) found.push_back(user["username"].AsString());
+        return found;
+    };
+    const std::vector<std::string> elodie{"\u00e9lodie"}, omega{"\u03a9mega"}, zoe{"Zo\u00eb"}, asa{"\u00c5sa"};
+    // Short texts by a walk of the newest names, longer ones by the index.
+    const std::pair<std::string, std::vector<std::string>> searches[] = {
+        {"\u00c9", elodie},   {"\u00c9L", elodie},   {"\u00c9LODIE", elodie}, {"\u03c9", omega},
+        {"\u03c9M", omega},   {"\u03c9MEGA", omega}, {"\u00cb", zoe},         {"O\u00cb", zoe},
+        {"E\u0301L", elodie}, {"\u00e5", asa},       {"\u00c5S", asa},        {"ZO\u00cb", zoe},
+    };
+    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+}
+
 TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {
     const std::string path = config.dataFolder + "/orvale.db";
     {
