@@ -43,6 +43,7 @@
 #include <unordered_set>
 
 #include "backend/Readers.h"
+#include "backend/RepeatedLines.h"
 #include "backend/TextFragments.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -50,6 +51,25 @@
 
 namespace orvale::backend {
 namespace {
+
+/// A failure of the server's own, not of the request: whoever runs it should hear of it. A flood of them (each call
+/// refused while the disk is full or read-only) is told by its first and then counted, as its message says.
+void LogFailure(const std::string& url, const HttpResponse& response) {
+    const std::string message = Json::TryParse(response.body).value_or(Json())["message"].StringOr();
+    const std::string why = message.empty() ? std::string() : " (" + message + ")";
+    LogRepeated(LogLevel::Error, Format("Calls answered {0}{1}", response.status, why),
+                Format("{0} answered {1}{2}", Url::Parse(url).value_or(Url{}).Path(), response.status, why));
+}
+
+/// The listener's own refusals, which a crowd brings by the thousand: told once, then counted.
+void LogTurnedAway() {
+    LogRepeated(LogLevel::Warning, "New connections turned away (503): no room for them",
+                "New connections turned away (503): no room for them");
+}
+void LogOverdue() {
+    LogRepeated(LogLevel::Warning, "Calls refused (503): they waited too long for their turn",
+                "Calls refused (503): they waited too long for their turn");
+}
 
 /// The head of a request (its request line and headers) may hold this much, in this many lines at most. The game's
 /// heads take under 1 KB in a dozen lines; parsing a head costs by its bytes and its lines, so that a stranger
@@ -1030,7 +1050,11 @@ private:
         }
         // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
         const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
-        if (body > 0 && admission && !admission->Reserve(body)) return Refuse({503, ""});
+        if (body > 0 && admission && !admission->Reserve(body)) {
+            LogRepeated(LogLevel::Warning, "Calls refused (503): no room for their bodies",
+                        "Calls refused (503): no room for their bodies");
+            return Refuse({503, ""});
+        }
         if (!_closing) ++_owed;
         _answers.push_back(_closing     ? Persistence::Unanswered
                            : closes     ? Persistence::Close
@@ -1490,6 +1514,7 @@ private:
                 // as they close costs no more than this.
                 const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
                 if (_doors->Refuses(address, _doors->Asks(address, socket))) {
+                    LogTurnedAway();
                     _turnedAway.Add(socket, Busy);
                     continue;
                 }
@@ -1554,6 +1579,7 @@ private:
     static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
     void TurnAway(QTcpSocket* socket) {
+        LogTurnedAway();
         // The connection is answered apart from its socket, on a descriptor of its own that no child inherits.
         const int fd = fcntl(static_cast<int>(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
         if (fd < 0) socket->write(Busy), socket->disconnectFromHost();
@@ -2265,6 +2291,7 @@ private:
                 continue;
             }
             if (now - call.since > LongestQueuedMs) {
+                LogOverdue();
                 Respond(*call.responder, call.socket, call.persistence, Busy());
             } else if (call.reads && _readers.Count() > 0) {
                 // Read once the slice's writes are committed, so that a reader sees them; its connection is served
@@ -2318,6 +2345,7 @@ private:
                 continue;
             }
             Waited(call.account, call.address, now - call.since, false);
+            LogOverdue();
             Respond(*call.responder, call.socket, call.persistence, Busy());
             NextTurn(call.socket, call.account, call.address, false);
         }
@@ -2663,9 +2691,7 @@ private:
     }
 
     void ReadAnswered(const Queued& call, const HttpResponse& response) {
-        if (response.status >= 500)
-            Log::Error(
-                Format("{0} answered {1}", Url::Parse(call.request.url).value_or(Url{}).Path(), response.status));
+        if (response.status >= 500) LogFailure(call.request.url, response);
         if (!call.socket) return;
         // What the caller's check wrote (the time they were seen), or an earlier write of theirs, is on the disk
         // before it goes.
@@ -2747,8 +2773,7 @@ private:
         }
         HttpResponse response = _backend.Handle(request);
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
-        if (response.status >= 500)
-            Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
+        if (response.status >= 500) LogFailure(request.url, response);
         const int hold = _backend.HoldAnswerMs();
         return {std::move(response), Proxied(socket) ? 0 : hold};
     }

@@ -223,9 +223,11 @@ TEST_F(ServerConnectionsTest, APlayersCallsOnNewConnectionsGoBeforeACrowdThatWai
 }
 
 /// A caller turned away at the door reads the server's 503: the server does not close the connection with the
-/// request unread, which would reset it and lose the answer.
+/// request unread, which would reset it and lose the answer. Whoever runs the server hears of the crowd turned away
+/// once, not by a line for each of them.
 TEST_F(ServerConnectionsTest, ACallerTurnedAwayAtTheDoorReadsItsAnswer) {
-    Start();
+    const std::string log = Paths::Data("host") + "/door.log";
+    Start(Json::Object(), "2>'" + log + "'");
     // One address holds as many connections that have asked nothing as it may.
     held = Idle(1, 128);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -253,6 +255,11 @@ TEST_F(ServerConnectionsTest, ACallerTurnedAwayAtTheDoorReadsItsAnswer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(kill(server->Pid(), SIGCONT), 0);
     EXPECT_EQ(answers(turned)["HTTP/1.1 503 Service Unavailable"], 20);
+    const std::string written = Files::Read(log).value_or("");
+    const auto said = Strings::Split(written, '\n');
+    EXPECT_EQ(
+        std::ranges::count_if(said, [](const auto& line) { return line.find("turned away") != std::string::npos; }), 1)
+        << written.substr(0, 2000);
 }
 
 }  // namespace

@@ -197,6 +197,51 @@ TEST_F(ServerDiskTest, ASaveRefusedOnAReadOnlyDiskKeepsItsConnection) {
     EXPECT_EQ(Save(ada, "a town once the disk is writable again").first, 200);
 }
 
+/// Every call refused while the disk cannot be written is a line of the log's no more: the first says what happened,
+/// and then a line at most every ten seconds counts the rest. Before, each refused call wrote a line of its own (7,699
+/// in ten seconds under a few players' saves).
+TEST_F(ServerDiskTest, CallsRefusedOnAReadOnlyDiskLeaveAFewLinesThatCountThem) {
+    const std::string log = Paths::Data("host") + "/refusals.log";
+    Start(WithoutPaceLimits(), "2>'" + log + "'");
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Save(ada, "a town").first, 200);
+    if (!Unwritable(true)) GTEST_SKIP() << "this system does not let the test make files immutable";
+    const size_t before = Files::Read(log).value_or("").size();
+    const auto lines = [&] {
+        std::vector<std::string> said;
+        for (const std::string& line : Strings::Split(Files::Read(log).value_or("").substr(before), '\n'))
+            if (!line.empty()) said.push_back(line);
+        return said;
+    };
+
+    const int fd = Connect(port);
+    const std::string body = Json::Object({{"data", Json::Object({{"save_player_data", "t"}})}, {"level", 4}}).Dump();
+    constexpr int Refused = 400;
+    for (int i = 0; i < Refused; ++i) {
+        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                         ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        ASSERT_TRUE(ReadAnswer(fd).starts_with("HTTP/1.1 503")) << i;
+    }
+    close(fd);
+    const std::vector<std::string> flood = lines();
+    ASSERT_EQ(flood.size(), 1u) << Strings::Join(flood, "\n").substr(0, 2000);
+    EXPECT_NE(flood[0].find("/game/function/set_user_data answered 503 (The server's disk is read-only)"),
+              std::string::npos)
+        << flood[0];
+
+    // The rest are counted once the ten seconds are up.
+    QElapsedTimer waited;
+    waited.start();
+    while (lines().size() < 2 && waited.elapsed() < 15'000) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> counted = lines();
+    ASSERT_EQ(counted.size(), 2u) << Strings::Join(counted, "\n");
+    EXPECT_NE(counted[1].find("Calls answered 503 (The server's disk is read-only): 399 more in the last 10 s"),
+              std::string::npos)
+        << counted[1];
+    EXPECT_TRUE(Running(server->Pid()));
+}
+
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
     Start(WithoutPaceLimits());
