@@ -583,14 +583,16 @@ TEST_F(GuildScreensJourney, AGuildThatTheServerDoesNotAnswerForIsNotToldAsGone) 
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     BackToTown();
-    // The guild's card gets no answer: the player hears that the server could not be reached, not that the
-    // guild is gone.
+    // The guild's card gets no answer: its page shows the guild as it was last read, and the player hears just
+    // that, not that the guild is gone, nor that nothing could be had (before, "could not be reached", beside the
+    // page and the chat working from what was last read).
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "group_info");
     game.Tap("guildButton");
-    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); },
-               "the player told that the server could not be reached");
+    game.Until([] { return ToastedTerm("UIGuild_LastRead"); }, "the player told that the guild is as last read");
+    EXPECT_EQ(game.Text("uiGuildInfo/txt_Name"), "Lakeside Lanterns");
     EXPECT_FALSE(ToastedTerm("GuildJoinErrorLost"));
+    EXPECT_FALSE(ToastedTerm("UIGuild_NetworkError"));
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");
     EXPECT_FALSE(GuildIdController::Instance().Id.empty());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "driver/Targets.h"
@@ -33,7 +34,7 @@ bool Toasted(const char* term) {
 /// keeps its connections and answers nothing, until it wakes.
 struct SilentGuildServer : testing::Test {
     SilentGuildServer() {
-        SearchGuildsAsANewcomer(game, "Lanterns");
+        SearchGuildsAsANewcomer(game, searched);
         // Every frame from now on: the guild's card is never on screen without its guild.
         Clock::EveryUpdate().Subscribe(watching, [this] {
             if (UIViewController::CheckView(ViewDB::GuildInfo) && game.Text("ViewGuildInfo/txt_Name").empty())
@@ -58,6 +59,8 @@ struct SilentGuildServer : testing::Test {
     }
 
     static constexpr const char* Found = "uiViewGuildSearchList/GuildItemView_0";
+    /// What the player searches for, before the fixture is made.
+    static inline std::string searched = "Lanterns";
     ServerProcess server;
     Driver game;
     Lifetime watching;
@@ -138,6 +141,39 @@ TEST_F(SilentGuildServer, AJoinLeftUnansweredShowsOnTheOpenPageOnceTheServerWake
     EXPECT_LT(after, NetWorkController::ProbeSeconds + 6);
     EXPECT_FALSE(GuildIdController::Instance().Id.empty());
     EXPECT_EQ(joins, 1);
+}
+
+/// The same, where the search finds several guilds.
+struct SearchedForMany {
+    SearchedForMany() { SilentGuildServer::searched = "e"; }
+    ~SearchedForMany() { SilentGuildServer::searched = "Lanterns"; }
+};
+struct SilentGuildServerOfMany : SearchedForMany, SilentGuildServer {};
+
+// Two rows tapped while the server sleeps both wait; once it wakes, the card that opens is the last row's, with its
+// details, whichever answer comes first. Before, the first row's answer filled the card while the second row's guild
+// stood behind its button.
+TEST_F(SilentGuildServerOfMany, TheCardOfTwoRowsTappedWhileBothWaitIsTheLastOnes) {
+    const std::string first = std::string(Found), second = "uiViewGuildSearchList/GuildItemView_1";
+    const std::string firstName = game.Text(first + "/text_Name"), secondName = game.Text(second + "/text_Name");
+    ASSERT_FALSE(firstName.empty());
+    ASSERT_FALSE(secondName.empty());
+    ASSERT_NE(firstName, secondName);
+    std::set<std::string> shown;
+    Clock::EveryUpdate().Subscribe(watching, [&] {
+        if (UIViewController::CheckView(ViewDB::GuildInfo)) shown.insert(game.Text("ViewGuildInfo/txt_Name"));
+    });
+    Sleep();
+    game.Tap(first);
+    game.Wait(0.3f);
+    game.Tap(second);
+    game.Wait(0.3f);
+    Wake();
+    EXPECT_TRUE(DozeUntil([] { return UIViewController::CheckView(ViewDB::GuildInfo); }));
+    Doze(2);
+    EXPECT_EQ(game.Text("ViewGuildInfo/txt_Name"), secondName);
+    EXPECT_EQ(shown, std::set<std::string>{secondName});
+    for (const char* term : {"GuildJoinErrorLost", "UIGuild_NetworkError"}) EXPECT_FALSE(Toasted(term)) << term;
 }
 
 }  // namespace

@@ -147,6 +147,10 @@ private:
     /// "<uid>#<picture>" of the senders the member list was read again for.
     std::set<std::string> _followedSenders;
     bool _reloadingMembers = false;
+    /// The guild whose card was asked last, and how many have been asked: an answer overtaken by a later question of
+    /// another guild's is that of a card no longer on its way.
+    std::string _infoAskedId;
+    uint64_t _infoAsked = 0;
     bool _reloadMembersAgain = false;
 };
 

@@ -82,15 +82,26 @@ Task<> GuildController::ReqGuildSearchList(std::string guildName) {
 Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
     const std::string id = guildID.empty() ? GuildIdController::Instance().Id : guildID;
     if (id.empty()) co_return false;
+    const uint64_t asked = ++_infoAsked;
+    _infoAskedId = id;
     const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
+    // Two guilds' rows tapped while both waited: the card is the last one's, whichever answer comes first. The
+    // other's answer neither takes the guild's details nor says anything.
+    const bool overtaken = asked != _infoAsked && _infoAskedId != id;
     if (reply && reply->error_code == GuildErrorCode::SUCCESS) {
-        guildInfoData = GameGuildUtils::ConvertData(*reply);
         if (id == GuildIdController::Instance().Id) KeepJoinedGuild(*reply);
+        if (overtaken) co_return false;
+        guildInfoData = GameGuildUtils::ConvertData(*reply);
         co_return true;
     }
+    if (overtaken) co_return false;
     // A card that got no answer says so, however sure the game still is of the network: the guild may well be
-    // there. Only the server's own answer tells that it is gone.
-    ToastTerm(reply ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
+    // there. Only the server's own answer tells that it is gone. The player's own guild, read before, stays on
+    // screen as it was last read, its chat with it: that is what they are told.
+    if (reply) ToastTerm("GuildJoinErrorLost");
+    else if (id == GuildIdController::Instance().Id && guildInfoData.guild && guildInfoData.guild->UniqueID == id)
+        ToastTerm("UIGuild_LastRead");
+    else ToastTerm("UIGuild_NetworkError");
     co_return false;
 }
 

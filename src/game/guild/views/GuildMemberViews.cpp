@@ -541,7 +541,10 @@ Task<> GuildInfoPopup::SetView(DataGuild data) {
     viewGuildID = data.UniqueID;
     GuideGuild::Raise(*_guild, 4, 4);
     _tutorialGuild->OnOff(true);
-    const bool loaded = co_await SetViewAsync(viewGuildID);
+    const std::string asked = viewGuildID;
+    const bool loaded = co_await SetViewAsync(asked);
+    // Another row tapped meanwhile has the card now.
+    if (viewGuildID != asked) co_return;
     if (loaded && !Guilds().GuildMemberList().empty()) {
         Show(false);
     } else {
