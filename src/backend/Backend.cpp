@@ -337,8 +337,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         _realtime.Throttle(*session, *request);
         const int64_t before = _database.Changes();
         _database.Transact([&] {
-            _residents.ActFor(session->userId);
-            _residentGuilds.ActFor(session->userId);
+            ActFor(session->userId);
             Stamp(session->userId);
             _realtime.Receive(session, *request);
             // The sender's answer is delivered once the line is on the disk; the others' copies go at once.
@@ -394,10 +393,17 @@ Call Backend::Authorize(const HttpRequest& request) {
     Call call = _accounts.Authorize(request);
     _budgets.Spend(call.userId, 1);
     _caller = call.userId;
-    _residents.ActFor(call.userId);
-    _residentGuilds.ActFor(call.userId);
+    ActFor(call.userId);
     Stamp(call.userId);
     return call;
+}
+
+void Backend::ActFor(const std::string& userId) {
+    // The townsfolk's turns write, and wait, as the stamp does, for a disk that takes them: on one that refuses
+    // writes, a call that only reads is answered without them.
+    if (_database.DiskRefusing()) return;
+    _residents.ActFor(userId);
+    _residentGuilds.ActFor(userId);
 }
 
 void Backend::Stamp(const std::string& userId) {
@@ -496,8 +502,7 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
             // before anything is read or changed for them.
             _accounts.RequireGoodStanding(call.userId);
             _budgets.Spend(call.userId, 1);
-            _residents.ActFor(call.userId);
-            _residentGuilds.ActFor(call.userId);
+            ActFor(call.userId);
             Stamp(call.userId);
         }
         Json reply = command(call);

@@ -137,6 +137,8 @@ private:
     /// The caller whose writes an answer waits for: the player, or else the address.
     static std::string DiskKeyOf(const std::string& userId, const std::string& peer);
 
+    /// The residents' and their guilds' turns that are due by the time the player calls.
+    void ActFor(const std::string& userId);
     /// Writes down that the player was heard from just now, for their friends, within the transaction under way.
     void Stamp(const std::string& userId);
 

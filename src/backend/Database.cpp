@@ -128,10 +128,19 @@ int GuardedDeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xD
 int GuardedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** at) {
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
 }
+/// The index's locks, as SQLite numbers them: the writer's, the fold's and the recovery's, and then one for each of
+/// the marks of how far a reader reads.
+constexpr int FirstReadMarkLock = 4;
+
 int GuardedShmLock(sqlite3_file* f, int offset, int n, int flags) {
     auto* guarded = reinterpret_cast<GuardedFile*>(f);
-    if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && guarded->path && IndexUnwritable(*guarded->path))
-        return SQLITE_READONLY;
+    if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && guarded->path &&
+        IndexUnwritable(*guarded->path)) {
+        // A reader that would set a mark of its own finds the marks taken, as when other readers hold them all: it
+        // reads under a mark that stands, which writes nothing, and sees every commit all the same. What writes or
+        // folds is refused as a read-only disk.
+        return offset >= FirstReadMarkLock ? SQLITE_BUSY : SQLITE_READONLY;
+    }
     return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
 }
 void GuardedShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
@@ -514,6 +523,11 @@ ApiError Database::Refused(ApiError refusal) const {
 
 bool Database::DiskRefusing() const {
     if (_refused) return true;
+    try {
+        CheckWritable();
+    } catch (const ApiError&) {
+        return true;
+    }
     struct statvfs disk{};
     return statvfs(_path.c_str(), &disk) == 0 &&
            static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < static_cast<uint64_t>(JournalSizeLimit);
@@ -609,7 +623,9 @@ std::vector<Json> Database::Rows(Sql sql, Values values) {
     if (Database* reader = StandIn()) return reader->Rows(sql, values);
     SQLite::Statement* used = nullptr;
     try {
-        if (_depth == 0) CheckWritable();
+        // A read on a disk that cannot be written is answered from what was last committed. It writes to the shared
+        // index only to mark how far it reads, under an exclusive lock of that mark: the guarded files answer that
+        // lock as taken once the index cannot be written, and the read goes on under a mark that stands.
         SQLite::Statement& query = Prepared(sql);
         used = &query;
         Bind(query, values);
@@ -673,7 +689,8 @@ struct Nesting {
 
 void Database::Transact(const std::function<void()>& work) {
     if (Database* reader = StandIn()) return reader->Transact(work);
-    if (_depth == 0) CheckWritable();
+    // Not looked at first: a transaction that only reads is answered on a disk that cannot be written (see Rows),
+    // and one that writes is refused as it takes the log's lock, before it writes anything.
     const bool outermost = _depth == 0;
     // Within a group whose transaction still stands, the work is a part of it that is kept or undone alone.
     if (outermost && _grouped && !sqlite3_get_autocommit(_connection->getHandle())) {

@@ -135,9 +135,9 @@ public:
     /// Tells now the syncs that have ended and not yet been told, between the turns of a busy thread.
     void TellSynced();
 
-    /// Whether the disk refused this connection's last write, or has less room left than the log grows by between
-    /// two folds: writes that may wait for a later call wait, so that what only reads is answered beside the writes
-    /// that the disk refuses.
+    /// Whether the disk refused this connection's last write, its files have turned read-only, or it has less room
+    /// left than the log grows by between two folds: writes that may wait for a later call wait, so that what only
+    /// reads is answered beside the writes that the disk refuses.
     bool DiskRefusing() const;
 
     /// Whether the connection is within Transact or Group: what it reads may not be committed yet.

@@ -5,6 +5,9 @@
 #include <sys/mount.h>
 #include <sys/wait.h>
 
+#include <atomic>
+#include <thread>
+
 #include "backend/ServerSockets.h"
 #include "platform/Network.h"
 
@@ -89,6 +92,15 @@ struct ServerDiskTest : ServerSockets {
                                     .headers = {{"Authorization", "Bearer " + player->AuthToken}},
                                     .body = body.Dump()}))
             .status;
+    }
+    /// What the player's save reads back as, or the refusal.
+    static std::string Download(const SessionPtr& player) {
+        const HttpResponse town =
+            Await(Network::Send({.method = "POST",
+                                 .url = Settings::GetString("serverUrl") + "/game/function/save_download",
+                                 .headers = {{"Authorization", "Bearer " + player->AuthToken}},
+                                 .body = Json::Object({{"keys", Json::Array({Json("save_player_data")})}}).Dump()}));
+        return std::to_string(town.status) + " " + town.body;
     }
     /// The calls of a game's that only read, each answered: those answered on the readers' threads and the rest.
     void ExpectReadsAnswered(const SessionPtr& player) {
@@ -239,6 +251,62 @@ TEST_F(ServerDiskTest, CallsRefusedOnAReadOnlyDiskLeaveAFewLinesThatCountThem) {
     EXPECT_NE(counted[1].find("Calls answered 503 (The server's disk is read-only): 399 more in the last 10 s"),
               std::string::npos)
         << counted[1];
+    EXPECT_TRUE(Running(server->Pid()));
+}
+
+/// A disk that turns read-only under players saving without pause still answers what only reads, from what was last
+/// saved, and lives: a read writes nothing to the shared index that the disk no longer takes. Before, every read was
+/// refused, since a read let through could mark the index and end the server (SIGBUS).
+TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Save(bob, "bob's town as it was last saved").first, 200);
+    ExpectReadsAnswered(bob);
+
+    // Ada's games save 200 kB back to back, on connections of their own, before and after the disk turns.
+    std::atomic<bool> saving = true;
+    std::atomic<int> saved = 0, refused = 0;
+    const std::string body =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(200 << 10, 's')}})}, {"level", 4}})
+            .Dump();
+    std::vector<std::thread> savers;
+    for (int i = 0; i < 4; ++i) {
+        savers.emplace_back([&, token = ada->AuthToken] {
+            const int fd = Connect(port);
+            while (saving) {
+                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 token + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+                const std::string answer = ReadAnswer(fd);
+                if (answer.starts_with("HTTP/1.1 200")) ++saved;
+                else if (answer.starts_with("HTTP/1.1 503")) ++refused;
+                else break;
+            }
+            close(fd);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const bool turned = Unwritable(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (turned) {
+        for (int round = 0; round < 5; ++round) ExpectReadsAnswered(bob);
+        EXPECT_NE(Download(bob).find("bob's town as it was last saved"), std::string::npos);
+        EXPECT_EQ(Save(bob, "a town on a read-only disk").first, 503);
+    }
+    saving = false;
+    for (std::thread& saver : savers) saver.join();
+    if (!turned) GTEST_SKIP() << "this system does not let the test make files immutable";
+    EXPECT_TRUE(Running(server->Pid()));
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(refused, 0);
+
+    // A disk that turns read-only right after a save, before anything has read since: the save is read back.
+    ASSERT_TRUE(Unwritable(false));
+    EXPECT_EQ(Save(bob, "a town once the disk is writable again").first, 200);
+    ASSERT_TRUE(Unwritable(true));
+    ExpectReadsAnswered(bob);
+    EXPECT_NE(Download(bob).find("a town once the disk is writable again"), std::string::npos);
     EXPECT_TRUE(Running(server->Pid()));
 }
 
