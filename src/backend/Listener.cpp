@@ -71,6 +71,10 @@ void LogOverdue() {
                 "Calls refused (503): they waited too long for their turn");
 }
 
+/// The places that the proxy takes at the server for the players' calls, as its configuration gives them: few, so
+/// that the turns among a crowd's calls go by the proxy's priorities rather than the order of the server's reads.
+constexpr int ProxyCallPlaces = 16;
+
 /// The head of a request (its request line and headers) may hold this much, in this many lines at most. The game's
 /// heads take under 1 KB in a dozen lines; parsing a head costs by its bytes and its lines, so that a stranger
 /// who sends the largest heads without pause costs the server little more than one who sends the game's.
@@ -1915,6 +1919,10 @@ public:
         return _queued.empty() || LightBeside * WeightOf({}, key) + LightMarginMs < _lightestWaiting;
     }
 
+    /// The places that the proxy may take at once for the players' calls: those it is given, and one more for each
+    /// call of its that waits for its sync.
+    int ProxyPlaces() const { return ProxyCallPlaces + _proxiedOnDisk; }
+
     HttpServer(Backend& backend, bool countCalls, int readers)
         : _backend(backend), _readers(backend.FilePath(), readers) {
         _queueTimer.setSingleShot(true);
@@ -2419,12 +2427,18 @@ private:
     template <typename Call, typename Send>
     void Kept(const Call& call, Send send) {
         const QPointer<QTcpSocket> socket = call.socket;
-        OnceOnDisk(call.account, call.request.Header(PeerHeader), socket,
-                   [this, socket, account = call.account, address = call.address, send = std::move(send)](bool kept) {
-                       if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
-                       // Woken either way: a connection that ended meanwhile is told of its end then.
-                       NextTurn(socket, account, address);
-                   });
+        // A call of the proxy's that waits for its sync costs the server nothing meanwhile: the proxy hears of it
+        // (ProxyPlaces) and hands it another call in its place.
+        const bool waits = socket && Proxied(socket) && !_backend.OnDisk(call.account, call.request.Header(PeerHeader));
+        if (waits) ++_proxiedOnDisk;
+        OnceOnDisk(
+            call.account, call.request.Header(PeerHeader), socket,
+            [this, socket, account = call.account, address = call.address, send = std::move(send), waits](bool kept) {
+                if (waits) --_proxiedOnDisk;
+                if (socket && socket->state() == QAbstractSocket::ConnectedState) send(kept);
+                // Woken either way: a connection that ended meanwhile is told of its end then.
+                NextTurn(socket, account, address);
+            });
     }
 
     /// The connection, answered, may ask again. Its caller's next call waits behind one of each other connection's
@@ -2508,6 +2522,8 @@ private:
         double bytes = 0;
     };
     std::map<uint64_t, std::vector<Writer>> _writers;
+    /// The proxy's calls answered and waiting for their syncs.
+    int _proxiedOnDisk = 0;
 
     /// Notes that the caller wrote that much in the last commit (or in the group's, once it is made), for its share
     /// of that commit's sync.
@@ -3335,6 +3351,13 @@ void Listen(Backend& backend, const ListenOptions& options,
         ListenOn(address, options.port),
         [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); }, trustedProxy,
         std::max(options.idleTimeoutMs, 100));
+    // The proxy's agent check: a line of how many places it may take, on each connection, which then ends. It
+    // listens before the server says where it is, so that whoever starts the proxy then finds it.
+    QTcpServer agent;
+    if (options.proxyAgentPort > 0 &&
+        !agent.listen(QHostAddress::LocalHost, static_cast<quint16>(options.proxyAgentPort)))
+        throw std::runtime_error("Cannot listen for the proxy's agent check on port " +
+                                 std::to_string(options.proxyAgentPort) + ": " + agent.errorString().toStdString());
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
     HttpServer server(backend, options.countCalls,
@@ -3343,6 +3366,14 @@ void Listen(Backend& backend, const ListenOptions& options,
     server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
     doorway.readsAtOnce = [&server](const QString& address) { return server.IsLight(address); };
     server.bind(socket.release());
+    QObject::connect(&agent, &QTcpServer::newConnection, [&agent, &server] {
+        while (QTcpSocket* check = agent.nextPendingConnection()) {
+            QObject::connect(check, &QTcpSocket::disconnected, check, &QObject::deleteLater);
+            check->write(QByteArray("maxconn:") + QByteArray::number(server.ProxyPlaces()) + "\n");
+            check->disconnectFromHost();
+        }
+    });
+
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;
     QObject::connect(&bans, &QTimer::timeout, [&backend] {

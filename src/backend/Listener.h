@@ -25,6 +25,9 @@ struct ListenOptions {
     int readers = -1;
     /// How long a kept connection may stay silent between its requests.
     int idleTimeoutMs = 60'000;
+    /// A port of the loopback on which the proxy's agent check hears how many of the players' calls it may hand the
+    /// server at once: its places, and as many more as the server holds calls that wait for their syncs. 0: none.
+    int proxyAgentPort = 0;
 };
 
 /// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.

@@ -76,18 +76,20 @@ public:
         return false;
     }
 
-    /// With a certificate (a PEM file of it and its key), players speak HTTPS to the proxy.
-    explicit ProxyProcess(int serverPort, const std::string& certificate = {}) : port(FreePort()) {
+    /// With a certificate (a PEM file of it and its key), players speak HTTPS to the proxy. With an agent's port,
+    /// the server says there how many calls the proxy may hand it at once.
+    explicit ProxyProcess(int serverPort, const std::string& certificate = {}, int agent = 0) : port(FreePort()) {
         const std::string script = ORVALE_SOURCE_DIR "/tools/proxy";
         const std::string listen = std::to_string(port), server = "127.0.0.1:" + std::to_string(serverPort);
+        std::vector<std::string> arguments = {script, "--address", "127.0.0.1", "--port", listen, "--server", server};
+        if (!certificate.empty()) arguments.insert(arguments.end(), {"--certificate", certificate});
+        if (agent > 0) arguments.insert(arguments.end(), {"--agent", std::to_string(agent)});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         _pid = fork();
         if (_pid == 0) {
-            if (certificate.empty())
-                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
-                      server.c_str(), nullptr);
-            else
-                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
-                      server.c_str(), "--certificate", certificate.c_str(), nullptr);
+            execv(script.c_str(), argv.data());
             _exit(127);
         }
         // Ready once it takes connections.
@@ -161,10 +163,12 @@ struct ServerProxyTest : ServerSockets {
                                           {"backendSignUpsPerMinute", 100'000}}));
     }
 
-    void StartBehindTheProxy(const Json& settings) {
+    void StartBehindTheProxy(Json settings) {
         ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
+        const int agent = FreePort();
+        settings.Set("backendProxyAgentPort", agent);
         Start(settings);
-        proxy.emplace(port);
+        proxy.emplace(port, std::string(), agent);
         ASSERT_TRUE(proxy->ready) << "the proxy did not start";
         Settings::Override("serverUrl", proxy->Url());
         client.emplace(proxy->Url(), Settings::GetString("serverKey"));
@@ -635,6 +639,43 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
         if (kind->asked == 0) continue;
         EXPECT_GE(kind->Answered(), 0.5) << kind->Statuses();
         EXPECT_LT(kind->times.Median(), 25);
+    }
+}
+
+/// The same crowd on a disk whose syncs take 300 ms, as it begins: each account's first call notes when it was seen,
+/// which writes, so that the call is answered once its sync is done. The calls that wait for their syncs cost the
+/// server nothing meanwhile, and hold no place that another player's call needs.
+TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThemAnswered) {
+    const std::string syncs = Paths::Data("host") + "/sync-ms";
+    Files::CreateFolder(Paths::Data("host"));
+    Files::Write(syncs, "0");
+    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    StartBehindTheProxyForACrowd();
+    unsetenv("LD_PRELOAD");
+    unsetenv("ORVALE_SLOW_SYNC_FILE");
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    constexpr int Addresses = 1000;
+    const std::vector<std::string> asks = CrowdsCalls(port, Addresses);
+    ASSERT_FALSE(HasFailure());
+    Files::Write(syncs, "300");
+
+    const BackToBack crowd(proxy->port, asks, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    std::printf("1,000 addresses' first calls on a disk of 300 ms syncs through the proxy: %d answered, %d refused\n",
+                crowd.answered.load(), crowd.refused.load());
+    bystander.Print("beside the crowd's first calls");
+    Files::Write(syncs, "0");
+    // Her chat lines wait for their own syncs, some two syncs' time: the chat is judged by its answers alone.
+    for (auto [name, kind] :
+         {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
+        if (kind->asked == 0) continue;
+        EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+        if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 100) << name;
     }
 }
 

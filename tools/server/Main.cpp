@@ -109,6 +109,7 @@ void Run(Options options) {
     config.loseAcknowledged = options.loseAcknowledged;
     // Behind a proxy, each connection of the proxy's names the client it carries.
     options.listen.trustedProxy = Settings::GetString("backendTrustedProxy");
+    options.listen.proxyAgentPort = Settings::Get("backendProxyAgentPort").IntOr(0);
     // The calls that only read are answered on threads of their own, each over its own connection to the file.
     options.listen.readers = Settings::Get("backendReaders").IntOr(-1);
     options.listen.idleTimeoutMs = static_cast<int>(Settings::Get("backendIdleSeconds").DoubleOr(60) * 1000);
