@@ -148,8 +148,11 @@ void UserProfileSaveController::SaveIfChanged() {
     // the next look, so that a finger as fast as it goes still writes no more often than the looks come.
     const bool now = _lookNow && Clock::RealTime() >= _wroteAt + ChangeCheckSeconds;
     if (!now && Clock::RealTime() < _nextCheck) return;
+    // Both wait for the wall's pace too: a game whose clock runs many times faster than the wall would otherwise write
+    // at each of its fingers' changes, many times a second of the wall. With the clock at the wall's, a change by hand
+    // is never held back by it, the game's own look's time being the longer.
     const double wall = WallSeconds();
-    _heldBackByTheWall = !now && wall < _nextWallCheck;
+    _heldBackByTheWall = wall < (now ? _wroteAtWall + ChangeCheckWallSeconds : _nextWallCheck);
     if (_heldBackByTheWall) return;
     _lookNow = false;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
@@ -183,6 +186,7 @@ void UserProfileSaveController::SaveIfChanged() {
     _writingInBackground = true;
     _written = std::move(text);
     _wroteAt = Clock::RealTime();
+    _wroteAtWall = wall;
 }
 
 void UserProfileSaveController::Failed() {
@@ -197,6 +201,7 @@ void UserProfileSaveController::Failed() {
 void UserProfileSaveController::LookHeldBackByTheWall() {
     if (!std::exchange(_heldBackByTheWall, false)) return;
     _nextWallCheck = 0;
+    _wroteAtWall = -1e9;
     SaveIfChanged();
     if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
 }

@@ -64,8 +64,8 @@ public:
 
     /// For a change that the player made by hand, such as a merge: the look for changes at the end of this frame is
     /// made whenever the last one was, so that what the finger did is on the disk as soon as the frame that did it has
-    /// ended; but no sooner than a look's time after the last write, so that a finger as fast as it goes writes no more
-    /// often than the looks do.
+    /// ended; but no sooner than a look's time after the last write, by the game's clock and by the wall's, so that a
+    /// finger as fast as it goes writes no more often than the looks do.
     static void LookAtTheEndOfThisFrame();
 
     /// Whether the looks take the game's clock for the wall's, as in a game whose clock runs with the wall: for tests
@@ -95,8 +95,9 @@ private:
     size_t _fingerprintSize = 0;
     /// Whether a change made by hand asks for the look at the end of this frame.
     bool _lookNow = false;
-    /// The game's clock at the last write that a look began.
+    /// The game's clock and the wall's at the last write that a look began.
     double _wroteAt = -1e9;
+    double _wroteAtWall = -1e9;
     /// Whether the last look for changes began a write in the background, which the next frame ends.
     bool _writingInBackground = false;
     /// When the next look comes due, by the game's clock and by the wall's (the steady clock's seconds).

@@ -12,6 +12,8 @@
 #include "game/foundation/Disposables.h"
 #include "support/Testing.h"
 
+#include <chrono>
+
 namespace orvale {
 namespace {
 
@@ -98,6 +100,26 @@ TEST_F(LocalSave, EveryChangeReachesTheDiskWithinAFifthOfASecondAndTapsAreWritte
     EXPECT_EQ(WritesDuring(601), 0) << "while the game is away";
     controller.EnableAutoSave = true;
     EXPECT_EQ(WritesDuring(0.2), 1);
+}
+
+TEST_F(LocalSave, ChangesByHandInAGameAheadOfTheWallAreWrittenAtTheWallsPaceAndNoneIsLostToAKill) {
+    // The game's clock many times faster than the wall's, as the bot's and the tests' run: a finger's change in every
+    // frame of ten of the game's seconds.
+    Saves::WallFollowsTheGame = false;
+    controller.Save(true);
+    const auto began = std::chrono::steady_clock::now();
+    const int writes = WritesDuring(10, [&] {
+        save->Exp = save->Exp.Value() + 1;
+        Saves::LookAtTheEndOfThisFrame();
+    });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    ASSERT_LT(wall, 5) << "the game's clock must run ahead of the wall for this to tell";
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, std::lround(wall / 0.1) + 2)
+        << "at most one write in a tenth of a second of the wall, in " << wall << " s";
+    // A kill of such a game first makes the look that the wall held back.
+    controller.LookHeldBackByTheWall();
+    EXPECT_EQ(UserData::Parse(OnDisk())->Exp.Value(), save->Exp.Value());
 }
 
 TEST_F(LocalSave, AChangeUndoneAfterASaveOnRequestReachesTheDiskToo) {
