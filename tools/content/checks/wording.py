@@ -3,6 +3,7 @@
 Spanish speaks to the player without taking them for a man: a greeting or an address in the masculine is wrong for
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
+The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
 """
 import re
 
@@ -10,6 +11,12 @@ from steps.texts import read_terms
 
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
+# Words and forms of one country alone, where the others say something else: the computer, the second person plural
+# of Spain (its pronouns and its imperatives) and its "Vale" for "all right".
+ONE_COUNTRY = re.compile(
+    r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
+    r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
+)
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -28,3 +35,5 @@ def faults(content):
                 yield f"{language} {term} says the item is ready to hand over: {text!r}"
             if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
                 yield f"es {term} takes the player for a man: {text!r}"
+            if language == "es" and ONE_COUNTRY.search(text):
+                yield f"es {term} speaks the Spanish of one country: {text!r}"
