@@ -1646,14 +1646,16 @@ INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops())
 /// The tall popups on a laptop's short screen, in Spanish, and in a window a player left at 800x720 on a taller one:
 /// they give their texts room (their lists show fewer rows, their banners give way) rather than be drawn smaller,
 /// whole, which brought their texts down to 10.2-10.8 pixels at 800x720, the spring pass's to 10.3, the pearl jars' to
-/// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0 and the Christmas shop's to 11.6.
+/// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0, the quest board's to 10.3 and the Christmas shop's
+/// to 11.6.
 std::vector<Stop> TallPopupStops() {
     std::vector<Stop> stops;
     for (const Stop& stop : Stops)
         if (stop.screen == "ViewEventPass_Botanical_0" || stop.screen == "ViewChristmasCalendar" ||
             stop.screen == "ViewGuildBingo" || stop.screen == "ViewEventPass_Spring_0" ||
             stop.screen == "ViewChristmasShop" || stop.screen == "ViewPlantBook" || stop.screen == "ViewPiggyBank" ||
-            stop.screen == "ViewSummerPiggyBank" || stop.screen == "ViewSubscribe" || stop.screen == "passTab")
+            stop.screen == "ViewSummerPiggyBank" || stop.screen == "ViewSubscribe" || stop.screen == "passTab" ||
+            stop.screen == "ViewFarmBoardQuest")
             stops.push_back(stop);
     return stops;
 }
