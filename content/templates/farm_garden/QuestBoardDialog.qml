@@ -123,12 +123,19 @@ Dialog {
 
     QuestBoardWeek { id: schedule }
 
-    GridBox {
-        id: slots
-        columns: 3
-        spacing: 12
-        rowSpacing: 12
+    // On a short screen the orders scroll, so that the texts keep their size.
+    ScrollView {
+        width: slots.width
+        height: Math.min(slots.height, board.maxContentHeight + 32 - header.height - schedule.height - 2 * board.spacing - (goPeriodicalEvent.active ? goPeriodicalEvent.height + board.spacing : 0))
+        elastic: false
 
-        Repeater { model: 9; delegate: board.slotDelegate }
+        GridBox {
+            id: slots
+            columns: 3
+            spacing: 12
+            rowSpacing: 12
+
+            Repeater { model: 9; delegate: board.slotDelegate }
+        }
     }
 }

@@ -10,6 +10,7 @@ LobbyEventShop {
     token: "dongtian_21_jingyanzhi_01"
     cellViewRow: "ChristmasShopRowItemView"
     property Item sliderLobbyEventShop: slider
+    below: 90 + spacing
 
     Node {
         width: shop.contentWidth; height: 90

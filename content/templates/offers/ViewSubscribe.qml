@@ -18,8 +18,9 @@ View {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 90 * scale
         width: 1010
-        height: 1710
-        // On a short screen it is drawn smaller, its title clear of the top HUD and its foot in the window.
+        // On a short screen its pages scroll, its title clear of the top HUD and its foot in the window; shorter
+        // still, it is drawn smaller.
+        height: Math.min(1710, page.height - 188)
         readonly property real fitScale: Math.min(1, (page.height / 2 - Theme.topHudHeight + 20) / (height / 2 - 90 + 54), page.height / 2 / (height / 2 + 90))
         scale: fitScale
 
@@ -34,15 +35,23 @@ View {
         Rectangle { x: 62; y: 192; width: parent.width - 124; height: 8; radius: 4; color: Theme.teal }
         Pager {
             id: tabScroller
-            x: 55; y: 210; width: 900; height: 1380
+            x: 55; y: 210; width: 900; height: parent.height - 330
 
-            VipPrivilegeTab { id: privilegeTab }
-            VipPassTab { id: passTab }
+            ScrollView {
+                width: tabScroller.width; height: tabScroller.height
+                elastic: false
+                VipPrivilegeTab { id: privilegeTab; width: 900; height: 1380 }
+            }
+            ScrollView {
+                width: tabScroller.width; height: tabScroller.height
+                elastic: false
+                VipPassTab { id: passTab; width: 900; height: 1380 }
+            }
         }
 
         HBox {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1594; height: 56
+            y: parent.height - 116; height: 56
             align: "center"
 
             PriceTag { id: timer; icon: "ui_clock"; size: 34; label.name: "expiry"; active: false }

@@ -21,7 +21,8 @@ Dialog {
     }
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(1180, popup.maxContentHeight - 140)
+        // The room that the bar, the buttons and the gaps leave under the top HUD.
+        height: Math.min(1180, popup.maxContentHeight + 32 - 120 - 110 - 2 * popup.spacing)
 
         RecycleList {
             id: controller

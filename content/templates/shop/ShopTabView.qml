@@ -12,6 +12,9 @@ Node {
     property string refreshCount
     property int refreshPrice
     property int refreshFullPrice
+    // On a short screen the flash sale's cards are shorter and its renewal stands beside the countdown, leaving room
+    // under the section for what is said of it.
+    property bool compact
 
     readonly property bool isFlashSale: tab === "FlashSale"
     readonly property bool isPremium: tab === "InAppFlashSale"
@@ -42,23 +45,27 @@ Node {
             x: modelData ? section.width - width - 40 : 40
             y: 78
             flipX: modelData
-            active: section.isFlashSale || section.isPremium
+            active: (section.isFlashSale || section.isPremium) && !section.compact
             sprite: section.isPremium ? "shop_bunting_premium" : "shop_bunting"
         }
     }
     VBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 108; width: 952
-        spacing: 22; align: "center"
+        spacing: 22; align: section.compact ? "left" : "center"
 
         ShopTimer { text: section.timeLeft; sprite: section.isPremium ? "UI_time_floor_purple" : "UI_time_floor" }
         BodyText { width: parent.width; height: 58; size: 34; active: section.isPremium; term: "Premium_LimitedTime_Store_Tips" }
         VBox { id: rows; width: parent.width; spacing: 20; align: "center" }
         HBox {
+            ignoreLayout: true
+            x: section.compact ? parent.width - width : (parent.width - width) / 2
+            y: section.compact ? (56 - height) / 2 : rows.y + rows.height + parent.spacing
             active: section.refreshPaidWith !== ""
             spacing: 20; align: "center"
 
-            BodyText { term: "Shop_Refresh" }
+            // Beside the countdown the VIP's price leaves the words no room: the count and the price say it.
+            BodyText { term: "Shop_Refresh"; active: !(section.compact && vipPrice.active) }
             Pill { width: 104; Label { name: "refreshCount"; anchors.centerIn: parent; size: 32; color: "white"; text: section.refreshCount } }
             PushButton {
                 id: refresh

@@ -9,8 +9,12 @@ ShopCard {
     readonly property alias slot: item
     readonly property alias purchase: priceButton
     property bool named: title !== ""
-    property real pictureTop: named ? 54 : 18
-    property real pictureBottom: priceButton.y - (stock !== "" ? 32 : 6)
+    // Shorter, its picture and price button smaller, in the flash sale on a short screen.
+    property bool compact
+    property real pictureTop: named ? 54 : compact ? 10 : 18
+    property real pictureBottom: priceButton.y - (stock !== "" ? (compact ? 28 : 32) : 6)
+
+    height: compact ? 250 : 334
 
     itemInfos: [item]
 
@@ -26,7 +30,7 @@ ShopCard {
     }
     CaptionText {
         name: "stock"
-        x: 28; y: priceButton.y - 38; width: parent.width - 56; height: 38
+        x: 28; y: priceButton.y - height; width: parent.width - 56; height: tile.compact ? 34 : 38
         size: 28; wrap: false
         color: Theme.ink
         text: tile.stock
@@ -34,7 +38,7 @@ ShopCard {
     }
     LobbyEventBadges { name: "shopEventPoints"; lobbyEventEarnType: "ShopPurchase"; anchors.right: parent.right; anchors.rightMargin: 10; y: tile.pictureTop }
     ShopBotanicalPassSelector { x: 14; y: tile.pictureTop; active: tile.periodicalPass }
-    ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - 16; width: parent.width - 40 }
+    ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - (tile.compact ? 12 : 16); width: parent.width - 40; height: tile.compact ? 80 : 96 }
     ShopSaleTag { card: tile; x: -14; y: -14; width: 116 }
     RedDot { name: "newMark"; x: parent.width - 36; y: -8; width: 42; active: tile.isNew }
 }

@@ -253,6 +253,36 @@ TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
     }
 }
 
+/// "Here it is!" goes at the player's first tap, wherever it lands: the player has found the chain and goes on, to a
+/// claim button or a chain that may lie under the bubble as it fades. It faded over the claim buttons before.
+TEST_P(Announcements, GoAtTheFirstTap) {
+    save->Settings->SelectedLanguage = GetParam().language;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    const auto shown = [&] {
+        return std::ranges::any_of(Targets::FindAll("toast"), [&](const Ref<Node>& body) {
+            return Targets::IsShown(*body) && Targets::TextOf(*body) == announcement;
+        });
+    };
+    // The claim of the chain that it names, whose row stays with its check once the diamonds are taken, and a tap on
+    // the list's page: neither moves the chain.
+    for (const char* tap : {"huayuan_gongjuxiang/claimChain", "ViewItemInfo/chains"}) {
+        game.Tap("bookButton");
+        game.Tap("tab1");
+        game.Until(shown, announcement, 5);
+        game.Wait(0.3f);
+        ASSERT_TRUE(shown()) << "\"" << announcement << "\" before the tap on " << tap;
+        game.Tap(tap);
+        game.Wait(0.25f);
+        EXPECT_FALSE(shown()) << "\"" << announcement << "\" after the tap on " << tap;
+        game.CloseViews();
+        game.Wait(1);
+    }
+}
+
 ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "Spanish"}, Window{360, 740, "English"},
                   Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
                   Window{1280, 720, "Spanish"});

@@ -1,5 +1,5 @@
 // Hob's box in the shop leaves the flash sale that his line speaks of in sight, its renewal too, in the windows that
-// players used and in both languages.
+// players used and in both languages: laptops' short screens, whose windows stand as the player left them, included.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
@@ -19,7 +19,7 @@ namespace orvale {
 namespace {
 
 struct ShopLessonBox : testing::TestWithParam<Window> {
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
 };
 
 TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
@@ -39,8 +39,12 @@ TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
     game.Until("ViewShop/FlashSale/refresh");
     game.Until("ViewGuideDialog/contentBG");
     game.Pass(1);
-    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+    const Ref<Node> contentBG = Targets::Find("ViewGuideDialog/contentBG");
+    const Rect box = Targets::ScreenRect(*contentBG);
     const Rect screen{{}, Canvas::Size()};
+    // Whole, at its size: drawn smaller to fit beside the sale, its words would come out too small to read.
+    EXPECT_GE(box.Size().y, contentBG->Height() - 1) << "Hob's box is drawn smaller";
+    EXPECT_TRUE(box.min.y >= screen.min.y - 1 && box.max.y <= screen.max.y + 1) << "Hob's box runs off the screen";
     for (const char* part : {"ViewShop/FlashSale/refresh", "ViewShop/FlashSale/rows"}) {
         const Rect rect = Targets::ScreenRect(*Targets::Find(part));
         if (HintPlacement::OverlapArea(rect, screen) <= 0) continue;
@@ -52,7 +56,8 @@ TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
 }
 
 ORVALE_IN_WINDOWS(ShopLessonBox, Window{540, 960, "English"}, Window{442, 786, "Spanish"}, Window{480, 854, "Spanish"},
-                  Window{700, 900, "English"}, Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"});
+                  Window{700, 900, "English"}, Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"},
+                  Window{1366, 768, "Spanish", true}, Window{1280, 720, "English", true});
 
 }  // namespace
 }  // namespace orvale

@@ -801,24 +801,16 @@ std::string TooShrunk(const std::string& text, const std::string& path, float sc
 /// The smallest text that the stop's checks found, in device pixels, which tools/tour reports.
 float SmallestSeen = 0;
 
-/// Whether a popup, or a part of one, that holds the node is drawn smaller to fit a short screen (its `fitScale`).
-bool DrawnSmallerToFit(const Node& node) {
-    for (const Node* above = &node; above; above = above->Parent())
-        if (above->Has("fitScale") && above->Get("fitScale").AsDouble() < 0.999) return true;
-    return false;
-}
-
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
-    // A tall popup that a screen 720 to 900 pixels high draws smaller, whole, holds its texts to the least that the
-    // engine lifts letters to; its layout has yet to give them room for more.
-    const float roomy = LeastTextPixels();
+    // A tall popup that a screen 720 to 900 pixels high would draw smaller gives its texts room instead: its lists
+    // show fewer rows and its banners give way, so its texts are held to the same least as every other.
+    const float least = LeastTextPixels();
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
-        const float least = DrawnSmallerToFit(node) ? std::min(roomy, Canvas::SmallestTextPixels) : roomy;
         const float pixels = DrawnPixelsOf(*label);
         if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
         // A hair under the least, as 20 units drawn at it come out, is the least.
@@ -1649,6 +1641,44 @@ TEST_P(BingoIn1100x800, KeepsItsTextsClear) { Visit("Spanish"); }
 INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn800x720, testing::ValuesIn(BingoStops()),
                          [](const auto& stop) { return stop.param.screen; });
 INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+/// The tall popups on a laptop's short screen, in Spanish, and in a window a player left at 800x720 on a taller one:
+/// they give their texts room (their lists show fewer rows, their banners give way) rather than be drawn smaller,
+/// whole, which brought their texts down to 10.2-10.8 pixels at 800x720, the spring pass's to 10.3, the pearl jars' to
+/// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0, the quest board's to 10.3 and the Christmas shop's
+/// to 11.6.
+std::vector<Stop> TallPopupStops() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewEventPass_Botanical_0" || stop.screen == "ViewChristmasCalendar" ||
+            stop.screen == "ViewGuildBingo" || stop.screen == "ViewEventPass_Spring_0" ||
+            stop.screen == "ViewChristmasShop" || stop.screen == "ViewPlantBook" || stop.screen == "ViewPiggyBank" ||
+            stop.screen == "ViewSummerPiggyBank" || stop.screen == "ViewSubscribe" || stop.screen == "passTab" ||
+            stop.screen == "ViewFarmBoardQuest")
+            stops.push_back(stop);
+    return stops;
+}
+
+template <int Width, int Height, int ScreenWidth, int ScreenHeight>
+struct TourIn : Tour {
+    TourIn()
+        : Tour(ResizedByThePlayer(
+              {.width = Width, .height = Height, .screenWidth = ScreenWidth, .screenHeight = ScreenHeight})) {}
+};
+using TallPopupsIn800x720 = TourIn<800, 720, 1400, 1050>;
+using TallPopupsIn1280x720 = TourIn<1280, 720, 1280, 720>;
+using TallPopupsIn1366x768 = TourIn<1366, 768, 1366, 768>;
+
+TEST_P(TallPopupsIn800x720, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
+TEST_P(TallPopupsIn1280x720, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
+TEST_P(TallPopupsIn1366x768, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
+
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn800x720, testing::ValuesIn(TallPopupStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1280x720, testing::ValuesIn(TallPopupStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1366x768, testing::ValuesIn(TallPopupStops()),
                          [](const auto& stop) { return stop.param.screen; });
 
 /// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.

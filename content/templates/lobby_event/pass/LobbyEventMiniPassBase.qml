@@ -14,10 +14,17 @@ Dialog {
     titleTerm: "LobbyEventPass_Title_" + eventKey
     tone: passTone
     panelWidth: 1000
+    // A short screen shows the ten steps in one row that scrolls, and the banner gives way first: where too little is
+    // left for its picture, the time left stands alone. A phone's tall screen draws the two rows of steps, a hair
+    // smaller where they need it.
+    readonly property bool roomy: popup.maxContentHeight + 32 >= 200 + 100 + 740 + 180 + 110 + 4 * Theme.gap - 100
+    readonly property real bannerHeight: popup.roomy ? 200 : Math.max(80, Math.min(200, popup.maxContentHeight + 32 - 818))
+    readonly property bool bannerShown: bannerHeight >= 160
+    spacing: roomy ? Theme.gap : 16
 
     Node {
         width: popup.contentWidth
-        height: 200
+        height: popup.bannerHeight
 
         // The banner keeps its shape, so the time left sits on the picture, not past its edge.
         Sprite {
@@ -25,9 +32,12 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, parent.height * 840 / 240); height: parent.height
             sprite: "lobby_event_banner_" + popup.eventKey; borderScale: 0.5
+            active: popup.bannerShown
         }
         Pill {
-            x: banner.x + banner.width - width - 18; y: 18; width: 280; height: 60
+            x: popup.bannerShown ? banner.x + banner.width - width - 18 : parent.width - width
+            y: popup.bannerShown ? 18 : (parent.height - height) / 2
+            width: 280; height: 60
             HBox {
                 anchors.centerIn: parent; spacing: 8
                 Sprite { width: 40; height: 40; sprite: "ui_clock" }
@@ -61,21 +71,22 @@ Dialog {
         script: "MiniPassStepScrollerViewController"
         property var uiItemMiniPassList: [step0, step1, step2, step3, step4, step5, step6, step7, step8, step9]
         width: popup.contentWidth
-        height: 740
+        height: popup.roomy ? 740 : 364
 
-        VBox {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            HBox {
-                spacing: 8
+        ScrollView {
+            x: popup.roomy ? (parent.width - width) / 2 : 0
+            width: popup.roomy ? steps.width : parent.width; height: steps.height
+            horizontal: true
+            elastic: false
+
+            GridBox {
+                id: steps
+                columns: popup.roomy ? 5 : 10; spacing: 8; rowSpacing: 12
                 MiniPassRow { id: step0; index: 0; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step1; index: 1; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step2; index: 2; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step3; index: 3; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step4; index: 4; reachedColour: popup.reachedColour }
-            }
-            HBox {
-                spacing: 8
                 MiniPassRow { id: step5; index: 5; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step6; index: 6; reachedColour: popup.reachedColour }
                 MiniPassRow { id: step7; index: 7; reachedColour: popup.reachedColour }

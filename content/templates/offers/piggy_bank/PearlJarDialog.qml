@@ -13,12 +13,16 @@ Dialog {
 
     script: "PiggyBankPopup"
     tone: ribbonTone
+    // On a short screen the gaps close and the jar is drawn smaller, so that the texts keep their size.
+    readonly property real jarRoom: popup.maxContentHeight + 32 - textDesc.height - 200 - goItemBG.height - uiItemShop.height - 4 * popup.spacing
+    readonly property real jarScale: Math.max(0.5, Math.min(1, jarRoom / 450))
+    spacing: maxContentHeight + 32 >= 1200 ? Theme.gap : 16
 
     Node {
-        width: popup.contentWidth; height: 450
+        width: popup.contentWidth; height: 450 * popup.jarScale
 
-        Spinning { anchors.centerIn: uifxPiggyBank; width: 520; height: 520; sprite: "fx_rays"; color: popup.raysColour; period: 40 }
-        PearlJar { id: uifxPiggyBank; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 340; height: 400 }
+        Spinning { anchors.centerIn: uifxPiggyBank; width: 520 * popup.jarScale; height: width; sprite: "fx_rays"; color: popup.raysColour; period: 40 }
+        PearlJar { id: uifxPiggyBank; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 340; height: 400; scale: popup.jarScale; transformOrigin: Item.Top }
         IconButton {
             id: tutorialButton
             anchors { left: parent.left; top: parent.top }

@@ -5,8 +5,13 @@ View {
     id: popup
 
     default property alias header: headerArea.data
-    // On a laptop's short screen, drawn smaller, whole, as a dialog is: its band and close button clear of the top HUD.
-    readonly property real fitScale: Math.min(1, (height - 2 * Theme.topHudHeight + 40) / (panel.height + 80))
+    // The most that the panel may stand, its band and close button clear of the top HUD.
+    readonly property real room: height - 2 * Theme.topHudHeight + 40 - 80
+    // On a laptop's short screen the banner gives way and the ladder, its bar and the week's line scroll between the
+    // band and the ticket's offer, so that the texts keep their size. Shorter still, as a netbook's screen, the panel
+    // is drawn smaller, whole, as a dialog is.
+    readonly property bool roomy: room >= 1560
+    readonly property real fitScale: Math.min(1, room / panel.height)
 
     Scrim {
         Button { name: "outside"; anchors.fill: parent; script: "ButtonHidePopup"; pressScale: 1 }
@@ -16,65 +21,81 @@ View {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 40
         width: 1000
-        height: 1560
+        // Short, as tall as the ladder and its bar need, or as the week's line too: never a line cut in half.
+        height: popup.roomy ? 1560 : popup.room >= 1252 ? 1252 : 1100
         scale: popup.fitScale
 
-        Card {
-            x: 56; y: 104; width: parent.width - 112; height: 240
-            tone: "teal"
-            Node { id: headerArea; anchors.fill: parent }
-        }
-        BotanicalPassSlider { x: 60; y: 362; width: parent.width - 220 }
-        PassVipMark { x: parent.width - 140; y: 378; width: 80; height: 80 }
-        BodyText {
-            id: description
-            x: 60; y: 482; width: parent.width - 120; height: 150
-            valign: "center"
-        }
-        Well {
-            id: strip
-            script: "PeriodicalEventPassStepScrollerViewController"
-            x: 56; y: 640; width: parent.width - 112; height: 584
+        ScrollView {
+            id: body
+            x: 0; y: 104; width: parent.width; height: offers.y - 8 - y
+            elastic: false
 
-            RecycleList {
-                id: scroll
-                x: 8; y: 12; width: parent.width - 16; height: parent.height - 24
-                horizontal: true
+            Node {
+                width: body.width
+                height: popup.roomy ? 1120 : description.y + description.height
+
+                Card {
+                    x: 56; y: 0; width: parent.width - 112; height: 240
+                    tone: "teal"
+                    active: popup.roomy
+                    Node { id: headerArea; anchors.fill: parent }
+                }
+                BotanicalPassSlider { id: slider; x: 60; y: popup.roomy ? 258 : 0; width: parent.width - 220 }
+                PassVipMark { x: parent.width - 140; y: slider.y + 16; width: 80; height: 80 }
+                Well {
+                    id: strip
+                    script: "PeriodicalEventPassStepScrollerViewController"
+                    x: 56; y: popup.roomy ? 536 : slider.y + slider.height + 4; width: parent.width - 112; height: 584
+
+                    RecycleList {
+                        id: scroll
+                        x: 8; y: 12; width: parent.width - 16; height: parent.height - 24
+                        horizontal: true
+                    }
+                    Component { id: rowCell; BotanicalPassRow {} }
+                }
+                // Under the banner; under the ladder where the banner has given way.
+                BodyText {
+                    id: description
+                    x: 60; y: popup.roomy ? 378 : strip.y + strip.height + 8; width: parent.width - 120; height: 150
+                    valign: "center"
+                }
+                // The season's swaying plant stands on the banner's picture, clear of its title.
+                Node { id: objectFx; x: 56 + 24 + 110; y: 10 + 110; active: popup.roomy }
             }
-            Component { id: rowCell; BotanicalPassRow {} }
         }
         // The ticket's offer takes the row's width that the button leaves, in four lines where a short screen lifts it.
         Node {
             id: offers
-            x: 60; y: 1240; width: pay.x - 10 - x; height: 160
+            x: 60; y: panel.height - (popup.roomy ? 320 : 280); width: pay.x - 10 - x; height: popup.roomy ? 160 : 136
 
             Node {
                 id: offerInventory
                 anchors.fill: parent
-                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket_inventory" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket_inventory" }
                 CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
             }
             Node {
                 id: offerNormal
                 anchors.fill: parent
-                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket" }
                 CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
             }
             Node {
                 id: offerComplete
                 anchors.fill: parent
-                Sprite { y: 25; width: 110; height: 110; sprite: "shop_botanical_ticket_gold" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket_gold" }
                 CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
             }
         }
         PushButton {
             id: pay
-            x: parent.width - width - 60; y: 1258; width: 400; height: 124
+            x: parent.width - width - 60; y: offers.y + (offers.height - height) / 2; width: 400; height: 124
             tone: "gold"
             term: "UIBotanicalPass_Button"
         }
         HBox {
-            x: 60; y: 1416; width: parent.width - 120; height: 120
+            x: 60; y: panel.height - (popup.roomy ? 144 : 136); width: parent.width - 120; height: 120
             spacing: 40
             justify: "center"
 
@@ -86,9 +107,7 @@ View {
             PushButton { id: garden; width: 380; height: 112; tone: "green"; term: "UIBotanicalPass_Garden" }
         }
         Node { id: complete; active: false }
-        // The season's swaying plant stands on the banner's picture, clear of its title.
-        Node { id: objectFx; x: 56 + 24 + 110; y: 104 + 10 + 110 }
-        BotanicalPassGuide { id: guide; x: 60; y: 1240; order: 5; active: false }
+        BotanicalPassGuide { id: guide; x: 60; y: offers.y; order: 5; active: false }
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: 760; tone: "green"; term: "UIBotanicalPass_Title" }
         Trimmings { x: -50; y: -76 }

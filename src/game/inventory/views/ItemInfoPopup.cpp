@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -269,13 +270,14 @@ Rect ItemInfoPopup::PlaceInBody(const Node& cell) const {
 }
 
 /// "Here it is!" speaks of the chain at the top of the list: once the list scrolls, or the chain's cell changes, as
-/// when its reward is claimed and its rows close up, it would speak of whatever came there, and goes.
+/// when its reward is claimed and its rows close up, it would speak of whatever came there, and goes. It goes at the
+/// player's first tap too: the chain is found, and the player goes on to what may lie under it as it fades, a claim.
 void ItemInfoPopup::WatchAnnouncement() {
     constexpr float Still = 0.004f;
     if (!_announced) return;
     if (Clock::RealTime() >= _announced->until) return _announced.reset();
     const Ref<Node>& cell = _announced->cell;
-    const bool stands = cell && cell->ActiveInHierarchy() && IsShown() && [&] {
+    const bool stands = !Input::PointerDownThisFrame() && cell && cell->ActiveInHierarchy() && IsShown() && [&] {
         const Rect now = PlaceInBody(*cell);
         return Distance(now.min, _announced->at.min) < Still && Distance(now.max, _announced->at.max) < Still;
     }();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scene/Canvas.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -25,9 +26,17 @@ constexpr float ItemPaddingSize = 20;
 /// premium tip) only pushes them lower.
 constexpr float RowsTop = 108;
 
+/// A canvas as short as a laptop's screen draws, 1440 to 1536 units: the flash sale, the shop's first section, would
+/// fill it, and leave no room under it for the lesson's box that speaks of it.
+bool Compact(const BaseShopData& first) {
+    constexpr float ShortCanvas = 1700;
+    return DataShop::IsFlashSaleTab(first.TabID) && Canvas::Size().y < ShortCanvas;
+}
+
 float RowHeight(const BaseShopData& first) {
-    constexpr float Common = 334;
+    constexpr float Common = 334, CompactCard = 250;
     const std::string& tab = first.TabID;
+    if (Compact(first)) return CompactCard;
     if (tab == DataShop::LimitedTimeSpecial) return 591;
     if (DataShop::IsLimitedTimeTab(tab)) return 406;
     if (first.Has(SaleType::LimitedRepeat) || DataShop::IsSeasonPassTab(tab) || tab == DataShop::EventSpecialSale)
@@ -39,8 +48,10 @@ float RowHeight(const BaseShopData& first) {
 
 /// The room that a section needs beside its title and its rows.
 float ExtraHeight(const BaseShopData& first) {
-    constexpr float Frame = 49, WithTimer = 139, WithRefresh = 248, WithDescription = 328;
+    constexpr float Frame = 49, WithTimer = 139, WithRefresh = 248, WithDescription = 328, RefreshRow = 122;
     const std::string& tab = first.TabID;
+    // The renewal stands beside the countdown, not in a row of its own.
+    if (Compact(first)) return WithRefresh - RefreshRow;
     if (first.Has(SaleType::LimitedRepeat) || tab == DataShop::EventSpecialSale) return Frame;
     if (tab == DataShop::DailyDeals || tab == DataShop::Energy || tab == DataShop::PeriodicalPass ||
         first.Has(SaleType::EventSale))
@@ -93,6 +104,7 @@ void ShopTabView::SetView(ShopPopup& screen, std::shared_ptr<ShopSection> sectio
     GetNode()->SetName(_section->Tab());
     GetNode()->Set("tab", _section->Tab());
     GetNode()->Set("title", TabName());
+    GetNode()->Set("compact", Compact(_section->First()));
     SpawnItems();
     // Rows that hold cards from an earlier section show this one's at once, as the costly part of them is made.
     _filled = 0;
@@ -107,7 +119,7 @@ void ShopTabView::ShowRowsWithin(float reach) {
     size_t within = _filled;
     while (within < _rows.size() && RowsTop + static_cast<float>(within) * step <= reach) ++within;
     if (within == _filled) return;
-    for (size_t i = _filled; i < within; ++i) _rows[i]->SetView(_section->Rows()[i], _screen->GetShopFrom());
+    for (size_t i = _filled; i < within; ++i) ShowRow(i);
     // The countdown stands on the first card when it has one.
     const bool first = _filled == 0;
     _filled = within;
@@ -137,8 +149,16 @@ void ShopTabView::SpawnItems() {
     for (const auto& row : _rows) row->GetNode()->SetHeight(RowHeight(_section->First()));
 }
 
+void ShopTabView::ShowRow(size_t index) {
+    _rows[index]->SetView(_section->Rows()[index], _screen->GetShopFrom());
+    // A card kept from another section takes this one's height.
+    const bool compact = Compact(_section->First());
+    for (const Ref<ShopItemView>& card : _rows[index]->Cards())
+        if (card && card->GetNode()->Has("compact")) card->GetNode()->Set("compact", compact);
+}
+
 void ShopTabView::Redraw() {
-    for (size_t i = 0; i < _filled; ++i) _rows[i]->SetView(_section->Rows()[i], _screen->GetShopFrom());
+    for (size_t i = 0; i < _filled; ++i) ShowRow(i);
     _isCounting = _section->EndTime() > AppUtils::GetGameTime();
     SetRefresh();
     SetRemainTime();

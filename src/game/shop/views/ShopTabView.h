@@ -38,6 +38,8 @@ private:
 
     std::string TabName() const;
     void SpawnItems();
+    /// Fills a row with its cards, of the section's height.
+    void ShowRow(size_t index);
     void Redraw();
     void SetRefresh();
     void SetRemainTime();

@@ -575,6 +575,9 @@ GuideDialog::Kept GuideDialog::Taught() const {
         add(kept.always, rect);
         add(kept.closely, rect, 0);
     }
+    // The shop fills the screen: the board under it, its way to the tasks, its item panel and its orders are out of
+    // sight there, and give the box no reason to keep off them.
+    if (UIViewController::CheckView(ViewDB::Shop)) return kept;
     // On the board, the box is as wide as the board: it leaves the whole row of each of those in sight, and those of
     // the toolbox and of the cell where its next product lands while the lessons that come back to it last, so that
     // the cells round them, where a merge or a tap puts what it makes, stay in sight as well.
