@@ -15,7 +15,8 @@ Node {
 
         HBox {
             anchors.centerIn: parent
-            spacing: 12
+            // The name and what they did read as one line: a word's space apart.
+            spacing: 8
 
             Node {
                 width: 52; height: 52
