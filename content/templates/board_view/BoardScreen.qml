@@ -34,15 +34,19 @@ Node {
             // A window wider than tall, as a laptop's or a desktop's, has room for the board and its buttons side by
             // side: the item panel and the buttons stand right of the board, which takes the whole height under the
             // orders. An upright window's canvas is never that wide.
-            readonly property real sideWidth: 700
+            // The side column is as wide as the item panel under the board, or as the window leaves, down to what
+            // still holds the chosen item's name and words beside its buttons.
             readonly property real besideScale: Math.min(1.03, (room - taskRow.height - 24) / frame.mostHeight)
-            readonly property bool beside: safe.width >= frame.width * besideScale + sideWidth + 96
+            readonly property real sideRoom: safe.width - frame.width * besideScale - 96
+            readonly property real sideWidth: Math.min(1032, sideRoom)
+            readonly property bool beside: sideRoom >= 880
             readonly property real sideX: width / 2 + frame.width * frame.scale / 2 + 24
             readonly property real surround: beside ? taskRow.height + 24
                                                     : taskRow.height + itemPanel.height + buttonRow.height + 12
 
             // Beside, the board stays in the middle under the top HUD where the window has room, else it gives way left.
-            x: beside ? Math.min((safe.width - width) / 2, safe.width - sideX - sideWidth - 24) : (safe.width - width) / 2
+            readonly property real centred: (safe.width - width) / 2
+            x: beside ? Math.min(centred, safe.width - sideX - sideWidth - 24) : centred
             y: Theme.topHudHeight + room - height
             width: 1080
             height: surround + frame.shownHeight * frame.scale
@@ -51,8 +55,10 @@ Node {
 
             Node {
                 id: taskRow
-                // The customers run on to the right edge of a screen wider than the column, not stop short of it.
-                width: Math.max(parent.width, safe.width - column.x)
+                // The customers run on to the right edge of a screen wider than the column, not stop short of it, and
+                // keep to their place under the top HUD where the board gives way to the left for its buttons.
+                x: column.centred - column.x
+                width: Math.max(parent.width, safe.width - column.centred)
                 height: 250
 
                 // The main board's customers keep clear of the rewards' place at the counter's left end whether or
