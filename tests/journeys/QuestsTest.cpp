@@ -10,6 +10,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
 #include "game/city/map/MapController.h"
@@ -231,10 +232,31 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     EXPECT_EQ(User().Gold.Value(), 1);
     EXPECT_EQ(User().Jewel.Value(), price - 1);
 
+    // Enough of them: the tap asks first, and spends nothing until the answer.
     save->Jewel = price;
     game.StartOn(*save);
     OpenFromList(CoinQuest, "buttonFind");
     game.Tap("buttonJewelConversionCoin");
+    game.Until("ViewJewelCheck");
+    EXPECT_EQ(game.Text("ViewJewelCheck/buttonSpend"), std::to_string(price));
+    EXPECT_NE(game.Text("ViewJewelCheck/textDesc").find(AppUtils::LocFormat(QuestData::GetData(CoinQuest)->Title)),
+              std::string::npos);
+    game.Wait(1);
+    EXPECT_FALSE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_EQ(User().Jewel.Value(), price);
+    EXPECT_EQ(User().Gold.Value(), 1);
+    game.Tap("ViewJewelCheck/buttonKeep");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shown("ViewJewelCheck"));
+    EXPECT_TRUE(game.Shown("ViewQuestInfoItem"));
+    EXPECT_FALSE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_EQ(User().Jewel.Value(), price);
+
+    game.Tap("buttonJewelConversionCoin");
+    game.Until("ViewJewelCheck");
+    game.Wait(JewelSpendCheck::ArmSeconds + 0.1f);
+    game.Tap("ViewJewelCheck/buttonSpend");
+    game.Wait(0.5f);
     EXPECT_TRUE(User().Quest->Completed.Contains(CoinQuest));
     EXPECT_FALSE(game.Shown("ViewShop"));
     EXPECT_EQ(User().Gold.Value(), 0);

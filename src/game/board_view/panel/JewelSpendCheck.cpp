@@ -25,10 +25,9 @@ void JewelSpendCheck::Bind(Refs& refs) {
 void JewelSpendCheck::Awake() {
     ReactiveAssistant::OnClickSoundAsObservable(_buttonSpend).Subscribe(this, [this] {
         // Taken before the popup goes, so that nothing but this answer spends.
-        const std::function<void(IItemContent&)> spend = std::exchange(_spend, nullptr);
-        const Ref<IItemContent> item = _item;
+        const std::function<void()> spend = std::exchange(_spend, nullptr);
         Hide();
-        if (spend && item) spend(*item);
+        if (spend) spend();
     });
     ReactiveAssistant::OnClickSoundAsObservable(_buttonKeep).Subscribe(this, [this] { Hide(); });
 }
@@ -36,7 +35,6 @@ void JewelSpendCheck::Awake() {
 void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, int price,
                           std::function<void(IItemContent&)> spend) {
     _item = Ref(&item);
-    _spend = std::move(spend);
     _whileAsked.Clear();
     Stream<>().TakeUntil(_item).Subscribe(
         _whileAsked, [] {},
@@ -44,8 +42,23 @@ void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, int p
             _spend = nullptr;
             if (IsShown()) Hide();
         });
-    _icon->SetSprite(AtlasConfig::GetItemIcon(item.ItemType()));
-    _textDesc->SetText(AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), price));
+    Pose(AtlasConfig::GetItemIcon(item.ItemType()),
+         AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), price), price,
+         [asked = _item, spend = std::move(spend)] {
+             if (asked) spend(*asked);
+         });
+}
+
+void JewelSpendCheck::Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend) {
+    _item = nullptr;
+    _whileAsked.Clear();
+    Pose(picture, text, price, std::move(spend));
+}
+
+void JewelSpendCheck::Pose(std::string_view picture, const std::string& text, int price, std::function<void()> spend) {
+    _spend = std::move(spend);
+    _icon->SetSprite(picture);
+    _textDesc->SetText(text);
     _price->SetText(price);
     Show();
 }

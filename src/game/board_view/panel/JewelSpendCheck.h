@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvale {
 
@@ -21,6 +22,9 @@ public:
     /// `spend` runs on the answer Spend, at most once; the other ways out spend nothing. An item that goes while the
     /// question is open, merged or burst, takes the question with it.
     void Ask(IItemContent& item, const std::string& question, int price, std::function<void(IItemContent&)> spend);
+    /// The same question about what is no item on the board: `picture` is the sprite shown over `text`, which is
+    /// already worded. `spend` runs on the answer Spend, at most once.
+    void Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend);
 
     /// How long the Spend button rests after the question comes: a tap that follows the one that asked, or that
     /// was meant for what stood there before, buys nothing.
@@ -30,12 +34,13 @@ private:
     void Bind(Refs& refs) override;
     void Awake() override;
     void OnStartShow() override;
+    void Pose(std::string_view picture, const std::string& text, int price, std::function<void()> spend);
 
     Ref<Button> _buttonSpend, _buttonKeep;
     Ref<Label> _textDesc, _price;
     Ref<Sprite> _icon;
     Ref<IItemContent> _item;
-    std::function<void(IItemContent&)> _spend;
+    std::function<void()> _spend;
     Lifetime _arm{this}, _whileAsked{this};
 };
 

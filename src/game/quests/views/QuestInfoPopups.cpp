@@ -2,12 +2,14 @@
 
 #include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
+#include "engine/ui/Sprite.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/BoardMessages.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
@@ -25,6 +27,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 namespace {
@@ -152,6 +155,8 @@ QuestProgressPtr QuestInfoPopup::Rebuilt() const {
         return _questManager->GetQuestProgressItem(*data);
     return nullptr;
 }
+
+std::string QuestInfoPopup::Picture() const { return _icon->GetComponent<Sprite>()->SpriteName(); }
 
 bool QuestInfoPopup::Complete() {
     const auto* slot = _quest->As<ICustomQuestProgress>();
@@ -298,6 +303,30 @@ void QuestInfoItemPopup::OnClickComplete(bool isJewelConversionCoin) {
         BubbleupNoticeView::ToastBeside(_buttonJewelConversionCoin, AppUtils::LocFormat("Quest_JewelsForCoinsOnly"));
         return;
     }
+    if (isJewelConversionCoin && AskBeforeSpending()) return;
+    Finish(isJewelConversionCoin);
+}
+
+bool QuestInfoItemPopup::AskBeforeSpending() {
+    // Nothing to pay, or more than the player has, goes on at once: it spends nothing, and a short purse leads to
+    // the shop.
+    const int price = QuestData::GetNeedItem(_quest->Id).JewelsForMissingCoins();
+    if (price <= 0 || _user->Jewel.Value() < price) return false;
+    const auto check = UIViewController::GetView<JewelSpendCheck>(ViewDB::JewelCheck);
+    if (!check) return true;
+    const QuestDesign* row = QuestData::GetData(_quest->Id);
+    const std::string title = row ? AppUtils::LocFormat(row->Title) : "";
+    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, price), price,
+               [self = Ref(this), id = _quest->Id] {
+                   // The answer counts only for the quest that asked, while it still lacks nothing but coins.
+                   if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
+                   const auto* needs = self->_quest->As<QuestProgressItem>();
+                   if (needs && LacksOnlyCoins(*needs)) self->Finish(true);
+               });
+    return true;
+}
+
+void QuestInfoItemPopup::Finish(bool isJewelConversionCoin) {
     const int id = _quest->Id;
     const bool isMainQuest = IsMainQuest();
     if (Complete()) {

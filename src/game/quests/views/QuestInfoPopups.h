@@ -28,6 +28,8 @@ protected:
     virtual void ShowGoal() = 0;
     /// Closes the popup, and those under it, whether or not it succeeds.
     bool Complete();
+    /// The picture that the popup shows of the quest.
+    std::string Picture() const;
 
     QuestProgressPtr _quest;
     UserData* _user = nullptr;
@@ -74,6 +76,10 @@ private:
     /// Says so when another event runs, or this one is still resting.
     bool ExplainEventObstacle() const;
     void OnClickComplete(bool isJewelConversionCoin);
+    /// Puts the diamond price to the player first. False when there is nothing to ask: the price is nothing, or more
+    /// than the player has.
+    bool AskBeforeSpending();
+    void Finish(bool isJewelConversionCoin);
     void OnClickNotComplete();
     /// The local event that the quest opens or pays into, by its key; empty for none.
     std::string EventOfQuest() const;
