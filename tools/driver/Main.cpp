@@ -32,6 +32,7 @@ constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
                           "backendChatBurst": 100000, "backendChatLinesPerSecond": 100000}
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
+  --window                draw in a real window on the display, as a player sees it
   --evidence NAME         when a command fails, leave the screen in NAME.png, what is on it in NAME.txt and the
                           save in NAME.json
 
@@ -46,6 +47,7 @@ struct Options {
     DateTime now{2026, 3, 1, 12};
     int seed = 1;
     bool keepGoing = false;
+    Driver::Window window = Driver::Window::Offscreen;
 };
 
 Options ReadOptions(std::vector<std::string> words) {
@@ -62,6 +64,7 @@ Options ReadOptions(std::vector<std::string> words) {
         else if (name == "--scene") options.game.firstScene = value();
         else if (name == "--evidence") options.evidence = value();
         else if (name == "--keep-going") options.keepGoing = true;
+        else if (name == "--window") options.window = Driver::Window::Real;
         else throw std::invalid_argument(name);
     }
     return options;
@@ -106,7 +109,7 @@ int Play(const Options& options) {
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) { errors += Driver::IsFault(level, line); });
 
-    Driver driver(options.game);
+    Driver driver(options.game, options.window);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         try {

@@ -844,13 +844,10 @@ public:
                     Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
                 }
             }
-            // A tile that its pictures cover whole, as most of the town's are, is copied to the screen rather than
-            // blended there, and the renderer draws nothing below it. Its pixels are weighed all at once: one by one,
-            // they took a third as long as the tile's drawing.
-            const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
-                                   image.sizeInBytes() / sizeof(QRgb));
-            if (qAlpha(std::accumulate(pixels.begin(), pixels.end(), ~QRgb(0), std::bit_and<>())) == 255)
-                image.reinterpretAsFormat(QImage::Format_RGB32);
+            // A tile stays see-through to the renderer even where its pictures cover it whole. Taken as opaque, it
+            // hid what lies below it from the renderer by its bounds on the screen, which at a fractional scale of the
+            // canvas took in a column or a row at its edge that no tile then drew: under a popup's shade that pixel
+            // was shaded once more in each frame of the town's loops, a dark line along the tile's edge.
         };
         // A pan brings in a row or a column of tiles at a time, one to four; handing those out made the frame wait
         // for threads that a busy machine was slow to run. Many at once, as in the town's first frame, are shared out.
