@@ -445,8 +445,9 @@ TEST_F(ShopJourney, TheRedDotWaitsForTheNextDaysDeals) {
     EXPECT_TRUE(game.Shown("lobbyShopButton/buttonDot"));
 }
 
-// A player who buys a good again and again taps as fast as the shop answers: the button stays where it was and does
-// what it did, and only its count of what is left moves. Each tap buys one, down to the last.
+// A player who buys a good again and again taps as fast as the shop answers, though slower than a double click: the
+// button stays where it was and does what it did, and only its count of what is left moves. Each tap buys one, down to
+// the last.
 TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
     save->Gold = 1000;
     save->Jewel = 200;
@@ -458,7 +459,7 @@ TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
     ASSERT_GE(cards.size(), 4u);
     // The first purchase takes the marks of new goods off the tab.
     Press(cards.back() + "/buy");
-    const float gaps[] = {0.25f, 0.35f, 0.5f};
+    const float gaps[] = {0.45f, 0.6f, 0.8f};
     for (size_t k = 0; k < std::size(gaps); ++k) {
         const float between = gaps[k];
         const std::string& card = cards[k];
@@ -474,6 +475,37 @@ TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
             << card << ", a tap every " << between << " s";
         EXPECT_FALSE(Card(card)->IsButtonOn()) << card;
         game.Wait(2);
+    }
+}
+
+// A double click spends once: its second click, however soon it comes, finds the button resting after the buy.
+TEST_F(ShopJourney, ADoubleClickOnACardBuysOne) {
+    save->Gold = 1000;
+    save->Jewel = 200;
+    EnterShop();
+    std::vector<std::string> cards;
+    for (int slot = 0; slot < 6; ++slot)
+        if (Card(Format("FlashSale_{0}", slot))->GetShopData()->PurchaseCount == 3)
+            cards.push_back(Format("FlashSale_{0}", slot));
+    ASSERT_GE(cards.size(), 4u);
+    Press(cards.back() + "/buy");
+    const float gaps[] = {0.1f, 0.2f, 0.3f};
+    for (size_t k = 0; k < std::size(gaps); ++k) {
+        const std::string& card = cards[k];
+        const ShopData entry = Card(card)->GetShopData();
+        const int gold = User().Gold.Value(), jewels = User().Jewel.Value();
+        const Vec2 buy = game.Locate(card + "/buy");
+        game.Press(buy);
+        game.Wait(gaps[k]);
+        game.Press(buy);
+        game.Wait(1);
+        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), entry->Cost)
+            << card << ", clicked twice " << gaps[k] << " s apart";
+        EXPECT_EQ(game.Text(card + "/stock"), LocFormat("UIShop_ItemLeft", 2)) << card;
+        // Once it has rested, the next tap buys again.
+        game.Press(buy);
+        game.Wait(1);
+        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), 2 * entry->Cost) << card;
     }
 }
 

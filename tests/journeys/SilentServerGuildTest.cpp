@@ -8,8 +8,12 @@
 #include "driver/Targets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
+#include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/views/ServerWait.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -175,6 +179,79 @@ TEST_F(SilentGuildServerOfMany, TheCardOfTwoRowsTappedWhileBothWaitIsTheLastOnes
     EXPECT_EQ(shown, std::set<std::string>{secondName});
     for (const char* term : {"GuildJoinErrorLost", "UIGuild_NetworkError"}) EXPECT_FALSE(Toasted(term)) << term;
 }
+
+/// A newcomer's guild lists on a shared server that is switched off: what could not be read is told as the town server
+/// out of reach, never as a town without guilds or a name that no guild has, and the last list read stays in sight.
+struct GuildListsOutOfReach : testing::TestWithParam<const char*> {
+    GuildListsOutOfReach() {
+        game.StartPastTutorial();
+        save = PastTheGuildGate("Ada", 8);
+        save->Settings->SelectedLanguage = GetParam();
+        LanguageChoice::Apply(GetParam());
+    }
+    void OpenTheJoinTab() {
+        game.Tap("guildButton");
+        game.Until("secondTab");
+        game.Tap("secondTab");
+        game.Wait(2);
+    }
+    void Search(const std::string& name) {
+        game.Tap("btn_SearchGuild");
+        game.Wait(1);
+        game.Tap("inputFieldGuildName");
+        game.Type(name);
+        game.Wait(0.3f);
+        game.Tap("ViewGuildSearch/btn_Search");
+        game.Wait(2);
+    }
+
+    ServerProcess server;
+    Driver game;
+    std::shared_ptr<UserData> save;
+};
+
+TEST_P(GuildListsOutOfReach, AreToldAsTheServerNotReachedAndKeepTheLastListRead) {
+    const std::string unreached = AppUtils::LocFormat("UIGuild_NetworkError");
+    game.StartOn(*save);
+    OpenTheJoinTab();
+    ASSERT_TRUE(game.Shown("uiGuildList/GuildItemView_0"));
+    const std::string first = game.Text("uiGuildList/GuildItemView_0/text_Name");
+
+    // Switched off while the tab is open: the list read a moment ago stays, and a toast tells why it is not new.
+    server.Kill();
+    game.CloseViews();
+    game.Wait(1);
+    OpenTheJoinTab();
+    EXPECT_TRUE(game.Shown("uiGuildList/GuildItemView_0"));
+    EXPECT_EQ(game.Text("uiGuildList/GuildItemView_0/text_Name"), first);
+    EXPECT_FALSE(game.Shown("goListNone"));
+    EXPECT_TRUE(Toasted("UIGuild_NetworkError"));
+    Search("Lanterns");
+    EXPECT_TRUE(game.Shown("goSearchNone"));
+    EXPECT_EQ(game.Text("goSearchNone/emptyLabel"), unreached);
+    EXPECT_FALSE(game.Shown("uiViewGuildSearchList/GuildItemView_0")) << "the join list was shown as found";
+
+    // A start with no list read at all.
+    game.CloseViews();
+    game.Restart();
+    OpenTheJoinTab();
+    game.Until("goListNone");
+    EXPECT_EQ(game.Text("goListNone/emptyLabel"), unreached);
+
+    // Back again, the same search finds the guild, and what finds nothing says so.
+    server.Restart();
+    game.CloseViews();
+    game.Wait(NetWorkController::ProbeSeconds + 2);
+    OpenTheJoinTab();
+    Search("Lanterns");
+    EXPECT_TRUE(game.Shown("uiViewGuildSearchList/GuildItemView_0"));
+    game.CloseViews();
+    OpenTheJoinTab();
+    Search("Nobody Has This Name");
+    EXPECT_EQ(game.Text("goSearchNone/emptyLabel"), AppUtils::LocFormat("UIGuild_SearchNone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuildListsOutOfReach, testing::Values("English", "Spanish"));
 
 }  // namespace
 }  // namespace orvale

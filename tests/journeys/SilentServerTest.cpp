@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameFocusChecker.h"
+#include "game/app/title/StartScene.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/AppUtils.h"
@@ -132,6 +133,10 @@ constexpr double LongestFrame = 0.5;
 
 /// A server that sleeps is given up within a few seconds, however many calls are made of it meanwhile.
 constexpr double GivenUpWithin = 5;
+
+/// A start that finds the server asleep is in the town this soon after the start that finds it awake: the title's
+/// patience with it, and a few frames.
+constexpr double StartGivesUpWithin = StartScene::ServerPatienceSeconds + 0.5;
 
 /// What was played while the server slept is on it this soon after it wakes, however long it slept.
 constexpr double WithinSecondsOfWaking = 6;
@@ -289,11 +294,34 @@ TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat)
     const Start asleep = TimeTheStart();
     // The sign-in is given up on, and nothing else of the title asks the server that did not answer it.
     EXPECT_EQ(asleep.asked, 1);
-    EXPECT_LE(asleep.seconds, awake.seconds + GivenUpWithin);
+    EXPECT_LE(asleep.seconds, awake.seconds + StartGivesUpWithin);
     EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
     EXPECT_TRUE(game.Shown("friendsButton"));
     RecordProperty("secondsToTheTownAwake", std::to_string(awake.seconds));
     RecordProperty("secondsToTheTownAsleep", std::to_string(asleep.seconds));
+}
+
+TEST_F(SilentServer, ASignInThatTheStartStoppedWaitingForEndsInTheTownAndSignsTheGameIn) {
+    game.StartPastTutorial();
+    Sleep();
+    game.Relaunch();
+    int signIns = 0;
+    bool woken = false;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(
+        listening, [&](const HttpRequest& request) { signIns += request.url.find("/session/") != std::string::npos; });
+    // The server wakes as soon as the title goes on without it, with the sign-in still on its way to it.
+    Clock::EveryUpdate().Subscribe(listening, [&] {
+        if (woken || Scenes::CurrentName() != SceneName::StartScene || NetWorkController::IsNetworkAvailable()) return;
+        woken = true;
+        Wake();
+    });
+    game.Start();
+    ASSERT_TRUE(woken);
+    EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
+    game.Until([] { return NakamaSessionApi::Instance().IsAuthenticated(); }, "the sign-in", 10);
+    EXPECT_EQ(signIns, 1) << "the sign-in was given up and asked again, not ended";
+    EXPECT_TRUE(NetWorkController::IsNetworkAvailable());
 }
 
 TEST_F(SilentServer, AStartWhileTheServerSleepsHoldsNoFrameOnTheWayToTheTownNorInIt) {

@@ -89,9 +89,10 @@ public:
     static std::string GetGuildToastMessageKey(GuildErrorCode code);
 
     // Server operations. Each may be started and forgotten.
-    Task<> ReqGuildList(bool hasRecommended);
-    /// The list stays as it was when the search fails.
-    Task<> ReqGuildSearchList(std::string guildName);
+    /// False when no list could be read: `guildList` then stays as it was.
+    Task<bool> ReqGuildList(bool hasRecommended);
+    /// False when the search could not be made: the list stays as it was.
+    Task<bool> ReqGuildSearchList(std::string guildName);
     /// Without an id, the joined guild. True when the guild came; otherwise the toast was shown.
     Task<bool> ReqGuildInfo(std::string guildID);
     Task<> GetGuildInfo(std::string guildID);

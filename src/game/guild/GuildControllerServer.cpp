@@ -38,8 +38,9 @@ std::string UnansweredTerm(const std::string& refused) {
 
 }  // namespace
 
-Task<> GuildController::ReqGuildList(bool hasRecommended) {
+Task<bool> GuildController::ReqGuildList(bool hasRecommended) {
     const auto own = co_await Api().ListGuildAsync(ListLimit);
+    bool read = own && own->data;
     if (own && own->data) {
         guildList = GameGuildUtils::ConvertData(*own->data);
     } else if (NetWorkController::IsNetworkAvailable() && NakamaSessionApi::Instance().IsAuthenticated()) {
@@ -63,20 +64,23 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
     } else if (!own) {
         ShowSavedGuild();
     }
-    if (!hasRecommended) co_return;
+    if (!hasRecommended) co_return read;
     const auto recommended = co_await Api().SearchGuildAsync("", ListLimit);
-    if (!recommended || !recommended->data) co_return;
+    if (!recommended || !recommended->data) co_return read;
     for (const auto& data : *recommended->data) {
         const bool listed =
             std::ranges::any_of(guildList, [&](const DataGuild& guild) { return guild.UniqueID == data.guild_id; });
         if (!listed) guildList.emplace_back(data);
     }
+    co_return true;
 }
 
-Task<> GuildController::ReqGuildSearchList(std::string guildName) {
+Task<bool> GuildController::ReqGuildSearchList(std::string guildName) {
     const auto found = co_await Api().SearchGuildAsync(guildName, ListLimit);
     // A search that failed leaves the list on screen as it was.
-    if (found && found->data) guildList = GameGuildUtils::ConvertData(*found->data);
+    if (!found || !found->data) co_return false;
+    guildList = GameGuildUtils::ConvertData(*found->data);
+    co_return true;
 }
 
 Task<bool> GuildController::ReqGuildInfo(std::string guildID) {

@@ -53,12 +53,12 @@ void MailBoxController::ApplySaved() {
     CheckMailCount();
 }
 
-void MailBoxController::SetMailList(const GetMailsResponse* reply) {
+void MailBoxController::SetMailList(const GetMailsResponse* reply, bool asked) {
     _listFailed = !reply || !reply->result();
     if (_listFailed) {
         // Offline the list is empty as a matter of course, and the network has said so once; only a server that
         // fails is a fault.
-        if (NetWorkController::IsNetworkAvailable()) Log::Error("登录邮件数据加载错误");
+        if (asked && NetWorkController::IsNetworkAvailable()) Log::Error("登录邮件数据加载错误");
         MailDatas.emplace();
         return;
     }

@@ -25,7 +25,9 @@ public:
 
     explicit MailBoxController(UserData& userData);
 
-    static void SetMailList(const GetMailsResponse* reply);
+    /// Null for a list that could not be read, or that the title did not ask for (`asked` false) since the server
+    /// had not answered it in time: only a server asked that fails is a fault.
+    static void SetMailList(const GetMailsResponse* reply, bool asked = true);
     static void SetMail(const MailBoxData& mail);
     /// Marks expired mails received and counts those left to claim.
     static void CheckMailCount();

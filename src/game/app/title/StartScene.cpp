@@ -1,5 +1,6 @@
 #include "game/app/title/StartScene.h"
 
+#include "engine/net/HttpTransport.h"
 #include "engine/qt/Application.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
@@ -7,6 +8,7 @@
 #include "game/app/SceneLoad.h"
 #include "game/app/SettingsLocal.h"
 #include "game/app/downloads/AssetDeliveryController.h"
+#include "game/app/downloads/ContentsDownloadController.h"
 #include "game/app/downloads/DownloadPopups.h"
 #include "game/app/title/LoadingProgressSliderView.h"
 #include "game/app/title/StartGameCanvas.h"
@@ -27,6 +29,7 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailPackets.h"
+#include "platform/Network.h"
 
 namespace orvale {
 namespace {
@@ -36,6 +39,19 @@ constexpr float MinLoadDuration = 1;
 /// Holds the sequence for as long as the scene lasts.
 Task<> Halt() {
     return WaitUntil([] { return false; });
+}
+
+/// Owned by the run, so that a sign-in that the start stopped waiting for still ends, and signs the game in.
+Task<VersionResponse> AskVersion(Owner) {
+    const std::string country = co_await CountryCodeUtils::AsyncCountryCodeUtils();
+    co_return co_await NetWorkController::AsyncPost<VersionResponse>(VersionRequest(country));
+}
+
+Task<bool> SignInForTheRun(Owner) {
+    NakamaSessionApi& session = NakamaSessionApi::Instance();
+    if (!co_await session.Authenticate()) co_return false;
+    UidController::Instance().SetId(session.Account()->User.Id);
+    co_return true;
 }
 
 bool IsFromLaterVersion(const UserData& save) { return save.GameVersion > GlobalVars::VersionNumber(); }
@@ -114,31 +130,56 @@ Task<> StartScene::ReportDamagedSave() {
     co_await _damagedSave->OnHideFinished();
 }
 
+Task<bool> StartScene::AnsweredInTime(Task<> asking) {
+    using WallClock = std::chrono::steady_clock;
+    if (!_patienceEnds)
+        _patienceEnds = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
+                                               std::chrono::duration<double>(ServerPatienceSeconds));
+    const double left = std::chrono::duration<double>(*_patienceEnds - WallClock::now()).count();
+    if (!asking.IsDone() && left > 0) {
+        const Task<> patience = WaitOnTheWall(this, left);
+        co_await WhenAny({asking, patience});
+        patience.Cancel();
+    }
+    if (asking.IsDone()) co_return true;
+    // The game plays on as offline, as it does after a server that said nothing, until the server answers again.
+    if (!std::exchange(_serverGivenUp, true))
+        NetWorkController::NoteExchange(Network::ServerUrl(), HttpResponse::Silent(ServerPatienceSeconds));
+    co_return false;
+}
+
+bool StartScene::MayAskServer() const { return !_serverGivenUp && NetWorkController::IsNetworkAvailable(); }
+
 Task<> StartScene::FetchMails() {
-    // A server that did not answer the sign-in is not waited for again: the game asks once it is in the town.
-    if (!NetWorkController::IsNetworkAvailable()) {
-        MailBoxController::SetMailList(nullptr);
+    // A server that did not answer in time is not waited for again: the game asks once it is in the town.
+    const Task<GetMailsResponse> reply =
+        MayAskServer() ? NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest()) : Task<GetMailsResponse>();
+    if (!reply.State() || !co_await AnsweredInTime(reply)) {
+        MailBoxController::SetMailList(nullptr, false);
         co_return;
     }
-    const GetMailsResponse reply = co_await NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest());
-    MailBoxController::SetMailList(&reply);
+    const GetMailsResponse mails = reply.Result();
+    MailBoxController::SetMailList(&mails);
 }
 
 Task<bool> StartScene::SignIn() {
-    NakamaSessionApi& session = NakamaSessionApi::Instance();
-    if (!co_await session.Authenticate()) co_return false;
-    UidController::Instance().SetId(session.Account()->User.Id);
-    co_return true;
+    const Task<bool> signIn = SignInForTheRun(AppScope());
+    co_return co_await AnsweredInTime(signIn) && signIn.Result();
 }
 
 Task<> StartScene::VersionCheckAndTable() {
-    // The start waits on a server once at most: one that did not answer the sign-in plays from the game's tables.
-    if (!NetWorkController::IsNetworkAvailable()) {
+    // A server that did not answer in time leaves the game to play from its own tables.
+    if (!MayAskServer()) {
         co_await DataLoad::InitFromWeb("");
         co_return;
     }
-    const std::string country = co_await CountryCodeUtils::AsyncCountryCodeUtils();
-    const VersionResponse reply = co_await NetWorkController::AsyncPost<VersionResponse>(VersionRequest(country));
+    const Task<VersionResponse> asked = AskVersion(AppScope());
+    if (!co_await AnsweredInTime(asked)) {
+        co_await DataLoad::InitFromWeb("");
+        co_return;
+    }
+    const VersionResponse reply = asked.Result();
+    // A table that the server names is fetched whole, however long that takes: one half read is no table.
     co_await DataLoad::InitFromWeb(reply.result() ? ToText(reply.specVersion) : "");
     if (!reply.result()) co_return;
 
@@ -149,8 +190,10 @@ Task<> StartScene::VersionCheckAndTable() {
 
 Task<> StartScene::Login() {
     AnalyticsController::LogAttributionEvent(AttributionEvent::login);
-    const ServerCopy server = co_await NakamaStorageApi::Instance().LoadUserData();
+    const Task<ServerCopy> loading = NakamaStorageApi::Instance().LoadUserData();
     // Uploads stay held: the copy that could not be fetched may be the better one.
+    if (!co_await AnsweredInTime(loading)) co_return;
+    const ServerCopy server = loading.Result();
     if (server.failed) co_return;
 
     const Record local = LocalSave();
@@ -196,11 +239,15 @@ Task<> StartScene::CheckUserIsBanned() {
 }
 
 Task<> StartScene::DownloadEssentials(Record save) {
+    AssetDeliveryController& delivery = AssetDeliveryController::Instance();
+    // Out of the server's reach the title takes what the game carries, and asks nothing of it.
+    if (!MayAskServer() && delivery.TakeFromGame(save ? ContentsDownloadController::GetEssentialAssets(*save)
+                                                      : AssetDeliveryController::Keys()))
+        co_return;
     const auto onProgress = [bar = _loading](float fraction) {
         if (bar) bar->OnDownloadProgress(0.9f + 0.1f * fraction);
     };
-    if (co_await AssetDeliveryController::Instance().DownloadResourcesOnStartScene(save, {.onProgress = onProgress}))
-        co_return;
+    if (co_await delivery.DownloadResourcesOnStartScene(save, {.onProgress = onProgress})) co_return;
     co_await _downloadAssets->WaitForComplete();
 }
 

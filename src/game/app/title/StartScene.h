@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 
@@ -22,6 +25,12 @@ public:
     /// Writes the save file, and quits.
     static void QuitGame();
 
+    /// The longest that a start waits on the game's server, all its calls together, before it goes on as it does
+    /// offline. A server on the same network answers in milliseconds and a good one far away within a second, a
+    /// fresh connection's handshakes included; one that says nothing for this long is asleep, and the sign-in that
+    /// it was asked for ends behind the town, if it ends.
+    static constexpr double ServerPatienceSeconds = 3;
+
 private:
     using Record = std::shared_ptr<UserData>;
 
@@ -34,6 +43,10 @@ private:
     Task<> Progress(float target);
     Task<> ReportDamagedSave();
     Task<bool> SignIn();
+    /// Waits for `asking` while the start's patience with the server lasts; true when it ended within it. Once that
+    /// is spent, the rest of the start asks the server nothing.
+    Task<bool> AnsweredInTime(Task<> asking);
+    bool MayAskServer() const;
     Task<> FetchMails();
     Task<> VersionCheckAndTable();
     Task<> Login();
@@ -55,6 +68,9 @@ private:
     Ref<BannedTitlePopup> _bannedPopup;
     Ref<VideoPlayerPopup> _videoPlayerPopup;
     Ref<UIView> _damagedSave;
+    /// On the wall clock, from the first call that the start waited for.
+    std::optional<std::chrono::steady_clock::time_point> _patienceEnds;
+    bool _serverGivenUp = false;
 };
 
 }  // namespace orvale

@@ -116,10 +116,11 @@ void Guilds_BaseListView::SetUp() {
     });
 }
 
-Task<> Guilds_BaseListView::SetViewAsync() {
-    co_await _guildManager->ReqGuildList(true);
+Task<bool> Guilds_BaseListView::SetViewAsync() {
+    if (!co_await _guildManager->ReqGuildList(true)) co_return false;
     _datas = _guildManager->guildList;
     ReloadData();
+    co_return true;
 }
 
 void Guilds_BaseListView::ReloadData() {
@@ -146,11 +147,24 @@ void Guilds_BaseListView::RemoveData(const DataGuild& data) {
     ReloadData();
 }
 
-Task<> Guilds_SearchListView::SetViewAsync(std::string guildName) {
-    co_await _guildManager->ReqGuildSearchList(guildName);
+Task<bool> Guilds_SearchListView::SetViewAsync(std::string guildName) {
+    if (!co_await _guildManager->ReqGuildSearchList(guildName)) co_return false;
     _datas = _guildManager->guildList;
     ReloadData();
+    co_return true;
 }
+
+namespace {
+
+/// What an empty list says: that there is nothing, or that the town server could not be asked. A list that could not
+/// be read keeps what it last showed, and a toast says why it is not new.
+void ShowUnread(const Ref<Node>& empty, const char* noneTerm, bool read, bool isEmpty) {
+    empty->Set("term", read ? noneTerm : "UIGuild_NetworkError");
+    empty->SetActive(isEmpty);
+    if (!read && !isEmpty) GuildViews::Toast("UIGuild_NetworkError");
+}
+
+}  // namespace
 
 ORVALE_COMPONENT(Guilds_BaseListView)
 ORVALE_COMPONENT(Guilds_SearchListView)
@@ -184,8 +198,8 @@ void GuildPanel_GuildJoinListView::ShowSearch() {
 }
 
 Task<> GuildPanel_GuildJoinListView::SetViewAsync() {
-    co_await uiGuildList->SetViewAsync();
-    goListNone->SetActive(uiGuildList->Datas().empty());
+    const bool read = co_await uiGuildList->SetViewAsync();
+    ShowUnread(goListNone, "UIGuild_ListNone", read, uiGuildList->Datas().empty());
 }
 
 void GuildPanel_GuildJoinListView::Show() {
@@ -236,13 +250,14 @@ public:
             GuildViews::Toast("UIGuild_SearchEmpty");
             co_return;
         }
+        bool read = false;
         {
             const auto waiting = ServerWait::Hold(Btn_Search);
             if (!waiting) co_return;
-            co_await uiViewGuildSearchList->SetViewAsync(text);
+            read = co_await uiViewGuildSearchList->SetViewAsync(text);
         }
         goSearchFirst->SetActive(false);
-        goSearchNone->SetActive(uiViewGuildSearchList->Datas().empty());
+        ShowUnread(goSearchNone, "UIGuild_SearchNone", read, uiViewGuildSearchList->Datas().empty());
     }
     void ClearInputField() { _inputFieldGuildName->SetText(""); }
 

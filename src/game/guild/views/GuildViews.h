@@ -222,7 +222,8 @@ class Guilds_BaseListView : public Component {
 public:
     void Construct(UserData& userData, GuildController& guildManager, IIndicator& indicator);
 
-    virtual Task<> SetViewAsync();
+    /// False when the server could not be asked: the list keeps what it last showed.
+    virtual Task<bool> SetViewAsync();
     void ReloadData();
     void RefreshActiveCellViews();
     void ChangeData(const DataGuild& data);
@@ -244,8 +245,8 @@ protected:
 
 class Guilds_SearchListView final : public Guilds_BaseListView {
 public:
-    Task<> SetViewAsync() override { co_return; }
-    Task<> SetViewAsync(std::string guildName);
+    Task<bool> SetViewAsync() override { co_return true; }
+    Task<bool> SetViewAsync(std::string guildName);
 };
 
 /// The join page: the guild list and the way to the search.

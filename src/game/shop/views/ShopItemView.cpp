@@ -185,7 +185,10 @@ Task<bool> ShopItemView::Purchase(std::vector<Vec2> origins) {
     // The card may show another entry by the time the store has answered.
     const ShopData entry = _shopData;
     const Vec2 from = _purchase->GetNode()->Position();
+    // Held from the click, since a store's answer may take longer than a double click, and again from the buy.
+    _purchase->HoldPresses(SecondClickSeconds);
     const bool bought = co_await _shop->TryPurchase(entry, _shopFrom, std::move(origins));
+    if (bought && _purchase) _purchase->HoldPresses(SecondClickSeconds);
     if (bought && LobbyEventController::Instance) {
         LobbyEventController::Instance->ShowEventPointAddFX(entry->LobbyEventPoint, entry->InAppKey, from,
                                                             EventPointEarnedCategory::Shop);

@@ -35,6 +35,10 @@ public:
     const ShopData& GetShopData() const { return _shopData; }
     Ref<Button> GetPurchaseButton() const { return _purchase; }
 
+    /// The buy button takes no press for this long after a buy, so that the second click of a double click, which
+    /// comes within a third of a second, buys nothing more; a player who buys again and again taps slower than that.
+    static constexpr double SecondClickSeconds = 0.4;
+
     /// Buys the entry, whose rewards fly from the card, or from the holder's pictures of them when given.
     Task<bool> Purchase(std::vector<Vec2> origins = {});
     /// Where the card's first reward is drawn, if it shows one.
