@@ -310,6 +310,59 @@ TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) 
     EXPECT_TRUE(Running(server->Pid()));
 }
 
+TEST_F(ServerDiskTest, ABusyServerOutlivesOtherProcessesThatOpenItsFile) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    ASSERT_FALSE(HasFailure());
+
+    // Ada's games save back to back while others come and go at the file: a reader that only reads, and the
+    // operator's ban and unban of Bob. Each of them finds the server's locks on the file's index and joins it: one
+    // that took itself for the first would build the index again under the server, which would die of it.
+    std::atomic<bool> saving = true;
+    std::atomic<int> saved = 0, failed = 0;
+    const std::string body =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(4 << 10, 's')}})}, {"level", 4}}).Dump();
+    std::vector<std::thread> savers;
+    for (int i = 0; i < 4; ++i) {
+        savers.emplace_back([&, token = ada->AuthToken] {
+            const int fd = Connect(port);
+            while (saving) {
+                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 token + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+                if (ReadAnswer(fd).starts_with("HTTP/1.1 200")) ++saved;
+                else {
+                    ++failed;
+                    break;
+                }
+            }
+            close(fd);
+        });
+    }
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    const std::string beside = "'" + program + "' --data '" + Paths::Data("host") + "' ";
+    int rounds = 0, read = 0, banned = 0;
+    for (; rounds < 20 && Running(server->Pid()); ++rounds) {
+        sqlite3* reader = nullptr;
+        if (sqlite3_open_v2(("file:" + Database() + "?mode=ro").c_str(), &reader,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_exec(reader, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK)
+            ++read;
+        sqlite3_close(reader);
+        banned += std::system((beside + "--ban " + bob->UserId + " >/dev/null 2>&1").c_str()) == 0 &&
+                  std::system((beside + "--unban " + bob->UserId + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    saving = false;
+    for (std::thread& saver : savers) saver.join();
+    EXPECT_TRUE(Running(server->Pid())) << "the server died after " << rounds << " rounds";
+    EXPECT_EQ(rounds, 20);
+    EXPECT_EQ(read, rounds);
+    EXPECT_EQ(banned, rounds);
+    EXPECT_EQ(failed, 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(Save(bob, "bob's town after all of it").first, 200);
+}
+
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
     Start(WithoutPaceLimits());
