@@ -363,6 +363,41 @@ TEST_F(ServerDiskTest, ABusyServerOutlivesOtherProcessesThatOpenItsFile) {
     EXPECT_EQ(Save(bob, "bob's town after all of it").first, 200);
 }
 
+TEST_F(ServerDiskTest, AFolderIsServedByOneServerAtATime) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    const auto secondStart = [&] {
+        FILE* run =
+            popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+        std::string said;
+        for (char line[512]; fgets(line, sizeof line, run);) said += line;
+        return std::pair(pclose(run), said);
+    };
+    const auto [status, said] = secondStart();
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(
+        said.find(Folder() + " is already served by another server (process " + std::to_string(server->Pid()) + ")"),
+        std::string::npos)
+        << said;
+    // The first goes on, and the operator's commands beside it still run.
+    EXPECT_EQ(Save(ada, "a town saved beside a refused start").first, 200);
+    EXPECT_EQ(std::system(
+                  ("'" + program + "' --data '" + Paths::Data("host") + "' --unban " + ada->UserId + " >/dev/null 2>&1")
+                      .c_str()),
+              0);
+
+    // Once it is gone, however it went, the folder is served again.
+    server->Kill();
+    Start(WithoutPaceLimits());
+    EXPECT_NE(Download(ada).find("a town saved beside a refused start"), std::string::npos);
+    server.reset();
+    Start(WithoutPaceLimits());
+    EXPECT_EQ(Save(ada, "a town after a clean stop").first, 200);
+}
+
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
     Start(WithoutPaceLimits());
