@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "backend/Api.h"
 #include "engine/core/Log.h"
@@ -127,8 +128,44 @@ int GuardedCheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMetho
 int GuardedFileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
 int GuardedSectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int GuardedDeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+/// A descriptor of the index at `path` that can write it, or -1. It is kept open for as long as the process runs:
+/// one closed would drop SQLite's locks of the index with it. One that stands for a file no longer at that path is
+/// let go of: SQLite holds no lock of a file that it no longer has by its name.
+int IndexForRoom(const std::string& path) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, int> held;
+    const auto stale = [](const std::string& name, int fd) {
+        struct stat named{}, kept{};
+        return stat(name.c_str(), &named) != 0 || fstat(fd, &kept) != 0 || kept.st_ino != named.st_ino ||
+               kept.st_dev != named.st_dev;
+    };
+    const std::scoped_lock lock(guard);
+    if (const auto found = held.find(path); found != held.end() && !stale(path, found->second)) return found->second;
+    // A new one is opened: those of files gone from their names go first, so that they do not gather.
+    std::erase_if(held, [&](const auto& entry) {
+        if (!stale(entry.first, entry.second)) return false;
+        close(entry.second);
+        return true;
+    });
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) held.emplace(path, fd);
+    return fd;
+}
+
 int GuardedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** at) {
-    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
+    const int done = Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
+    auto* guarded = reinterpret_cast<GuardedFile*>(f);
+    if (done != SQLITE_OK || !*at || !guarded->path) return done;
+    // SQLite grows the index by a byte at the end of each page of memory, which leaves the rest of the page
+    // unallocated on a disk of smaller blocks; a write in the map that needs a block of a full disk ends the process
+    // (SIGBUS). The region's blocks are taken now, and a disk without them refuses the call as full.
+    const int fd = IndexForRoom(*guarded->path + "-shm");
+    if (fd >= 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(region) * size, size) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT)) {
+        *at = nullptr;
+        return SQLITE_FULL;
+    }
+    return done;
 }
 /// The index's locks, as SQLite numbers them: the writer's, the fold's and the recovery's, and then one for each of
 /// the marks of how far a reader reads.

@@ -32,6 +32,17 @@ struct ServerDiskTest : ServerSockets {
         mounted = mount("tmpfs", Folder().c_str(), "tmpfs", 0, ("size=" + std::to_string(mb) + "m").c_str()) == 0;
         return mounted;
     }
+    /// A disk of that many MB, of blocks smaller than a page of memory, for the server's folder; false where this
+    /// system lets the test make none.
+    bool SmallBlocksDisk(int mb) {
+        Files::CreateFolder(Folder());
+        const std::string image = Paths::Data("host") + "/small-blocks.img";
+        mounted =
+            std::system(("truncate -s " + std::to_string(mb) + "M '" + image + "' && mkfs.ext4 -q -F -b 1024 '" +
+                         image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" + Folder() + "' 2>/dev/null")
+                            .c_str()) == 0;
+        return mounted;
+    }
     /// Fills what is left of the server's disk with a file of another program's, or takes it away again.
     static void Fill(bool on = true) {
         const std::string path = Folder() + "/filler";
@@ -425,6 +436,39 @@ TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart
     const auto [again, saved] = Save(ada, "a town once the disk has room again");
     EXPECT_EQ(again, 200);
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+TEST_F(ServerDiskTest, AStartAfterAKillOnAFullDiskOfSmallBlocksIsRefusedAsFull) {
+    if (!SmallBlocksDisk(64)) GTEST_SKIP() << "this system does not let the test mount a disk";
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // Enough of the log for its index to take many blocks of the disk, and the server ends at once: the next start
+    // builds the index again from the log, on a disk that has no room left. The index grows by a byte at the end of
+    // each page of memory, and the rest of each page is allocated only as it is written.
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(Save(ada, std::string(300 << 10, 'a' + i)).first, 200);
+    server->Kill();
+    Fill();
+    // The disk's last blocks, which the writes of the filler's large pieces leave.
+    for (const std::string topUp : {"/filler-1", "/filler-2"}) {
+        std::ofstream last(Folder() + topUp, std::ios::binary);
+        while (last.write("x", 1).flush()) {
+        }
+    }
+    std::system(("sync -f '" + Folder() + "'").c_str());
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    FILE* run = popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, run);) said += line;
+    const int status = pclose(run);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("The server's disk is full: the server cannot start in " + Folder()), std::string::npos)
+        << said;
+
+    Fill(false);
+    Start(WithoutPaceLimits());
+    EXPECT_NE(Download(ada).find(std::string(300 << 10, 'a' + 11)), std::string::npos);
 }
 
 TEST_F(ServerDiskTest, AStartOnADiskWithoutRoomForTheLogsIndexSaysWhereAndHowMuch) {
