@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "backend/WordFilter.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
@@ -60,6 +61,18 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
         _database.Transact([this] {
             _database.Define("ALTER TABLE users ADD COLUMN level INTEGER NOT NULL DEFAULT 0");
             _database.Run("UPDATE users SET level = coalesce(json_extract(metadata, '$.Level'), 0)");
+        });
+    }
+    // Each player is searched for by their name folded (FoldedName), as a guild is. A file of an older server gains
+    // the column, and its index of names moves to it; the names are folded as the players' searches are set up.
+    if (_database.Row("SELECT name FROM pragma_table_info('users') WHERE name = 'search_name'").IsNull()) {
+        _database.Transact([this] {
+            _database.Define(R"(
+                ALTER TABLE users ADD COLUMN search_name TEXT NOT NULL DEFAULT '';
+                DROP TRIGGER IF EXISTS user_names_added;
+                DROP TRIGGER IF EXISTS user_names_removed;
+                DROP TRIGGER IF EXISTS user_names_renamed;
+                DROP TABLE IF EXISTS user_names)");
         });
     }
 
@@ -271,8 +284,9 @@ Json Accounts::UnlinkDevice(const Call& call) {
 std::string Accounts::CreateAccount(std::string_view deviceId) {
     const std::string userId = Guid::New();
     const std::string now = Timestamp();
-    _database.Run("INSERT INTO users (id, username, create_time, update_time) VALUES (?, ?, ?, ?)",
-                  {userId, userId.substr(0, UserNameLength), now, now});
+    const std::string name = userId.substr(0, UserNameLength);
+    _database.Run("INSERT INTO users (id, username, search_name, create_time, update_time) VALUES (?, ?, ?, ?, ?)",
+                  {userId, name, FoldedName(name), now, now});
     MoveDevice(deviceId, userId);
     return userId;
 }

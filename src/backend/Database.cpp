@@ -5,9 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "backend/Api.h"
 #include "engine/core/Log.h"
@@ -66,17 +65,21 @@ Json ValueOf(const SQLite::Column& column) {
     return column.getString();
 }
 
-/// Whether the shared index beside the file at `path`, or the disk that holds it, can no longer be written.
-bool IndexUnwritable(const std::string& path) {
-    const int fd = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
+/// Whether the file at `path` can no longer be written: immutable, append-only, or on a read-only disk. It is looked
+/// at by its name, never through a descriptor: closing any descriptor of a file drops every lock that the process
+/// holds on it, SQLite's own included, and a process that sees no lock on the index takes itself for the first and
+/// builds the index again under the others.
+bool Unwritable(const std::string& path) {
+    struct statx file{};
+    if (statx(AT_FDCWD, path.c_str(), 0, 0, &file) != 0) return false;
+    const uint64_t flags = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if (file.stx_attributes_mask & file.stx_attributes & flags) return true;
     struct statvfs disk{};
-    const bool unwritable = (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
-                            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY));
-    close(fd);
-    return unwritable;
+    return statvfs(path.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
 }
+
+/// Whether the shared index beside the file at `path`, or the disk that holds it, can no longer be written.
+bool IndexUnwritable(const std::string& path) { return Unwritable(path + "-shm"); }
 
 /// The server's files as SQLite's own, but for the shared index. SQLite maps the index into memory and writes it
 /// there; a page of it written once the file turned immutable, or its disk read-only, ends the process (SIGBUS).
@@ -125,8 +128,44 @@ int GuardedCheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMetho
 int GuardedFileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
 int GuardedSectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int GuardedDeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+/// A descriptor of the index at `path` that can write it, or -1. It is kept open for as long as the process runs:
+/// one closed would drop SQLite's locks of the index with it. One that stands for a file no longer at that path is
+/// let go of: SQLite holds no lock of a file that it no longer has by its name.
+int IndexForRoom(const std::string& path) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, int> held;
+    const auto stale = [](const std::string& name, int fd) {
+        struct stat named{}, kept{};
+        return stat(name.c_str(), &named) != 0 || fstat(fd, &kept) != 0 || kept.st_ino != named.st_ino ||
+               kept.st_dev != named.st_dev;
+    };
+    const std::scoped_lock lock(guard);
+    if (const auto found = held.find(path); found != held.end() && !stale(path, found->second)) return found->second;
+    // A new one is opened: those of files gone from their names go first, so that they do not gather.
+    std::erase_if(held, [&](const auto& entry) {
+        if (!stale(entry.first, entry.second)) return false;
+        close(entry.second);
+        return true;
+    });
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) held.emplace(path, fd);
+    return fd;
+}
+
 int GuardedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** at) {
-    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
+    const int done = Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
+    auto* guarded = reinterpret_cast<GuardedFile*>(f);
+    if (done != SQLITE_OK || !*at || !guarded->path) return done;
+    // SQLite grows the index by a byte at the end of each page of memory, which leaves the rest of the page
+    // unallocated on a disk of smaller blocks; a write in the map that needs a block of a full disk ends the process
+    // (SIGBUS). The region's blocks are taken now, and a disk without them refuses the call as full.
+    const int fd = IndexForRoom(*guarded->path + "-shm");
+    if (fd >= 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(region) * size, size) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT)) {
+        *at = nullptr;
+        return SQLITE_FULL;
+    }
+    return done;
 }
 /// The index's locks, as SQLite numbers them: the writer's, the fold's and the recovery's, and then one for each of
 /// the marks of how far a reader reads.
@@ -230,7 +269,7 @@ Database::Database(const std::string& path)
     sqlite3_wal_hook(_connection->getHandle(), &Database::Logged, this);
     // The first read makes the index.
     _connection->execAndGet("PRAGMA data_version");
-    _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    _opened = true;
 }
 
 Database::Database(const std::string& path, Reader)
@@ -239,7 +278,7 @@ Database::Database(const std::string& path, Reader)
       _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, BusyTimeoutMs, GuardedFiles())) {
     // The writer's connection set the file's log; this one never writes, even by mistake.
     _connection->exec("PRAGMA query_only = ON");
-    _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    _opened = true;
 }
 
 /// Syncs the log of a file to the disk on a thread of its own, for every commit made since its last sync, and folds
@@ -480,7 +519,6 @@ Database::~Database() {
     // What was committed is synced before the thread goes.
     _syncs.reset();
     _prepared.clear();
-    if (_index >= 0) close(_index);
 }
 
 SQLite::Statement& Database::Prepared(Sql sql) {
@@ -507,13 +545,9 @@ void Settle(SQLite::Statement& statement) noexcept {
 }  // namespace
 
 void Database::CheckWritable() const {
-    if (_index < 0) _index = open((_path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
     struct statvfs disk{};
-    const bool looked = _index >= 0 ? fstatvfs(_index, &disk) == 0 : statvfs(_path.c_str(), &disk) == 0;
-    if (looked && (disk.f_flag & ST_RDONLY)) throw Refused(DiskReadOnly());
-    int flags = 0;
-    if (_index >= 0 && ioctl(_index, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
-        throw Refused(DiskReadOnly());
+    if (statvfs(_path.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) throw Refused(DiskReadOnly());
+    if (IndexUnwritable(_path)) throw Refused(DiskReadOnly());
 }
 
 ApiError Database::Refused(ApiError refusal) const {
@@ -535,15 +569,7 @@ bool Database::DiskRefusing() const {
 
 bool Database::FilesUnwritable() const {
     for (const std::string& file : {_path, _path + "-wal", _path + "-shm"}) {
-        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        int flags = 0;
-        struct statvfs disk{};
-        const bool unwritable =
-            (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
-            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY)) || access(file.c_str(), W_OK) != 0;
-        close(fd);
-        if (unwritable) return true;
+        if (Unwritable(file) || (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)) return true;
     }
     return false;
 }
@@ -590,7 +616,7 @@ void Database::Define(Sql statements) {
     if (Database* reader = StandIn()) return reader->Define(statements);
     RequireWriter();
     try {
-        if (_depth == 0 && _index >= 0) CheckWritable();
+        if (_depth == 0 && _opened) CheckWritable();
         _connection->exec(statements.text);
     } catch (...) {
         Rethrow(std::current_exception());
@@ -747,7 +773,10 @@ void Database::Group(const std::function<void()>& work) {
     if (_depth > 0 || _grouped || DiskRefusing()) return work();
     CheckWritable();
     try {
-        _connection->exec("BEGIN");
+        // The group writes: it takes the log's lock at once, waiting as long as another process (the operator's
+        // tools) holds it. One that began by reading would be refused outright, without a wait, once that other
+        // process committed after its read began.
+        _connection->exec("BEGIN IMMEDIATE");
     } catch (const SQLite::Exception&) {
         Rethrow(std::current_exception());
     }

@@ -184,8 +184,8 @@ private:
     std::string _path;
     bool _reader = false;
     std::unique_ptr<SQLite::Database> _connection;
-    /// The shared index (the "-shm" file), read-only, to look at.
-    mutable int _index = -1;
+    /// Whether the connection has read the file once, which makes its index.
+    bool _opened = false;
     /// How deep in Transact the connection is: statements within a transaction were checked at its start.
     int _depth = 0;
     /// Whether the transactions are made within a group's (Group), which is under way.

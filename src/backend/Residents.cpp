@@ -1,5 +1,6 @@
 #include "backend/Residents.h"
 
+#include "backend/WordFilter.h"
 #include "engine/base/DateTime.h"
 
 namespace orvale::backend {
@@ -52,11 +53,11 @@ void Residents::Seed() {
             // A resident who has been renamed, or given a picture of their own, since an older server seeded the
             // file takes the new name and picture.
             _database.Run(
-                "UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1, '$.profile_image', "
-                "?2, '$.Profile_Image', ?2), update_time = ?3 WHERE id = ?4 AND (username <> ?1 OR "
+                "UPDATE users SET username = ?1, search_name = ?5, metadata = json_set(metadata, '$.user_name', ?1, "
+                "'$.profile_image', ?2, '$.Profile_Image', ?2), update_time = ?3 WHERE id = ?4 AND (username <> ?1 OR "
                 "json_extract(metadata, '$.Profile_Image') IS NOT ?2 OR json_extract(metadata, '$.profile_image') "
                 "IS NOT ?2)",
-                {resident.name, picture, now, id});
+                {resident.name, picture, now, id, FoldedName(resident.name)});
             continue;
         }
         const Json metadata = Json::Object({{"Level", resident.level},
@@ -68,8 +69,9 @@ void Residents::Seed() {
                                             {"profile_image", picture},
                                             {"Profile_Image", picture}});
         _database.Run(
-            "INSERT INTO users (id, username, metadata, level, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?)",
-            {id, resident.name, metadata, resident.level, now, now});
+            "INSERT INTO users (id, username, search_name, metadata, level, create_time, update_time) VALUES (?, ?, ?, "
+            "?, ?, ?, ?)",
+            {id, resident.name, FoldedName(resident.name), metadata, resident.level, now, now});
     }
 }
 

@@ -137,17 +137,29 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
             sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
             PRIMARY KEY (sender_id, recipient_id, period_end));
         CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag')))");
-    _database.DefineNameIndex<"user_names", "users", "username">();
-    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads.
-    for (const Json& row : _database.Rows("SELECT id, username FROM users WHERE username GLOB '*[^ -~]*'")) {
-        const std::string name = row["username"].AsString();
-        const std::string composed =
-            QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
-        if (composed == name) continue;
-        _database.Run(
-            "UPDATE users SET username = ?1, metadata = json_replace(metadata, '$.user_name', ?1) WHERE id = ?2",
-            {composed, row["id"]});
-    }
+    // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads;
+    // and one stored before names were folded beyond ASCII for the search, or at all, is folded now. Only what
+    // differs is written, which a file of this server's never does.
+    _database.Transact([this] {
+        for (const Json& row : _database.Rows("SELECT id, username, search_name FROM users")) {
+            std::string name = row["username"].AsString();
+            if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                const std::string composed =
+                    QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
+                if (composed != name) {
+                    _database.Run(
+                        "UPDATE users SET username = ?1, metadata = json_replace(metadata, '$.user_name', ?1) "
+                        "WHERE id = ?2",
+                        {composed, row["id"]});
+                    name = composed;
+                }
+            }
+            const std::string folded = FoldedName(name);
+            if (row["search_name"].AsString() != folded)
+                _database.Run("UPDATE users SET search_name = ? WHERE id = ?", {folded, row["id"]});
+        }
+    });
+    _database.DefineNameIndex<"user_search", "users", "search_name">();
 
     auto& functions = routes.functions;
     functions["check_user_name"] = std::bind_front(&Social::CheckUserName, this);
@@ -230,7 +242,7 @@ std::string Social::SetProfile(std::string_view userId, std::string_view name, i
             tag = candidate;
         }
     }
-    _database.Run("UPDATE users SET username = ? WHERE id = ?", {clean, userId});
+    _database.Run("UPDATE users SET username = ?, search_name = ? WHERE id = ?", {clean, FoldedName(clean), userId});
     _accounts.UpdateMetadata(
         userId,
         Json::Object(
@@ -432,15 +444,16 @@ Json Social::FindSuggestions(const Call& call) {
     } else {
         // By name, through the index of three-letter runs where the text is that long, or by tag, through its own
         // index. A text that many names hold matches thousands: the newest few hundred of them are looked at, so
-        // that a search costs no more than that, however many players there are. The index folds every script's
-        // letters into one case by itself.
-        if (QString::fromStdString(search).toUcs4().size() >= 3) {
+        // that a search costs no more than that, however many players there are. Names and text are folded as a
+        // guild's name is ("strasse" finds "Straße", "irem" finds "İrem").
+        const std::string folded = FoldedName(search);
+        if (QString::fromStdString(folded).toUcs4().size() >= 3) {
             std::string phrase = "\"";
-            for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+            for (const char c : folded) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
             phrase += '"';
             rows = _database.Rows(
-                "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_names JOIN "
-                "users ON users.rowid = user_names.rowid WHERE user_names MATCH ? ORDER BY user_names.rowid "
+                "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_search JOIN "
+                "users ON users.rowid = user_search.rowid WHERE user_search MATCH ? ORDER BY user_search.rowid "
                 "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
                 "AND NOT banned AND level > 0 AND id NOT IN "
                 "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
@@ -448,7 +461,6 @@ Json Social::FindSuggestions(const Call& call) {
         } else {
             // A text too short for the index looks at the names of the newest players alone, each folded as a
             // guild's name is ("ÉL" finds "élodie"), which SQL's LIKE does for ASCII's letters only.
-            const std::string folded = FoldedName(search);
             Json named = Json::Array();
             for (const Json& row :
                  _database.Rows("SELECT id, username FROM users ORDER BY rowid DESC LIMIT ?", {WalkedAtMost})) {

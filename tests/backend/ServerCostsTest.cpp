@@ -20,7 +20,8 @@ void WriteCrowd(bool guildsToo) {
     Database crowd(Paths::Data("host") + "/server/orvale.db");
     crowd.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
-        "username, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
+        "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
+        "'pl0' || i, "
         "'{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
     if (guildsToo)
         crowd.Run(

@@ -32,6 +32,17 @@ struct ServerDiskTest : ServerSockets {
         mounted = mount("tmpfs", Folder().c_str(), "tmpfs", 0, ("size=" + std::to_string(mb) + "m").c_str()) == 0;
         return mounted;
     }
+    /// A disk of that many MB, of blocks smaller than a page of memory, for the server's folder; false where this
+    /// system lets the test make none.
+    bool SmallBlocksDisk(int mb) {
+        Files::CreateFolder(Folder());
+        const std::string image = Paths::Data("host") + "/small-blocks.img";
+        mounted =
+            std::system(("truncate -s " + std::to_string(mb) + "M '" + image + "' && mkfs.ext4 -q -F -b 1024 '" +
+                         image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" + Folder() + "' 2>/dev/null")
+                            .c_str()) == 0;
+        return mounted;
+    }
     /// Fills what is left of the server's disk with a file of another program's, or takes it away again.
     static void Fill(bool on = true) {
         const std::string path = Folder() + "/filler";
@@ -310,6 +321,94 @@ TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) 
     EXPECT_TRUE(Running(server->Pid()));
 }
 
+TEST_F(ServerDiskTest, ABusyServerOutlivesOtherProcessesThatOpenItsFile) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    ASSERT_FALSE(HasFailure());
+
+    // Ada's games save back to back while others come and go at the file: a reader that only reads, and the
+    // operator's ban and unban of Bob. Each of them finds the server's locks on the file's index and joins it: one
+    // that took itself for the first would build the index again under the server, which would die of it.
+    std::atomic<bool> saving = true;
+    std::atomic<int> saved = 0, failed = 0;
+    const std::string body =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(4 << 10, 's')}})}, {"level", 4}}).Dump();
+    std::vector<std::thread> savers;
+    for (int i = 0; i < 4; ++i) {
+        savers.emplace_back([&, token = ada->AuthToken] {
+            const int fd = Connect(port);
+            while (saving) {
+                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                 token + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+                if (ReadAnswer(fd).starts_with("HTTP/1.1 200")) ++saved;
+                else {
+                    ++failed;
+                    break;
+                }
+            }
+            close(fd);
+        });
+    }
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    const std::string beside = "'" + program + "' --data '" + Paths::Data("host") + "' ";
+    int rounds = 0, read = 0, banned = 0;
+    for (; rounds < 20 && Running(server->Pid()); ++rounds) {
+        sqlite3* reader = nullptr;
+        if (sqlite3_open_v2(("file:" + Database() + "?mode=ro").c_str(), &reader,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_exec(reader, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK)
+            ++read;
+        sqlite3_close(reader);
+        banned += std::system((beside + "--ban " + bob->UserId + " >/dev/null 2>&1").c_str()) == 0 &&
+                  std::system((beside + "--unban " + bob->UserId + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    saving = false;
+    for (std::thread& saver : savers) saver.join();
+    EXPECT_TRUE(Running(server->Pid())) << "the server died after " << rounds << " rounds";
+    EXPECT_EQ(rounds, 20);
+    EXPECT_EQ(read, rounds);
+    EXPECT_EQ(banned, rounds);
+    EXPECT_EQ(failed, 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(Save(bob, "bob's town after all of it").first, 200);
+}
+
+TEST_F(ServerDiskTest, AFolderIsServedByOneServerAtATime) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    const auto secondStart = [&] {
+        FILE* run =
+            popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+        std::string said;
+        for (char line[512]; fgets(line, sizeof line, run);) said += line;
+        return std::pair(pclose(run), said);
+    };
+    const auto [status, said] = secondStart();
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(
+        said.find(Folder() + " is already served by another server (process " + std::to_string(server->Pid()) + ")"),
+        std::string::npos)
+        << said;
+    // The first goes on, and the operator's commands beside it still run.
+    EXPECT_EQ(Save(ada, "a town saved beside a refused start").first, 200);
+    EXPECT_EQ(std::system(
+                  ("'" + program + "' --data '" + Paths::Data("host") + "' --unban " + ada->UserId + " >/dev/null 2>&1")
+                      .c_str()),
+              0);
+
+    // Once it is gone, however it went, the folder is served again.
+    server->Kill();
+    Start(WithoutPaceLimits());
+    EXPECT_NE(Download(ada).find("a town saved beside a refused start"), std::string::npos);
+    server.reset();
+    Start(WithoutPaceLimits());
+    EXPECT_EQ(Save(ada, "a town after a clean stop").first, 200);
+}
+
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
     Start(WithoutPaceLimits());
@@ -337,6 +436,39 @@ TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart
     const auto [again, saved] = Save(ada, "a town once the disk has room again");
     EXPECT_EQ(again, 200);
     EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+TEST_F(ServerDiskTest, AStartAfterAKillOnAFullDiskOfSmallBlocksIsRefusedAsFull) {
+    if (!SmallBlocksDisk(64)) GTEST_SKIP() << "this system does not let the test mount a disk";
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // Enough of the log for its index to take many blocks of the disk, and the server ends at once: the next start
+    // builds the index again from the log, on a disk that has no room left. The index grows by a byte at the end of
+    // each page of memory, and the rest of each page is allocated only as it is written.
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(Save(ada, std::string(300 << 10, 'a' + i)).first, 200);
+    server->Kill();
+    Fill();
+    // The disk's last blocks, which the writes of the filler's large pieces leave.
+    for (const std::string topUp : {"/filler-1", "/filler-2"}) {
+        std::ofstream last(Folder() + topUp, std::ios::binary);
+        while (last.write("x", 1).flush()) {
+        }
+    }
+    std::system(("sync -f '" + Folder() + "'").c_str());
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+    FILE* run = popen(("timeout 10 '" + program + "' --port 0 --data '" + Paths::Data("host") + "' 2>&1").c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, run);) said += line;
+    const int status = pclose(run);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("The server's disk is full: the server cannot start in " + Folder()), std::string::npos)
+        << said;
+
+    Fill(false);
+    Start(WithoutPaceLimits());
+    EXPECT_NE(Download(ada).find(std::string(300 << 10, 'a' + 11)), std::string::npos);
 }
 
 TEST_F(ServerDiskTest, AStartOnADiskWithoutRoomForTheLogsIndexSaysWhereAndHowMuch) {

@@ -517,7 +517,9 @@ TEST_F(SocialTest, EachResidentWearsAFaceOfTheirOwnThatIsNoneOfThePlayersPicture
 /// or two letters was matched by ASCII's case alone, so "\u00c9L" missed "\u00e9lodie".
 TEST_F(SocialTest, PlayersAreFoundByTheirNamesInEveryCaseOfEveryScript) {
     const Json ada = Player("Ada");
-    for (const char* name : {"\u00e9lodie", "\u03a9mega", "Zo\u00eb", "\u00c5sa"}) Player(name);
+    for (const char* name :
+         {"\u00e9lodie", "\u03a9mega", "Zo\u00eb", "\u00c5sa", "Stra\u00dfe", "\u0130rem", "\u00d8yvind"})
+        Player(name);
     const auto names = [&](const std::string& search) {
         std::vector<std::string> found;
         const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
@@ -525,11 +527,29 @@ TEST_F(SocialTest, PlayersAreFoundByTheirNamesInEveryCaseOfEveryScript) {
         return found;
     };
     const std::vector<std::string> elodie{"\u00e9lodie"}, omega{"\u03a9mega"}, zoe{"Zo\u00eb"}, asa{"\u00c5sa"};
+    const std::vector<std::string> strasse{"Stra\u00dfe"}, irem{"\u0130rem"}, oyvind{"\u00d8yvind"};
     // Short texts by a walk of the newest names, longer ones by the index.
     const std::pair<std::string, std::vector<std::string>> searches[] = {
-        {"\u00c9", elodie},   {"\u00c9L", elodie},   {"\u00c9LODIE", elodie}, {"\u03c9", omega},
-        {"\u03c9M", omega},   {"\u03c9MEGA", omega}, {"\u00cb", zoe},         {"O\u00cb", zoe},
-        {"E\u0301L", elodie}, {"\u00e5", asa},       {"\u00c5S", asa},        {"ZO\u00cb", zoe},
+        {"\u00c9", elodie},
+        {"\u00c9L", elodie},
+        {"\u00c9LODIE", elodie},
+        {"\u03c9", omega},
+        {"\u03c9M", omega},
+        {"\u03c9MEGA", omega},
+        {"\u00cb", zoe},
+        {"O\u00cb", zoe},
+        {"E\u0301L", elodie},
+        {"\u00e5", asa},
+        {"\u00c5S", asa},
+        {"ZO\u00cb", zoe},
+        // Folded beyond lower case, as a guild's name is: a letter that folds to two, or from a dotted capital.
+        {"strasse", strasse},
+        {"STRASSE", strasse},
+        {"stra\u00df", strasse},
+        {"irem", irem},
+        {"IREM", irem},
+        {"\u00f8y", oyvind},
+        {"\u00d8YVIND", oyvind},
     };
     for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
 }
@@ -661,9 +681,13 @@ TEST(SocialUpgradeTest, AFileOfAnOlderServerGainsTheLevelColumnAndFindsItsPlayer
     const std::string adaTag = tagOf(ada, "Ada"), nelTag = tagOf(nel, "Nel");
     server.reset();
     {
-        // The players' table as an older server left it: the level is in the metadata alone.
+        // The players' table as an older server left it: the level is in the metadata alone, and the names are
+        // searched as they are written.
         Database old(config.dataFolder + "/orvale.db");
-        old.Define("ALTER TABLE users DROP COLUMN level");
+        old.Define(
+            "ALTER TABLE users DROP COLUMN level; DROP TRIGGER user_search_added; DROP TRIGGER user_search_removed; "
+            "DROP TRIGGER user_search_renamed; DROP TABLE user_search; ALTER TABLE users DROP COLUMN search_name");
+        old.DefineNameIndex<"user_names", "users", "username">();
     }
     server = std::make_unique<Backend>(config);
     const Json bea = signIn("Bea");
@@ -673,9 +697,12 @@ TEST(SocialUpgradeTest, AFileOfAnOlderServerGainsTheLevelColumnAndFindsItsPlayer
     EXPECT_EQ(byTag(adaTag), Json(0));
     EXPECT_EQ(byTag(nelTag), Json(2));
     const Json named =
-        call(bea, "/game/function/find_random_suggestions", Json::Object({{"search", "Ada"}}))["payload"]["users"];
+        call(bea, "/game/function/find_random_suggestions", Json::Object({{"search", "ADA"}}))["payload"]["users"];
     EXPECT_TRUE(std::ranges::any_of(named.Items(), [](const Json& user) { return user["username"] == Json("Ada"); }))
         << named.Dump();
+    EXPECT_TRUE(Database(config.dataFolder + "/orvale.db")
+                    .Row("SELECT name FROM sqlite_schema WHERE name = 'user_names'")
+                    .IsNull());
     // Once Nel saves her town, she is found as anyone is.
     nel = signIn("Nel");
     call(nel, "/game/function/set_user_data",
@@ -738,8 +765,10 @@ TEST_F(SocialTest, NamesAreKeptAndSearchedComposedAndWithPlainSpaces) {
     // Names kept decomposed, as they were before, are composed at the next start: found, and compared, as they read.
     {
         Database file(config.dataFolder + "/orvale.db");
-        file.Run("UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1) WHERE id = ?2",
-                 {"Zoe\u0308 Bronte\u0308", zoeId});
+        file.Run(
+            "UPDATE users SET username = ?1, search_name = ?1, metadata = json_set(metadata, '$.user_name', ?1) "
+            "WHERE id = ?2",
+            {"Zoe\u0308 Bronte\u0308", zoeId});
         file.Run("UPDATE groups SET name = ? WHERE name = ?", {decomposed, composed});
     }
     ASSERT_EQ(searched("Zo\u00eb"), std::vector<std::string>{});

@@ -1,7 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -81,6 +86,32 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// Holds the data folder for as long as this server runs: two servers on one folder would both write its database,
+/// and spoil it. The lock is a file's of its own (the database's files take locks of another kind, which a process
+/// drops as it closes any descriptor of them); the operator's commands beside a running server take none. The
+/// system lets go of it as the process ends, however it ends.
+void HoldFolder(const std::string& folder) {
+    Files::CreateFolder(folder);
+    const std::string path = folder + "/server.lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("Cannot open " + path + ": " + std::strerror(errno));
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        char pid[32] = {};
+        const ssize_t got = pread(fd, pid, sizeof pid - 1, 0);
+        close(fd);
+        if (cause != EWOULDBLOCK) throw std::runtime_error("Cannot lock " + path + ": " + std::strerror(cause));
+        const std::string holder = got > 0 ? std::string(pid, static_cast<size_t>(got)) : std::string();
+        throw std::runtime_error(folder + " is already served by another server" +
+                                 (holder.empty() ? std::string() : " (process " + holder + ")"));
+    }
+    const std::string own = std::to_string(getpid());
+    // A second start names this process; one that cannot be written leaves the lock held all the same.
+    [[maybe_unused]] const bool named =
+        ftruncate(fd, 0) == 0 && pwrite(fd, own.data(), own.size(), 0) == static_cast<ssize_t>(own.size());
+    // Kept open, and so held, until the process ends.
+}
+
 /// The backend on its folder. A disk that refuses the start is named, and so is the room that a start needs there:
 /// the log's index, which grows with the log, and the next writes of the log.
 std::unique_ptr<backend::Backend> Open(const backend::Config& config) {
@@ -123,6 +154,8 @@ void Run(Options options) {
     // behind one address is some dozens of players.
     config.addressCalls = {.burst = Settings::Get("backendAddressCallBurst").DoubleOr(200),
                            .perSecond = Settings::Get("backendAddressCallsPerSecond").DoubleOr(20)};
+    const bool serving = options.mailFile.empty() && !options.removedMail && options.playerId.empty();
+    if (serving) HoldFolder(config.dataFolder);
     const std::unique_ptr<backend::Backend> opened = Open(config);
     backend::Backend& server = *opened;
     if (!options.mailFile.empty()) {
@@ -131,7 +164,7 @@ void Run(Options options) {
         std::printf("mail %d\n", server.GetMail().Add(Json::Parse(*text)));
     } else if (options.removedMail) {
         if (!server.GetMail().Remove(options.removedMail)) throw std::runtime_error("There is no such mail");
-    } else if (options.playerId.empty()) {
+    } else if (serving) {
         RaiseFileLimit();
         backend::Listen(server, options.listen, [](const std::string& url) {
             std::puts(url.c_str());
