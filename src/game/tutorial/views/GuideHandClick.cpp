@@ -66,6 +66,29 @@ std::optional<Rect> BoardBelowTheOrders(const Node& target) {
     return grid->WorldRect();
 }
 
+/// What the board's customers ask for and pay, their pictures and figures, for a hand at a button of the top bar, as
+/// the shop's right above them: they stand in another view than its target.
+std::vector<Rect> OrdersUnder(const Node& target) {
+    std::vector<Rect> parts;
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> orders = board && board->ActiveInHierarchy() ? board->FindDeep("boardTasks") : nullptr;
+    if (!bar || !target.IsChildOf(*bar) || !orders || !orders->ActiveInHierarchy()) return parts;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            if (const std::string& name = child->Name();
+                name == "item" || name == "count" || name == "goldText" || name == "giftImage") {
+                const Ref<Label> label = child->GetComponent<Label>();
+                parts.push_back(label ? HintPlacement::TextOf(*label) : child->WorldRect());
+            }
+            self(self, *child);
+        }
+    };
+    gather(gather, *orders);
+    return parts;
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideHandClick)
@@ -343,11 +366,25 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 HintPlacement::OverlapArea(words, fingertip) / std::max(1.f, std::min(Area(words), Area(fingertip)));
         return OnItsWords * share;
     };
+    // A hand at the top bar keeps its whole picture, through its slide, off what the customers under the bar ask
+    // for and pay.
+    const std::vector<Rect> orders = OrdersUnder(target);
+    const auto onTheOrders = [&](const HandPose& pose, Vec2 mirror) {
+        if (orders.empty()) return 0.f;
+        const Vec2 from = aim + Clearance(pose, mirror);
+        std::vector<Rect> frames;
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
+            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
+            frames.push_back({{std::min(tip.x, wrist.x), std::min(tip.y, wrist.y)},
+                              {std::max(tip.x, wrist.x), std::max(tip.y, wrist.y)}});
+        }
+        return share(orders, frames);
+    };
     // Where it may lie on the buttons of its own customer's card, which the lesson does not speak of.
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror, bool onItsCard) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
         return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + share(counters, glove) +
-               onTheBoard(glove) + onItsWords(pose, mirror);
+               onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
