@@ -34,7 +34,9 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.topHudHeight + room - height
             width: 1080
-            height: surround + frame.height * frame.scale
+            height: surround + frame.shownHeight * frame.scale
+
+            Behavior on y { enabled: frame.gliding; NumberAnimation { duration: 450; easing.type: Easing.InOutCubic } }
 
             Node {
                 id: taskRow
