@@ -99,16 +99,8 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
     // Each guild is told apart and searched for by its name folded (FoldedName), whatever form it was stored in. A
     // file of an older server gains the column, and its index of names moves to it.
-    if (_database.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull()) {
-        _database.Transact([this] {
-            _database.Define(R"(
-                ALTER TABLE groups ADD COLUMN search_name TEXT NOT NULL DEFAULT '';
-                DROP TRIGGER IF EXISTS group_names_added;
-                DROP TRIGGER IF EXISTS group_names_removed;
-                DROP TRIGGER IF EXISTS group_names_renamed;
-                DROP TABLE IF EXISTS group_names)");
-        });
-    }
+    _database.AddColumn<"groups", "search_name", "TEXT NOT NULL DEFAULT ''">(
+        [this] { _database.DropNameIndex<"group_names">(); });
     // A name stored before names were kept composed is composed now, so that a new guild is compared with it as it
     // is composed; and a name stored before names were folded beyond ASCII is folded now. Of two guilds founded then
     // under one name in two forms or cases, both keep their names, and both are found by the folded one. Only what
