@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,9 @@ consteval auto Joined(const char (&... pieces)[N]) {
 
 /// The text in a LIKE pattern, to be matched as it stands: its wildcards are escaped, with ESCAPE '\\'.
 std::string EscapedLike(std::string_view text);
+/// The text as one phrase of a search of an index of names (Database::DefineNameIndex), its quotes doubled. None where
+/// it is shorter than the index's runs of three characters: it is then looked for without the index.
+std::optional<std::string> NameIndexPhrase(std::string_view text);
 
 class LogSync;
 
