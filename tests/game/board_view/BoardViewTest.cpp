@@ -11,8 +11,10 @@
 #include "game/board/design/ItemDesign.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestLocal.h"
@@ -194,6 +196,23 @@ TEST_F(BoardViewTest, TheSaleQuestionSaysWhatIsTrueOfTheItem) {
         game.Tap("buttonClose");
         game.Wait(1);
     }
+}
+
+// A question's price reads as a count in words, one diamond alone in the singular, in every language.
+TEST_F(BoardViewTest, ADiamondQuestionSaysItsPriceInWords) {
+    const struct {
+        const char* language;
+        const char *one, *five;
+    } cases[] = {{"English", "1 diamond", "5 diamonds"}, {"Spanish", "1 diamante", "5 diamantes"}};
+    for (const auto& c : cases) {
+        LanguageChoice::Apply(c.language);
+        EXPECT_EQ(JewelSpendCheck::Diamonds(1), c.one);
+        EXPECT_EQ(JewelSpendCheck::Diamonds(5), c.five);
+        const std::string question = AppUtils::LocFormat("Quest_JewelCheck", "x", JewelSpendCheck::Diamonds(1));
+        EXPECT_NE(question.find(c.one), std::string::npos) << question;
+        EXPECT_EQ(question.find(std::string(c.one) + "s"), std::string::npos) << question;
+    }
+    LanguageChoice::Apply("English");
 }
 
 TEST_F(BoardViewTest, ConfirmingTheSaleOfAnItemThatHasGonePaysNothing) {

@@ -316,7 +316,7 @@ bool QuestInfoItemPopup::AskBeforeSpending() {
     if (!check) return true;
     const QuestDesign* row = QuestData::GetData(_quest->Id);
     const std::string title = row ? AppUtils::LocFormat(row->Title) : "";
-    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, price), price,
+    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, JewelSpendCheck::Diamonds(price)), price,
                [self = Ref(this), id = _quest->Id] {
                    // The answer counts only for the quest that asked, while it still lacks nothing but coins.
                    if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
