@@ -88,6 +88,19 @@ struct QuestJourney : BoardJourney {
             "the story to be told");
     }
 
+    /// Reads the dialogue and closes the other popups, for at most this long, until the chapter's celebration shows.
+    bool UntilCelebrated(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            if (game.Shown("ViewCompleteArea/btnHide")) return true;
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            else if (top && top->IsVisible() && top->ViewName() != "CompleteArea") game.Back();
+            game.Wait(0.25f);
+        }
+        return game.Shown("ViewCompleteArea/btnHide");
+    }
+
     static bool HasMarker(int questId) { return !!SceneGame::Instance->questMarkManager->FindQuestArrow(questId); }
     static bool IsRestored(int questId) {
         const QuestDesign& quest = *QuestData::GetData(questId);
@@ -462,6 +475,58 @@ TEST_F(QuestJourney, AKillAtAnyMomentOfACompletionNeitherLosesNorDoubles) {
         EXPECT_EQ(User().Gold.Value(), 0);
         EXPECT_EQ(User().Jewel.Value(), diamonds);
         EXPECT_EQ(User().Exp.Value(), experience);
+    }
+}
+
+// Wherever the chapter's celebration stood when the game was killed, the next game shows it until the player has
+// closed it, grants nothing twice, and goes on to the next chapter's first task.
+TEST_F(QuestJourney, AChaptersClaimKilledAtAnyStageComesBackUntilClaimedAndLeadsOn) {
+    StandBefore(LastGateQuest);
+    Provide(QuestData::GetNeedItem(LastGateQuest));
+    const int diamonds = save->Jewel.Value() + AmountOf(Currencies::Diamond, AreaRewards::Of("FrontGate"));
+    const int energy = save->Energy.Value() + AmountOf(Currencies::Energy, AreaRewards::Of("FrontGate"));
+    enum class Stage { InTheClosingDialogue, Shown, Claimed };
+    for (const Stage stage : {Stage::InTheClosingDialogue, Stage::Shown, Stage::Claimed}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        game.StartOn(*save);
+        OpenFromList(LastGateQuest);
+        game.Tap("buttonComplete");
+        game.Until("ViewFullDialogue");
+        if (stage != Stage::InTheClosingDialogue) {
+            ReadUntil([&] { return game.Shown("ViewCompleteArea/btnHide"); });
+            game.Wait(1);
+        }
+        if (stage == Stage::Claimed) {
+            game.Tap("ViewCompleteArea/btnHide");
+            game.UntilGone("ViewCompleteArea");
+            game.Wait(0.5f);
+        }
+        const std::string panel = stage == Stage::Shown ? game.Text("ViewCompleteArea/goPanelReward") : "";
+        game.Kill();
+        game.Start();
+
+        // Through what start-up shows first: the scene that was cut short, the offers.
+        const bool celebrated = UntilCelebrated(40);
+        EXPECT_EQ(celebrated, stage != Stage::Claimed);
+        if (celebrated) {
+            game.Wait(1);
+            // The same rewards and picture as before, and the claim button's text.
+            if (!panel.empty()) EXPECT_EQ(game.Text("ViewCompleteArea/goPanelReward"), panel);
+            EXPECT_EQ(game.Text("ViewCompleteArea/btnHide"), AppUtils::LocFormat("SeasonPassPopup_btn_claim"));
+            game.Tap("ViewCompleteArea/btnHide");
+            game.UntilGone("ViewCompleteArea");
+        }
+        ReadUntil([] { return HasMarker(CoinQuest); });
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
+        EXPECT_GE(User().Energy.Value(), energy);
+        EXPECT_TRUE(User().Quest->UnclaimedAreaKey.empty());
+        EXPECT_EQ(User().Quest->Opened.Items(), std::vector{CoinQuest});
+
+        // Claimed once, it stays claimed.
+        game.Kill();
+        game.Start();
+        EXPECT_FALSE(UntilCelebrated(20));
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
     }
 }
 
