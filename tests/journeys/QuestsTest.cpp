@@ -412,6 +412,46 @@ TEST_F(QuestJourney, AnOpenListFollowsQuestsThatEndAndOpenMeanwhile) {
         if (QuestData::GetData(opened)->Type == "Main") EXPECT_TRUE(game.Shown(Format("quest{0}", opened))) << opened;
 }
 
+// Only what stands on the board counts for a task: a task whose item lies in storage says so, and its button leads to
+// the board rather than asking for the item to be made; one whose item is on the board counts it.
+TEST_F(QuestJourney, ATaskWhoseItemLiesInStorageSaysItCountsOnlyOnTheBoard) {
+    constexpr int CartQuest = 200010;
+    const QuestNeeds needs = QuestData::GetNeedItem(CartQuest);
+    const auto item = std::ranges::find_if(needs, &QuestItemData::IsItem);
+    ASSERT_NE(item, needs.end());
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        StandBefore(CartQuest);
+        // The coins that it asks for too, so that only the item is missing.
+        for (const QuestItemData& need : needs)
+            if (need.currency == Currencies::Coin) save->Gold = need.count;
+        save->Inventory.Clear();
+        if (stored) {
+            save->Inventory.Add(MergeItemLocalFactory::CreateDefault(item->item));
+            save->Inventory[0]->Stored = true;
+        } else {
+            Put({0, 0}, item->item);
+        }
+        game.StartOn(*save);
+        // As its marker in the town opens it.
+        game.Get<QuestController>().ShowQuestInfoView(*QuestData::GetData(CartQuest));
+        game.Until(stored ? "ViewQuestInfoItem/buttonNotComplete" : "ViewQuestInfoItem/buttonComplete");
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Shown("ViewQuestInfoItem/inventoryMark"), stored);
+        EXPECT_EQ(game.Shown("ViewQuestInfoItem/storedNote"), stored);
+        std::vector<std::string> counts;
+        for (const Ref<Node>& count : Targets::FindAll("ViewQuestInfoItem/textCount"))
+            counts.push_back(Targets::TextOf(*count));
+        EXPECT_EQ(std::ranges::count(counts, stored ? "0/1" : "1/1"), 1) << Strings::Join(counts, " ");
+        if (stored) {
+            EXPECT_EQ(game.Text("ViewQuestInfoItem/buttonNotComplete"), AppUtils::LocFormat("Quest_ToTheBoard"));
+            if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/stored-need.png", dir));
+            game.Tap("ViewQuestInfoItem/buttonNotComplete");
+            game.Until("inventoryStrip");
+        }
+    }
+}
+
 TEST_F(QuestJourney, AQuestCompletedInAPopupOverTheListClosesTheListToo) {
     StandBefore(CoinQuest);
     Provide(QuestData::GetNeedItem(CoinQuest));
