@@ -1656,6 +1656,43 @@ INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn800x720, testing::ValuesIn(Tall
 INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1280x720, testing::ValuesIn(TallPopupStops()), ScreenOf);
 INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1366x768, testing::ValuesIn(TallPopupStops()), ScreenOf);
 
+/// The bingo's card once its week is over, in a phone's window and on a netbook's screen, in Spanish: the card is too
+/// short there to hold the time left above its tabs, and "Evento terminado" beside them wrapped onto a second line.
+std::vector<Stop> BingoCardStops() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewGuildBingo") stops.push_back(stop);
+    return stops;
+}
+
+template <class Window>
+struct BingoEnded : Window {
+    void SaysSoOnOneLine() {
+        this->Visit("Spanish");
+        GuildBingoPopup::BingoEndTime = AppUtils::GetGameTime();
+        this->game.Wait(1.5f);
+        const Ref<Node> time = Targets::Find("ViewGuildBingo/textRemainTime");
+        ASSERT_TRUE(time);
+        const Ref<Label> label = time->GetComponent<Label>();
+        ASSERT_EQ(label->Text(), AppUtils::LocFormat("Tooltip_EventEnd"));
+        EXPECT_LE(label->PreferredSize().x * label->FitScale(), time->Size().x + 1) << "wrapped";
+        std::set<std::string> faults;
+        CheckTexts(faults);
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    }
+};
+
+using BingoEndedIn540x960 = BingoEnded<TourIn<540, 960, 0, 0>>;
+using BingoEndedIn1024x600 = BingoEnded<TourIn<1024, 600, 1024, 600>>;
+
+TEST_P(BingoEndedIn540x960, SaysSoOnOneLine) { SaysSoOnOneLine(); }
+TEST_P(BingoEndedIn1024x600, SaysSoOnOneLine) { SaysSoOnOneLine(); }
+
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoEndedIn540x960, testing::ValuesIn(BingoCardStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoEndedIn1024x600, testing::ValuesIn(BingoCardStops()),
+                         [](const auto& stop) { return stop.param.screen; });
+
 /// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.
 struct TaskTitles : Tour {};
 

@@ -242,6 +242,8 @@ void QuestInfoItemPopup::ShowGoal() {
     }
     if (_buttonEventInfo) _buttonEventInfo->SetActive(concernsEvent);
     QuestScrollerRowCellItemItemInfoView::ShowAll(_items, quest);
+    // Only what stands on the board counts: one that lies in storage must be put there first.
+    GetNode()->Set("storedNeed", std::ranges::any_of(quest.Items, &QuestScrollerRowCellItemItemInfoView::IsStored));
     _buttonComplete->SetActive(isReady && !waitsForEvent);
     _buttonCantComplete_Event->SetActive(isReady && waitsForEvent);
     _buttonNotComplete->SetActive(!isReady && !LacksCurrency(quest));
