@@ -480,33 +480,36 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         }
         return std::nullopt;
     };
-    // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
-    // panel's description, off the name of the item just tapped, which it may speak of (the resting toolbox's does),
-    // and off its buttons, drawn a little smaller where they leave it barely room. One that sends the player to the
-    // panel's Sell or Toss keeps off the panel's end as well, where the button comes once the item it names is chosen.
-    // Never over the counters of the top bar, which the player reads as they make room, nor over the customers and
-    // their coins, nor a row that the player plays.
+    // A short window, or the board that fills it, leaves barely room round the board: the notice may all but touch
+    // what it keeps clear of, drawn a little smaller, as between the last row in play and the item panel, over the
+    // row still to be bought and the frame's rim. Over the panel's top it hid the Sell that it spoke of, and over the
+    // last row in play the very items to merge.
+    const auto tight = [](const std::vector<Rect>& parts) {
+        constexpr float Apart = 1;
+        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
+        std::vector<Rect> nearBy;
+        for (const Rect& part : parts) nearBy.push_back({part.min + gap, part.max - gap});
+        return nearBy;
+    };
+    if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
+    // Where there is none, it lies over rows that hold only covered items, which take no move of their own.
+    const std::optional<Rect> open = OpenRows();
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true))
+        if (!open || part != *open) keep(part);
+    for (const Rect& row : BusyRows()) keep(row);
+    // There too it may all but touch the board's parts, as a row of covered items lies between two others.
+    if (const std::optional<Vec2> overQuietRows = fitted(tight(keepClear))) return *overQuietRows;
+    // Where every row is played, it lies over the item panel's description, off the name of the item just tapped,
+    // which it may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave
+    // it barely room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where
+    // the button comes once the item it names is chosen. Never over the counters of the top bar, which the player
+    // reads as they make room, nor over the customers and their coins, nor a row that the player plays.
     keepClear = ofTheWhole;
     for (const Rect& part :
          BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
         keep(part);
     if (const std::optional<Vec2> overThePanel = fitted(keepClear)) return *overThePanel;
-    // Otherwise it lies over rows that hold only covered items, which take no move of their own, rather than over the
-    // customers and what they pay: the orders that come next.
-    // There it may all but touch the board's parts, as a row of covered items lies between two others.
-    const std::optional<Rect> open = OpenRows();
-    std::vector<Rect> nearBy;
-    keepClear = ofTheWhole;
-    for (const Rect& part : BoardParts(true))
-        if (!open || part != *open) keep(part);
-    for (const Rect& row : BusyRows()) keep(row);
-    for (const Rect& part : keepClear) {
-        constexpr float Apart = 1;
-        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
-        nearBy.push_back({part.min + gap, part.max - gap});
-    }
-    // Drawn a little smaller where such a row and the frame's rim leave it barely room, as on a short screen.
-    if (const std::optional<Vec2> overQuietRows = fitted(nearBy)) return *overQuietRows;
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);
