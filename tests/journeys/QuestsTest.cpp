@@ -921,6 +921,92 @@ TEST(OrderCounter, StandsStillUnderAPressThatLandsAsItsCustomersChangePlaces) {
     for (const int other : orders) EXPECT_TRUE(other == last || open.Contains(other)) << "order " << other;
 }
 
+/// A player who gives an order and goes straight on to the next order's Give, with the mouse or a finger, however
+/// soon, takes the Give that she aimed at: the served customer leaves their place empty, and nobody steps into it
+/// under her (the next card slid there and its skip took the second click). Once she rests, the queue closes up.
+TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAimed) {
+    struct Case {
+        bool mouse;
+        float after;
+    };
+    for (const Case& click : {Case{true, 0.15f}, Case{true, 0.4f}, Case{true, 0.9f}, Case{true, 2.0f},
+                              Case{false, 0.15f}, Case{false, 0.4f}, Case{false, 0.8f}}) {
+        const std::string what = Format("{0} {1} s after", click.mouse ? "mouse" : "finger", click.after);
+        Driver game{{.width = 1280, .height = 720}};
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        ASSERT_GE(orders.size(), 3u);
+        int column = 0;
+        for (const int order : {orders[0], orders[1]}) PutOnTheBoard(game, order, column);
+        game.Wait(3);
+        // The two ready ones head the queue.
+        std::vector<int> ready{orders[0], orders[1]};
+        const auto left = [](int order) {
+            return Targets::ScreenRect(*Targets::Find(Format("order{0}", order))).min.x;
+        };
+        std::ranges::sort(ready, {}, left);
+        const int first = ready[0], second = ready[1];
+        const float firstLeft = left(first);
+        const Vec2 give = GiveOf(first);
+        if (click.mouse) {
+            game.App().MouseMove(game.Locate("6,7"));
+            game.App().Step();
+            game.App().MouseMove(give);
+            game.App().Step();
+            game.App().MouseDown(give);
+            game.App().Step();
+            game.App().MouseUp(give);
+        } else {
+            game.App().TouchDown(0, give);
+            game.App().Step();
+            game.App().TouchUp(0, give);
+        }
+        game.App().Step();
+        // She looks at the next Give as the first customer turns to go, and goes there.
+        const Vec2 aim = GiveOf(second);
+        ASSERT_GE(aim.x, 0) << what;
+        const int frames = std::max(1, static_cast<int>(click.after / Application::FrameTime));
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float done = static_cast<float>(frame) / static_cast<float>(frames);
+            if (click.mouse) game.App().MouseMove(give + (aim - give) * (1 - (1 - done) * (1 - done) * (1 - done)));
+            game.App().Step();
+        }
+        if (click.mouse) {
+            game.App().MouseDown(aim);
+            game.App().Step();
+            game.App().MouseUp(aim);
+        } else {
+            game.App().TouchDown(0, aim);
+            game.App().Step();
+            game.App().TouchUp(0, aim);
+        }
+        game.App().Step();
+        game.Wait(0.5f);
+        const auto& open = game.Get<UserData>().QuestOrder->Opened;
+        EXPECT_FALSE(open.Contains(first)) << what;
+        EXPECT_FALSE(open.Contains(second)) << "the second Give did not take the order aimed at, " << what;
+        for (const int other : orders)
+            if (other != first && other != second)
+                EXPECT_TRUE(open.Contains(other)) << "order " << other << ", " << what;
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+            EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
+                << "a neighbour's skip took the second click, " << what;
+        // Once she plays on the board and rests, those left close up to the head of the queue.
+        const Vec2 cell = game.Locate("6,7");
+        if (click.mouse) {
+            game.App().MouseMove(cell);
+        } else {
+            game.App().TouchDown(0, cell);
+            game.App().Step();
+            game.App().TouchUp(0, cell);
+        }
+        game.Wait(3);
+        float head = std::numeric_limits<float>::max();
+        for (const int order : orders)
+            if (open.Contains(order) && Targets::Find(Format("order{0}", order))) head = std::min(head, left(order));
+        EXPECT_NEAR(head, firstLeft, 1) << "the queue did not close up, " << what;
+    }
+}
+
 /// The counter keeps its customers off the hand that points at the shelf and shrinks them to fit beside it, but their
 /// figures (the counts, the pay) keep the size that a whole card draws them at, in a laptop's short windows as in a
 /// phone's.

@@ -147,9 +147,9 @@ TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
     EXPECT_TRUE(MergeBoardController::Instance->Board());
 }
 
-/// The player gives an order and at once taps where the next order's Give stood: the row is sliding, and what lies
-/// there now is another order's, as its skip. That tap does nothing.
-TEST_F(QuickTaps, ATapWhereTheNextOrdersGiveStoodDoesNotReachTheOrderThatSlidThere) {
+/// The player gives an order and at once taps where the next order's Give stood: nobody has stepped into the place of
+/// the one served, so the next order stands where she saw it and her tap gives it, and no other order's skip.
+TEST_F(QuickTaps, ATapWhereTheNextOrdersGiveStoodGivesThatOrder) {
     game.StartOn(*save);
     game.Wait(1);
     *save->QuestOrder = *User().QuestOrder;
@@ -171,8 +171,9 @@ TEST_F(QuickTaps, ATapWhereTheNextOrdersGiveStoodDoesNotReachTheOrderThatSlidThe
     game.Wait(0.15f);
     game.Press(next);
     game.Wait(0.3f);
-    EXPECT_EQ(User().QuestOrder->Completed.Count(), completed + 1) << "the first Give";
-    EXPECT_EQ(Toasts(), before) << "the quick tap reached what slid under it";
+    EXPECT_EQ(User().QuestOrder->Completed.Count(), completed + 2) << "both Gives";
+    EXPECT_FALSE(User().QuestOrder->Opened.Contains(orders[1])) << "the quick tap missed the next order's Give";
+    EXPECT_EQ(Toasts(), before) << "the quick tap reached another order";
 }
 
 /// However the popup was closed, by its close button or by Escape, the town's buttons take a tap from the moment it

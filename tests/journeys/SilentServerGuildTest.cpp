@@ -8,6 +8,10 @@
 #include "driver/Targets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIView.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
@@ -16,6 +20,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/views/ServerWait.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -32,6 +37,29 @@ using WallClock = std::chrono::steady_clock;
 
 bool Toasted(const char* term) {
     return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+}
+
+/// Every toast on show lies on none of the buttons and texts of the popup that the player looks at.
+void ExpectToastsOffThePopup() {
+    const Ref<UIView> top = UIViewController::Instance->Foremost();
+    ASSERT_TRUE(top);
+    std::vector<std::pair<std::string, Rect>> parts;
+    const Vec2 canvas = Canvas::Size();
+    for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {
+        const Rect rect = button->GetNode()->WorldRect();
+        // Not the backdrop round the popup, which closes it.
+        if (Targets::IsShown(*button->GetNode()) && rect.Size().x * rect.Size().y < canvas.x * canvas.y / 2)
+            parts.emplace_back(button->GetNode()->Path(), rect);
+    }
+    for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
+        if (Targets::IsShown(*label->GetNode()) && !label->Text().empty())
+            parts.emplace_back("\"" + label->Text() + "\"", HintPlacement::TextOf(*label));
+    for (const Ref<Node>& body : Targets::FindAll("toast")) {
+        if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
+        const std::string text = body->GetComponentInChildren<Label>()->Text();
+        for (const auto& [name, rect] : parts)
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, body->WorldRect()), 0) << "\"" << text << "\" lies on " << name;
+    }
 }
 
 /// A player without a guild looks at the guilds of a shared server whose machine then sleeps: the server is there,
@@ -133,6 +161,17 @@ TEST_F(SilentGuildServer, AJoinLeftUnansweredShowsOnTheOpenPageOnceTheServerWake
     Sleep();
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     ASSERT_TRUE(DozeUntil([] { return Toasted("UIGuild_Unanswered"); }));
+    // The card and its question close over the guilds' page: what the server did not answer, and that it could not
+    // be reached as the page read its list again, are told off its buttons and texts, "Find a guild" among them.
+    bool offThePage = false;
+    for (int look = 0; look < 30; ++look) {
+        Doze(0.1);
+        if (!UIViewController::CheckView(ViewDB::Guild) || UIViewController::CheckView(ViewDB::GuildInfo)) continue;
+        if (!offThePage) Doze(BubbleupNoticeView::MoveTime + 0.1);
+        offThePage = true;
+        ExpectToastsOffThePopup();
+    }
+    EXPECT_TRUE(offThePage) << "the guilds' page did not come back";
     EXPECT_TRUE(GuildIdController::Instance().Id.empty());
     Doze(8);
     ASSERT_TRUE(UIViewController::CheckView(ViewDB::Guild)) << "the guild page closed";

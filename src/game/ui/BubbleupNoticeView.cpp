@@ -378,13 +378,38 @@ std::vector<Rect> BubbleupNoticeView::BusyRows() {
     return busy;
 }
 
+Ref<Node> BubbleupNoticeView::ForemostPopup() {
+    const Ref<UIViewController> views = UIViewController::Instance;
+    const Ref<UIView> top = views ? views->Foremost() : nullptr;
+    return top && top->GetNode()->ActiveInHierarchy() ? top->GetNode() : nullptr;
+}
+
+std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
+    std::vector<Rect> parts;
+    const Ref<Node> top = ForemostPopup();
+    if (!top) return parts;
+    if (const Ref<Node> frame = top->FindDeep("panel"); panel && frame && frame->ActiveInHierarchy())
+        *panel = frame->WorldRect();
+    // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
+    const Vec2 size = Canvas::Size();
+    const float most = 0.5f * size.x * size.y;
+    for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
+        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
+            parts.push_back(HintPlacement::TextOf(*label));
+    for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
+        const Rect rect = button->GetNode()->WorldRect();
+        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+    }
+    return parts;
+}
+
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard,
-                                         const std::vector<Rect>& also, float* plate) {
+                                         const std::vector<Rect>& also, float* plate, std::optional<Rect> column) {
     if (plate) *plate = 1;
-    const Rect home = Where(text);
+    const Rect home = column && !ofTheBoard ? *column : Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
     std::vector<Rect> keepClear;
@@ -394,24 +419,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& taught : GuideHands::Shown()) keep(taught);
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     for (const Rect& rect : also) keep(rect);
-    const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Foremost() : nullptr;
     // The popup's panel: a toast that would lie across its edge stands off it where there is room round it. Over the
     // edge, it lay on the panel's last line, as the purse under the task's diamond button.
     std::optional<Rect> panel;
-    if (top && top->GetNode()->ActiveInHierarchy()) {
-        if (const Ref<Node> frame = top->GetNode()->FindDeep("panel"); frame && frame->ActiveInHierarchy())
-            panel = frame->WorldRect();
-        // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
-        const Vec2 size = Canvas::Size();
-        const float most = 0.5f * size.x * size.y;
-        for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
-            if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) keep(HintPlacement::TextOf(*label));
-        for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {
-            const Rect rect = button->GetNode()->WorldRect();
-            if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(rect);
-        }
-    }
+    for (const Rect& part : PopupParts(&panel)) keep(part);
     const Rect shown{home.min + addPos, home.max + addPos};
     const auto beside = [&](const std::vector<Rect>& clearOf) {
         return clearOf.empty() ? shown : HintPlacement::Beside(shown, clearOf, bounds);
@@ -469,50 +480,96 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         }
         return std::nullopt;
     };
-    // A short window, or the board that fills it, leaves no room round the board. The notice lies over the item
-    // panel's description, off the name of the item just tapped, which it may speak of (the resting toolbox's does),
-    // and off its buttons, drawn a little smaller where they leave it barely room. One that sends the player to the
-    // panel's Sell or Toss keeps off the panel's end as well, where the button comes once the item it names is chosen.
-    // Never over the counters of the top bar, which the player reads as they make room, nor over the customers and
-    // their coins, nor a row that the player plays.
+    // A short window, or the board that fills it, leaves barely room round the board: the notice may all but touch
+    // what it keeps clear of, drawn a little smaller, as between the last row in play and the item panel, over the
+    // row still to be bought and the frame's rim. Over the panel's top it hid the Sell that it spoke of, and over the
+    // last row in play the very items to merge.
+    const auto tight = [](const std::vector<Rect>& parts) {
+        constexpr float Apart = 1;
+        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
+        std::vector<Rect> nearBy;
+        for (const Rect& part : parts) nearBy.push_back({part.min + gap, part.max - gap});
+        return nearBy;
+    };
+    if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
+    // Where there is none, it lies over rows that hold only covered items, which take no move of their own.
+    const std::optional<Rect> open = OpenRows();
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true))
+        if (!open || part != *open) keep(part);
+    for (const Rect& row : BusyRows()) keep(row);
+    // There too it may all but touch the board's parts, as a row of covered items lies between two others.
+    if (const std::optional<Vec2> overQuietRows = fitted(tight(keepClear))) return *overQuietRows;
+    // Where every row is played, it lies over the item panel's description, off the name of the item just tapped,
+    // which it may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave
+    // it barely room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where
+    // the button comes once the item it names is chosen. Never over the counters of the top bar, which the player
+    // reads as they make room, nor over the customers and their coins, nor a row that the player plays.
     keepClear = ofTheWhole;
     for (const Rect& part :
          BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
         keep(part);
     if (const std::optional<Vec2> overThePanel = fitted(keepClear)) return *overThePanel;
-    // Otherwise it lies over rows that hold only covered items, which take no move of their own, rather than over the
-    // customers and what they pay: the orders that come next.
-    // There it may all but touch the board's parts, as a row of covered items lies between two others.
-    const std::optional<Rect> open = OpenRows();
-    std::vector<Rect> nearBy;
-    keepClear = ofTheWhole;
-    for (const Rect& part : BoardParts(true))
-        if (!open || part != *open) keep(part);
-    for (const Rect& row : BusyRows()) keep(row);
-    for (const Rect& part : keepClear) {
-        constexpr float Apart = 1;
-        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
-        nearBy.push_back({part.min + gap, part.max - gap});
-    }
-    // Drawn a little smaller where such a row and the frame's rim leave it barely room, as on a short screen.
-    if (const std::optional<Vec2> overQuietRows = fitted(nearBy)) return *overQuietRows;
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
     const Rect overCustomers = beside(keepClear);
     return addPos + ((clear(overCustomers, keepClear) ? overCustomers : placed).min - shown.min);
 }
 
+Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const {
+    Rect column = Where(text);
+    for (size_t live = firstOlder; live < _liveToasts.size(); ++live) {
+        const size_t place = live - firstOlder + 1;
+        if (place >= _toastItems.size()) break;
+        const Item& older = _liveToasts[live];
+        const Rect home = older->Where(older->Text());
+        column = HintPlacement::Around(
+            column, Rect::Around(home.Center() + OffsetTo(older, place), home.Size() * older->Plate()));
+    }
+    return column;
+}
+
+Vec2 BubbleupNoticeView::PlaceNewest(float* plate, size_t firstOlder) const {
+    const Newest& newest = _newest;
+    const auto own = [&] { return ClearOfThePopup(newest.text, newest.asked, newest.ofTheBoard, newest.also, plate); };
+    if (plate) *plate = 1;
+    if (newest.ofTheBoard || _liveToasts.size() <= firstOlder) return own();
+    const Rect column = Column(newest.text, firstOlder);
+    const Vec2 at = ClearOfThePopup(newest.text, newest.asked, false, newest.also, nullptr, column);
+    const Rect placed{column.min + at, column.max + at}, bounds = Bounds();
+    std::vector<Rect> keepClear = PopupParts();
+    for (const Rect& taught : GuideHands::Shown()) keepClear.push_back(taught);
+    for (const Rect& counter : TopHudController::ShownCounters()) keepClear.push_back(counter);
+    for (const Rect& rect : newest.also) keepClear.push_back(rect);
+    const bool inside = placed.min.x >= bounds.min.x && placed.min.y >= bounds.min.y && placed.max.x <= bounds.max.x &&
+                        placed.max.y <= bounds.max.y;
+    if (inside &&
+        std::ranges::none_of(keepClear, [&](const Rect& part) { return HintPlacement::OverlapArea(part, placed) > 0; }))
+        return at;
+    return own();
+}
+
 void BubbleupNoticeView::LateUpdate() {
-    // A hand or Hob's box that comes after the toast, as the lesson's next move does, moves it aside.
+    // A hand or Hob's box that comes after the toast, as the lesson's next move does, moves it aside; so does the
+    // screen that a popup leaves in sight as it closes, or the one that opens over it, where the toast lies on its
+    // texts or buttons: the join that the server left unanswered was told over the guilds' "Find a guild".
     if (_liveToasts.empty() || !_newest.clear) return;
     const Rect home = Where(_newest.text);
     const Rect whole{home.min + _newest.placed, home.max + _newest.placed};
     const Rect shown = Rect::Around(whole.Center(), whole.Size() * _liveToasts.front()->Plate());
-    const std::vector<Rect> taught = GuideHands::Shown();
-    if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
-        return;
+    const auto covers = [&](const std::vector<Rect>& parts) {
+        return std::ranges::any_of(parts,
+                                   [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; });
+    };
+    bool moves = covers(GuideHands::Shown());
+    if (const Ref<Node> top = ForemostPopup(); top != _newest.under) {
+        _newest.under = top;
+        _newest.ofTheBoard = _newest.askedOfTheBoard || OverTheBoard();
+        moves = moves || covers(PopupParts()) || (_newest.ofTheBoard && covers(BoardParts(true)));
+    }
+    if (!moves) return;
     float plate = 1;
-    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard, _newest.also, &plate);
+    const Vec2 placed = PlaceNewest(&plate, 1);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
     _liveToasts.front()->SetPlate(plate);
     // One that must go past the board to be clear, from the item panel to the top bar, leaps there rather than
@@ -557,22 +614,26 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
             if (KindOf(live->Text()) == kind) Retire(live);
     // Any toast that stands over the board while no popup covers it, as the answer to a tap on a customer or on
     // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
+    const bool askedOfTheBoard = ofTheBoard;
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos);
-    _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard, std::move(alsoClearOf)};
+    _newest = {std::string(text),      addPos,         addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
+               std::move(alsoClearOf), ForemostPopup()};
     float plate = 1;
-    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard, _newest.also, &plate);
+    if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0);
     const Item item = GetNewBubbleupNoticeItemView();
     item->SetPlate(plate);
     _liveToasts.insert(_liveToasts.begin(), item);
-    // An older toast that its place in the column would put over the counters or the top bar, off the screen or,
-    // under a notice of the board, over the board, its panel, buttons or orders has been read: it goes rather than
-    // hide what the player counts on or touches next.
+    // An older toast that its place in the column would put over the counters or the top bar, off the screen, over
+    // the texts and buttons of the popup on top or, under a notice of the board, over the board, its panel, buttons
+    // or orders has been read: it goes rather than hide what the player counts on or touches next.
     const Rect bounds = Bounds();
     std::vector<Rect> counters = TopHudController::ShownCounters();
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) counters.push_back(*bar);
     if (ofTheBoard && clearOfThePopup)
         for (const Rect& part : BoardParts(true)) counters.push_back(part);
+    else if (clearOfThePopup)
+        for (const Rect& part : PopupParts()) counters.push_back(part);
     for (size_t place = _liveToasts.size(); place-- > 1;) {
         const Item& older = _liveToasts[place];
         // Measured from its own node's place at rest, which is not the first place's.

@@ -101,6 +101,10 @@ private:
     static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();
+    /// The popup that the player looks at, while it is on screen.
+    static Ref<Node> ForemostPopup();
+    /// What that popup shows the player: its texts, and its buttons but for a backdrop; with `panel`, its panel.
+    static std::vector<Rect> PopupParts(std::optional<Rect>* panel = nullptr);
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
@@ -111,8 +115,16 @@ private:
     static std::vector<Rect> BusyRows();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show; with
     /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
+    /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off
+    /// the board: the whole column keeps clear.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
-                                float* plate = nullptr);
+                                float* plate = nullptr, std::optional<Rect> column = std::nullopt);
+    /// The newest toast's place: where the older toasts above it stand clear with it, as on a popup whose list of
+    /// buttons leaves room below it, or else its own.
+    /// The older toasts are those on show from `firstOlder` on.
+    Vec2 PlaceNewest(float* plate, size_t firstOlder) const;
+    /// Where the older toasts on show take in the column above a new one of this text, with it, when not shifted.
+    Rect Column(std::string_view text, size_t firstOlder) const;
 
     std::vector<Item> _toastItems;
     /// Newest first.
@@ -121,8 +133,10 @@ private:
     struct Newest {
         std::string text;
         Vec2 asked, placed;
-        bool clear = false, ofTheBoard = false;
+        bool clear = false, ofTheBoard = false, askedOfTheBoard = false;
         std::vector<Rect> also;
+        /// The popup that it was placed over, if any.
+        Ref<Node> under;
     };
     Newest _newest;
 };

@@ -294,9 +294,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
-    /// it, it may lie over what the item panel says of the item, or over a row of covered items, but on none of the
-    /// panel's buttons nor the name of its item, none of the counters of the top bar, none of the customers, their pay,
-    /// what they ask for or their Give, and on no row that the player plays.
+    /// it, it may lie over the row still to be bought, off its offer, or over a row of covered items, but on none of
+    /// the item panel, none of the counters of the top bar, none of the customers, their pay, what they ask for or
+    /// their Give, and on no row that the player plays.
     enum class CoveredRows { MayBeCovered, KeptClear };
     void ExpectOffTheBoard(const std::string& what, CoveredRows rows = CoveredRows::MayBeCovered) {
         if (const char* dir = std::getenv("SHOTS"))
@@ -319,18 +319,12 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ASSERT_TRUE(orders);
             EXPECT_EQ(HintPlacement::OverlapArea(*orders, place), 0)
                 << "\"" << text << "\" lies on the orders (" << what << ")";
-            // Of the item panel, its buttons, such as the Sell that the notice may name: where the board leaves no
-            // room round it, the notice may lie over what the panel says of the item just tapped.
-            for (const Ref<Button>& button : Targets::Find("itemPanel")->GetComponentsInChildren<Button>(false))
-                if (Targets::IsShown(*button->GetNode()))
-                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
-                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
-            // Nor on the name of the item that the panel describes, which the notice may speak of.
-            if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
-                if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
-                    EXPECT_EQ(
-                        HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*name)), place), 0)
-                        << "\"" << text << "\" lies on the panel's \"" << label->Text() << "\" (" << what << ")";
+            // The item panel, the name of the item it describes and its Sell, which the notice may speak of: over
+            // its top the notice hid them.
+            const Ref<Node> panel = Targets::Find("itemPanel");
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*panel), place), 0)
+                << "\"" << text << "\" lies on the item panel (" << what << ")";
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
@@ -557,7 +551,9 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
-                  Window{1920, 1200, "Spanish"}, Window{1440, 900, "Spanish"}, Window{1024, 768, "English"});
+                  Window{1920, 1200, "Spanish"}, Window{1440, 900, "Spanish"}, Window{1024, 768, "English"},
+                  Window{1600, 900, "English"}, Window{1600, 900, "Spanish"}, Window{2560, 1080, "English"},
+                  Window{2560, 1080, "Spanish"});
 
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
@@ -567,7 +563,10 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                                          Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
                                          Window{900, 720, "Spanish", true}, Window{900, 720, "English", true},
                                          Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
-                                         Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}),
+                                         Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true},
+                                         Window{1600, 900, "English", true}, Window{1600, 900, "Spanish", true},
+                                         Window{2560, 1080, "English", true}, Window{2560, 1080, "Spanish", true},
+                                         Window{1280, 720, "English", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.
@@ -672,7 +671,8 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
 }
 
 ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
-                  Window{1024, 600, "English"}, Window{1024, 600, "Spanish"});
+                  Window{1024, 600, "English"}, Window{1024, 600, "Spanish"}, Window{1600, 900, "English"},
+                  Window{2560, 1080, "Spanish"}, Window{768, 1024, "English"});
 
 struct LessonToasts : testing::TestWithParam<Window> {
     Driver game{[] {

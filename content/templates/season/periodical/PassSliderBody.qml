@@ -12,6 +12,8 @@ Node {
     height: 210
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     y: Theme.topHudHeight + 10
+    // It only shows the gain: a tap where it stands goes to what lies under it, as the orders' next Give.
+    enabled: false
 
     Node {
         id: panel

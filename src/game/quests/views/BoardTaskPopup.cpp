@@ -113,7 +113,8 @@ void BoardTaskPopup::ShowData() {
         readyCount += row->IsComplete();
     }
     // While the player plays, those who stand at the counter keep their places, and newcomers join at its end; the
-    // queue takes its order once the player's hands are still.
+    // queue takes its order once the player's hands are still. One who has been served leaves their place empty until
+    // then: the player who gives an order and goes on to the next one's Give finds it where she saw it.
     const bool holding = Playing() && !_queue.empty();
     if (holding) {
         std::vector<int> kept;
@@ -180,7 +181,7 @@ BoardTaskPopup::Span BoardTaskPopup::Room() {
     return {start, end - start};
 }
 
-bool BoardTaskPopup::Layout(bool keepScale) {
+bool BoardTaskPopup::Layout(bool holding) {
     // Their widths at full size, and the empty places after them. The room between them keeps its width as they
     // shrink, as their words do, which reach past a card's edge the further the smaller it is drawn.
     float widths = 0;
@@ -189,11 +190,14 @@ bool BoardTaskPopup::Layout(bool keepScale) {
     const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
     const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), 0.1f, 1.f);
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
-    const float scale = keepScale && _scale > 0 ? _scale : fit;
+    const float scale = holding && _scale > 0 ? _scale : fit;
     _scale = scale;
     float x = _room.start + _spacing;
+    bool gap = false;
     for (const int id : _queue) {
         Customer& customer = _customers.at(id);
+        // Nobody steps into the place of one who has left; a card that grows pushes those after it on.
+        if (holding && customer.x > x) x = customer.x, gap = true;
         MoveTo(customer, x, scale);
         x += customer.view->GetNode()->Width() * scale + _spacing;
     }
@@ -202,7 +206,7 @@ bool BoardTaskPopup::Layout(bool keepScale) {
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
     _buttonGuide->SetScale(scale);
-    return scale != fit;
+    return scale != fit || gap;
 }
 
 void BoardTaskPopup::DismissServed() {

@@ -48,9 +48,9 @@ private:
 
     void DismissServed();
     Customer& Admit(int id);
-    /// Places the queue in order, at the size that lets it fit the room, or with `keepScale` at the size it had.
-    /// True when that is not the size that fits.
-    bool Layout(bool keepScale = false);
+    /// Places the queue in order, at the size that lets it fit the room; `holding`, at the size it had, and with the
+    /// place of each who has left still empty. True when that is not the size or the places that fit.
+    bool Layout(bool holding = false);
     /// The counter's width that the queue may take, in its own units: all of it, but for the side that a hand lies on
     /// while it points at something beyond the counter.
     Span Room();
