@@ -1,9 +1,10 @@
 #include "engine/scene/PointerRouter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Rest.h"
@@ -136,9 +137,71 @@ void PressHandlersIn(Node& node, std::vector<Node*>& handlers) {
 
 }  // namespace
 
+namespace {
+
+/// What a survey has worked out for one node. A survey comes at every tap, and again in the frames after it while
+/// something moves, so the table is kept from one survey to the next and only marked empty: a survey allocates
+/// nothing once the table has grown to the screen's ancestors.
+struct SurveyEntry {
+    const Node* node = nullptr;
+    uint32_t survey = 0;
+    bool placed = false, summed = false;
+    int said = 0;
+    Affine toWorld;
+};
+
+class SurveyTable {
+public:
+    /// Empties the table for the next survey.
+    void Begin() {
+        _used = 0;
+        if (++_survey != 0) return;
+        // After four billion surveys the marks come round again: every entry is cleared once.
+        std::ranges::fill(_entries, SurveyEntry{});
+        _survey = 1;
+    }
+
+    /// The node's entry, made empty if this survey has none yet. A reference lasts until the next call.
+    SurveyEntry& operator[](const Node* node) {
+        if ((_used + 1) * 2 > _entries.size()) Grow();
+        for (size_t at = Slot(node);; at = (at + 1) & (_entries.size() - 1)) {
+            SurveyEntry& entry = _entries[at];
+            if (entry.survey != _survey) {
+                entry = {.node = node, .survey = _survey};
+                ++_used;
+                return entry;
+            }
+            if (entry.node == node) return entry;
+        }
+    }
+
+private:
+    size_t Slot(const Node* node) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(node) * 0x9E3779B97F4A7C15ull) >> (64 - _bits));
+    }
+
+    void Grow() {
+        std::vector<SurveyEntry> former = std::exchange(_entries, std::vector<SurveyEntry>(size_t{1} << ++_bits));
+        _used = 0;
+        for (const SurveyEntry& entry : former)
+            if (entry.survey == _survey) (*this)[entry.node] = entry;
+    }
+
+    std::vector<SurveyEntry> _entries;
+    unsigned _bits = 8;
+    size_t _used = 0;
+    uint32_t _survey = 0;
+};
+
+}  // namespace
+
 /// The handlers of a screen share most of their ancestors, whose transforms and states are summed once for all.
 class PointerRouter::Survey {
 public:
+    Survey() { Table().Begin(); }
+    Survey(const Survey&) = delete;
+    Survey& operator=(const Survey&) = delete;
+
     Vec2 Position(const Node& node) { return ToWorld(node).origin; }
     Rect WorldRect(const Node& node) { return ToWorld(node).Map(node.LocalRect()); }
     /// As NodeState::Meaning.
@@ -148,11 +211,11 @@ public:
     }
 
 private:
-    struct Above {
-        Affine toWorld;
-        int said = 0;
-        bool placed = false, summed = false;
-    };
+    /// One survey runs at a time, on the main thread.
+    static SurveyTable& Table() {
+        static SurveyTable table;
+        return table;
+    }
 
     /// As Node::LocalToWorld.
     Affine ToWorld(const Node& node) {
@@ -161,31 +224,29 @@ private:
         return parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
     }
 
-    const Affine& AncestorToWorld(const Node& node) {
-        Above& above = _above[&node];
-        if (above.placed) return above.toWorld;
+    Affine AncestorToWorld(const Node& node) {
+        if (const SurveyEntry& above = Table()[&node]; above.placed) return above.toWorld;
         const Node* parent = node.Parent();
         const Affine toParent = node.State().LocalToParent();
-        Affine toWorld = parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
-        Above& again = _above[&node];
+        const Affine toWorld =
+            parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
+        // The table may have grown meanwhile.
+        SurveyEntry& again = Table()[&node];
         again.toWorld = toWorld;
         again.placed = true;
-        return again.toWorld;
+        return toWorld;
     }
 
     /// The states set on the node and its ancestors.
     int SaidFrom(const Node& node) {
-        Above& above = _above[&node];
-        if (above.summed) return above.said;
+        if (const SurveyEntry& above = Table()[&node]; above.summed) return above.said;
         const Node* parent = node.Parent();
         const int said = node.State().said + (parent ? SaidFrom(*parent) : 0);
-        Above& again = _above[&node];
+        SurveyEntry& again = Table()[&node];
         again.said = said;
         again.summed = true;
         return said;
     }
-
-    std::unordered_map<const Node*, Above> _above;
 };
 
 namespace {
