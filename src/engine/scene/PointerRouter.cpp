@@ -30,8 +30,22 @@ PointerRouter& Router() { return Stage::Current().pointer; }
 /// on every move. Each point keeps a list of its own.
 class HitWalk {
 public:
-    static constexpr size_t MostPoints = 32;
-    using Mask = uint32_t;
+    static constexpr size_t MostPoints = 64;
+    using Mask = uint64_t;
+    /// A point as the walk keeps it: left unset until it is needed, as most nodes see only a few of the points.
+    struct Spot {
+        float x, y;
+    };
+    using Points = std::array<Spot, MostPoints>;
+
+    /// The first `count` points.
+    static Mask First(size_t count) { return count >= MostPoints ? ~Mask{0} : (Mask{1} << count) - 1; }
+    /// The points in `points`, from `first` on, as many as one walk takes; gives how many.
+    static size_t Take(std::span<const Vec2> points, size_t first, Points& some) {
+        const size_t count = std::min(points.size() - first, MostPoints);
+        for (size_t at = 0; at < count; ++at) some[at] = {points[first + at].x, points[first + at].y};
+        return count;
+    }
 
     /// With `throughInert`, views that are closing are passed over as if gone. With `frontMostOnly`, each point's
     /// list holds only the front-most target, and the walk passes over what lies behind it.
@@ -43,7 +57,7 @@ public:
         : _excluded(excluded), _hits(hits), _throughInert(false), _frontMostOnly(false), _last(last), _first(first) {}
 
     /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
-    void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
+    void Visit(Node& node, const Points& points, Mask probing) {
         probing &= ~_found;
         if (!probing) return;
         const NodeState& state = node.State();
@@ -54,12 +68,13 @@ public:
         if (toParent.Determinant() == 0) return;
         const Affine toLocal = toParent.Inverse();
         const Rect rect = node.LocalRect();
-        std::array<Vec2, MostPoints> local;
+        Points local;
         Mask inside = 0;
         for (Mask left = probing; left; left &= left - 1) {
             const int at = std::countr_zero(left);
-            local[at] = toLocal.Map(points[at]);
-            if (rect.Contains(local[at])) inside |= Mask{1} << at;
+            const Vec2 mapped = toLocal.Map(Vec2{points[at].x, points[at].y});
+            local[at] = {mapped.x, mapped.y};
+            if (rect.Contains(mapped)) inside |= Mask{1} << at;
         }
         if (state.item->clip()) probing = inside;
         if (!probing) return;
@@ -93,7 +108,8 @@ private:
 /// The front-most target under the point that is not on a closing view.
 Ref<Node> RaycastThroughInert(Vec2 point) {
     std::vector<Ref<Node>> hits[1];
-    std::array<Vec2, HitWalk::MostPoints> points{point};
+    HitWalk::Points points;
+    points[0] = {point.x, point.y};
     HitWalk(nullptr, hits, true, true).Visit(*Stage::Current().canvas, points, 1);
     return hits[0].empty() ? nullptr : hits[0].front();
 }
@@ -104,12 +120,11 @@ std::vector<Ref<Node>> FrontMostAt(std::span<const Vec2> points, const Node* exc
     std::vector<Ref<Node>> front;
     front.reserve(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         for (auto& each : hits) each.clear();
         HitWalk(excluded, std::span(hits).first(count), false, true)
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
         for (size_t at = 0; at < count; ++at) front.push_back(hits[at].empty() ? nullptr : hits[at].front());
     }
     return front;
@@ -660,11 +675,10 @@ std::vector<Ref<Node>> Input::RaycastAll(Vec2 point, NodeArg excluded) {
 std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> points, NodeArg excluded) {
     std::vector<std::vector<Ref<Node>>> hits(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         HitWalk(excluded.Get(), std::span(hits).subspan(first, count))
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
     }
     return hits;
 }
@@ -673,11 +687,10 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastUntil(std::span<const Vec2> po
                                                         const LastHit& last) {
     std::vector<std::vector<Ref<Node>>> hits(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         HitWalk(excluded.Get(), std::span(hits).subspan(first, count), &last, first)
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
     }
     return hits;
 }
