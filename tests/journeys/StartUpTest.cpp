@@ -125,15 +125,19 @@ TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
         SCOPED_TRACE(offline ? "offline" : "the server is down");
         offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
         int told = 0;
+        std::string why;
         std::vector<std::string> others;
         Lifetime listening;
         Log::Listen(listening, [&](LogLevel level, const std::string& line) {
             if (level != LogLevel::Warning) return;
-            if (line.starts_with("[Network] The game's server cannot be reached")) ++told;
+            if (line.starts_with("[Network] The game's server cannot be reached")) ++told, why = line;
             else others.push_back(line);
         });
         game.Kill();
         game.Start();
+        // Offline there is no server to wait for: the start says so at once, and does not wait its patience out on
+        // the wall as it does for a server that is down.
+        if (offline) EXPECT_TRUE(why.ends_with("No network")) << why;
         // Never signed in, the device has no player id; afterwards it keeps the one it had.
         EXPECT_EQ(UidController::Instance().EmptyId(), offline);
         game.Away(600);

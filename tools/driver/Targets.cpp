@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -37,36 +38,41 @@ struct Kept {
     void Refresh(Node& at, std::span<const std::string> path, size_t step) {
         const uint64_t changes = FoundNode::ChangesBelow(at);
         if (node.Get() == &at && this->changes == changes && this->step == step) return;
-        std::vector<Kept> former = std::move(below);
-        node = &at;
+        if (node.Get() != &at) node = &at;
         this->changes = changes;
         this->step = step;
         found.clear();
-        below.clear();
         size_t next = step;
         if (at.Name() == path[step]) {
             if (step + 1 < path.size()) ++next;
             else found.emplace_back(&at);
         }
-        const int count = at.ChildCount();
-        // Siblings mostly keep their order, so the one kept for a child is looked for where the last one was found.
-        size_t cursor = 0;
-        for (int index = 0; index < count; ++index) {
-            const Ref<Node> child = at.Child(index);
-            if (child->ChildCount() == 0) {
-                if (next + 1 == path.size() && child->Name() == path[next]) found.push_back(child);
+        const bool lastStep = next + 1 == path.size();
+        // The children as the tree holds them: a walk after a change passes every child of each node that changed,
+        // and a handle made for each would cost more than the rest of the look.
+        size_t used = 0;
+        for (Node* child : FoundNode::ChildrenOf(at)) {
+            if (FoundNode::ChildrenOf(*child).empty()) {
+                if (lastStep && child->Name() == path[next]) found.emplace_back(child);
                 continue;
             }
-            const auto same = [&](const Kept& kept) { return kept.node == child; };
-            Kept& kept = below.emplace_back();
-            if (cursor < former.size() && same(former[cursor])) kept = std::move(former[cursor++]);
-            else if (const auto was = std::ranges::find_if(former, same); was != former.end()) {
-                cursor = static_cast<size_t>(was - former.begin()) + 1;
-                kept = std::move(*was);
+            // Siblings mostly keep their order, so the one kept for a child is looked for where the last one was found;
+            // one that no child has is moved out of the way, to the end, where a later child may still find it.
+            if (used == below.size()) {
+                below.emplace_back();
+            } else if (below[used].node.Get() != child) {
+                const auto same = [child](const Kept& kept) { return kept.node.Get() == child; };
+                if (const auto was =
+                        std::find_if(below.begin() + static_cast<std::ptrdiff_t>(used) + 1, below.end(), same);
+                    was != below.end())
+                    std::iter_swap(below.begin() + static_cast<std::ptrdiff_t>(used), was);
+                else if (below[used].node) below.push_back(std::exchange(below[used], Kept{}));
             }
+            Kept& kept = below[used++];
             kept.Refresh(*child, path, next);
             found.insert(found.end(), kept.found.begin(), kept.found.end());
         }
+        below.resize(used);
     }
 
     Ref<Node> node;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -22,6 +23,9 @@ public:
     /// given a component: what a walk of its subtree found is still what it would find while this stays the same.
     /// Nodes that move, turn on or off or change their looks leave it as it is.
     static uint64_t ChangesBelow(const Node& node);
+    /// The node's children as the tree holds them, until it next changes: a search that passes every child of many
+    /// nodes would spend more on a handle for each than on the rest of its work.
+    static std::span<Node* const> ChildrenOf(const Node& node);
 
 private:
     std::string _name;

@@ -417,6 +417,8 @@ QQuickItem* Node::Item() const { return _state->item; }
 
 uint64_t FoundNode::ChangesBelow(const Node& node) { return node.State().changesBelow; }
 
+std::span<Node* const> FoundNode::ChildrenOf(const Node& node) { return node.State().children; }
+
 Ref<Node> FoundNode::In(const Node& root) {
     if (_root != &root) *this = FoundNode(std::move(_name));
     _root = &root;

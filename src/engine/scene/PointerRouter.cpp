@@ -1,9 +1,10 @@
 #include "engine/scene/PointerRouter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Rest.h"
@@ -29,8 +30,22 @@ PointerRouter& Router() { return Stage::Current().pointer; }
 /// on every move. Each point keeps a list of its own.
 class HitWalk {
 public:
-    static constexpr size_t MostPoints = 32;
-    using Mask = uint32_t;
+    static constexpr size_t MostPoints = 64;
+    using Mask = uint64_t;
+    /// A point as the walk keeps it: left unset until it is needed, as most nodes see only a few of the points.
+    struct Spot {
+        float x, y;
+    };
+    using Points = std::array<Spot, MostPoints>;
+
+    /// The first `count` points.
+    static Mask First(size_t count) { return count >= MostPoints ? ~Mask{0} : (Mask{1} << count) - 1; }
+    /// The points in `points`, from `first` on, as many as one walk takes; gives how many.
+    static size_t Take(std::span<const Vec2> points, size_t first, Points& some) {
+        const size_t count = std::min(points.size() - first, MostPoints);
+        for (size_t at = 0; at < count; ++at) some[at] = {points[first + at].x, points[first + at].y};
+        return count;
+    }
 
     /// With `throughInert`, views that are closing are passed over as if gone. With `frontMostOnly`, each point's
     /// list holds only the front-most target, and the walk passes over what lies behind it.
@@ -42,7 +57,7 @@ public:
         : _excluded(excluded), _hits(hits), _throughInert(false), _frontMostOnly(false), _last(last), _first(first) {}
 
     /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
-    void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
+    void Visit(Node& node, const Points& points, Mask probing) {
         probing &= ~_found;
         if (!probing) return;
         const NodeState& state = node.State();
@@ -53,12 +68,13 @@ public:
         if (toParent.Determinant() == 0) return;
         const Affine toLocal = toParent.Inverse();
         const Rect rect = node.LocalRect();
-        std::array<Vec2, MostPoints> local;
+        Points local;
         Mask inside = 0;
         for (Mask left = probing; left; left &= left - 1) {
             const int at = std::countr_zero(left);
-            local[at] = toLocal.Map(points[at]);
-            if (rect.Contains(local[at])) inside |= Mask{1} << at;
+            const Vec2 mapped = toLocal.Map(Vec2{points[at].x, points[at].y});
+            local[at] = {mapped.x, mapped.y};
+            if (rect.Contains(mapped)) inside |= Mask{1} << at;
         }
         if (state.item->clip()) probing = inside;
         if (!probing) return;
@@ -92,7 +108,8 @@ private:
 /// The front-most target under the point that is not on a closing view.
 Ref<Node> RaycastThroughInert(Vec2 point) {
     std::vector<Ref<Node>> hits[1];
-    std::array<Vec2, HitWalk::MostPoints> points{point};
+    HitWalk::Points points;
+    points[0] = {point.x, point.y};
     HitWalk(nullptr, hits, true, true).Visit(*Stage::Current().canvas, points, 1);
     return hits[0].empty() ? nullptr : hits[0].front();
 }
@@ -103,12 +120,11 @@ std::vector<Ref<Node>> FrontMostAt(std::span<const Vec2> points, const Node* exc
     std::vector<Ref<Node>> front;
     front.reserve(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         for (auto& each : hits) each.clear();
         HitWalk(excluded, std::span(hits).first(count), false, true)
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
         for (size_t at = 0; at < count; ++at) front.push_back(hits[at].empty() ? nullptr : hits[at].front());
     }
     return front;
@@ -136,9 +152,71 @@ void PressHandlersIn(Node& node, std::vector<Node*>& handlers) {
 
 }  // namespace
 
+namespace {
+
+/// What a survey has worked out for one node. A survey comes at every tap, and again in the frames after it while
+/// something moves, so the table is kept from one survey to the next and only marked empty: a survey allocates
+/// nothing once the table has grown to the screen's ancestors.
+struct SurveyEntry {
+    const Node* node = nullptr;
+    uint32_t survey = 0;
+    bool placed = false, summed = false;
+    int said = 0;
+    Affine toWorld;
+};
+
+class SurveyTable {
+public:
+    /// Empties the table for the next survey.
+    void Begin() {
+        _used = 0;
+        if (++_survey != 0) return;
+        // After four billion surveys the marks come round again: every entry is cleared once.
+        std::ranges::fill(_entries, SurveyEntry{});
+        _survey = 1;
+    }
+
+    /// The node's entry, made empty if this survey has none yet. A reference lasts until the next call.
+    SurveyEntry& operator[](const Node* node) {
+        if ((_used + 1) * 2 > _entries.size()) Grow();
+        for (size_t at = Slot(node);; at = (at + 1) & (_entries.size() - 1)) {
+            SurveyEntry& entry = _entries[at];
+            if (entry.survey != _survey) {
+                entry = {.node = node, .survey = _survey};
+                ++_used;
+                return entry;
+            }
+            if (entry.node == node) return entry;
+        }
+    }
+
+private:
+    size_t Slot(const Node* node) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(node) * 0x9E3779B97F4A7C15ull) >> (64 - _bits));
+    }
+
+    void Grow() {
+        std::vector<SurveyEntry> former = std::exchange(_entries, std::vector<SurveyEntry>(size_t{1} << ++_bits));
+        _used = 0;
+        for (const SurveyEntry& entry : former)
+            if (entry.survey == _survey) (*this)[entry.node] = entry;
+    }
+
+    std::vector<SurveyEntry> _entries;
+    unsigned _bits = 8;
+    size_t _used = 0;
+    uint32_t _survey = 0;
+};
+
+}  // namespace
+
 /// The handlers of a screen share most of their ancestors, whose transforms and states are summed once for all.
 class PointerRouter::Survey {
 public:
+    Survey() { Table().Begin(); }
+    Survey(const Survey&) = delete;
+    Survey& operator=(const Survey&) = delete;
+
     Vec2 Position(const Node& node) { return ToWorld(node).origin; }
     Rect WorldRect(const Node& node) { return ToWorld(node).Map(node.LocalRect()); }
     /// As NodeState::Meaning.
@@ -148,11 +226,11 @@ public:
     }
 
 private:
-    struct Above {
-        Affine toWorld;
-        int said = 0;
-        bool placed = false, summed = false;
-    };
+    /// One survey runs at a time, on the main thread.
+    static SurveyTable& Table() {
+        static SurveyTable table;
+        return table;
+    }
 
     /// As Node::LocalToWorld.
     Affine ToWorld(const Node& node) {
@@ -161,31 +239,29 @@ private:
         return parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
     }
 
-    const Affine& AncestorToWorld(const Node& node) {
-        Above& above = _above[&node];
-        if (above.placed) return above.toWorld;
+    Affine AncestorToWorld(const Node& node) {
+        if (const SurveyEntry& above = Table()[&node]; above.placed) return above.toWorld;
         const Node* parent = node.Parent();
         const Affine toParent = node.State().LocalToParent();
-        Affine toWorld = parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
-        Above& again = _above[&node];
+        const Affine toWorld =
+            parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
+        // The table may have grown meanwhile.
+        SurveyEntry& again = Table()[&node];
         again.toWorld = toWorld;
         again.placed = true;
-        return again.toWorld;
+        return toWorld;
     }
 
     /// The states set on the node and its ancestors.
     int SaidFrom(const Node& node) {
-        Above& above = _above[&node];
-        if (above.summed) return above.said;
+        if (const SurveyEntry& above = Table()[&node]; above.summed) return above.said;
         const Node* parent = node.Parent();
         const int said = node.State().said + (parent ? SaidFrom(*parent) : 0);
-        Above& again = _above[&node];
+        SurveyEntry& again = Table()[&node];
         again.said = said;
         again.summed = true;
         return said;
     }
-
-    std::unordered_map<const Node*, Above> _above;
 };
 
 namespace {
@@ -599,11 +675,10 @@ std::vector<Ref<Node>> Input::RaycastAll(Vec2 point, NodeArg excluded) {
 std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> points, NodeArg excluded) {
     std::vector<std::vector<Ref<Node>>> hits(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         HitWalk(excluded.Get(), std::span(hits).subspan(first, count))
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
     }
     return hits;
 }
@@ -612,11 +687,10 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastUntil(std::span<const Vec2> po
                                                         const LastHit& last) {
     std::vector<std::vector<Ref<Node>>> hits(points.size());
     for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
-        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
-        std::array<Vec2, HitWalk::MostPoints> some;
-        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk::Points some;
+        const size_t count = HitWalk::Take(points, first, some);
         HitWalk(excluded.Get(), std::span(hits).subspan(first, count), &last, first)
-            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+            .Visit(*Stage::Current().canvas, some, HitWalk::First(count));
     }
     return hits;
 }

@@ -1,5 +1,6 @@
 #include "game/app/title/StartScene.h"
 
+#include "engine/base/Settings.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/qt/Application.h"
 #include "game/analytics/AnalyticsController.h"
@@ -136,7 +137,12 @@ Task<bool> StartScene::AnsweredInTime(Task<> asking) {
         _patienceEnds = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
                                                std::chrono::duration<double>(ServerPatienceSeconds));
     const double left = std::chrono::duration<double>(*_patienceEnds - WallClock::now()).count();
-    if (!asking.IsDone() && left > 0) {
+    // With the network cut off there is no server to be patient with: every call is told at once that there is no
+    // network, and the sign-in's own tries end by themselves. A wait on the wall would only hold the start, and on the
+    // virtual calendar hold each of its frames, for the whole patience.
+    if (!asking.IsDone() && Settings::GetBool("offline")) {
+        co_await WhenAny({asking});
+    } else if (!asking.IsDone() && left > 0) {
         const Task<> patience = WaitOnTheWall(this, left);
         co_await WhenAny({asking, patience});
         patience.Cancel();
