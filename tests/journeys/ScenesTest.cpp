@@ -678,10 +678,16 @@ TEST_P(SceneSkipped, DoesNotComeBackAtTheNextStart) {
             << "the skipped scene plays again at " << Row();
         game.Wait(0.25f);
     }
-    // What its end leads to comes all the same: the pack that Theo told of offers itself.
+    // What its end leads to comes all the same: the pack that Theo told of offers itself, once the chapter that the
+    // game was closed on has been claimed (its Claim comes back after a kill until it is).
     if (scene.group == SkippedScene::BoosterPack) {
-        game.Until([] { return UIViewController::CheckView(ViewDB::BoosterPack); }, "the booster pack's offer",
-                   static_cast<float>(UIViewController::RestSeconds + UIViewController::UnplayedSeconds) + 5);
+        game.Until(
+            [&] {
+                if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
+                return UIViewController::CheckView(ViewDB::BoosterPack);
+            },
+            "the booster pack's offer",
+            static_cast<float>(UIViewController::RestSeconds + UIViewController::UnplayedSeconds) + 10);
     }
 }
 
