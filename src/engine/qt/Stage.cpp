@@ -15,7 +15,10 @@ namespace orvale {
 namespace {
 
 constexpr float NarrowestAspect = 9.f / 21;
-constexpr float WidestAspect = Canvas::ReferenceWidth / Canvas::ShortestHeight;
+/// A window held upright is never laid out wider than 3:4: its screens are made for it. One lying on its side keeps a
+/// wider canvas, up to 16:9, for the screens that use the width.
+constexpr float WidestUprightAspect = Canvas::PortraitAspect;
+constexpr float WidestAspect = Canvas::WidestAspect;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
 /// As many nodes as a scene has, which a switch of scenes deletes at once; a closing view has a few hundred.
@@ -70,7 +73,8 @@ Stage& Stage::Current() {
 
 void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return;
-    const float aspect = std::clamp(windowSize.x / windowSize.y, NarrowestAspect, WidestAspect);
+    const float shape = windowSize.x / windowSize.y;
+    const float aspect = std::clamp(shape, NarrowestAspect, shape > 1 ? WidestAspect : WidestUprightAspect);
     Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
               std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
     // A window on a screen too short for the reference height at the least density that keeps the smallest text

@@ -402,9 +402,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     if (top && top->GetNode()->ActiveInHierarchy()) {
         if (const Ref<Node> frame = top->GetNode()->FindDeep("panel"); frame && frame->ActiveInHierarchy())
             panel = frame->WorldRect();
-        // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
+        // A popup's backdrop, which closes it on a tap round it, is no button the player looks at. The popup stands
+        // in the upright middle of a wide window, its backdrop as wide as that middle.
         const Vec2 size = Canvas::Size();
-        const float most = 0.5f * size.x * size.y;
+        const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
         for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
             if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) keep(HintPlacement::TextOf(*label));
         for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {

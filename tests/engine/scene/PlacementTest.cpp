@@ -14,10 +14,11 @@ using PlacementTest = SceneTest;
 constexpr Color Red{1, 0, 0, 1};
 
 TEST_F(PlacementTest, TheCanvasGrowsOnOneAxisAndIsBoxedBeyondItsLimits) {
-    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},
-                                           {{540, 1170}, {1080, 2340}},
-                                           {{720, 960}, {1440, 1920}},
-                                           {{1920, 960}, {1440, 1920}}};
+    // Upright windows wider than 3:4 are boxed at 3:4; windows wider than tall take the width, up to 16:9.
+    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},      {{540, 1170}, {1080, 2340}},
+                                           {{720, 960}, {1440, 1920}},      {{900, 960}, {1440, 1920}},
+                                           {{1920, 1080}, {3413.3f, 1920}}, {{2400, 1152}, {3413.3f, 1920}},
+                                           {{1200, 1080}, {2133.3f, 1920}}};
     for (const auto& [window, canvas] : cases) {
         app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
         EXPECT_TRUE(Near(Canvas::Size(), canvas));
@@ -50,7 +51,7 @@ TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSm
     };
     const Case cases[] = {{{1366, 768}, {540, 960}, {540, 768}, {1080, 1536}},
                           {{1280, 720}, {540, 960}, {540, 720}, {1080, 1440}},
-                          {{1366, 768}, {1920, 1080}, {1365, 768}, {1152, 1536}},
+                          {{1366, 768}, {1920, 1080}, {1365, 768}, {2730, 1536}},
                           {{1920, 1080}, {540, 960}, {540, 960}, {1080, 1920}}};
     for (const auto& [screen, asked, taken, canvas] : cases) {
         const std::string where = std::to_string(int(asked.x)) + "x" + std::to_string(int(asked.y)) + " on " +

@@ -438,7 +438,12 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
         game.Shot(
             Format("{0}/storage-guide-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     EXPECT_EQ(Covered(bar, box), 0) << "the guide lies on the crate";
-    EXPECT_GE(box.min.y, bar.max.y);
+    // A short wide window sets the crate's bar beside the board, right of the storage: the guide stands level with it,
+    // just left of it.
+    const bool level = box.min.y < bar.max.y && box.max.y > bar.min.y;
+    if (level) EXPECT_LT(bar.min.x - box.max.x, Near) << "the guide stands far from the crate, beside it";
+    if (level) EXPECT_GE(bar.min.x, box.max.x) << "the guide lies across the crate's bar";
+    else EXPECT_GE(box.min.y, bar.max.y);
     // By the crate, or where the storage's count at its foot stands between them, just above the count.
     const Ref<Node> storage = Targets::Find("ViewInventory/panel");
     ASSERT_TRUE(storage);
@@ -447,7 +452,7 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
     const Rect counted = Targets::ScreenRect(*count);
     const bool overTheCount =
         box.min.y >= counted.max.y && box.min.y - counted.max.y < Near / 2 && counted.min.y - bar.max.y < box.Size().y;
-    EXPECT_TRUE(box.min.y - bar.max.y < Near || overTheCount)
+    EXPECT_TRUE(level || box.min.y - bar.max.y < Near || overTheCount)
         << "the guide stands far from the crate, " << box.min.y - bar.max.y;
     EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find("boardTasks/scrollView")), box), 0)
         << "the guide lies on the orders";
