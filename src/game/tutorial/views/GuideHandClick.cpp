@@ -21,6 +21,7 @@
 #include "game/ui/UIMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -252,18 +253,50 @@ void GuideHandClick::Follow() {
 
 GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const Vec2 aim = Aim(), screen = Canvas::Size();
-    // The glove lies along the diagonal of its picture, from the fingertip to the wrist: it is told by boxes along
-    // that line, which the frame of a turned picture would overstate.
+    // The glove as it is drawn: the corners of its picture, turned and mirrored with the hand, with the fingertip at
+    // `at` of its motion.
+    const Vec2 picture = _imageHand->Size();
+    const Affine held = _imageHand->LocalToParent();
+    const Rect local = _imageHand->LocalRect();
+    const std::array<Vec2, 4> unturned{held.Map(local.min), held.Map(local.max),
+                                       held.Map(Vec2{local.min.x, local.max.y}),
+                                       held.Map(Vec2{local.max.x, local.min.y})};
+    struct Drawn {
+        Vec2 tip;
+        std::array<Vec2, 4> corners;
+    };
+    const auto drawn = [&](const HandPose& pose, Vec2 mirror, Vec2 at) {
+        Drawn glove{aim + Clearance(pose, mirror) + at * mirror, {}};
+        for (size_t i = 0; i < unturned.size(); ++i)
+            glove.corners[i] = glove.tip + Rotated(unturned[i], pose.Angle) * mirror;
+        return glove;
+    };
+    // The glove lies along the diagonal of its picture, from the fingertip to the corner farthest from it: it is told
+    // by boxes along that line, which the frame of a turned picture would overstate.
     constexpr float Along[] = {0.35f, 0.6f, 0.85f};
     constexpr float Thickness = 0.45f;
-    const Vec2 picture = _imageHand->Size();
     const Vec2 thick = Vec2{1, 1} * (Thickness * std::min(std::abs(picture.x), std::abs(picture.y)));
     const auto body = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
-        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        const Drawn glove = drawn(pose, mirror, Reach(pose) - Rotated(_wrist, pose.Angle));
+        Vec2 far = glove.tip;
+        for (const Vec2 corner : glove.corners)
+            if ((corner - glove.tip).SqrMagnitude() > (far - glove.tip).SqrMagnitude()) far = corner;
         std::vector<Rect> boxes;
-        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
+        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(glove.tip, far, t), thick));
         return boxes;
+    };
+    // And all of it, from the fingertip to the far corner of the frame round its turned picture: the frame's corner
+    // beyond the fingertip is empty.
+    const auto frame = [&](const HandPose& pose, Vec2 mirror, Vec2 at) {
+        const Drawn glove = drawn(pose, mirror, at);
+        Rect round{glove.corners[0], glove.corners[0]};
+        for (const Vec2 corner : glove.corners)
+            round = {{std::min(round.min.x, corner.x), std::min(round.min.y, corner.y)},
+                     {std::max(round.max.x, corner.x), std::max(round.max.y, corner.y)}};
+        const Vec2 tip = glove.tip;
+        const Vec2 far{std::abs(round.min.x - tip.x) > std::abs(round.max.x - tip.x) ? round.min.x : round.max.x,
+                       std::abs(round.min.y - tip.y) > std::abs(round.max.y - tip.y) ? round.min.y : round.max.y};
+        return Rect{{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
     };
     // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
     // fingertip may reach a target at the screen's edge.
@@ -309,15 +342,18 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 .push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
-    // them goes the whole glove, its cuff too, which stands out past the wrist.
+    // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
+    // over a few whole texts, or over most of what the customers under the bar ask for.
+    constexpr float OnACounter = 4;
     std::vector<Rect> counters;
     for (const Rect& counter : TopHudController::ShownCounters())
         counters.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
     // So it does off the words of the board's panel that name the item chosen and say what it does, as the chest's
     // "It's open! Tap to take out what's inside.", which a lesson asks the player to read: lying on part of them is
     // no lesser evil than lying on a short text.
+    std::vector<Rect> chosenItems;
     for (const Rect& words : ChosenItemsWords())
-        counters.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
+        chosenItems.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
     const auto wholeGlove = [&](const HandPose& pose, Vec2 mirror) {
         const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
         const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
@@ -371,20 +407,15 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const std::vector<Rect> orders = OrdersUnder(target);
     const auto onTheOrders = [&](const HandPose& pose, Vec2 mirror) {
         if (orders.empty()) return 0.f;
-        const Vec2 from = aim + Clearance(pose, mirror);
         std::vector<Rect> frames;
-        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
-            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
-            frames.push_back({{std::min(tip.x, wrist.x), std::min(tip.y, wrist.y)},
-                              {std::max(tip.x, wrist.x), std::max(tip.y, wrist.y)}});
-        }
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) frames.push_back(frame(pose, mirror, at));
         return share(orders, frames);
     };
     // Where it may lie on the buttons of its own customer's card, which the lesson does not speak of.
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror, bool onItsCard) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
-        return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + share(counters, glove) +
-               onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
+        return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + OnACounter * share(counters, glove) +
+               share(chosenItems, glove) + onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
