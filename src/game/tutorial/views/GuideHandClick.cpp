@@ -1,6 +1,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/UIView.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
+#include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardSlotController.h"
 #include "game/city/camera/CameraController.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/InjectId.h"
@@ -65,6 +71,22 @@ std::optional<Rect> BoardBelowTheOrders(const Node& target) {
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!orders || !grid || !grid->ActiveInHierarchy() || !target.IsChildOf(*orders)) return std::nullopt;
     return grid->WorldRect();
+}
+
+/// For a hand at an item of the board that a tap makes something of, as a toolbox, the cell where the next thing that
+/// it makes lands: the player looks there after the tap.
+std::optional<Rect> WhereItsNextProductLands(const Node& target) {
+    const Ref<MergeBoardController> controller = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> board = controller ? controller->Board() : nullptr;
+    const Ref<Node> screen = FindInjected(InjectId::MissionGame);
+    if (!board || !screen || !screen->ActiveInHierarchy() || !target.IsChildOf(*screen)) return std::nullopt;
+    for (const Ref<IItemContent>& item : board->ItemContentManager().ItemContents()) {
+        if (item->View().Get() != &target || !item->Coord() || !item->TryResolve<IItemTap>()) continue;
+        const std::optional<Coord> lands = board->SlotManager().GetEmptyAnyCoord(*item->Coord());
+        const Ref<Node> cell = lands ? screen->FindDeep(Format("cell_{0}_{1}", lands->x, lands->y)) : nullptr;
+        if (cell) return cell->WorldRect();
+    }
+    return std::nullopt;
 }
 
 /// What the board's customers ask for and pay, their pictures and figures, for a hand at a button of the top bar, as
@@ -157,6 +179,7 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _target = target;
     _side.reset();
     _sideFor.reset();
+    _productFor.reset();
     _turned = _pose;
     _ringFrames = 0;
     _ringAt.reset();
@@ -200,10 +223,14 @@ HandPose GuideHandClick::Turned(float turn, bool level) const {
 
 void GuideHandClick::LateUpdate() {
     if (!_target || !_target->ActiveInHierarchy()) return SetActive(false);
-    // Chosen again while the target moves, as when its popup grows in, and kept once it stands still.
+    // Chosen again while the target moves, as when its popup grows in, and kept once it stands still; and as the cell
+    // where a toolbox's next product lands changes, as the player taps it or moves what lies round it.
     if (!_target->InWorld()) {
         const Rect area = TargetRect();
-        if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area)) {
+        const std::optional<Rect> lands = WhereItsNextProductLands(*_target);
+        if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area) ||
+            lands != _productFor) {
+            _productFor = lands;
             const float turn = _side ? _side->turn : 0;
             const bool level = _side && _side->level;
             _side = ChooseSide();
@@ -411,11 +438,22 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) frames.push_back(frame(pose, mirror, at));
         return share(orders, frames);
     };
+    // Nor does a hand at a toolbox lie on the cell where the tap's product lands, which the player looks at next: a
+    // glove over the whole cell weighs as much as one over a few whole texts.
+    constexpr float OnTheProduct = 4;
+    const std::optional<Rect> product = WhereItsNextProductLands(target);
+    const auto onTheProduct = [&](const std::vector<Rect>& glove) {
+        float over = 0;
+        if (product)
+            for (const Rect& box : glove) over += HintPlacement::OverlapArea(*product, box);
+        return OnTheProduct * over / std::max(1.f, Area(product.value_or(Rect{})));
+    };
     // Where it may lie on the buttons of its own customer's card, which the lesson does not speak of.
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror, bool onItsCard) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
         return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + OnACounter * share(counters, glove) +
-               share(chosenItems, glove) + onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
+               share(chosenItems, glove) + onTheBoard(glove) + onTheProduct(glove) + onItsWords(pose, mirror) +
+               onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
