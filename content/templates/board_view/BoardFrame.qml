@@ -63,7 +63,7 @@ Node {
             color: "#474a2c1a"
         }
         Node { id: itemLayer; injectId: "MergeItemParent"; anchors.fill: parent }
-        ExpandOffer { y: 8 * board.cellSize; width: parent.width; height: board.cellSize }
+        ExpandOffer { y: 8 * board.cellSize; width: parent.width; height: board.cellSize; boardScale: board.scale }
         Node { id: effectLayer; injectId: "BoardEffectParent"; anchors.fill: parent }
         Node { id: moveLayer; injectId: "MergeItemMoveParent"; anchors.fill: parent }
     }

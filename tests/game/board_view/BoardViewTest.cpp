@@ -343,6 +343,40 @@ TEST_P(CellSize, TheOrdersStayWhereTheyAreAsARewardComesAndGoes) {
     stayed("as the last reward was taken");
 }
 
+/// The offer that lies over the main board's last row from level 4 is drawn with the board, which a short screen draws
+/// smaller to fit: its caption still reads at least as large as the captions of the buttons under the board, and its
+/// button keeps inside the row.
+struct ClosedRowOffer : testing::TestWithParam<Window> {
+    static float DrawnPixels(std::string_view target) {
+        const Ref<Node> node = Targets::Find(target);
+        if (!node || !node->GetComponent<Label>()) return 0;
+        return node->GetComponent<Label>()->DrawnSize() * std::abs(node->WorldScale().y) *
+               Canvas::DevicePixelsPerUnit();
+    }
+};
+
+TEST_P(ClosedRowOffer, ReadsAsLargeAsTheCaptionsUnderTheBoard) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    const auto save = Saves::After();
+    save->Level = 4;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    const float caption = DrawnPixels("frame/btnBuy/buttonLabel");
+    const float under = DrawnPixels("inventoryButton/buttonLabel");
+    ASSERT_GT(under, 0) << "the storage button's caption";
+    EXPECT_GE(caption, under - 0.01f) << "\"" << Localization::Get("Board_ExpandOffer") << "\"";
+    const Rect button = Targets::ScreenRect(*Targets::Find("frame/btnBuy"));
+    const Rect first = Targets::ScreenRect(*Targets::Find(Format("0,{0}", Define::BoardRow)));
+    const Rect last = Targets::ScreenRect(*Targets::Find(Format("{0},{1}", Define::BoardCol - 1, Define::BoardRow)));
+    const Rect row{first.min, last.max};
+    EXPECT_TRUE(row.Contains(button.min) && row.Contains(button.max)) << "the button keeps inside its row";
+}
+
+ORVALE_IN_WINDOWS(ClosedRowOffer, Window{800, 720, "Spanish", true}, Window{1366, 768, "Spanish", true},
+                  Window{540, 960, "Spanish"}, Window{1280, 720, "English", true});
+
 ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"},
                   Window{783, 960, "Spanish"}, Window{840, 1030, "Spanish"}, Window{1680, 1031, "Spanish"});
