@@ -228,8 +228,11 @@ TEST_F(Tutorial, MergeHandPointsAtItsDragFromBesideItAtEverySize) {
             const float along = std::clamp(
                 ((in - from).x * way.x + (in - from).y * way.y) / std::max(1.f, way.SqrMagnitude()), 0.f, 1.f);
             const float across = Distance(in, from + way * along);
-            EXPECT_TRUE(drag.StartRect().Contains(in) || drag.EndRect().Contains(in) ||
-                        across < 0.5f * std::min(drag.StartRect().Size().y, drag.StartRect().Size().x))
+            // The way is as wide as what it drags sweeps along it: a cell's width straight across, its diagonal on
+            // a slant, where a large board's cells put the fingertip, on their corner, further off the way's middle.
+            const Vec2 size = drag.StartRect().Size(), normal = Vec2{way.y, -way.x} / std::max(1.f, way.Magnitude());
+            const float halfWidth = 0.5f * (size.x * std::abs(normal.x) + size.y * std::abs(normal.y));
+            EXPECT_TRUE(drag.StartRect().Contains(in) || drag.EndRect().Contains(in) || across < halfWidth)
                 << where << ": the finger points beside its way";
             departed |= drag.StartRect().Contains(tip);
             arrived |= drag.EndRect().Contains(tip);

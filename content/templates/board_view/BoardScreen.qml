@@ -21,6 +21,8 @@ Node {
     Node {
         id: safe
         script: "SafeAreaUtils"
+        // The board takes a wide window's whole width: its item panel and buttons go beside it there.
+        property bool wide: true
         anchors.fill: parent
 
         Node {
@@ -29,17 +31,32 @@ Node {
             // What a tall screen has to spare goes above the whole, not between its parts: the buttons stay at the
             // bottom edge, under the thumb.
             readonly property real room: safe.height - Theme.topHudHeight
-            readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
+            // A window wider than tall, as a laptop's or a desktop's, has room for the board and its buttons side by
+            // side: the item panel and the buttons stand right of the board, which takes the whole height under the
+            // orders. An upright window's canvas is never that wide.
+            // The side column is as wide as the item panel under the board, or as the window leaves, down to what
+            // still holds the chosen item's name and words beside its buttons.
+            readonly property real besideScale: Math.min(1.03, (room - taskRow.height - 24) / frame.mostHeight)
+            readonly property real sideRoom: safe.width - frame.width * besideScale - 96
+            readonly property real sideWidth: Math.min(1032, sideRoom)
+            readonly property bool beside: sideRoom >= 880
+            readonly property real sideX: width / 2 + frame.width * frame.scale / 2 + 24
+            readonly property real surround: beside ? taskRow.height + 24
+                                                    : taskRow.height + itemPanel.height + buttonRow.height + 12
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            // Beside, the board stays in the middle under the top HUD where the window has room, else it gives way left.
+            readonly property real centred: (safe.width - width) / 2
+            x: beside ? Math.min(centred, safe.width - sideX - sideWidth - 24) : centred
             y: Theme.topHudHeight + room - height
             width: 1080
             height: surround + frame.height * frame.scale
 
             Node {
                 id: taskRow
-                // The customers run on to the right edge of a screen wider than the column, not stop short of it.
-                width: parent.width + Math.max(0, (safe.width - parent.width) / 2)
+                // The customers run on to the right edge of a screen wider than the column, not stop short of it, and
+                // keep to their place under the top HUD where the board gives way to the left for its buttons.
+                x: column.centred - column.x
+                width: Math.max(parent.width, safe.width - column.centred)
                 height: 250
 
                 // The main board's customers keep clear of the rewards' place at the counter's left end whether or
@@ -64,17 +81,23 @@ Node {
 
             ItemPanel {
                 id: itemPanel
-                anchors { left: parent.left; right: parent.right; bottom: buttonRow.top; margins: 24; bottomMargin: 4 }
+                anchors { left: buttonRow.left; right: buttonRow.right; bottom: buttonRow.top; leftMargin: 8; rightMargin: 8; bottomMargin: 4 }
             }
 
+            // Beside the board the two groups of buttons stand one over the other, the way out at the bottom.
             Node {
                 id: buttonRow
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
-                height: 164
+                anchors {
+                    left: parent.left; right: parent.right; bottom: parent.bottom
+                    leftMargin: column.beside ? column.sideX : 16
+                    rightMargin: column.beside ? column.width - column.sideX - column.sideWidth : 16
+                }
+                height: column.beside ? 328 : 164
 
                 HBox {
                     id: inventorySlot
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: column.beside ? -82 : 0
                     align: "center"
 
                     InventoryButton {}
@@ -87,6 +110,7 @@ Node {
                     id: exitSlot
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: column.beside ? 82 : 0
                     align: "center"
 
                     EventProgressButton {}

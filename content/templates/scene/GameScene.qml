@@ -12,9 +12,12 @@ Node {
         SceneGame {}
     }
 
+    // The town's buttons stand at the window's edges, as wide as the town is; the top bar and the popups keep to the
+    // upright middle of a wide window.
     Node {
         id: lobbyLayer
         script: "SafeAreaUtils"
+        property bool wide: true
         anchors.fill: parent
 
         LobbyHud {}

@@ -15,7 +15,10 @@ namespace orvale {
 namespace {
 
 constexpr float NarrowestAspect = 9.f / 21;
-constexpr float WidestAspect = Canvas::ReferenceWidth / Canvas::ShortestHeight;
+/// A window held upright is never laid out wider than 3:4: its screens are made for it. One lying on its side keeps a
+/// wider canvas, up to 16:9, for the screens that use the width.
+constexpr float WidestUprightAspect = Canvas::PortraitAspect;
+constexpr float WidestAspect = Canvas::WidestAspect;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
 /// As many nodes as a scene has, which a switch of scenes deletes at once; a closing view has a few hundred.
@@ -70,7 +73,8 @@ Stage& Stage::Current() {
 
 void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return;
-    const float aspect = std::clamp(windowSize.x / windowSize.y, NarrowestAspect, WidestAspect);
+    const float shape = windowSize.x / windowSize.y;
+    const float aspect = std::clamp(shape, NarrowestAspect, shape > 1 ? WidestAspect : WidestUprightAspect);
     Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
               std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
     // A window on a screen too short for the reference height at the least density that keeps the smallest text
@@ -90,10 +94,11 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     Vec2 bars = (screen - drawn) / 2;
     const bool barred = bars.x + bars.y >= devicePixelRatio;
     bars = Vec2{std::round(bars.x / devicePixelRatio), std::round(bars.y / devicePixelRatio)} * devicePixelRatio;
-    if (barred && devicePixelRatio != std::floor(devicePixelRatio)) {
-        // At a fractional scale, between bars the canvas begins and ends on whole pixels of the screen: its clip would
-        // let the scene show in the last column or row, which a layer that fills the canvas stops short of. The canvas
-        // takes less than a pixel's units more across the bars for it, and never falls below its least.
+    if (barred) {
+        // Between bars the canvas begins and ends on whole pixels of the screen, at any scale: its clip would let the
+        // scene show in a last column or row that it only partly covers, which a layer that fills the canvas, as a
+        // scene's letterbox, stops short of. The canvas takes less than a pixel's units more across the bars for it,
+        // and never falls below its least.
         constexpr float Slack = 0.01f;
         for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
             if (screen.*axis - drawn.*axis < 1) continue;

@@ -5,14 +5,20 @@
 namespace orvale {
 
 /// The surface that screens are laid out on: 1080 x 1920 units, longer on one axis to match the window. A window
-/// outside 9:21 to 3:4 gets bars. A window too short to draw 1920 units at `SmallestDevicePixelsPerUnit`, on a
-/// laptop's short screen, gets a shorter canvas, down to 1080 x 1440.
+/// outside 9:21 to 3:4 gets bars, unless it is wider than tall: then only outside 16:9. A window too short to draw 1920
+/// units at `SmallestDevicePixelsPerUnit`, on a laptop's short screen, gets a shorter canvas, down to 1080 x 1440. A
+/// screen laid out for a phone held upright keeps to the canvas's `PortraitWidth` in the middle of a wider one; the
+/// board and the town use the whole width.
 class Canvas {
 public:
     static constexpr float ReferenceWidth = 1080;
     static constexpr float ReferenceHeight = 1920;
     /// The fewest units that a canvas is tall: the reference width in the widest shape, 3:4.
     static constexpr float ShortestHeight = ReferenceWidth * 4 / 3;
+    /// The widest shape of the canvas, in a window wider than tall: a wider window gets bars at its sides.
+    static constexpr float WidestAspect = 16.f / 9;
+    /// The widest shape that a screen laid out for an upright phone takes, in the middle of a wider canvas.
+    static constexpr float PortraitAspect = 3.f / 4;
     /// The smallest letters that a player is asked to read, in device pixels: at this size the font's capitals stand
     /// 7 pixels tall and its small letters 5.
     static constexpr float SmallestTextPixels = 10;
@@ -26,6 +32,11 @@ public:
     static Node* Root();
     static Vec2 Size();
     static Vec2 Center() { return Size() * 0.5f; }
+    /// How wide an upright screen stands on a canvas of this size: all of it, up to 3:4, and never under the
+    /// reference width.
+    static float PortraitWidth(Vec2 size) {
+        return std::min(size.x, std::max(ReferenceWidth, size.y * PortraitAspect));
+    }
     static Stream<Vec2> OnResized();
 
     /// Window pixels to one canvas unit.

@@ -390,9 +390,10 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     if (!top) return parts;
     if (const Ref<Node> frame = top->FindDeep("panel"); panel && frame && frame->ActiveInHierarchy())
         *panel = frame->WorldRect();
-    // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
+    // A popup's backdrop, which closes it on a tap round it, is no button the player looks at. The popup stands in the
+    // upright middle of a wide window, its backdrop as wide as that middle.
     const Vec2 size = Canvas::Size();
-    const float most = 0.5f * size.x * size.y;
+    const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
     for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
         if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
             parts.push_back(HintPlacement::TextOf(*label));

@@ -18,10 +18,11 @@ using PlacementTest = SceneTest;
 constexpr Color Red{1, 0, 0, 1};
 
 TEST_F(PlacementTest, TheCanvasGrowsOnOneAxisAndIsBoxedBeyondItsLimits) {
-    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},
-                                           {{540, 1170}, {1080, 2340}},
-                                           {{720, 960}, {1440, 1920}},
-                                           {{1920, 960}, {1440, 1920}}};
+    // Upright windows wider than 3:4 are boxed at 3:4; windows wider than tall take the width, up to 16:9.
+    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},      {{540, 1170}, {1080, 2340}},
+                                           {{720, 960}, {1440, 1920}},      {{900, 960}, {1440, 1920}},
+                                           {{1920, 1080}, {3413.3f, 1920}}, {{2400, 1152}, {3413.3f, 1920}},
+                                           {{1200, 1080}, {2133.3f, 1920}}};
     for (const auto& [window, canvas] : cases) {
         app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
         EXPECT_TRUE(Near(Canvas::Size(), canvas));
@@ -54,7 +55,7 @@ TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSm
     };
     const Case cases[] = {{{1366, 768}, {540, 960}, {540, 768}, {1080, 1536}},
                           {{1280, 720}, {540, 960}, {540, 720}, {1080, 1440}},
-                          {{1366, 768}, {1920, 1080}, {1365, 768}, {1152, 1536}},
+                          {{1366, 768}, {1920, 1080}, {1365, 768}, {2730, 1536}},
                           {{1920, 1080}, {540, 960}, {540, 960}, {1080, 1920}}};
     for (const auto& [screen, asked, taken, canvas] : cases) {
         const std::string where = std::to_string(int(asked.x)) + "x" + std::to_string(int(asked.y)) + " on " +
@@ -165,6 +166,20 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
                               << image.width() << "x" << image.height() << " on the screen";
     }
     std::remove(shot.c_str());
+}
+
+// Between bars the canvas begins and ends on whole pixels of the screen, at a whole scale as at a fractional one (its
+// test runs again at 125% and 150%): a canvas that ends a fifth of the way into a pixel, as in a 2560x1061 window,
+// lets what lies beneath a scene's letterbox show in that last column.
+TEST_F(PlacementTest, BetweenBarsTheCanvasEndsOnWholePixels) {
+    const float ratio = Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit();
+    for (const Vec2 window : {Vec2{2560, 1061}, Vec2{2400, 720}, Vec2{1537, 850}, Vec2{700, 1800}, Vec2{541, 1300}}) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        app.Step();
+        for (const Vec2 corner : {Canvas::ToWindow({0, 0}), Canvas::ToWindow(Canvas::Size())})
+            for (const float edge : {corner.x * ratio, corner.y * ratio})
+                EXPECT_NEAR(edge, std::round(edge), 0.01f) << "at " << window.x << "x" << window.y;
+    }
 }
 
 // At a fractional scale every pixel of the screen that the window covers is painted, its last column and row too: the

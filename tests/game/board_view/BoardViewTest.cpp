@@ -400,5 +400,49 @@ ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "Eng
                   Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"},
                   Window{783, 960, "Spanish"}, Window{840, 1030, "Spanish"}, Window{1680, 1031, "Spanish"});
 
+/// A window wider than tall, as a laptop's or a desktop's left at the size of its screen, sets the item panel and the
+/// buttons beside the board: the board takes the height under the orders, its cells near as large as an upright
+/// phone's, and every text on it still reads. An upright window keeps them under the board.
+struct BoardRoom : testing::TestWithParam<Window> {};
+
+TEST_P(BoardRoom, TheBoardTakesTheHeightAndEveryTextReads) {
+    const Window window = GetParam();
+    LanguageChoice::Apply(window.language);
+    Driver game(AsThePlayerLeftIt(window));
+    game.StartOn(*Saves::After());
+    game.OpenBoard();
+    game.Wait(1);
+    const float pixels = Canvas::DevicePixelsPerUnit();
+    const Rect frame = Targets::ScreenRect(*Targets::Find("frame"));
+    const Rect cell = Targets::ScreenRect(*Targets::Find("0,0"));
+    // An upright phone's window of 540 x 960 draws a cell 63 pixels wide; a window 720 pixels tall has room for 53 once
+    // the board's last row has opened, where the buttons under it left 36.
+    EXPECT_GE(cell.Size().x * pixels, 50) << "a cell, in the screen's pixels";
+    const bool wide = window.width > window.height;
+    const Rect canvas{{}, Canvas::Size()};
+    for (const char* part : {"itemPanel", "buttonRow"}) {
+        const Rect rect = Targets::ScreenRect(*Targets::Find(part));
+        EXPECT_TRUE(canvas.Contains(rect.min) && canvas.Contains(rect.max)) << part << " lies in the window";
+        if (wide) EXPECT_GE(rect.min.x, frame.max.x) << part << " stands right of the board";
+        else EXPECT_LE(rect.max.y, frame.min.y + 1) << part << " stands under the board";
+    }
+    EXPECT_TRUE(canvas.Contains(frame.min) && canvas.Contains(frame.max)) << "the board lies in the window";
+    const Ref<Node> board = Canvas::Root()->FindDeep("boardLayer");
+    ASSERT_TRUE(board);
+    int texts = 0;
+    for (const Ref<Label>& label : board->GetComponentsInChildren<Label>(false)) {
+        if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+        ++texts;
+        EXPECT_GE(label->DrawnSize() * std::abs(label->GetNode()->WorldScale().y) * pixels,
+                  Canvas::SmallestTextPixels - 0.01f)
+            << label->GetNode()->Path() << " \"" << label->Text() << "\"";
+    }
+    EXPECT_GT(texts, 5);
+}
+
+ORVALE_IN_WINDOWS(BoardRoom, Window{2400, 720, "English"}, Window{1900, 760, "Spanish"}, Window{2560, 1080, "English"},
+                  Window{3840, 2160, "English"}, Window{1366, 768, "Spanish"}, Window{540, 960, "English"},
+                  Window{480, 854, "Spanish"});
+
 }  // namespace
 }  // namespace orvale

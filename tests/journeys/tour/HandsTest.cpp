@@ -295,6 +295,41 @@ TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
 }
 
+/// The toolbox's lessons point at it while its products land round it, one a tap: the glove leaves the cell where the
+/// next one lands in sight, through its press, so that the player sees what the tap made.
+struct ToolboxHand : Hands {};
+
+TEST_P(ToolboxHand, LeavesWhereTheNextProductLandsInSight) {
+    int looked = 0;
+    game.Start();
+    ObeyGuideUntil(game, ProductItem3, [&] {
+        const Ref<IItemContent> toolbox = PointedToolbox(game);
+        if (!toolbox || !toolbox->Coord()) return;
+        MergeBoardContent& board = *MergeBoardController::Instance->Board();
+        const std::optional<Coord> lands = board.SlotManager().GetEmptyAnyCoord(*toolbox->Coord());
+        ASSERT_TRUE(lands);
+        const Ref<Node> cell = Targets::Find(Format("{0},{1}", lands->x, lands->y));
+        ASSERT_TRUE(cell);
+        const Rect rect = Targets::ScreenRect(*cell);
+        const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+        float most = 0;
+        for (float waited = 0; waited < 1.25f && GuideHandClick::IsShow(); waited += 0.1f) {
+            most = std::max(most, HintsInSight::BodyOn(HintsInSight::Drawn(*glove), rect));
+            game.Wait(0.1f);
+        }
+        ++looked;
+        EXPECT_LE(most, HintsInSight::MostBodyOn(rect))
+            << "the hand at the toolbox lies on " << lands->x << ',' << lands->y << ", where its next product lands";
+        if (const char* dir = std::getenv("SHOTS"); dir && most > HintsInSight::MostBodyOn(rect))
+            game.Shot(Format("{0}/toolbox-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, looked));
+    });
+    EXPECT_GE(looked, 3) << "the toolbox's lessons";
+}
+
+ORVALE_IN_WINDOWS(ToolboxHand, Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                  Window{1366, 768, "Spanish"}, Window{1920, 1080, "English"}, Window{2400, 720, "English"});
+
 /// How the second order's toolbox lesson begins, in the window's language: "A new order."
 std::string ToolboxLessonsFirstWords() {
     const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
@@ -438,7 +473,12 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
         game.Shot(
             Format("{0}/storage-guide-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     EXPECT_EQ(Covered(bar, box), 0) << "the guide lies on the crate";
-    EXPECT_GE(box.min.y, bar.max.y);
+    // A short wide window sets the crate's bar beside the board, right of the storage: the guide stands level with it,
+    // just left of it.
+    const bool level = box.min.y < bar.max.y && box.max.y > bar.min.y;
+    if (level) EXPECT_LT(bar.min.x - box.max.x, Near) << "the guide stands far from the crate, beside it";
+    if (level) EXPECT_GE(bar.min.x, box.max.x) << "the guide lies across the crate's bar";
+    else EXPECT_GE(box.min.y, bar.max.y);
     // By the crate, or where the storage's count at its foot stands between them, just above the count.
     const Ref<Node> storage = Targets::Find("ViewInventory/panel");
     ASSERT_TRUE(storage);
@@ -447,7 +487,7 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
     const Rect counted = Targets::ScreenRect(*count);
     const bool overTheCount =
         box.min.y >= counted.max.y && box.min.y - counted.max.y < Near / 2 && counted.min.y - bar.max.y < box.Size().y;
-    EXPECT_TRUE(box.min.y - bar.max.y < Near || overTheCount)
+    EXPECT_TRUE(level || box.min.y - bar.max.y < Near || overTheCount)
         << "the guide stands far from the crate, " << box.min.y - bar.max.y;
     EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find("boardTasks/scrollView")), box), 0)
         << "the guide lies on the orders";

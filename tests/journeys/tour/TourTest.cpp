@@ -1297,7 +1297,8 @@ void CheckToastsOffThePopup(std::set<std::string>& faults) {
     constexpr float Sliver = 0.04f;
     const Node* front = ForemostView();
     if (!front) return;
-    const float most = 0.5f * Canvas::Size().x * Canvas::Size().y;
+    // The backdrop is as wide as the upright middle where a wide window's popups stand.
+    const float most = 0.5f * Canvas::PortraitWidth(Canvas::Size()) * Canvas::Size().y;
     for (const Ref<Node>& toast : Targets::FindAll("toast")) {
         float alpha = 1;
         for (const Node* above = toast.Get(); above; above = above->Parent()) alpha *= above->Alpha();

@@ -229,6 +229,14 @@ std::vector<Rect> ItemPanel() {
     return shown;
 }
 
+/// A short wide window sets the item panel and the buttons beside the board, right of it, and the board fills the
+/// height under the orders.
+bool ButtonsBesideTheBoard() {
+    const std::optional<Rect> board = BoardFrame();
+    const std::vector<Rect> panel = ItemPanel();
+    return board && !panel.empty() && panel.front().min.x >= board->max.x;
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideDialog)
@@ -414,11 +422,15 @@ void GuideDialog::Place(bool high) {
     std::vector<Rect> withItems = withToolboxes;
     for (const auto& [row, items] : kept.items) withItems.push_back(row);
     withItems.insert(withItems.end(), kept.closed.begin(), kept.closed.end());
-    for (const float height : heights)
-        if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, withItems)) return;
+    // Where the buttons stand beside the board, the places above them lie on its rows: the box stands on the grass
+    // at the board's other side first.
     std::optional<Rect> best;
+    if (ButtonsBesideTheBoard()) best = BesideTheBoard(withItems, screen);
+    if (!best)
+        for (const float height : heights)
+            if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, withItems)) return;
     if (const Rect beside = HintPlacement::Beside(wanted, withItems, screen);
-        IsInside(beside, screen) && IsClear(beside, withItems))
+        !best && IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
     // Else, beside a board drawn small on a short canvas, in its narrow form on the grass at the board's side, where
     // it lies on none of the board's rows.

@@ -56,8 +56,12 @@ private:
         // Where nothing leaves room round both, the least that it covers may be the crate itself, which a storage
         // as tall as a short window's canvas leaves only a strip of.
         const Rect box = _box->WorldRect();
+        // A short wide window sets the crate's bar beside the board, right of the storage: the room left of the storage
+        // is far from the crate, and the box stands above the crate instead, level with its bar's left end.
+        constexpr float FarBeside = 160;
+        const bool farBeside = !crate.empty() && crate.front().min.x - box.max.x > FarBeside;
         if (!storageShown || crate.empty() ||
-            (box.Center().y < storage.Center().y && HintPlacement::OverlapArea(crate.front(), box) <= 0))
+            (box.Center().y < storage.Center().y && HintPlacement::OverlapArea(crate.front(), box) <= 0 && !farBeside))
             return;
         keepClear = crate;
         if (const Ref<Node> title = _storage->FindDeep("dialogRibbon")) keepClear.push_back(title->WorldRect());
@@ -69,11 +73,12 @@ private:
         for (const float scale : {1.f, 0.9f, 0.8f}) {
             _box->SetScale(scale);
             const Rect at = _box->WorldRect();
-            const Rect there{{at.min.x, above}, {at.max.x, above + at.Size().y}};
+            const float x = farBeside ? std::min(crate.front().min.x, screen.max.x - at.Size().x) : at.min.x;
+            const Rect there{{x, above}, {x + at.Size().x, above + at.Size().y}};
             if (!IsClear(there, keepClear) || there.max.y > screen.max.y) continue;
             const Node& parent = *_box->Parent();
             _box->SetLocalPosition(parent.InverseTransformPoint(parent.TransformPoint(_box->LocalPosition()) +
-                                                                Vec2{0, there.min.y - at.min.y}));
+                                                                Vec2{x - at.min.x, there.min.y - at.min.y}));
             return;
         }
         _box->SetScale(1);

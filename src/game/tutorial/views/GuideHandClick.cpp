@@ -1,6 +1,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/UIView.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
+#include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardSlotController.h"
 #include "game/city/camera/CameraController.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/InjectId.h"
@@ -21,6 +27,7 @@
 #include "game/ui/UIMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -64,6 +71,22 @@ std::optional<Rect> BoardBelowTheOrders(const Node& target) {
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!orders || !grid || !grid->ActiveInHierarchy() || !target.IsChildOf(*orders)) return std::nullopt;
     return grid->WorldRect();
+}
+
+/// For a hand at an item of the board that a tap makes something of, as a toolbox, the cell where the next thing that
+/// it makes lands: the player looks there after the tap.
+std::optional<Rect> WhereItsNextProductLands(const Node& target) {
+    const Ref<MergeBoardController> controller = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> board = controller ? controller->Board() : nullptr;
+    const Ref<Node> screen = FindInjected(InjectId::MissionGame);
+    if (!board || !screen || !screen->ActiveInHierarchy() || !target.IsChildOf(*screen)) return std::nullopt;
+    for (const Ref<IItemContent>& item : board->ItemContentManager().ItemContents()) {
+        if (item->View().Get() != &target || !item->Coord() || !item->TryResolve<IItemTap>()) continue;
+        const std::optional<Coord> lands = board->SlotManager().GetEmptyAnyCoord(*item->Coord());
+        const Ref<Node> cell = lands ? screen->FindDeep(Format("cell_{0}_{1}", lands->x, lands->y)) : nullptr;
+        if (cell) return cell->WorldRect();
+    }
+    return std::nullopt;
 }
 
 /// What the board's customers ask for and pay, their pictures and figures, for a hand at a button of the top bar, as
@@ -156,6 +179,7 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _target = target;
     _side.reset();
     _sideFor.reset();
+    _productFor.reset();
     _turned = _pose;
     _ringFrames = 0;
     _ringAt.reset();
@@ -199,10 +223,14 @@ HandPose GuideHandClick::Turned(float turn, bool level) const {
 
 void GuideHandClick::LateUpdate() {
     if (!_target || !_target->ActiveInHierarchy()) return SetActive(false);
-    // Chosen again while the target moves, as when its popup grows in, and kept once it stands still.
+    // Chosen again while the target moves, as when its popup grows in, and kept once it stands still; and as the cell
+    // where a toolbox's next product lands changes, as the player taps it or moves what lies round it.
     if (!_target->InWorld()) {
         const Rect area = TargetRect();
-        if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area)) {
+        const std::optional<Rect> lands = WhereItsNextProductLands(*_target);
+        if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area) ||
+            lands != _productFor) {
+            _productFor = lands;
             const float turn = _side ? _side->turn : 0;
             const bool level = _side && _side->level;
             _side = ChooseSide();
@@ -252,18 +280,50 @@ void GuideHandClick::Follow() {
 
 GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const Vec2 aim = Aim(), screen = Canvas::Size();
-    // The glove lies along the diagonal of its picture, from the fingertip to the wrist: it is told by boxes along
-    // that line, which the frame of a turned picture would overstate.
+    // The glove as it is drawn: the corners of its picture, turned and mirrored with the hand, with the fingertip at
+    // `at` of its motion.
+    const Vec2 picture = _imageHand->Size();
+    const Affine held = _imageHand->LocalToParent();
+    const Rect local = _imageHand->LocalRect();
+    const std::array<Vec2, 4> unturned{held.Map(local.min), held.Map(local.max),
+                                       held.Map(Vec2{local.min.x, local.max.y}),
+                                       held.Map(Vec2{local.max.x, local.min.y})};
+    struct Drawn {
+        Vec2 tip;
+        std::array<Vec2, 4> corners;
+    };
+    const auto drawn = [&](const HandPose& pose, Vec2 mirror, Vec2 at) {
+        Drawn glove{aim + Clearance(pose, mirror) + at * mirror, {}};
+        for (size_t i = 0; i < unturned.size(); ++i)
+            glove.corners[i] = glove.tip + Rotated(unturned[i], pose.Angle) * mirror;
+        return glove;
+    };
+    // The glove lies along the diagonal of its picture, from the fingertip to the corner farthest from it: it is told
+    // by boxes along that line, which the frame of a turned picture would overstate.
     constexpr float Along[] = {0.35f, 0.6f, 0.85f};
     constexpr float Thickness = 0.45f;
-    const Vec2 picture = _imageHand->Size();
     const Vec2 thick = Vec2{1, 1} * (Thickness * std::min(std::abs(picture.x), std::abs(picture.y)));
     const auto body = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
-        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        const Drawn glove = drawn(pose, mirror, Reach(pose) - Rotated(_wrist, pose.Angle));
+        Vec2 far = glove.tip;
+        for (const Vec2 corner : glove.corners)
+            if ((corner - glove.tip).SqrMagnitude() > (far - glove.tip).SqrMagnitude()) far = corner;
         std::vector<Rect> boxes;
-        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
+        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(glove.tip, far, t), thick));
         return boxes;
+    };
+    // And all of it, from the fingertip to the far corner of the frame round its turned picture: the frame's corner
+    // beyond the fingertip is empty.
+    const auto frame = [&](const HandPose& pose, Vec2 mirror, Vec2 at) {
+        const Drawn glove = drawn(pose, mirror, at);
+        Rect round{glove.corners[0], glove.corners[0]};
+        for (const Vec2 corner : glove.corners)
+            round = {{std::min(round.min.x, corner.x), std::min(round.min.y, corner.y)},
+                     {std::max(round.max.x, corner.x), std::max(round.max.y, corner.y)}};
+        const Vec2 tip = glove.tip;
+        const Vec2 far{std::abs(round.min.x - tip.x) > std::abs(round.max.x - tip.x) ? round.min.x : round.max.x,
+                       std::abs(round.min.y - tip.y) > std::abs(round.max.y - tip.y) ? round.min.y : round.max.y};
+        return Rect{{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
     };
     // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
     // fingertip may reach a target at the screen's edge.
@@ -309,15 +369,18 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 .push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
-    // them goes the whole glove, its cuff too, which stands out past the wrist.
+    // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
+    // over a few whole texts, or over most of what the customers under the bar ask for.
+    constexpr float OnACounter = 4;
     std::vector<Rect> counters;
     for (const Rect& counter : TopHudController::ShownCounters())
         counters.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
     // So it does off the words of the board's panel that name the item chosen and say what it does, as the chest's
     // "It's open! Tap to take out what's inside.", which a lesson asks the player to read: lying on part of them is
     // no lesser evil than lying on a short text.
+    std::vector<Rect> chosenItems;
     for (const Rect& words : ChosenItemsWords())
-        counters.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
+        chosenItems.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
     const auto wholeGlove = [&](const HandPose& pose, Vec2 mirror) {
         const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
         const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
@@ -371,20 +434,26 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const std::vector<Rect> orders = OrdersUnder(target);
     const auto onTheOrders = [&](const HandPose& pose, Vec2 mirror) {
         if (orders.empty()) return 0.f;
-        const Vec2 from = aim + Clearance(pose, mirror);
         std::vector<Rect> frames;
-        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
-            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
-            frames.push_back({{std::min(tip.x, wrist.x), std::min(tip.y, wrist.y)},
-                              {std::max(tip.x, wrist.x), std::max(tip.y, wrist.y)}});
-        }
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) frames.push_back(frame(pose, mirror, at));
         return share(orders, frames);
+    };
+    // Nor does a hand at a toolbox lie on the cell where the tap's product lands, which the player looks at next: a
+    // glove over the whole cell weighs as much as one over a few whole texts.
+    constexpr float OnTheProduct = 4;
+    const std::optional<Rect> product = WhereItsNextProductLands(target);
+    const auto onTheProduct = [&](const std::vector<Rect>& glove) {
+        float over = 0;
+        if (product)
+            for (const Rect& box : glove) over += HintPlacement::OverlapArea(*product, box);
+        return OnTheProduct * over / std::max(1.f, Area(product.value_or(Rect{})));
     };
     // Where it may lie on the buttons of its own customer's card, which the lesson does not speak of.
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror, bool onItsCard) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
-        return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + share(counters, glove) +
-               onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
+        return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + OnACounter * share(counters, glove) +
+               share(chosenItems, glove) + onTheBoard(glove) + onTheProduct(glove) + onItsWords(pose, mirror) +
+               onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};

@@ -92,8 +92,8 @@ private:
     Vec2 _wrist;
     /// Chosen from the frame after the hand arrives, when its screen is laid out.
     std::optional<Side> _side;
-    /// Where the target stood when the side was chosen.
-    std::optional<Rect> _sideFor;
+    /// Where the target stood when the side was chosen, and where the product of a tap on it landed then.
+    std::optional<Rect> _sideFor, _productFor;
     /// Frames since its ring was last sized.
     int _ringFrames = 0;
     /// Where it pointed then.
