@@ -1929,6 +1929,12 @@ public:
         connect(&_queueTimer, &QTimer::timeout, this, [this] { ServeQueued(); });
         // The commits' syncs go on beside this thread, and each answer waits for the sync of what its caller wrote.
         _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
+        // The calls and frames that waited while the log started again go on.
+        _backend.OnWritesResumed([this] {
+            ServeSoon();
+            if (!_heavy.empty() && !std::exchange(_heavyComing, true))
+                QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
+        });
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (hasPendingWebSocketConnections()) Accept(nextPendingWebSocketConnection().release());
         });
@@ -2048,6 +2054,8 @@ private:
     /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
+        if (!_afterWrites.empty() && !_backend.WritesHeld())
+            for (Queued& call : std::exchange(_afterWrites, {})) Enqueue(std::move(call));
         LookAround();
         QElapsedTimer slice;
         slice.start();
@@ -2310,8 +2318,16 @@ private:
             } else {
                 QElapsedTimer took;
                 took.start();
+                _backend.TakeHeldWrite();
                 auto [response, hold] = Handle(call.request, call.socket);
                 const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+                if (_backend.TakeHeldWrite()) {
+                    // It writes, and waits until the log has started again: it is answered then.
+                    Charge(call.account, call.address, ms);
+                    _afterWrites.push_back(std::move(call));
+                    if (light) break;
+                    continue;
+                }
                 const double wrote = _backend.Wrote() ? WriteBytesOf(call.request) : 0;
                 handled.push_back({std::move(call), std::move(response), hold, ms, wrote});
                 if (light) break;
@@ -2390,10 +2406,16 @@ private:
         took.start();
         std::pair<HttpResponse, int> answer;
         double handledMs = 0;
+        _backend.TakeHeldWrite();
         const std::optional<HttpResponse> unkept = _backend.Group([&] {
             answer = Handle(call.request, call.socket);
             handledMs = static_cast<double>(took.nsecsElapsed()) / 1e6;
         });
+        if (_backend.TakeHeldWrite()) {
+            Charge(call.account, call.address, handledMs);
+            _afterWrites.push_back(std::move(call));
+            return;
+        }
         // Its commit is its own: the disk's part of it is charged as a slice's commit is.
         double commitMs = static_cast<double>(took.nsecsElapsed()) / 1e6 - handledMs;
         if (_backend.Wrote()) {
@@ -2652,8 +2674,12 @@ private:
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
     bool Runnable(const Queued& call, size_t handedOut = 0) {
+        // A frame waits while the log starts again: what it sends to the guild goes once its line is written.
+        if (!call.IsCall()) return !_backend.WritesHeld();
         return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room(call.weight)) > handedOut;
     }
+    /// The calls that would have written while the log started again (Backend::WritesHeld), to be served once it has.
+    std::vector<Queued> _afterWrites;
 
     /// Answers a call that only reads on a reader: this thread checks and charges its caller, a reader reads, and
     /// this thread writes the answer. The caller's share is charged with both threads' time, as if it had all been
@@ -2754,7 +2780,8 @@ private:
     /// else's.
     void AnswerHeavy() {
         _heavyComing = false;
-        if (_heavy.empty()) return;
+        // A large body is mostly a save: it waits while the log starts again, and goes on once it has.
+        if (_heavy.empty() || _backend.WritesHeld()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
@@ -2788,8 +2815,9 @@ private:
                         admission && !admission->account.empty() ? admission->account : request.Header(PeerHeader));
         }
         HttpResponse response = _backend.Handle(request);
-        // A failure of the server's own, not of the request: whoever runs it should hear of it.
-        if (response.status >= 500) LogFailure(request.url, response);
+        // A failure of the server's own, not of the request: whoever runs it should hear of it. A write that waits
+        // for the log's start is no answer: it is asked again.
+        if (response.status >= 500 && !_backend.HeldWrite()) LogFailure(request.url, response);
         const int hold = _backend.HoldAnswerMs();
         return {std::move(response), Proxied(socket) ? 0 : hold};
     }
@@ -3062,6 +3090,7 @@ private:
 
     /// Answers the next frame of each chat connection of a light player whose frame came since the last look.
     void ServeLightFrames() {
+        if (_backend.WritesHeld()) return;
         for (const std::weak_ptr<RealtimeSession>& weak : std::exchange(_lightFrames, {})) {
             const std::shared_ptr<RealtimeSession> session = weak.lock();
             const auto found = session ? _waiting.find(session.get()) : _waiting.end();
