@@ -673,14 +673,16 @@ TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThe
     bystander.Print("beside the crowd's first calls");
     Files::Write(syncs, "0");
     // Her chat lines wait for their own syncs, some two syncs' time: the chat is judged by its answers alone. Her other
-    // calls are answered in a few milliseconds on a quiet machine, and in a run now and then one of them waits behind
-    // the crowd's syncs for the better part of a second: what a place held by a waiting call cost her was her calls
-    // refused, which the answers judge, and seconds, which the bound still catches.
+    // calls are answered in a few milliseconds on a quiet machine. On two cores beside two busy loops, the crowd's
+    // calls, each address at about her pace once its first is answered, come out of the proxy's queue as slowly as
+    // the server gets its time, and in some runs hers wait their turn among them: medians of 8 to 520 ms
+    // with or without a group's write lock taken as it begins (20 runs). What a place held by a waiting call cost her
+    // was her calls refused, which the answers judge, and seconds (4.3 s), which the bound catches.
     for (auto [name, kind] :
          {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
         if (kind->asked == 0) continue;
         EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
-        if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 2000) << name;
+        if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 1000) << name;
     }
 }
 
