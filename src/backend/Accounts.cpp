@@ -57,24 +57,12 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
     // The town's level, which every search and lookup of another player asks for, has a column of its own beside the
     // metadata that holds it too, so that they need not read the metadata's text. A file of an older server keeps it
     // in the metadata alone: it gains the column, filled from there, at the start.
-    if (_database.Row("SELECT name FROM pragma_table_info('users') WHERE name = 'level'").IsNull()) {
-        _database.Transact([this] {
-            _database.Define("ALTER TABLE users ADD COLUMN level INTEGER NOT NULL DEFAULT 0");
-            _database.Run("UPDATE users SET level = coalesce(json_extract(metadata, '$.Level'), 0)");
-        });
-    }
+    _database.AddColumn<"users", "level", "INTEGER NOT NULL DEFAULT 0">(
+        [this] { _database.Run("UPDATE users SET level = coalesce(json_extract(metadata, '$.Level'), 0)"); });
     // Each player is searched for by their name folded (FoldedName), as a guild is. A file of an older server gains
     // the column, and its index of names moves to it; the names are folded as the players' searches are set up.
-    if (_database.Row("SELECT name FROM pragma_table_info('users') WHERE name = 'search_name'").IsNull()) {
-        _database.Transact([this] {
-            _database.Define(R"(
-                ALTER TABLE users ADD COLUMN search_name TEXT NOT NULL DEFAULT '';
-                DROP TRIGGER IF EXISTS user_names_added;
-                DROP TRIGGER IF EXISTS user_names_removed;
-                DROP TRIGGER IF EXISTS user_names_renamed;
-                DROP TABLE IF EXISTS user_names)");
-        });
-    }
+    _database.AddColumn<"users", "search_name", "TEXT NOT NULL DEFAULT ''">(
+        [this] { _database.DropNameIndex<"user_names">(); });
 
     routes.open["/session/device"] =
         WithServerKey(config.serverKey, [this](const Call& call) { return JsonResponse(SignInDevice(call)); });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QScopeGuard>
+#include <QString>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -717,6 +718,16 @@ std::string EscapedLike(std::string_view text) {
         escaped.push_back(c);
     }
     return escaped;
+}
+
+std::optional<std::string> NameIndexPhrase(std::string_view text) {
+    constexpr qsizetype IndexedRun = 3;
+    if (QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4().size() < IndexedRun)
+        return std::nullopt;
+    std::string phrase = "\"";
+    for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+    phrase += '"';
+    return phrase;
 }
 
 void Database::Define(Sql statements) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ consteval auto Joined(const char (&... pieces)[N]) {
 
 /// The text in a LIKE pattern, to be matched as it stands: its wildcards are escaped, with ESCAPE '\\'.
 std::string EscapedLike(std::string_view text);
+/// The text as one phrase of a search of an index of names (Database::DefineNameIndex), its quotes doubled. None where
+/// it is shorter than the index's runs of three characters: it is then looked for without the index.
+std::optional<std::string> NameIndexPhrase(std::string_view text);
 
 class LogSync;
 
@@ -100,6 +104,30 @@ public:
         static constexpr auto rebuild = Joined("INSERT INTO ", I, " (", I, ") VALUES ('rebuild')");
         Define(schema.data());
         if (Row(indexed.data())["n"].AsLong() != Row(rows.data())["n"].AsLong()) Run(rebuild.data());
+    }
+    /// Drops the index of DefineNameIndex and its triggers, where the file has them.
+    template <Identifier Index>
+    void DropNameIndex() {
+        constexpr auto& I = Index.text;
+        static constexpr auto drop =
+            Joined("DROP TRIGGER IF EXISTS ", I, "_added; DROP TRIGGER IF EXISTS ", I, "_removed; ",
+                   "DROP TRIGGER IF EXISTS ", I, "_renamed; DROP TABLE IF EXISTS ", I);
+        Define(drop.data());
+    }
+    /// Gives a table of a file that an older server made a column of this one's schema, at the start: where `Table`
+    /// lacks `Column`, it is added with its declaration, and `then` run (to fill it, or to drop what it replaces), in
+    /// one transaction. Where the table has it, nothing is done.
+    template <Identifier Table, Identifier Column, Identifier Declaration>
+    void AddColumn(const std::function<void()>& then = {}) {
+        constexpr auto& T = Table.text;
+        constexpr auto& C = Column.text;
+        static constexpr auto present = Joined("SELECT name FROM pragma_table_info('", T, "') WHERE name = '", C, "'");
+        static constexpr auto add = Joined("ALTER TABLE ", T, " ADD COLUMN ", C, " ", Declaration.text);
+        if (!Row(present.data()).IsNull()) return;
+        Transact([&] {
+            Define(add.data());
+            if (then) then();
+        });
     }
     /// The number of rows changed. Throws KeyInUse.
     int Run(Sql statement, Values values = {});

@@ -1,8 +1,5 @@
 #include "backend/Guilds.h"
 
-#include <QList>
-#include <QString>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
@@ -75,8 +72,6 @@ std::string SearchedText(std::string_view pattern) {
     return text;
 }
 
-/// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
-constexpr qsizetype TrigramLength = 3;
 /// The most names that a search by the index looks at: the page is the first of them by name.
 constexpr int SearchedAtMost = 300;
 
@@ -99,16 +94,8 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, until INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
     // Each guild is told apart and searched for by its name folded (FoldedName), whatever form it was stored in. A
     // file of an older server gains the column, and its index of names moves to it.
-    if (_database.Row("SELECT name FROM pragma_table_info('groups') WHERE name = 'search_name'").IsNull()) {
-        _database.Transact([this] {
-            _database.Define(R"(
-                ALTER TABLE groups ADD COLUMN search_name TEXT NOT NULL DEFAULT '';
-                DROP TRIGGER IF EXISTS group_names_added;
-                DROP TRIGGER IF EXISTS group_names_removed;
-                DROP TRIGGER IF EXISTS group_names_renamed;
-                DROP TABLE IF EXISTS group_names)");
-        });
-    }
+    _database.AddColumn<"groups", "search_name", "TEXT NOT NULL DEFAULT ''">(
+        [this] { _database.DropNameIndex<"group_names">(); });
     // A name stored before names were kept composed is composed now, so that a new guild is compared with it as it
     // is composed; and a name stored before names were folded beyond ASCII is folded now. Of two guilds founded then
     // under one name in two forms or cases, both keep their names, and both are found by the folded one. Only what
@@ -116,13 +103,10 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
     _database.Transact([this] {
         for (const Json& row : _database.Rows("SELECT id, name, search_name FROM groups")) {
             std::string name = row["name"].AsString();
-            if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-                const std::string composed =
-                    QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
-                if (composed != name && _database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) {
-                    _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
-                    name = composed;
-                }
+            if (const std::string composed = ComposedName(name);
+                composed != name && _database.Row("SELECT id FROM groups WHERE name = ?", {composed}).IsNull()) {
+                _database.Run("UPDATE groups SET name = ? WHERE id = ?", {composed, row["id"]});
+                name = composed;
             }
             const std::string folded = FoldedName(name);
             if (row["search_name"].AsString() != folded)
@@ -549,10 +533,7 @@ Json Guilds::ListGroups(const Call& call) const {
             "group_users WHERE group_id = groups.id AND state < 3) AS edge_count FROM groups) WHERE edge_count <= ? "
             "ORDER BY create_time DESC, id LIMIT ?",
             {maxMembers, limit});
-    } else if (QString::fromStdString(text).toUcs4().size() >= TrigramLength) {
-        std::string phrase = "\"";
-        for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
-        phrase += '"';
+    } else if (const std::optional<std::string> phrase = NameIndexPhrase(text)) {
         // A text that many names hold ("uil") matches thousands: of them, the newest few hundred are looked at, in
         // the index's own order, so that a search costs no more than that however many guilds there are.
         rows = _database.Rows(
@@ -560,7 +541,7 @@ Json Guilds::ListGroups(const Call& call) const {
             "groups.rowid = group_search.rowid WHERE group_search MATCH ? ORDER BY group_search.rowid DESC LIMIT ?) "
             "AS found WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = found.id AND state < 3) <= ? "
             "ORDER BY name, id LIMIT ?",
-            {phrase, SearchedAtMost, maxMembers, limit});
+            {*phrase, SearchedAtMost, maxMembers, limit});
     } else {
         // Too short for the index of three-letter runs: the names are walked in their order, up to the page.
         rows = _database.Rows(

@@ -143,16 +143,12 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
     _database.Transact([this] {
         for (const Json& row : _database.Rows("SELECT id, username, search_name FROM users")) {
             std::string name = row["username"].AsString();
-            if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-                const std::string composed =
-                    QString::fromStdString(name).normalized(QString::NormalizationForm_C).toStdString();
-                if (composed != name) {
-                    _database.Run(
-                        "UPDATE users SET username = ?1, metadata = json_replace(metadata, '$.user_name', ?1) "
-                        "WHERE id = ?2",
-                        {composed, row["id"]});
-                    name = composed;
-                }
+            if (const std::string composed = ComposedName(name); composed != name) {
+                _database.Run(
+                    "UPDATE users SET username = ?1, metadata = json_replace(metadata, '$.user_name', ?1) WHERE id = "
+                    "?2",
+                    {composed, row["id"]});
+                name = composed;
             }
             const std::string folded = FoldedName(name);
             if (row["search_name"].AsString() != folded)
@@ -447,17 +443,14 @@ Json Social::FindSuggestions(const Call& call) {
         // that a search costs no more than that, however many players there are. Names and text are folded as a
         // guild's name is ("strasse" finds "Straße", "irem" finds "İrem").
         const std::string folded = FoldedName(search);
-        if (QString::fromStdString(folded).toUcs4().size() >= 3) {
-            std::string phrase = "\"";
-            for (const char c : folded) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
-            phrase += '"';
+        if (const std::optional<std::string> phrase = NameIndexPhrase(folded)) {
             rows = _database.Rows(
                 "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_search JOIN "
                 "users ON users.rowid = user_search.rowid WHERE user_search MATCH ? ORDER BY user_search.rowid "
                 "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
                 "AND NOT banned AND level > 0 AND id NOT IN "
                 "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount});
+                {*phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount});
         } else {
             // A text too short for the index looks at the names of the newest players alone, each folded as a
             // guild's name is ("ÉL" finds "élodie"), which SQL's LIKE does for ASCII's letters only.

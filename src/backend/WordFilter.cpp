@@ -365,6 +365,14 @@ std::string WithoutDirectionControls(std::string_view text) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()).toStdString();
 }
 
+std::string ComposedName(std::string_view name) {
+    if (std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(name);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
 std::string FoldedName(std::string_view name) {
     const QString folded = QString::fromStdString(NameText(name)).toLower().toCaseFolded();
     QString text;

@@ -52,6 +52,9 @@ std::string NameText(std::string_view text);
 /// A name as names are searched and guilds' names told apart: composed, its spaces plain, and the letters of every
 /// script in one case (full case folding: "İstanbul" as "istanbul", "Straße" as "strasse"), so that "CAFÉ" is "café".
 std::string FoldedName(std::string_view name);
+/// A name in Unicode's composed form (NFC) alone, as names are kept: the name itself where it is composed already, as
+/// one of ASCII's characters alone always is. Names stored before they were kept so are composed by it at the start.
+std::string ComposedName(std::string_view name);
 /// The most bytes of a text that `NameText` composes: many times the longest name (30 bytes of a guild's, 15 letters
 /// of a player's), so that no name that composing would shorten to within its bounds is left out.
 inline constexpr size_t LongestNameText = 1024;

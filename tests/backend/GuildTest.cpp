@@ -19,6 +19,14 @@ struct GuildTest : ServerFixture {
         return reply["payload"]["guild_id"].StringOr();
     }
 
+    /// The names of the guilds that the player's list of them asked with that body gives, in its order.
+    std::vector<std::string> Listed(const Json& session, const Json& body) {
+        std::vector<std::string> names;
+        const Json list = Operation(session, "group/list", body);
+        for (const Json& group : list["groups"].Items()) names.push_back(group["name"].AsString());
+        return names;
+    }
+
     HttpResponse Act(const Json& session, const std::string& operation, const std::string& group,
                      const std::vector<std::string>& targets = {}) {
         Json users = Json::Array();
@@ -177,12 +185,7 @@ TEST_F(GuildTest, SearchesTakeThePatternAndTheMemberLimit) {
     Create(ada, "Lantern_Club");
     Create(Player("Bob"), "Lantern Folk");
     const Json cy = Player("Cy");
-    const auto names = [&](const Json& body) {
-        std::vector<std::string> found;
-        const Json list = Operation(cy, "group/list", body);
-        for (const Json& group : list["groups"].Items()) found.push_back(group["name"].AsString());
-        return found;
-    };
+    const auto names = [&](const Json& body) { return Listed(cy, body); };
     EXPECT_EQ(names(Json::Object({{"name", "%lantern%"}})),
               (std::vector<std::string>{"Lakeside Lanterns", "Lantern Folk", "Lantern_Club"}));
     EXPECT_EQ(names(Json::Object({{"name", "%n\\_C%"}})), (std::vector<std::string>{"Lantern_Club"}));
@@ -361,37 +364,30 @@ TEST_F(GuildTest, NamesAreOneAndFoundInEveryCaseOfEveryScript) {
 
     const Json cy = Player("Cy");
     const auto names = [&](const std::string& search) {
-        std::vector<std::string> found;
-        const Json list = Operation(cy, "group/list", Json::Object({{"name", "%" + search + "%"}}));
-        for (const Json& group : list["groups"].Items()) found.push_back(group["name"].AsString());
-        return found;
+        return Listed(cy, Json::Object({{"name", "%" + search + "%"}}));
     };
-    const std::vector<std::string> cafe{"Caf\u00e9 q571"}, istanbul{"\u0130stanbul Lions"}, omega{"\u03a9mega Folk"};
-    // By the index (three letters or more) and by a walk of the names (fewer), each as the guild was named.
-    const std::pair<std::string, std::vector<std::string>> searches[] = {
-        {"\u00c9", cafe},
-        {"F\u00c9", cafe},
-        {"CAF\u00c9", cafe},
-        {"\u00e9 Q57", cafe},
-        {"\u03c9", omega},
-        {"\u03a9M", omega},
-        {"\u03c9MEGA", omega},
-        {"istanbul", istanbul},
-        {"\u0130st", istanbul},
-        {"ISTANBUL L", istanbul},
-        {"strasse", {"Stra\u00dfe Club"}},
-        {"STRA\u00dfE", {"Stra\u00dfe Club"}},
+    // Each guild and the texts that find it alone, by the index (three letters or more) and by a walk of the names
+    // (fewer), each as the guild was named.
+    const std::pair<std::string, std::vector<std::string>> foundBy[] = {
+        {"Caf\u00e9 q571", {"\u00c9", "F\u00c9", "CAF\u00c9", "\u00e9 Q57"}},
+        {"\u03a9mega Folk", {"\u03c9", "\u03a9M", "\u03c9MEGA"}},
+        {"\u0130stanbul Lions", {"istanbul", "\u0130st", "ISTANBUL L"}},
+        {"Stra\u00dfe Club", {"strasse", "STRA\u00dfE"}},
     };
-    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+    const auto expectFound = [&] {
+        for (const auto& [name, searches] : foundBy)
+            for (const std::string& search : searches) EXPECT_EQ(names(search), std::vector{name}) << search;
+    };
+    expectFound();
 
     // As an older server left the file: each name folded as ASCII's letters alone.
     {
         Database file(config.dataFolder + "/orvale.db");
         file.Run("UPDATE groups SET search_name = name");
     }
-    ASSERT_NE(names("istanbul"), istanbul);
+    ASSERT_NE(names("istanbul"), std::vector<std::string>{"\u0130stanbul Lions"});
     Backend again{config};
-    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+    expectFound();
     EXPECT_EQ(founded("Fay", "CAF\u00c9 Q571"), "group name in use");
 }
 

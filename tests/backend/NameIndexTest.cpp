@@ -15,7 +15,7 @@ struct NameIndexTest : testing::Test {
         std::vector<std::string> ids;
         for (const Json& row : database.Rows("SELECT towns.id FROM town_names JOIN towns ON towns.rowid = "
                                              "town_names.rowid WHERE town_names MATCH ? ORDER BY towns.id",
-                                             {"\"" + part + "\""}))
+                                             {NameIndexPhrase(part).value()}))
             ids.push_back(row["id"].AsString());
         return ids;
     }
@@ -43,6 +43,18 @@ TEST_F(NameIndexTest, AFileWithRowsFromBeforeTheIndexHasThemIndexedOnceAndNotTwi
     database.Run("INSERT INTO towns VALUES ('c', 'Lanternside')");
     EXPECT_EQ(Found("ntern"), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(database.Row("SELECT COUNT(*) AS n FROM town_names_docsize")["n"].AsLong(), 3);
+}
+
+// A part is looked for as it stands, its quotes and all, and it is long enough for the index by its characters, not
+// its bytes.
+TEST_F(NameIndexTest, APartIsFoundAsItStandsOnceItHasThreeCharacters) {
+    Index();
+    database.Run(R"(INSERT INTO towns VALUES ('a', 'The "Old" Mill'), ('b', 'Île Verte'), ('c', 'Old Mill'))");
+    EXPECT_EQ(Found("\"Old\""), std::vector<std::string>{"a"});
+    EXPECT_EQ(Found("d\" M"), std::vector<std::string>{"a"});
+    EXPECT_EQ(Found("Île"), std::vector<std::string>{"b"});
+    EXPECT_EQ(Found("d Mi"), std::vector<std::string>{"c"});
+    for (const char* part : {"", "ab", "Îl", "\"\""}) EXPECT_EQ(NameIndexPhrase(part), std::nullopt) << part;
 }
 
 }  // namespace

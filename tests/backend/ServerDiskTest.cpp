@@ -96,6 +96,37 @@ struct ServerDiskTest : ServerSockets {
         return {answer.status, Json::TryParse(answer.body).value_or(Json())};
     }
 
+    /// Starts the server without pace limits, and signs Ada and Bob in to it.
+    std::pair<SessionPtr, SessionPtr> StartWithAdaAndBob() {
+        Start(WithoutPaceLimits());
+        return {Player("ada"), Player("bob")};
+    }
+    /// A save of the player's as its raw request, for a connection of the test's own.
+    static std::string SaveRequest(const SessionPtr& player, const std::string& town) {
+        const std::string body =
+            Json::Object({{"data", Json::Object({{"save_player_data", town}})}, {"level", 4}}).Dump();
+        return "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+               player->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+    /// Four games of the player's that save the town back to back, each on a connection of its own, while `saving`
+    /// holds. Each answer is told to `answered`, on the game's thread; one that it returns false for ends the game.
+    std::vector<std::thread> SaveWithoutPause(const SessionPtr& player, const std::string& town,
+                                              const std::atomic<bool>& saving,
+                                              const std::function<bool(const std::string&)>& answered) const {
+        std::vector<std::thread> games;
+        for (int i = 0; i < 4; ++i) {
+            games.emplace_back([&saving, answered, request = SaveRequest(player, town), port = port] {
+                const int fd = Connect(port);
+                while (saving) {
+                    WriteAll(fd, request);
+                    if (!answered(ReadAnswer(fd))) break;
+                }
+                close(fd);
+            });
+        }
+        return games;
+    }
+
     /// The status of a call of the player's that only reads.
     static int Read(const SessionPtr& player, const std::string& path, const Json& body = Json::Object()) {
         return Await(Network::Send({.method = "POST",
@@ -200,13 +231,11 @@ TEST_F(ServerDiskTest, ASaveRefusedOnAReadOnlyDiskKeepsItsConnection) {
     if (!Unwritable(true)) GTEST_SKIP() << "this system does not let the test make files immutable";
 
     const int fd = Connect(port);
-    const std::string body =
-        Json::Object({{"data", Json::Object({{"save_player_data", std::string(64 << 10, 't')}})}, {"level", 4}}).Dump();
+    const std::string request = SaveRequest(ada, std::string(64 << 10, 't'));
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                         ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        WriteAll(fd, request);
         const std::string answer = ReadAnswer(fd);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << i << ": " << answer.substr(0, 200);
         EXPECT_NE(answer.find("The server's disk is read-only"), std::string::npos) << i << ": " << answer;
@@ -239,11 +268,10 @@ TEST_F(ServerDiskTest, CallsRefusedOnAReadOnlyDiskLeaveAFewLinesThatCountThem) {
     };
 
     const int fd = Connect(port);
-    const std::string body = Json::Object({{"data", Json::Object({{"save_player_data", "t"}})}, {"level", 4}}).Dump();
+    const std::string request = SaveRequest(ada, "t");
     constexpr int Refused = 400;
     for (int i = 0; i < Refused; ++i) {
-        WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                         ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        WriteAll(fd, request);
         ASSERT_TRUE(ReadAnswer(fd).starts_with("HTTP/1.1 503")) << i;
     }
     close(fd);
@@ -269,9 +297,7 @@ TEST_F(ServerDiskTest, CallsRefusedOnAReadOnlyDiskLeaveAFewLinesThatCountThem) {
 /// saved, and lives: a read writes nothing to the shared index that the disk no longer takes. Before, every read was
 /// refused, since a read let through could mark the index and end the server (SIGBUS).
 TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) {
-    Start(WithoutPaceLimits());
-    const SessionPtr ada = Player("ada");
-    const SessionPtr bob = Player("bob");
+    const auto [ada, bob] = StartWithAdaAndBob();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(Save(bob, "bob's town as it was last saved").first, 200);
     ExpectReadsAnswered(bob);
@@ -279,24 +305,13 @@ TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) 
     // Ada's games save 200 kB back to back, on connections of their own, before and after the disk turns.
     std::atomic<bool> saving = true;
     std::atomic<int> saved = 0, refused = 0;
-    const std::string body =
-        Json::Object({{"data", Json::Object({{"save_player_data", std::string(200 << 10, 's')}})}, {"level", 4}})
-            .Dump();
-    std::vector<std::thread> savers;
-    for (int i = 0; i < 4; ++i) {
-        savers.emplace_back([&, token = ada->AuthToken] {
-            const int fd = Connect(port);
-            while (saving) {
-                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                                 token + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-                const std::string answer = ReadAnswer(fd);
-                if (answer.starts_with("HTTP/1.1 200")) ++saved;
-                else if (answer.starts_with("HTTP/1.1 503")) ++refused;
-                else break;
-            }
-            close(fd);
+    std::vector<std::thread> savers =
+        SaveWithoutPause(ada, std::string(200 << 10, 's'), saving, [&](const std::string& answer) {
+            if (answer.starts_with("HTTP/1.1 200")) ++saved;
+            else if (answer.starts_with("HTTP/1.1 503")) ++refused;
+            else return false;
+            return true;
         });
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const bool turned = Unwritable(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -322,9 +337,7 @@ TEST_F(ServerDiskTest, AReadOnlyDiskUnderSavesAnswersReadsFromWhatWasLastSaved) 
 }
 
 TEST_F(ServerDiskTest, ABusyServerOutlivesOtherProcessesThatOpenItsFile) {
-    Start(WithoutPaceLimits());
-    const SessionPtr ada = Player("ada");
-    const SessionPtr bob = Player("bob");
+    const auto [ada, bob] = StartWithAdaAndBob();
     ASSERT_FALSE(HasFailure());
 
     // Ada's games save back to back while others come and go at the file: a reader that only reads, and the
@@ -332,24 +345,12 @@ TEST_F(ServerDiskTest, ABusyServerOutlivesOtherProcessesThatOpenItsFile) {
     // that took itself for the first would build the index again under the server, which would die of it.
     std::atomic<bool> saving = true;
     std::atomic<int> saved = 0, failed = 0;
-    const std::string body =
-        Json::Object({{"data", Json::Object({{"save_player_data", std::string(4 << 10, 's')}})}, {"level", 4}}).Dump();
-    std::vector<std::thread> savers;
-    for (int i = 0; i < 4; ++i) {
-        savers.emplace_back([&, token = ada->AuthToken] {
-            const int fd = Connect(port);
-            while (saving) {
-                WriteAll(fd, "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                                 token + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-                if (ReadAnswer(fd).starts_with("HTTP/1.1 200")) ++saved;
-                else {
-                    ++failed;
-                    break;
-                }
-            }
-            close(fd);
+    std::vector<std::thread> savers =
+        SaveWithoutPause(ada, std::string(4 << 10, 's'), saving, [&](const std::string& answer) {
+            const bool ok = answer.starts_with("HTTP/1.1 200");
+            ++(ok ? saved : failed);
+            return ok;
         });
-    }
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
     const std::string beside = "'" + program + "' --data '" + Paths::Data("host") + "' ";
     int rounds = 0, read = 0, banned = 0;
@@ -411,9 +412,7 @@ TEST_F(ServerDiskTest, AFolderIsServedByOneServerAtATime) {
 
 TEST_F(ServerDiskTest, AFullDiskRefusesWritesAndAnswersReadsBeforeAndAfterAStart) {
     if (!SmallDisk(24)) GTEST_SKIP() << "this system does not let the test mount a disk";
-    Start(WithoutPaceLimits());
-    const SessionPtr ada = Player("ada");
-    const SessionPtr bob = Player("bob");
+    const auto [ada, bob] = StartWithAdaAndBob();
     ASSERT_FALSE(HasFailure());
     Fill();
     // The log has room in it until its writes reach its end: saves go through until then.

@@ -163,6 +163,17 @@ struct ServerProxyTest : ServerSockets {
                                           {"backendSignUpsPerMinute", 100'000}}));
     }
 
+    /// What a crowd's test starts with: Ada, who founds a guild that Bob joins, and the crowd's calls.
+    struct CrowdStart {
+        SessionPtr ada, bob;
+        std::string guild;
+        std::vector<std::string> asks;
+    };
+    /// Starts behind the proxy for a crowd, on a disk whose syncs take as long as the file `syncs` says where one is
+    /// given, with Ada and Bob and the calls of a crowd from that many addresses (CrowdsCalls). What comes after a
+    /// failure is left empty.
+    CrowdStart StartForACrowd(int addresses, const std::string& syncs = {});
+
     void StartBehindTheProxy(Json settings) {
         ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
         const int agent = FreePort();
@@ -608,13 +619,24 @@ std::vector<std::string> CrowdsCalls(int serverPort, int addresses,
     return asks;
 }
 
-TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
+ServerProxyTest::CrowdStart ServerProxyTest::StartForACrowd(int addresses, const std::string& syncs) {
+    if (!syncs.empty()) {
+        setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+        setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    }
     StartBehindTheProxyForACrowd();
-    ASSERT_FALSE(HasFailure());
-    const auto [ada, bob, guild] = AdaAndBob();
-    ASSERT_FALSE(HasFailure());
-    constexpr int Addresses = 1000;
-    const std::vector<std::string> asks = CrowdsCalls(port, Addresses);
+    if (!syncs.empty()) {
+        unsetenv("LD_PRELOAD");
+        unsetenv("ORVALE_SLOW_SYNC_FILE");
+    }
+    if (HasFailure()) return {};
+    auto [ada, bob, guild] = AdaAndBob();
+    if (HasFailure()) return {};
+    return {ada, bob, guild, CrowdsCalls(port, addresses)};
+}
+
+TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
+    const auto [ada, bob, guild, asks] = StartForACrowd(1000);
     ASSERT_FALSE(HasFailure());
 
     // 1,000 players, each from an address of their own on 2 kept connections asking a call after another: each
@@ -651,16 +673,7 @@ TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThe
     const std::string syncs = Paths::Data("host") + "/sync-ms";
     Files::CreateFolder(Paths::Data("host"));
     Files::Write(syncs, "0");
-    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
-    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
-    StartBehindTheProxyForACrowd();
-    unsetenv("LD_PRELOAD");
-    unsetenv("ORVALE_SLOW_SYNC_FILE");
-    ASSERT_FALSE(HasFailure());
-    const auto [ada, bob, guild] = AdaAndBob();
-    ASSERT_FALSE(HasFailure());
-    constexpr int Addresses = 1000;
-    const std::vector<std::string> asks = CrowdsCalls(port, Addresses);
+    const auto [ada, bob, guild, asks] = StartForACrowd(1000, syncs);
     ASSERT_FALSE(HasFailure());
     Files::Write(syncs, "300");
 
@@ -776,11 +789,7 @@ TEST_F(ServerProxyTest, SaversBackToBackOnSlowSyncsHoldNoOtherPlayersCalls) {
 }
 
 TEST_F(ServerProxyTest, APlayersTwoCallsAtOnceGoBeforeACrowdThatKeepsACallWaitingAtEachAddress) {
-    StartBehindTheProxyForACrowd();
-    ASSERT_FALSE(HasFailure());
-    const auto [ada, bob, guild] = AdaAndBob();
-    ASSERT_FALSE(HasFailure());
-    const std::vector<std::string> asks = CrowdsCalls(port, 1000);
+    const auto [ada, bob, guild, asks] = StartForACrowd(1000);
     ASSERT_FALSE(HasFailure());
     // Each address of the crowd keeps one call waiting at the proxy, on one kept connection, and asks more than a
     // player does; she asks as a game does, her kept connection's call and a new connection's at once, so that her

@@ -27,6 +27,15 @@ struct SocialTest : ServerFixture {
 
     Json Notifications(const Json& session) { return Operation(session, "notification/list")["notifications"]; }
 
+    /// The names of the players whom the player's search for that text suggests, in the order given.
+    std::vector<std::string> Suggested(const Json& session, const std::string& search) {
+        std::vector<std::string> names;
+        const Json reply = Function(session, "find_random_suggestions", Json::Object({{"search", search}}));
+        EXPECT_EQ(reply["status_code"], Json(0)) << search;
+        for (const Json& user : reply["payload"]["users"].Items()) names.push_back(user["username"].AsString());
+        return names;
+    }
+
     std::vector<int> States(const Json& session) {
         std::vector<int> states;
         const Json list = Operation(session, "friend/list");
@@ -408,13 +417,7 @@ TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
     Player("Bob_1");
     Player("Bobby");
     const Json newcomer = Player("Newcomer", 0);
-    const auto names = [&](const std::string& search) {
-        std::vector<std::string> found;
-        const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
-        EXPECT_EQ(reply["status_code"], Json(0));
-        for (const Json& user : reply["payload"]["users"].Items()) found.push_back(user["username"].AsString());
-        return found;
-    };
+    const auto names = [&](const std::string& search) { return Suggested(ada, search); };
     EXPECT_EQ(names("bob"), (std::vector<std::string>{"Bob_1", "Bobby"}));
     EXPECT_EQ(names("b_"), (std::vector<std::string>{"Bob_1"}));
     EXPECT_TRUE(names("%").empty());
@@ -520,38 +523,21 @@ TEST_F(SocialTest, PlayersAreFoundByTheirNamesInEveryCaseOfEveryScript) {
     for (const char* name :
          {"\u00e9lodie", "\u03a9mega", "Zo\u00eb", "\u00c5sa", "Stra\u00dfe", "\u0130rem", "\u00d8yvind"})
         Player(name);
-    const auto names = [&](const std::string& search) {
-        std::vector<std::string> found;
-        const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
-        for (const Json& user : reply["payload"]["users"].Items()) found.push_back(user["username"].AsString());
-        return found;
-    };
-    const std::vector<std::string> elodie{"\u00e9lodie"}, omega{"\u03a9mega"}, zoe{"Zo\u00eb"}, asa{"\u00c5sa"};
-    const std::vector<std::string> strasse{"Stra\u00dfe"}, irem{"\u0130rem"}, oyvind{"\u00d8yvind"};
-    // Short texts by a walk of the newest names, longer ones by the index.
-    const std::pair<std::string, std::vector<std::string>> searches[] = {
-        {"\u00c9", elodie},
-        {"\u00c9L", elodie},
-        {"\u00c9LODIE", elodie},
-        {"\u03c9", omega},
-        {"\u03c9M", omega},
-        {"\u03c9MEGA", omega},
-        {"\u00cb", zoe},
-        {"O\u00cb", zoe},
-        {"E\u0301L", elodie},
-        {"\u00e5", asa},
-        {"\u00c5S", asa},
-        {"ZO\u00cb", zoe},
+    const auto names = [&](const std::string& search) { return Suggested(ada, search); };
+    // Each player and the texts that find them alone: short ones by a walk of the newest names, longer ones by the
+    // index.
+    const std::pair<std::string, std::vector<std::string>> foundBy[] = {
+        {"\u00e9lodie", {"\u00c9", "\u00c9L", "\u00c9LODIE", "E\u0301L"}},
+        {"\u03a9mega", {"\u03c9", "\u03c9M", "\u03c9MEGA"}},
+        {"Zo\u00eb", {"\u00cb", "O\u00cb", "ZO\u00cb"}},
+        {"\u00c5sa", {"\u00e5", "\u00c5S"}},
         // Folded beyond lower case, as a guild's name is: a letter that folds to two, or from a dotted capital.
-        {"strasse", strasse},
-        {"STRASSE", strasse},
-        {"stra\u00df", strasse},
-        {"irem", irem},
-        {"IREM", irem},
-        {"\u00f8y", oyvind},
-        {"\u00d8YVIND", oyvind},
+        {"Stra\u00dfe", {"strasse", "STRASSE", "stra\u00df"}},
+        {"\u0130rem", {"irem", "IREM"}},
+        {"\u00d8yvind", {"\u00f8y", "\u00d8YVIND"}},
     };
-    for (const auto& [search, expected] : searches) EXPECT_EQ(names(search), expected) << search;
+    for (const auto& [name, searches] : foundBy)
+        for (const std::string& search : searches) EXPECT_EQ(names(search), std::vector{name}) << search;
 }
 
 TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {
@@ -753,12 +739,7 @@ TEST_F(SocialTest, NamesAreKeptAndSearchedComposedAndWithPlainSpaces) {
         Function(zoe, "create_profile",
                  Json::Object({{"user_name", "Zoe\u0308\u2009Bronte\u0308"}, {"profile_image", 2}}))["status_code"],
         Json(0));
-    const auto searched = [&](const std::string& search) {
-        std::vector<std::string> names;
-        const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
-        for (const Json& user : found["payload"]["users"].Items()) names.push_back(user["username"].AsString());
-        return names;
-    };
+    const auto searched = [&](const std::string& search) { return Suggested(ada, search); };
     for (const std::string& search : {"Zo\u00eb", "Zoe\u0308", "Zo\u00eb Bront\u00eb", "\u00eb"})
         EXPECT_EQ(searched(search), std::vector<std::string>{"Zo\u00eb Bront\u00eb"}) << search;
 

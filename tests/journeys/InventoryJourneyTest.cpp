@@ -294,6 +294,25 @@ TEST_F(Storage, HandbookPaysEachRewardOnceAndTheAlbumsDotClears) {
     EXPECT_FALSE(game.Shown("bookButton/buttonDot"));
 }
 
+/// The album's hand points at the card whose reward the lesson is about: its ring lies on that card, where it sat in
+/// the gap between it and its neighbours.
+TEST_F(Storage, TheAlbumsHandRingsTheCardItPointsAt) {
+    save->CollectionItems.Clear();
+    for (const ItemType glove : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[glove] = 0;
+    const int gloves = Handbook::TabOf(DataItem::TypeOf(ItemCategory::huayuan_shoutao, 1));
+    game.StartOn(*save);
+    Press("bookButton");
+    const std::string card = Format("tab{0}", gloves);
+    ASSERT_TRUE(game.Shown(card + "/hand")) << "no hand on the card";
+    // Found whether or not it is drawn at this moment of its ripple.
+    const Ref<Node> ring = Targets::Find(card + "/hand")->Parent()->FindDeep("ring");
+    ASSERT_TRUE(ring);
+    const Rect on = Targets::Find(card)->WorldRect(), drawn = ring->WorldRect();
+    EXPECT_TRUE(on.Contains(drawn.min) && on.Contains(drawn.max))
+        << "the ring from " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x << "," << drawn.max.y
+        << " outside the card from " << on.min.x << "," << on.min.y << " to " << on.max.x << "," << on.max.y;
+}
+
 TEST_F(Storage, ATabsRewardButtonCountsAndLeadsOnlyToThatTabsRewards) {
     save->CollectionItems.Clear();
     for (const ItemType glove : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[glove] = 0;

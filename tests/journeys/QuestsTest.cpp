@@ -88,6 +88,19 @@ struct QuestJourney : BoardJourney {
             "the story to be told");
     }
 
+    /// Reads the dialogue and closes the other popups, for at most this long, until the chapter's celebration shows.
+    bool UntilCelebrated(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            if (game.Shown("ViewCompleteArea/btnHide")) return true;
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            else if (top && top->IsVisible() && top->ViewName() != "CompleteArea") game.Back();
+            game.Wait(0.25f);
+        }
+        return game.Shown("ViewCompleteArea/btnHide");
+    }
+
     static bool HasMarker(int questId) { return !!SceneGame::Instance->questMarkManager->FindQuestArrow(questId); }
     static bool IsRestored(int questId) {
         const QuestDesign& quest = *QuestData::GetData(questId);
@@ -399,6 +412,46 @@ TEST_F(QuestJourney, AnOpenListFollowsQuestsThatEndAndOpenMeanwhile) {
         if (QuestData::GetData(opened)->Type == "Main") EXPECT_TRUE(game.Shown(Format("quest{0}", opened))) << opened;
 }
 
+// Only what stands on the board counts for a task: a task whose item lies in storage says so, and its button leads to
+// the board rather than asking for the item to be made; one whose item is on the board counts it.
+TEST_F(QuestJourney, ATaskWhoseItemLiesInStorageSaysItCountsOnlyOnTheBoard) {
+    constexpr int CartQuest = 200010;
+    const QuestNeeds needs = QuestData::GetNeedItem(CartQuest);
+    const auto item = std::ranges::find_if(needs, &QuestItemData::IsItem);
+    ASSERT_NE(item, needs.end());
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        StandBefore(CartQuest);
+        // The coins that it asks for too, so that only the item is missing.
+        for (const QuestItemData& need : needs)
+            if (need.currency == Currencies::Coin) save->Gold = need.count;
+        save->Inventory.Clear();
+        if (stored) {
+            save->Inventory.Add(MergeItemLocalFactory::CreateDefault(item->item));
+            save->Inventory[0]->Stored = true;
+        } else {
+            Put({0, 0}, item->item);
+        }
+        game.StartOn(*save);
+        // As its marker in the town opens it.
+        game.Get<QuestController>().ShowQuestInfoView(*QuestData::GetData(CartQuest));
+        game.Until(stored ? "ViewQuestInfoItem/buttonNotComplete" : "ViewQuestInfoItem/buttonComplete");
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Shown("ViewQuestInfoItem/inventoryMark"), stored);
+        EXPECT_EQ(game.Shown("ViewQuestInfoItem/storedNote"), stored);
+        std::vector<std::string> counts;
+        for (const Ref<Node>& count : Targets::FindAll("ViewQuestInfoItem/textCount"))
+            counts.push_back(Targets::TextOf(*count));
+        EXPECT_EQ(std::ranges::count(counts, stored ? "0/1" : "1/1"), 1) << Strings::Join(counts, " ");
+        if (stored) {
+            EXPECT_EQ(game.Text("ViewQuestInfoItem/buttonNotComplete"), AppUtils::LocFormat("Quest_ToTheBoard"));
+            if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/stored-need.png", dir));
+            game.Tap("ViewQuestInfoItem/buttonNotComplete");
+            game.Until("inventoryStrip");
+        }
+    }
+}
+
 TEST_F(QuestJourney, AQuestCompletedInAPopupOverTheListClosesTheListToo) {
     StandBefore(CoinQuest);
     Provide(QuestData::GetNeedItem(CoinQuest));
@@ -462,6 +515,58 @@ TEST_F(QuestJourney, AKillAtAnyMomentOfACompletionNeitherLosesNorDoubles) {
         EXPECT_EQ(User().Gold.Value(), 0);
         EXPECT_EQ(User().Jewel.Value(), diamonds);
         EXPECT_EQ(User().Exp.Value(), experience);
+    }
+}
+
+// Wherever the chapter's celebration stood when the game was killed, the next game shows it until the player has
+// closed it, grants nothing twice, and goes on to the next chapter's first task.
+TEST_F(QuestJourney, AChaptersClaimKilledAtAnyStageComesBackUntilClaimedAndLeadsOn) {
+    StandBefore(LastGateQuest);
+    Provide(QuestData::GetNeedItem(LastGateQuest));
+    const int diamonds = save->Jewel.Value() + AmountOf(Currencies::Diamond, AreaRewards::Of("FrontGate"));
+    const int energy = save->Energy.Value() + AmountOf(Currencies::Energy, AreaRewards::Of("FrontGate"));
+    enum class Stage { InTheClosingDialogue, Shown, Claimed };
+    for (const Stage stage : {Stage::InTheClosingDialogue, Stage::Shown, Stage::Claimed}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        game.StartOn(*save);
+        OpenFromList(LastGateQuest);
+        game.Tap("buttonComplete");
+        game.Until("ViewFullDialogue");
+        if (stage != Stage::InTheClosingDialogue) {
+            ReadUntil([&] { return game.Shown("ViewCompleteArea/btnHide"); });
+            game.Wait(1);
+        }
+        if (stage == Stage::Claimed) {
+            game.Tap("ViewCompleteArea/btnHide");
+            game.UntilGone("ViewCompleteArea");
+            game.Wait(0.5f);
+        }
+        const std::string panel = stage == Stage::Shown ? game.Text("ViewCompleteArea/goPanelReward") : "";
+        game.Kill();
+        game.Start();
+
+        // Through what start-up shows first: the scene that was cut short, the offers.
+        const bool celebrated = UntilCelebrated(40);
+        EXPECT_EQ(celebrated, stage != Stage::Claimed);
+        if (celebrated) {
+            game.Wait(1);
+            // The same rewards and picture as before, and the claim button's text.
+            if (!panel.empty()) EXPECT_EQ(game.Text("ViewCompleteArea/goPanelReward"), panel);
+            EXPECT_EQ(game.Text("ViewCompleteArea/btnHide"), AppUtils::LocFormat("SeasonPassPopup_btn_claim"));
+            game.Tap("ViewCompleteArea/btnHide");
+            game.UntilGone("ViewCompleteArea");
+        }
+        ReadUntil([] { return HasMarker(CoinQuest); });
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
+        EXPECT_GE(User().Energy.Value(), energy);
+        EXPECT_TRUE(User().Quest->UnclaimedAreaKey.empty());
+        EXPECT_EQ(User().Quest->Opened.Items(), std::vector{CoinQuest});
+
+        // Claimed once, it stays claimed.
+        game.Kill();
+        game.Start();
+        EXPECT_FALSE(UntilCelebrated(20));
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
     }
 }
 

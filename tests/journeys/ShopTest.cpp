@@ -53,6 +53,20 @@ struct ShopJourney : BoardJourney {
         return goods;
     }
     int Stack() { return User().GetBoard(MergeBoardIdent::Main)->Stack.Count(); }
+    int Wealth() { return User().Gold.Value() + User().Jewel.Value(); }
+    /// Opens the shop with gold and jewels to spare and names the flash-sale cards that still have all three goods.
+    /// The last of them is bought from once, as the first purchase takes the marks of new goods off the tab.
+    std::vector<std::string> EnterShopForFlashSale() {
+        save->Gold = 1000;
+        save->Jewel = 200;
+        EnterShop();
+        std::vector<std::string> cards;
+        for (int slot = 0; slot < 6; ++slot)
+            if (Card(Format("FlashSale_{0}", slot))->GetShopData()->PurchaseCount == 3)
+                cards.push_back(Format("FlashSale_{0}", slot));
+        if (cards.size() >= 4) Press(cards.back() + "/buy");
+        return cards;
+    }
 };
 
 TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
@@ -449,30 +463,21 @@ TEST_F(ShopJourney, TheRedDotWaitsForTheNextDaysDeals) {
 // button stays where it was and does what it did, and only its count of what is left moves. Each tap buys one, down to
 // the last.
 TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
-    save->Gold = 1000;
-    save->Jewel = 200;
-    EnterShop();
-    std::vector<std::string> cards;
-    for (int slot = 0; slot < 6; ++slot)
-        if (Card(Format("FlashSale_{0}", slot))->GetShopData()->PurchaseCount == 3)
-            cards.push_back(Format("FlashSale_{0}", slot));
+    const std::vector<std::string> cards = EnterShopForFlashSale();
     ASSERT_GE(cards.size(), 4u);
-    // The first purchase takes the marks of new goods off the tab.
-    Press(cards.back() + "/buy");
     const float gaps[] = {0.45f, 0.6f, 0.8f};
     for (size_t k = 0; k < std::size(gaps); ++k) {
         const float between = gaps[k];
         const std::string& card = cards[k];
         const ShopData entry = Card(card)->GetShopData();
-        const int gold = User().Gold.Value(), jewels = User().Jewel.Value();
+        const int wealth = Wealth();
         const Vec2 buy = game.Locate(card + "/buy");
         for (int tap = 0; tap < 3; ++tap) {
             game.Press(buy);
             game.Wait(between);
         }
         game.Wait(0.5f);
-        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), 3 * entry->Cost)
-            << card << ", a tap every " << between << " s";
+        EXPECT_EQ(wealth - Wealth(), 3 * entry->Cost) << card << ", a tap every " << between << " s";
         EXPECT_FALSE(Card(card)->IsButtonOn()) << card;
         game.Wait(2);
     }
@@ -480,32 +485,24 @@ TEST_F(ShopJourney, QuickTapsOnACardEachBuyOne) {
 
 // A double click spends once: its second click, however soon it comes, finds the button resting after the buy.
 TEST_F(ShopJourney, ADoubleClickOnACardBuysOne) {
-    save->Gold = 1000;
-    save->Jewel = 200;
-    EnterShop();
-    std::vector<std::string> cards;
-    for (int slot = 0; slot < 6; ++slot)
-        if (Card(Format("FlashSale_{0}", slot))->GetShopData()->PurchaseCount == 3)
-            cards.push_back(Format("FlashSale_{0}", slot));
+    const std::vector<std::string> cards = EnterShopForFlashSale();
     ASSERT_GE(cards.size(), 4u);
-    Press(cards.back() + "/buy");
     const float gaps[] = {0.1f, 0.2f, 0.3f};
     for (size_t k = 0; k < std::size(gaps); ++k) {
         const std::string& card = cards[k];
         const ShopData entry = Card(card)->GetShopData();
-        const int gold = User().Gold.Value(), jewels = User().Jewel.Value();
+        const int wealth = Wealth();
         const Vec2 buy = game.Locate(card + "/buy");
         game.Press(buy);
         game.Wait(gaps[k]);
         game.Press(buy);
         game.Wait(1);
-        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), entry->Cost)
-            << card << ", clicked twice " << gaps[k] << " s apart";
+        EXPECT_EQ(wealth - Wealth(), entry->Cost) << card << ", clicked twice " << gaps[k] << " s apart";
         EXPECT_EQ(game.Text(card + "/stock"), LocFormat("UIShop_ItemLeft", 2)) << card;
         // Once it has rested, the next tap buys again.
         game.Press(buy);
         game.Wait(1);
-        EXPECT_EQ(gold + jewels - User().Gold.Value() - User().Jewel.Value(), 2 * entry->Cost) << card;
+        EXPECT_EQ(wealth - Wealth(), 2 * entry->Cost) << card;
     }
 }
 

@@ -189,21 +189,8 @@ struct GuildListsOutOfReach : testing::TestWithParam<const char*> {
         save->Settings->SelectedLanguage = GetParam();
         LanguageChoice::Apply(GetParam());
     }
-    void OpenTheJoinTab() {
-        game.Tap("guildButton");
-        game.Until("secondTab");
-        game.Tap("secondTab");
-        game.Wait(2);
-    }
-    void Search(const std::string& name) {
-        game.Tap("btn_SearchGuild");
-        game.Wait(1);
-        game.Tap("inputFieldGuildName");
-        game.Type(name);
-        game.Wait(0.3f);
-        game.Tap("ViewGuildSearch/btn_Search");
-        game.Wait(2);
-    }
+    void OpenTheJoinTab() { OpenGuildsToJoin(game, 2); }
+    void Search(const std::string& name) { SearchGuilds(game, name, 2); }
 
     ServerProcess server;
     Driver game;

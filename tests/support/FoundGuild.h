@@ -33,26 +33,37 @@ inline std::shared_ptr<UserData> PastTheGuildGate(const std::string& nickName, i
     return save;
 }
 
-/// Founds a guild of this name by touch on the guild popup's Create tab, opening the popup first unless it stands
-/// open. `byRequest` founds one that players must ask to join.
-/// A player past the guild gate, in the town, who looks for the guilds named `name` on the guilds' second tab: the
-/// list of what the search found is on screen.
-inline void SearchGuildsAsANewcomer(Driver& game, const std::string& name) {
-    game.StartPastTutorial();
-    game.StartOn(*PastTheGuildGate("Ada", 8));
+/// Opens the guild popup on its second tab, the guilds to join, and gives its list `settle` seconds to come.
+inline void OpenGuildsToJoin(Driver& game, float settle = 1) {
     game.Tap("guildButton");
     game.Until("secondTab");
     game.Tap("secondTab");
-    game.Wait(1);
+    game.Wait(settle);
+}
+
+/// Looks for the guilds named `name` from the guilds' second tab, and gives what the search finds `settle` seconds to
+/// come.
+inline void SearchGuilds(Driver& game, const std::string& name, float settle = 1.5f) {
     game.Tap("btn_SearchGuild");
     game.Wait(1);
     game.Tap("inputFieldGuildName");
     game.Type(name);
     game.Wait(0.3f);
     game.Tap("ViewGuildSearch/btn_Search");
-    game.Wait(1.5f);
+    game.Wait(settle);
 }
 
+/// A player past the guild gate, in the town, who looks for the guilds named `name` on the guilds' second tab: the
+/// list of what the search found is on screen.
+inline void SearchGuildsAsANewcomer(Driver& game, const std::string& name) {
+    game.StartPastTutorial();
+    game.StartOn(*PastTheGuildGate("Ada", 8));
+    OpenGuildsToJoin(game);
+    SearchGuilds(game, name);
+}
+
+/// Founds a guild of this name by touch on the guild popup's Create tab, opening the popup first unless it stands
+/// open. `byRequest` founds one that players must ask to join.
 inline void FoundByTouch(Driver& game, std::string_view guildName, bool byRequest = false) {
     if (!game.Shown("uiGuildCreate")) {
         game.Tap("guildButton");

@@ -110,3 +110,13 @@ EFFECTS = {
 for name, (size, drawing) in EFFECTS.items():
     sprite(f"fx_{name}", size, size, drawing, box=(100, 100))
 sprite("ui_spinner", 128, 128, spinner, box=(100, 100))
+
+
+def edge_fade(x2, y2):
+    """White that fades in towards the sprite's far end: tinted, the shade at a scrolled view's cut edge."""
+    raw(f'<linearGradient id="edge" x1="0" y1="0" x2="{x2}" y2="{y2}"><stop stop-color="#fff" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#fff"/></linearGradient><rect width="100" height="100" fill="url(#edge)"/>')
+
+
+sprite("fx_fade", 32, 32, (edge_fade, 0, 1), box=(100, 100))
+sprite("fx_fade_side", 32, 32, (edge_fade, 1, 0), box=(100, 100))

@@ -7,21 +7,16 @@ Node {
     readonly property int cellSize: 140
     readonly property int columns: 7
     property int rows: 8
-    // The most rows that this board has, for which the screen sizes the frame: a board that gains a row keeps its
-    // cells. Code sets it with `rows`.
+    // The most rows that this board has, for which the frame is drawn: a row that opens later is there from the
+    // start, closed, so that neither the cells nor what stands round the board move as it opens. Code sets it with
+    // `rows`.
     property int mostRows: 9
     readonly property real mostHeight: mostRows * cellSize + 56
-    // The rows that the screen around the frame makes room for. When a row opens while the player is on the board,
-    // code sets it once the board is in sight, and `gliding` lets the whole slide up to its new place where the
-    // player sees it.
-    property int shownRows: 8
-    readonly property real shownHeight: shownRows * cellSize + 56
-    property bool gliding: false
 
     script: "BoardSlotController"
     injectId: "Board"
     width: columns * cellSize + 44
-    height: rows * cellSize + 56
+    height: mostHeight
 
     Sprite { anchors.fill: parent; sprite: "board_frame" }
 
@@ -59,8 +54,16 @@ Node {
                 }
             }
         }
+        // The rows that are not open yet, shaded as closed.
+        Sprite {
+            y: board.rows * board.cellSize
+            width: parent.width
+            height: Math.max(0, board.mostRows - board.rows) * board.cellSize
+            sprite: "ui_rounded"
+            color: "#474a2c1a"
+        }
         Node { id: itemLayer; injectId: "MergeItemParent"; anchors.fill: parent }
-        ExpandOffer { y: 8 * board.cellSize; width: parent.width; height: board.cellSize }
+        ExpandOffer { y: 8 * board.cellSize; width: parent.width; height: board.cellSize; boardScale: board.scale }
         Node { id: effectLayer; injectId: "BoardEffectParent"; anchors.fill: parent }
         Node { id: moveLayer; injectId: "MergeItemMoveParent"; anchors.fill: parent }
     }

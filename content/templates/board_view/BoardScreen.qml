@@ -34,9 +34,7 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.topHudHeight + room - height
             width: 1080
-            height: surround + frame.shownHeight * frame.scale
-
-            Behavior on y { enabled: frame.gliding; NumberAnimation { duration: 450; easing.type: Easing.InOutCubic } }
+            height: surround + frame.height * frame.scale
 
             Node {
                 id: taskRow

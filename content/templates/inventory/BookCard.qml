@@ -45,6 +45,6 @@ Button {
     BodyText { id: tabName; x: 20; y: 250; width: parent.width - 40; height: 60; wrap: false }
     ProgressBar { id: tabProgress; x: 30; y: 320; width: parent.width - 60 }
     RedDot { x: parent.width - 46; y: -8; active: card.claimable }
-    // Beside the card, at its lower right corner, pointing in.
-    PointingHand { x: parent.width - 20; y: parent.height - 20; active: card.guided }
+    // On the card's picture, the ring and the glove clear of its edges: at a corner they lay in the gap between two cards.
+    PointingHand { x: parent.width - 170; y: 140; active: card.guided }
 }

@@ -4,6 +4,8 @@ Dialog {
     id: popup
 
     property bool hasRewards: true
+    // A need whose item lies in storage: it counts only on the board, which the popup says.
+    property bool storedNeed: false
     readonly property var textTitle: popup
     readonly property var textDesc: heading.description
     readonly property var areaIcon: heading.icon
@@ -20,14 +22,22 @@ Dialog {
     QuestHeading { id: heading }
     Well {
         width: popup.contentWidth
-        height: 310
+        height: popup.storedNeed ? 390 : 310
 
         HBox {
             id: items
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 35
             spacing: 40
 
             Repeater { model: 3; QuestNeed {} }
+        }
+        CaptionText {
+            id: storedNote
+            x: 40; y: 300; width: parent.width - 80; height: 70
+            color: Theme.ink
+            term: "Quest_StoredOnBoard"
+            active: popup.storedNeed
         }
         // The event that the quest opens or pays into, with the way to how it is played.
         Node {
@@ -63,7 +73,7 @@ Dialog {
             PointingHand { id: handIcon; x: parent.width - 18; y: parent.height - 14 }
         }
         PushButton { id: buttonCantComplete_Event; width: 460; greyed: true; term: "Quest_Complete" }
-        SecondaryButton { id: buttonNotComplete; width: 460; term: "Quest_MakeItems" }
+        SecondaryButton { id: buttonNotComplete; width: 460; term: popup.storedNeed ? "Quest_ToTheBoard" : "Quest_MakeItems" }
         SecondaryButton { id: buttonNotComplete_Event; width: jewelOffer.active ? 400 : 460; term: "Quest_EarnCoins" }
         VBox {
             id: jewelOffer

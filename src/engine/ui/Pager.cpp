@@ -14,6 +14,7 @@ constexpr float FlickSpeed = 400;
 
 void Pager::Bind(Refs& refs) {
     ScrollView::Bind(refs);
+    LayNoShades();
     AssignPages();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/scene/Templates.h"
+
 namespace orvale {
 
 ORVALE_COMPONENT(ScrollView)
@@ -119,6 +121,21 @@ void ScrollView::LateUpdate() {
     else Coast(deltaTime);
     if (_position != _previousPosition) Clock::NoteLiveMotion();
     _previousPosition = _position;
+    ShowMore();
+}
+
+void ScrollView::ShowMore() {
+    // Less than this beyond an edge is a rounding, or the last of an elastic end settling.
+    constexpr float Beyond = 1;
+    const float size = ScrollSize();
+    // Made the first time there is anything to scroll to, over the content: most views never scroll.
+    if (!_more && size > 0 && !std::exchange(_moreMade, true) && TemplateExists(MoreTemplate)) {
+        _more = Instantiate(Prefab(MoreTemplate), GetNode());
+        if (_more) _more->Set("horizontal", _horizontal);
+    }
+    if (!_more) return;
+    if (const Ref<Node> before = _more->Find("moreBefore")) before->SetActive(size > 0 && _position > Beyond);
+    if (const Ref<Node> after = _more->Find("moreAfter")) after->SetActive(size > 0 && _position < size - Beyond);
 }
 
 void ScrollView::AdvanceGlide(float deltaTime) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <string_view>
 
 namespace orvale {
 
@@ -37,7 +38,12 @@ public:
     /// The scroll position, whenever it changes.
     Stream<float> OnScrolled() { return _scrolled; }
 
+    /// The template of the shades laid along the edges beyond which more lies, each shown while it does.
+    static constexpr std::string_view MoreTemplate = "ScrollMore";
+
 protected:
+    /// For a view whose own controls say where it stands, as the tabs over a pager's pages: it lays no shades.
+    void LayNoShades() { _moreMade = true; }
     void Bind(Refs& refs) override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -68,7 +74,10 @@ private:
     float PointerAlong(const PointerEvent& event) const;
     float Clamped(float position) const;
 
-    Ref<Node> _content;
+    void ShowMore();
+
+    Ref<Node> _content, _more;
+    bool _moreMade = false;
     bool _horizontal = false;
     bool _elastic = true;
     bool _scrollable = true;

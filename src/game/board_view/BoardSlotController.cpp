@@ -1,14 +1,11 @@
 #include "game/board_view/BoardSlotController.h"
 
-#include "engine/core/Clock.h"
-#include "engine/scene/Input.h"
 #include "engine/ui/Sprite.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board_view/item/ItemFacade.h"
 #include "game/foundation/Define.h"
-#include "game/ui/UIViewController.h"
 
 #include <algorithm>
 
@@ -64,41 +61,14 @@ BoardSlot& BoardSlotController::Get(Coord cell) const {
 }
 
 void BoardSlotController::SetRow(int rows, MergeBoardIdent board) {
-    // A row that opens on the board the player is on, as the main board's last at level 4, moves every cell up: the
-    // board slides there where the player sees it, not behind the popup that brought the level.
-    const bool opens = _rows > 0 && board == _board && rows != _rows;
-    _rows = rows;
-    _board = board;
-    // The frame is sized for the board's most rows, so that its cells keep their size as rows open.
+    // The frame is drawn for the board's most rows, so that its cells stay where they are as a row opens.
     GetNode()->Set("mostRows", std::max(rows, MergeBoardContent::MostRows(board)));
     GetNode()->Set("rows", rows);
-    _glidePending = opens;
-    if (!opens) {
-        _glide.Clear();
-        GetNode()->Set("gliding", false);
-        GetNode()->Set("shownRows", rows);
-    }
     for (const Ref<BoardSlot>& slot : _slots) {
         const Coord cell = slot->Coord();
         slot->SetActive(cell.y < rows);
         slot->GetComponent<Sprite>()->SetSprite(CellSprite(board, (cell.x + cell.y) % 2 == 1));
     }
-}
-
-void BoardSlotController::LateUpdate() {
-    if (!_glidePending) return;
-    const Ref<UIViewController> views = UIViewController::Instance;
-    if (!GetNode()->ActiveInHierarchy() || (views && !views->IsEmpty())) return;
-    _glidePending = false;
-    _glidedAt = Clock::RealTime();
-    GetNode()->Set("gliding", true);
-    GetNode()->Set("shownRows", _rows);
-    _glide.Clear();
-    Clock::After(_glide, GlideSeconds, [this] { GetNode()->Set("gliding", false); });
-}
-
-bool BoardSlotController::Settling() const {
-    return _glidePending || Clock::RealTime() - _glidedAt < GlideSeconds + Input::QuickTapTime;
 }
 
 }  // namespace orvale

@@ -41,29 +41,15 @@ public:
     Ref<Node> EffectLayer() const { return _effectLayer; }
     /// The nearest world position at which a dragged item may be.
     Vec2 Inner(Vec2 position) const { return _itemZone->WorldRect().Clamp(position); }
-    /// A row has opened and the board slides to its new place, or has just done so: a press on an item now was
-    /// meant for what stood under the finger before, and is not taken.
-    bool Settling() const;
-
-    /// How long the board takes to slide to the place of its new rows.
-    static constexpr double GlideSeconds = 0.45;
 
 private:
     void Bind(Refs& refs) override;
-    void LateUpdate() override;
     /// A board that nobody touches comes to rest: its customers stand, and only now and then does an item sparkle.
     void OnEnable() override { Rest::Allow(WhileEnabled()); }
 
     /// Row by row.
     std::vector<Ref<BoardSlot>> _slots;
     Ref<Node> _itemLayer, _moveLayer, _effectLayer, _itemZone;
-    /// The rows and board of the last SetRow.
-    int _rows = 0;
-    MergeBoardIdent _board = MergeBoardIdent::None;
-    /// A row opened behind a popup or another screen waits for the board to be in sight before the board slides.
-    bool _glidePending = false;
-    double _glidedAt = -1e9;
-    Lifetime _glide{this};
 };
 
 }  // namespace orvale

@@ -97,6 +97,8 @@ void QuestController::GrantAreaRewards(const std::string& areaKey) {
         _earnedPictures[areaKey] = picture;
     }
     for (const RewardData& reward : AreaRewards::Of(areaKey)) _rewards.GetReward(reward, EarnedBy::ETC);
+    // Saved with the rewards, so that a game stopped before the player closes the popup shows it again.
+    if (!areaKey.empty()) _quest.UnclaimedAreaKey = areaKey;
 }
 
 void QuestController::StartLocalEvent(const QuestDesign& data) {
@@ -165,6 +167,19 @@ Finally QuestController::SetLetterBoxAhead(const QuestDesign& data) {
 Task<> QuestController::TryShowAreaCompletePopup(std::string areaKey) {
     co_await QuestStage::WaitUntilQuiet();
     QuestStage::ShowAreaComplete(areaKey);
+}
+
+void QuestController::ShowUnclaimedArea() {
+    const std::string areaKey = _quest.UnclaimedAreaKey;
+    if (areaKey.empty() || !QuestStage::Exists()) return;
+    // The picture can only have come with this area, so one that the player owns is the one it granted.
+    const ProfileImageDesign* picture = AreaRewards::FindProfileImage(areaKey, *this);
+    if (picture && _user.ProfileData->ContainsProfileImage(picture->Index)) _earnedPictures[areaKey] = picture;
+    TryShowAreaCompletePopup(areaKey);
+}
+
+void QuestController::ClaimedArea(const std::string& areaKey) {
+    if (_quest.UnclaimedAreaKey == areaKey) _quest.UnclaimedAreaKey.clear();
 }
 
 #ifdef ORVALE_DEVELOPER

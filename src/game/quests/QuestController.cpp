@@ -107,6 +107,7 @@ Task<> QuestController::StartUp() {
     }
     for (const int id : alreadyOpen)
         if (_quest.Opened.Contains(id)) PlaceMarker(*QuestData::GetData(id), false);
+    ShowUnclaimedArea();
     _initializeComplete = true;
 }
 

@@ -113,6 +113,11 @@ public:
     const ProfileImageDesign* GetEarnedProfileImage(const std::string& areaKey) const {
         return _earnedPictures.GetOr(areaKey);
     }
+    /// The player has closed the celebration of the area, whose rewards were granted with its last quest.
+    void ClaimedArea(const std::string& areaKey);
+    /// At the next rest in the city, the celebration that the player has not closed yet, as one that the last game was
+    /// stopped in: it grants nothing again.
+    void ShowUnclaimedArea();
 
 private:
     /// The two strands of the early story meet in one quest, which must wait for the side strand.

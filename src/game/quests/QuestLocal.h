@@ -18,7 +18,9 @@ struct QuestLocal {
     ReactiveMap<int, std::string> OrderActor;
     /// The area whose quest group the player bookmarked.
     std::string BookmarkKey;
-    ORVALE_FIELDS(Opened, Completed, LimtVipPoint, OrderActor, OmitEmpty(BookmarkKey))
+    /// The area whose completion has been granted but whose celebration the player has not closed yet.
+    std::string UnclaimedAreaKey;
+    ORVALE_FIELDS(Opened, Completed, LimtVipPoint, OrderActor, OmitEmpty(BookmarkKey), OmitEmpty(UnclaimedAreaKey))
 
     bool IsOpenOrComplete(int id) const { return Opened.Contains(id) || Completed.Contains(id); }
     bool AreComplete(const std::vector<int>& ids) const;

@@ -339,12 +339,13 @@ std::optional<Rect> BubbleupNoticeView::OpenRows() {
     const Ref<MergeBoardController> boards = MergeBoardController::Instance;
     const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
     if (!grid || !content) return open;
-    // The rows below the last that the player can play, such as the main board's last row before it is bought, hold
-    // nothing that a tap can make or move: from the top of the frame down to the foot of that row.
+    // The rows below the last that the player can play, such as the main board's last row before it is bought, or
+    // before level 4 the closed row that the frame is drawn with, hold nothing that a tap can make or move: from the
+    // top of the frame down to the foot of that row.
     int played = content->GetRow();
     while (played > 0 && (!content->AreaLock().IsUnlock(played - 1) || content->IsDisabledCell({0, played - 1})))
         --played;
-    if (played >= content->GetRow()) return open;
+    if (played >= MergeBoardContent::MostRows(content->BoardIdent())) return open;
     const Rect cells = grid->WorldRect();
     const float side = cells.Size().x / Define::BoardCol;
     open.min.y = std::max(open.min.y, cells.max.y - static_cast<float>(played) * side);

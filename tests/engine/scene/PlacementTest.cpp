@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QImage>
 #include <QQuickItem>
 
@@ -141,7 +145,7 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
         Rectangle { x: -200; y: -200; width: parent.width + 400; height: parent.height + 400; color: "#00ff00" }
         Rectangle { anchors.fill: parent; color: "#ff0000" }
     })");
-    const std::string shot = testing::TempDir() + "/filled_canvas.png";
+    const std::string shot = testing::TempDir() + "/filled_canvas-" + std::to_string(getpid()) + ".png";
     for (const Vec2 window : {Vec2{1536, 849}, Vec2{1537, 850}, Vec2{1229, 653}, Vec2{700, 1800}}) {
         app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
         app.Step();
@@ -160,6 +164,7 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
         EXPECT_EQ(beneath, 0) << "pixels of what lies beneath at " << window.x << "x" << window.y << ", "
                               << image.width() << "x" << image.height() << " on the screen";
     }
+    std::remove(shot.c_str());
 }
 
 // At a fractional scale every pixel of the screen that the window covers is painted, its last column and row too: the
@@ -167,7 +172,7 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
 // number of its own left them black, or half the bars' colour over black (its test runs at 125% and 150%).
 TEST_F(PlacementTest, EveryScreenPixelOfTheWindowIsPaintedAtAFractionalScale) {
     Make(R"(Rectangle { anchors.fill: parent; color: "#ff0000" })");
-    const std::string shot = testing::TempDir() + "/last_pixels.png";
+    const std::string shot = testing::TempDir() + "/last_pixels-" + std::to_string(getpid()) + ".png";
     constexpr QRgb Bars = 0x1d3b40;
     // Barred at the sides, below and above, and the canvas reaching every edge; at 125% and 150% none of these is
     // whole in the screen's pixels as asked.
@@ -191,6 +196,7 @@ TEST_F(PlacementTest, EveryScreenPixelOfTheWindowIsPaintedAtAFractionalScale) {
                                 << " on the screen, the first at " << first.x() << "," << first.y() << " #" << std::hex
                                 << (image.pixel(first) & 0xffffff);
     }
+    std::remove(shot.c_str());
 }
 
 TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {

@@ -385,6 +385,42 @@ TEST_F(WidgetTest, QtsPaintingPoolKeepsToAFewThreadsWhileAFingerIsDown) {
     EXPECT_EQ(painters.maxThreadCount(), all) << "the mouse passing over the window is no touch";
 }
 
+// A view that scrolls lays a shade along each edge beyond which more lies, over its content and taking no touches, and
+// puts it away once scrolled to that end; a view whose content fits lays none.
+TEST_F(WidgetTest, AScrollViewShadesTheEdgesBeyondWhichMoreLies) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        ScrollView { id: tall; width: 400; height: 300
+            Node { width: 400; height: 1000; Node { id: row; y: 260; width: 400; height: 40; raycast: true } } }
+        ScrollView { id: strip; y: 400; width: 400; height: 100; horizontal: true; Node { width: 900; height: 100 } }
+        ScrollView { id: fits; x: 500; width: 400; height: 300; Node { width: 400; height: 200 } } })");
+    const auto shades = [&](const char* view) {
+        std::string shown;
+        for (const char* shade : {"moreBefore", "moreAfter"}) {
+            const Ref<Node> node = root->FindDeep(view)->FindDeep(shade);
+            if (node && node->ActiveInHierarchy()) shown += shade;
+        }
+        return shown;
+    };
+    app.Step();
+    EXPECT_EQ(shades("tall"), "moreAfter");
+    EXPECT_EQ(shades("strip"), "moreAfter");
+    EXPECT_EQ(shades("fits"), "");
+    EXPECT_EQ(Input::Raycast(root->FindDeep("row")->WorldRect().Center()), root->FindDeep("row"))
+        << "the shade took it";
+
+    const auto view = [&](const char* name) { return root->FindDeep(name)->GetComponent<ScrollView>(); };
+    view("tall")->SetScrollPosition(350);
+    app.Step();
+    EXPECT_EQ(shades("tall"), "moreBeforemoreAfter");
+    for (const char* name : {"tall", "strip"}) {
+        view(name)->SetScrollPosition(view(name)->ScrollSize());
+        app.Step();
+        EXPECT_EQ(shades(name), "moreBefore") << name;
+    }
+    const Ref<Node> after = root->FindDeep("strip")->FindDeep("moreAfter");
+    EXPECT_EQ(after->Parent()->Parent(), root->FindDeep("strip").Get()) << "it scrolls with the content";
+}
+
 TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
     Define("Short", "Label { height: 100 }");
     Define("Tall", "Label { height: 300 }");

@@ -1,6 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Localization.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/BoardServices.h"
 #include "game/board/ItemSelectController.h"
@@ -11,8 +12,10 @@
 #include "game/board/design/ItemDesign.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestLocal.h"
@@ -196,6 +199,23 @@ TEST_F(BoardViewTest, TheSaleQuestionSaysWhatIsTrueOfTheItem) {
     }
 }
 
+// A question's price reads as a count in words, one diamond alone in the singular, in every language.
+TEST_F(BoardViewTest, ADiamondQuestionSaysItsPriceInWords) {
+    const struct {
+        const char* language;
+        const char *one, *five;
+    } cases[] = {{"English", "1 diamond", "5 diamonds"}, {"Spanish", "1 diamante", "5 diamantes"}};
+    for (const auto& c : cases) {
+        LanguageChoice::Apply(c.language);
+        EXPECT_EQ(JewelSpendCheck::Diamonds(1), c.one);
+        EXPECT_EQ(JewelSpendCheck::Diamonds(5), c.five);
+        const std::string question = AppUtils::LocFormat("Quest_JewelCheck", "x", JewelSpendCheck::Diamonds(1));
+        EXPECT_NE(question.find(c.one), std::string::npos) << question;
+        EXPECT_EQ(question.find(std::string(c.one) + "s"), std::string::npos) << question;
+    }
+    LanguageChoice::Apply("English");
+}
+
 TEST_F(BoardViewTest, ConfirmingTheSaleOfAnItemThatHasGonePaysNothing) {
     Put({0, 0}, FirstAskedAbout());
     Play();
@@ -240,25 +260,29 @@ TEST_P(CellSize, StaysAsTheBoardGainsItsLastRow) {
     EXPECT_NEAR(sides[0], sides[1], 0.5f) << "a cell of the board's 8 rows against one of its 9";
 }
 
-/// The last row opens at level 4 behind the level's popup: the board stays where it was while the popup is up, and
-/// slides up to its new place once the player sees it again. A press in that moment, meant for what stood under the
-/// finger, chooses nothing; once the board rests, a tap does, and the next start shows it where it came to rest.
-TEST_P(CellSize, TheBoardSlidesToItsLastRowWhereThePlayerSeesIt) {
+/// The last row opens at level 4 behind the level's popup. It has stood in its place, closed, from the start: as it
+/// opens, neither the cells nor the orders over them move, so that the player's next tap, meant for an item, takes
+/// that item; and the next start shows the board as it was.
+TEST_P(CellSize, NothingMovesAsTheLastRowOpens) {
     LanguageChoice::Apply(GetParam().language);
     Driver game(WindowOf(GetParam().width, GetParam().height));
-    const auto cells = [] {
+    const auto shown = [&] {
         std::vector<Rect> rects;
         for (int y = 0; y < Define::BoardRow; ++y)
             for (int x = 0; x < Define::BoardCol; ++x)
                 rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, y))));
+        for (const int order : game.Get<UserData>().QuestOrder->Opened.Items())
+            if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+                rects.push_back(Targets::ScreenRect(*card));
         return rects;
     };
-    const auto moved = [](const std::vector<Rect>& before, const std::vector<Rect>& after) {
+    const auto expectStill = [](const std::vector<Rect>& before, const std::vector<Rect>& after, const char* when) {
+        ASSERT_EQ(before.size(), after.size()) << when;
         float most = 0;
-        for (size_t cell = 0; cell < before.size(); ++cell)
-            most = std::max(most, Distance(before[cell].Center(), after[cell].Center()) +
-                                      Distance(before[cell].Size(), after[cell].Size()));
-        return most;
+        for (size_t at = 0; at < before.size(); ++at)
+            most =
+                std::max(most, Distance(before[at].min, after[at].min) + Distance(before[at].Size(), after[at].Size()));
+        EXPECT_LT(most, 0.5f) << "a cell or an order moved " << when;
     };
     const auto save = Saves::After();
     save->Level = 3;
@@ -266,15 +290,16 @@ TEST_P(CellSize, TheBoardSlidesToItsLastRowWhereThePlayerSeesIt) {
     game.OpenBoard();
     game.Wait(1);
     ASSERT_FALSE(Targets::Find(Format("0,{0}", Define::BoardRow))) << "the last row before level 4";
-    const std::vector<Rect> before = cells();
+    const std::vector<Rect> before = shown();
+    ASSERT_GT(before.size(), size_t{Define::BoardRow * Define::BoardCol}) << "the orders over the board";
     MergeBoardContent& board = *MergeBoardController::Instance->Board();
-    // A cell whose item, once the board has slid up a row, stands where the one above it stood.
-    std::optional<Coord> above;
-    for (int y = Define::BoardRow - 2; y >= 0 && !above; --y)
-        for (int x = 0; x < Define::BoardCol && !above; ++x)
-            if (const auto below = board.ItemContentManager().Get({x, y + 1}); below && below->ItemLocal()->IsUsable())
-                above = Coord{x, y};
-    ASSERT_TRUE(above) << "an item to come under the finger";
+    // The lowest usable item of the rows that were open, where the last row comes in under it.
+    std::optional<Coord> lowest;
+    for (int y = Define::BoardRow - 1; y >= 0 && !lowest; --y)
+        for (int x = 0; x < Define::BoardCol && !lowest; ++x)
+            if (const auto item = board.ItemContentManager().Get({x, y}); item && item->ItemLocal()->IsUsable())
+                lowest = Coord{x, y};
+    ASSERT_TRUE(lowest) << "an item to tap";
 
     UIViewController::ShowView(ViewDB::Settings);
     game.Wait(1);
@@ -283,30 +308,22 @@ TEST_P(CellSize, TheBoardSlidesToItsLastRowWhereThePlayerSeesIt) {
     ASSERT_TRUE(levels.ReachLevel());
     levels.OnBeingLevelUp.OnNext();
     game.Wait(1);
-    EXPECT_LT(moved(before, cells()), 0.5f) << "the board moved behind the popup";
+    expectStill(before, shown(), "behind the popup");
 
     auto& chosen = game.Get<ItemSelectController>();
     chosen.Clear();
     game.Back();
     game.Wait(0.2f);
-    game.Press(Canvas::ToWindow(before[above->y * Define::BoardCol + above->x].Center()));
-    game.Wait(0.1f);
-    EXPECT_FALSE(chosen.Select().Value()) << "a press as the board slides chose what came under the finger";
-
-    game.Wait(1.5f);
     ASSERT_TRUE(Targets::Find(Format("0,{0}", Define::BoardRow))) << "the last row at level 4";
-    const std::vector<Rect> after = cells();
-    EXPECT_GT(moved(before, after), 1) << "the board has room for the row only once it slides";
-    EXPECT_NEAR(before[0].Size().x, after[0].Size().x, 0.5f) << "the cells keep their size";
-    game.Tap(Format("{0},{1}", above->x, above->y + 1));
+    expectStill(before, shown(), "as the row opened");
+    game.Press(Canvas::ToWindow(before[lowest->y * Define::BoardCol + lowest->x].Center()));
     game.Wait(0.3f);
-    EXPECT_EQ(chosen.Select().Value(), board.ItemContentManager().Get({above->x, above->y + 1}))
-        << "a tap once the board rests";
+    EXPECT_EQ(chosen.Select().Value(), board.ItemContentManager().Get(*lowest)) << "the tap just after the popup";
 
     game.Restart();
     game.OpenBoard();
     game.Wait(1);
-    EXPECT_LT(moved(after, cells()), 0.5f) << "at the next start";
+    expectStill(before, shown(), "at the next start");
 }
 
 /// A reward that comes to the board's stack, and the last one taken from it, leave the orders where they stand.
@@ -344,6 +361,40 @@ TEST_P(CellSize, TheOrdersStayWhereTheyAreAsARewardComesAndGoes) {
     ASSERT_FALSE(game.Shown("stackButton"));
     stayed("as the last reward was taken");
 }
+
+/// The offer that lies over the main board's last row from level 4 is drawn with the board, which a short screen draws
+/// smaller to fit: its caption still reads at least as large as the captions of the buttons under the board, and its
+/// button keeps inside the row.
+struct ClosedRowOffer : testing::TestWithParam<Window> {
+    static float DrawnPixels(std::string_view target) {
+        const Ref<Node> node = Targets::Find(target);
+        if (!node || !node->GetComponent<Label>()) return 0;
+        return node->GetComponent<Label>()->DrawnSize() * std::abs(node->WorldScale().y) *
+               Canvas::DevicePixelsPerUnit();
+    }
+};
+
+TEST_P(ClosedRowOffer, ReadsAsLargeAsTheCaptionsUnderTheBoard) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    const auto save = Saves::After();
+    save->Level = 4;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    const float caption = DrawnPixels("frame/btnBuy/buttonLabel");
+    const float under = DrawnPixels("inventoryButton/buttonLabel");
+    ASSERT_GT(under, 0) << "the storage button's caption";
+    EXPECT_GE(caption, under - 0.01f) << "\"" << Localization::Get("Board_ExpandOffer") << "\"";
+    const Rect button = Targets::ScreenRect(*Targets::Find("frame/btnBuy"));
+    const Rect first = Targets::ScreenRect(*Targets::Find(Format("0,{0}", Define::BoardRow)));
+    const Rect last = Targets::ScreenRect(*Targets::Find(Format("{0},{1}", Define::BoardCol - 1, Define::BoardRow)));
+    const Rect row{first.min, last.max};
+    EXPECT_TRUE(row.Contains(button.min) && row.Contains(button.max)) << "the button keeps inside its row";
+}
+
+ORVALE_IN_WINDOWS(ClosedRowOffer, Window{800, 720, "Spanish", true}, Window{1366, 768, "Spanish", true},
+                  Window{540, 960, "Spanish"}, Window{1280, 720, "English", true});
 
 ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"},

@@ -29,27 +29,34 @@ namespace {
 struct Announcements : testing::TestWithParam<Window> {
     Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
+
+    /// Starts in the window's language on a save whose chains of tool boxes and of gloves are collected whole: the
+    /// book has the rewards of both to claim.
+    void StartWithChainsToClaim() {
+        save->Settings->SelectedLanguage = GetParam().language;
+        for (const ItemCategory chain : {ItemCategory::huayuan_gongjuxiang, ItemCategory::huayuan_shoutao})
+            for (const ItemType type : DataItem::GetItemTypes(chain)) save->CollectionItems[type] = 1;
+        game.StartOn(*save);
+    }
+    /// The toast that says "Here it is!", where one is shown.
+    static Ref<Node> Announced() {
+        const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) return body;
+        return nullptr;
+    }
 };
 
 /// The rewards button glides the list from chain to chain: each "Here it is!" is the book's ordinary toast, in the
 /// place where a toast of its words stands over the book, on none of its texts, and off the chain that it speaks of.
 TEST_P(Announcements, StandWhereTheBooksToastsStand) {
-    save->Settings->SelectedLanguage = GetParam().language;
     const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
     for (int level = 1; level <= 3; ++level) save->CollectionItems[tool(level)] = 1;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
-        save->CollectionItems[type] = 1;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
-    game.StartOn(*save);
+    StartWithChainsToClaim();
     ItemInfoPopup::CheckAndShow(tool(4));
     game.Wait(1.3f);
     ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    const auto shown = [&]() -> Ref<Node> {
-        for (const Ref<Node>& body : Targets::FindAll("toast"))
-            if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) return body;
-        return nullptr;
-    };
     // In window pixels.
     constexpr float Same = 2;
     // The look-up's own announcement, by the item that opened the book, goes first.
@@ -60,7 +67,7 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
         Ref<Node> toast;
         for (int tick = 0; tick < 30 && !toast; ++tick) {
             game.Wait(0.1f);
-            toast = shown();
+            toast = Announced();
         }
         ASSERT_TRUE(toast) << "no \"" << announcement << "\" after press " << press;
         game.Wait(0.6f);
@@ -90,7 +97,7 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
         game.Wait(0.3f);
         BubbleupNoticeView::Toast(announcement);
         game.Wait(0.6f);
-        const Ref<Node> ordinary = shown();
+        const Ref<Node> ordinary = Announced();
         ASSERT_TRUE(ordinary);
         // Which it leaves only for the chain's items.
         if (const Rect at = Targets::ScreenRect(*ordinary); !onTheChain(at))
@@ -210,22 +217,13 @@ TEST_P(Announcements, LeaveTheClaimsDiamondInSight) {
 /// Once its chain moves, as when its reward is claimed and the chain's rows close up, or the list is scrolled,
 /// "Here it is!" goes rather than stand over whatever came under it.
 TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
-    save->Settings->SelectedLanguage = GetParam().language;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
-        save->CollectionItems[type] = 1;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
-    game.StartOn(*save);
+    StartWithChainsToClaim();
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    const auto shown = [&]() -> Ref<Node> {
-        for (const Ref<Node>& body : Targets::FindAll("toast"))
-            if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) return body;
-        return nullptr;
-    };
     // Whatever moved, from a moment later on it lies on none of the popup's texts.
     const auto expectOffTheTexts = [&](const char* after) {
         game.Wait(0.2f);
         for (int glance = 0; glance < 15; ++glance, game.Wait(0.1f)) {
-            const Ref<Node> toast = shown();
+            const Ref<Node> toast = Announced();
             if (!toast) continue;
             const Rect place = Targets::ScreenRect(*toast);
             for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
@@ -240,7 +238,7 @@ TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
     for (const bool claim : {true, false}) {
         game.Tap("bookButton");
         game.Tap("tab1");
-        game.Until([&] { return shown() != nullptr; }, announcement, 5);
+        game.Until([] { return Announced() != nullptr; }, announcement, 5);
         if (claim) {
             game.Tap("huayuan_gongjuxiang/claimChain");
         } else {
@@ -256,28 +254,19 @@ TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
 /// "Here it is!" goes at the player's first tap, wherever it lands: the player has found the chain and goes on, to a
 /// claim button or a chain that may lie under the bubble as it fades. It faded over the claim buttons before.
 TEST_P(Announcements, GoAtTheFirstTap) {
-    save->Settings->SelectedLanguage = GetParam().language;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
-        save->CollectionItems[type] = 1;
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
-    game.StartOn(*save);
+    StartWithChainsToClaim();
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    const auto shown = [&] {
-        return std::ranges::any_of(Targets::FindAll("toast"), [&](const Ref<Node>& body) {
-            return Targets::IsShown(*body) && Targets::TextOf(*body) == announcement;
-        });
-    };
     // The claim of the chain that it names, whose row stays with its check once the diamonds are taken, and a tap on
     // the list's page: neither moves the chain.
     for (const char* tap : {"huayuan_gongjuxiang/claimChain", "ViewItemInfo/chains"}) {
         game.Tap("bookButton");
         game.Tap("tab1");
-        game.Until(shown, announcement, 5);
+        game.Until([] { return Announced() != nullptr; }, announcement, 5);
         game.Wait(0.3f);
-        ASSERT_TRUE(shown()) << "\"" << announcement << "\" before the tap on " << tap;
+        ASSERT_TRUE(Announced()) << "\"" << announcement << "\" before the tap on " << tap;
         game.Tap(tap);
         game.Wait(0.25f);
-        EXPECT_FALSE(shown()) << "\"" << announcement << "\" after the tap on " << tap;
+        EXPECT_FALSE(Announced()) << "\"" << announcement << "\" after the tap on " << tap;
         game.CloseViews();
         game.Wait(1);
     }

@@ -62,6 +62,14 @@ float Covered(const Rect& target, const Rect& picture) {
     return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
 }
 
+/// How much of `rect` a glove as drawn lies on, its fingertip and all.
+float DrawnOn(const HintsInSight::DrawnGlove& glove, const Rect& rect) {
+    float area = 0;
+    for (const Vec2 point : glove.points)
+        if (rect.Contains(point)) area += glove.each;
+    return area;
+}
+
 /// A window's shape, with the language its hints are read in where a test asks for one.
 using Shape = Window;
 
@@ -106,14 +114,18 @@ struct Hands : testing::TestWithParam<Shape> {
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
             ExpectBodyOff(*glove, area, target->Path());
             if (isGuide) ExpectInSight(*target, area);
-            // A hand at the board's buttons, as the stack's under the level bar on a short screen, leaves the top bar
-            // in sight too.
+            // A hand at the board's buttons, as the stack's under the level bar on a short screen or Give of a customer
+            // right under the bar, leaves the top bar in sight too: no part of the glove as drawn lies on a counter.
+            // (The frame of a turned glove takes in empty corners, which may reach over a counter the glove is beside.)
             const Ref<Node> board = Canvas::Root()->FindDeep("boardLayer");
-            if (isGuide && (clearOfTheCounters || (board && target->IsChildOf(*board))))
+            if (isGuide && (clearOfTheCounters || (board && target->IsChildOf(*board)))) {
+                const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
                 for (const Rect& counter : TopHudController::ShownCounters())
-                    if (HintPlacement::OverlapArea(counter, area) == 0)
-                        EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
+                    if (HintPlacement::OverlapArea(counter, area) == 0) {
+                        EXPECT_EQ(DrawnOn(drawn, counter), 0)
                             << "the hand at " << target->Path() << " lies on a counter of the top bar";
+                    }
+            }
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;

@@ -622,7 +622,7 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
         int played = board.GetRow();
         while (played > 0 && (!board.AreaLock().IsUnlock(played - 1) || board.IsDisabledCell({0, played - 1})))
             --played;
-        if (played < board.GetRow() && played > 0)
+        if (played < MergeBoardContent::MostRows(board.BoardIdent()) && played > 0)
             if (const Ref<Node> last = Targets::Find(Format("0,{0}", played - 1)))
                 rows.min.y = Targets::ScreenRect(*last).min.y;
         parts.emplace_back("the rows", rows);

@@ -1541,7 +1541,26 @@ struct Tour : testing::TestWithParam<Stop> {
 
 TEST_P(Tour, ReachesItsScreen) { Visit(FromEnvironment("TOUR_LANGUAGE")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), [](const auto& stop) { return stop.param.screen; });
+/// A stop's test is named by its screen.
+std::string ScreenOf(const testing::TestParamInfo<Stop>& stop) { return stop.param.screen; }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), ScreenOf);
+
+/// The stops at these screens, in the tour's order.
+std::vector<Stop> StopsAt(std::initializer_list<std::string_view> screens) {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (std::ranges::find(screens, stop.screen) != screens.end()) stops.push_back(stop);
+    return stops;
+}
+
+/// The tour in a window of that size that the player left it in, on a screen of that size.
+template <int Width, int Height, int ScreenWidth, int ScreenHeight>
+struct TourIn : Tour {
+    TourIn()
+        : Tour(ResizedByThePlayer(
+              {.width = Width, .height = Height, .screenWidth = ScreenWidth, .screenHeight = ScreenHeight})) {}
+};
 
 /// The season screens that write whole sentences on cards, whose Spanish runs longest.
 const std::set<std::string> WithSentencesOnCards = {
@@ -1561,8 +1580,7 @@ struct TourInSpanish : Tour {};
 
 TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
 
-INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
-                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()), ScreenOf);
 
 /// The screens whose texts once had no room to lift on a netbook's short screen, where a 20-unit text would draw at 8.3
 /// pixels, each in the language whose words ran too long there: a tab row, a card's or a tile's text, a count; and the
@@ -1588,60 +1606,32 @@ std::vector<Stop> StopsLiftedOnANetbook() {
     return stops;
 }
 
-struct TourOnANetbook : Tour {
-    TourOnANetbook()
-        : Tour(ResizedByThePlayer({.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600})) {}
-};
+using TourOnANetbook = TourIn<1024, 600, 1024, 600>;
 
 TEST_P(TourOnANetbook, GivesItsTextsRoomToLift) { Visit(LiftedOnANetbook.at(GetParam().screen)); }
 
-INSTANTIATE_TEST_SUITE_P(Netbook, TourOnANetbook, testing::ValuesIn(StopsLiftedOnANetbook()),
-                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Netbook, TourOnANetbook, testing::ValuesIn(StopsLiftedOnANetbook()), ScreenOf);
 
 /// The season pass on a laptop's 1366 x 768 screen, in Spanish, where its arrow to the top step lay on the last
 /// reward's count in sight.
-std::vector<Stop> SeasonStops() {
-    std::vector<Stop> stops;
-    for (const Stop& stop : Stops)
-        if (stop.screen == "ViewSeasonStep") stops.push_back(stop);
-    return stops;
-}
-
-struct TourOnALaptop : Tour {
-    TourOnALaptop()
-        : Tour(ResizedByThePlayer({.width = 1366, .height = 768, .screenWidth = 1366, .screenHeight = 768})) {}
-};
+using TourOnALaptop = TourIn<1366, 768, 1366, 768>;
 
 TEST_P(TourOnALaptop, KeepsItsCountsInSight) { Visit("Spanish"); }
 
-INSTANTIATE_TEST_SUITE_P(Laptop, TourOnALaptop, testing::ValuesIn(SeasonStops()),
-                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Laptop, TourOnALaptop, testing::ValuesIn(StopsAt({"ViewSeasonStep"})), ScreenOf);
 
 /// The guild's bingo in the windows that a player with a 1400x1050 screen left it in, in Spanish, whose hint runs
 /// longest: the hint of the card wraps clear of the note of the points still wanted beneath it.
-std::vector<Stop> BingoStops() {
-    std::vector<Stop> stops;
-    for (const Stop& stop : Stops)
-        if (stop.screen == "ViewGuildBingo" || stop.screen == "goQuestInfo") stops.push_back(stop);
-    return stops;
-}
+std::vector<Stop> BingoStops() { return StopsAt({"ViewGuildBingo", "goQuestInfo"}); }
 
-struct BingoIn800x720 : Tour {
-    BingoIn800x720()
-        : Tour(ResizedByThePlayer({.width = 800, .height = 720, .screenWidth = 1400, .screenHeight = 1050})) {}
-};
-struct BingoIn1100x800 : Tour {
-    BingoIn1100x800()
-        : Tour(ResizedByThePlayer({.width = 1100, .height = 800, .screenWidth = 1400, .screenHeight = 1050})) {}
-};
+using BingoIn800x720 = TourIn<800, 720, 1400, 1050>;
+using BingoIn1100x800 = TourIn<1100, 800, 1400, 1050>;
 
 TEST_P(BingoIn800x720, KeepsItsTextsClear) { Visit("Spanish"); }
 TEST_P(BingoIn1100x800, KeepsItsTextsClear) { Visit("Spanish"); }
 
-INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn800x720, testing::ValuesIn(BingoStops()),
-                         [](const auto& stop) { return stop.param.screen; });
-INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops()),
-                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn800x720, testing::ValuesIn(BingoStops()), ScreenOf);
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops()), ScreenOf);
 
 /// The tall popups on a laptop's short screen, in Spanish, and in a window a player left at 800x720 on a taller one:
 /// they give their texts room (their lists show fewer rows, their banners give way) rather than be drawn smaller,
@@ -1649,23 +1639,11 @@ INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops())
 /// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0, the quest board's to 10.3 and the Christmas shop's
 /// to 11.6.
 std::vector<Stop> TallPopupStops() {
-    std::vector<Stop> stops;
-    for (const Stop& stop : Stops)
-        if (stop.screen == "ViewEventPass_Botanical_0" || stop.screen == "ViewChristmasCalendar" ||
-            stop.screen == "ViewGuildBingo" || stop.screen == "ViewEventPass_Spring_0" ||
-            stop.screen == "ViewChristmasShop" || stop.screen == "ViewPlantBook" || stop.screen == "ViewPiggyBank" ||
-            stop.screen == "ViewSummerPiggyBank" || stop.screen == "ViewSubscribe" || stop.screen == "passTab" ||
-            stop.screen == "ViewFarmBoardQuest")
-            stops.push_back(stop);
-    return stops;
+    return StopsAt({"ViewEventPass_Botanical_0", "ViewChristmasCalendar", "ViewGuildBingo", "ViewEventPass_Spring_0",
+                    "ViewChristmasShop", "ViewPlantBook", "ViewPiggyBank", "ViewSummerPiggyBank", "ViewSubscribe",
+                    "passTab", "ViewFarmBoardQuest"});
 }
 
-template <int Width, int Height, int ScreenWidth, int ScreenHeight>
-struct TourIn : Tour {
-    TourIn()
-        : Tour(ResizedByThePlayer(
-              {.width = Width, .height = Height, .screenWidth = ScreenWidth, .screenHeight = ScreenHeight})) {}
-};
 using TallPopupsIn800x720 = TourIn<800, 720, 1400, 1050>;
 using TallPopupsIn1280x720 = TourIn<1280, 720, 1280, 720>;
 using TallPopupsIn1366x768 = TourIn<1366, 768, 1366, 768>;
@@ -1674,11 +1652,45 @@ TEST_P(TallPopupsIn800x720, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
 TEST_P(TallPopupsIn1280x720, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
 TEST_P(TallPopupsIn1366x768, DrawTheirTextsAtTheirSize) { Visit("Spanish"); }
 
-INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn800x720, testing::ValuesIn(TallPopupStops()),
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn800x720, testing::ValuesIn(TallPopupStops()), ScreenOf);
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1280x720, testing::ValuesIn(TallPopupStops()), ScreenOf);
+INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1366x768, testing::ValuesIn(TallPopupStops()), ScreenOf);
+
+/// The bingo's card once its week is over, in a phone's window and on a netbook's screen, in Spanish: the card is too
+/// short there to hold the time left above its tabs, and "Evento terminado" beside them wrapped onto a second line.
+std::vector<Stop> BingoCardStops() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewGuildBingo") stops.push_back(stop);
+    return stops;
+}
+
+template <class Window>
+struct BingoEnded : Window {
+    void SaysSoOnOneLine() {
+        this->Visit("Spanish");
+        GuildBingoPopup::BingoEndTime = AppUtils::GetGameTime();
+        this->game.Wait(1.5f);
+        const Ref<Node> time = Targets::Find("ViewGuildBingo/textRemainTime");
+        ASSERT_TRUE(time);
+        const Ref<Label> label = time->GetComponent<Label>();
+        ASSERT_EQ(label->Text(), AppUtils::LocFormat("Tooltip_EventEnd"));
+        EXPECT_LE(label->PreferredSize().x * label->FitScale(), time->Size().x + 1) << "wrapped";
+        std::set<std::string> faults;
+        CheckTexts(faults);
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    }
+};
+
+using BingoEndedIn540x960 = BingoEnded<TourIn<540, 960, 0, 0>>;
+using BingoEndedIn1024x600 = BingoEnded<TourIn<1024, 600, 1024, 600>>;
+
+TEST_P(BingoEndedIn540x960, SaysSoOnOneLine) { SaysSoOnOneLine(); }
+TEST_P(BingoEndedIn1024x600, SaysSoOnOneLine) { SaysSoOnOneLine(); }
+
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoEndedIn540x960, testing::ValuesIn(BingoCardStops()),
                          [](const auto& stop) { return stop.param.screen; });
-INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1280x720, testing::ValuesIn(TallPopupStops()),
-                         [](const auto& stop) { return stop.param.screen; });
-INSTANTIATE_TEST_SUITE_P(TallPopups, TallPopupsIn1366x768, testing::ValuesIn(TallPopupStops()),
+INSTANTIATE_TEST_SUITE_P(Bingo, BingoEndedIn1024x600, testing::ValuesIn(BingoCardStops()),
                          [](const auto& stop) { return stop.param.screen; });
 
 /// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.
@@ -1704,15 +1716,8 @@ TEST_P(TaskTitles, FitTheirBandClearOfTheCloseButton) {
     }
 }
 
-std::vector<Stop> TaskPopups() {
-    std::vector<Stop> stops;
-    for (const Stop& stop : Stops)
-        if (stop.screen == "ViewQuestInfoItem" || stop.screen == "ViewQuestInfoLevel") stops.push_back(stop);
-    return stops;
-}
-
-INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles, testing::ValuesIn(TaskPopups()),
-                         [](const auto& stop) { return stop.param.screen; });
+INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles,
+                         testing::ValuesIn(StopsAt({"ViewQuestInfoItem", "ViewQuestInfoLevel"})), ScreenOf);
 
 /// The town's buttons keep their captions and their red badges apart while the town fades in after a start, as the
 /// buttons come back one by one, in two phones', a netbook's and a desktop's window.

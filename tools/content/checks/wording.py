@@ -12,9 +12,12 @@ from steps.texts import read_terms
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
 # Words and forms of one country alone, where the others say something else: the computer, the second person plural
-# of Spain (its pronouns and its imperatives) and its "Vale" for "all right".
+# of Spain (its pronouns and its imperatives) and its "Vale" for "all right"; and Spain's words for the town's things,
+# where the others say alcancía, camioneta, panecillo, jugo, papa, alcaldía or a plain "sin dar golpe".
 ONE_COUNTRY = re.compile(
     r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
+    r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
+    r"|\ba la bartola\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
 )
 # Said by one resident to another man, by name.

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "driver/errands/BoardHand.h"
+#include "driver/errands/Touch.h"
 #include "engine/base/Format.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -133,6 +134,16 @@ protected:
         return true;
     }
 
+    /// Taps the counter's button that hands over what a customer or the story asked for. The bar that pops up at the
+    /// top as a pass's points grow lies over the counter for a couple of seconds after each tap that costs energy,
+    /// and takes a tap meant for the counter: a player waits for it to go.
+    bool HandOver(Autoplayer& player, const std::string& button, float seconds) {
+        constexpr float Glance = 0.25f, MostWaiting = 4;
+        for (float waited = 0; !Touch::IsUncovered(button) && waited < MostWaiting; waited += Glance)
+            player.Game().Pass(Glance);
+        return player.Tap(button, seconds);
+    }
+
     const Event& _event;
     int _served = 0;
     std::map<std::string, DateTime> _handedOver;
@@ -259,7 +270,7 @@ private:
             if (!EventQuestController::Instance->IsQuestComplete(id)) continue;
             const std::string customer = Format("lemonCustomer_{0}/lemonCustomerButton", id);
             if (!player.Game().Shown(customer) || !IsFirstHandOver(customer)) continue;
-            if (!player.Tap(Format("lemonCustomer_{0}/lemonCustomerButton", id), 1.5f)) continue;
+            if (!HandOver(player, customer, 1.5f)) continue;
             ++_served;
             player.Progressed();
             return true;
@@ -301,7 +312,7 @@ private:
                                  : nullptr;
         if (request && EventCityBoardQuestController::Instance->HasAllNeeds(*request) &&
             player.Game().Shown("dialogueCustomerButton") && IsFirstHandOver(request->Key) &&
-            player.Tap("dialogueCustomerButton", 3)) {
+            HandOver(player, "dialogueCustomerButton", 3)) {
             player.Progressed();
             return true;
         }

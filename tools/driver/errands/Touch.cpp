@@ -4,6 +4,7 @@
 
 #include "driver/Autoplayer.h"
 #include "driver/Targets.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
@@ -24,6 +25,13 @@ bool IsLive(std::string_view target) {
     if (!node) return false;
     const auto control = node->GetComponent<Selectable>();
     return !control || control->Interactable();
+}
+
+bool IsUncovered(std::string_view target) {
+    const Ref<Node> node = Targets::Find(target);
+    if (!node) return false;
+    const Ref<Node> hit = Input::Raycast(Targets::ScreenRect(*node).Center());
+    return hit && hit->IsChildOf(node);
 }
 
 bool TapLive(Autoplayer& player, std::string_view target, float seconds) {

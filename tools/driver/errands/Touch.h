@@ -18,6 +18,9 @@ constexpr int MostTurnsOnAScreen = 80;
 
 /// Shown and, if it is a control, not greyed out.
 bool IsLive(std::string_view target);
+/// Whether a tap at the target's middle would reach it, and not something that lies over it for a while, as the bar
+/// that pops up at the top as a pass's points grow.
+bool IsUncovered(std::string_view target);
 /// Taps the target if it is live.
 bool TapLive(Autoplayer& player, std::string_view target, float seconds = 0.6f);
 /// Whether this view is the one on top, so that a tap on it lands there.

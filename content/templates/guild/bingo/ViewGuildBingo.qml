@@ -27,7 +27,7 @@ Dialog {
     Sprite { id: img_BGO3; ignoreLayout: true; x: 0; y: 0; width: 84; height: 84; sprite: "bingo_ball_gold"; enabled: false; opacity: popup.roomy ? 1 : 0 }
     Sprite { id: img_BGO1; ignoreLayout: true; x: 56; y: 74; width: 96; height: 96; sprite: "bingo_ball_teal"; enabled: false; opacity: popup.roomy ? 1 : 0 }
     Sprite { id: img_BGO2; ignoreLayout: true; x: popup.contentWidth - 124; y: 60; width: 100; height: 100; sprite: "bingo_ball_coral"; enabled: false; opacity: popup.roomy ? 1 : 0 }
-    // The time left over the tabs; on a short screen beside them, on two lines if it must, leaving the card its rows.
+    // The time left over the tabs; on a short screen beside them, leaving the card its rows.
     Node {
         width: popup.contentWidth; height: popup.roomy ? 88 + popup.spacing + 100 : 100
 
@@ -37,12 +37,19 @@ Dialog {
             y: popup.roomy ? 0 : (parent.height - height) / 2
             spacing: popup.roomy ? 16 : 8; align: "center"
             Sprite { width: popup.roomy ? 56 : 44; height: width; sprite: "ui_clock" }
-            OutlinedText { id: textRemainTime; width: popup.roomy ? 420 : 196; height: popup.roomy ? 60 : 92; size: popup.roomy ? 40 : 34; align: "left"; wrap: !popup.roomy; lineSpacing: 0.9 }
+            // Beside the tabs it takes what room they leave, so that the end of the week reads on one line.
+            OutlinedText {
+                id: textRemainTime
+                width: popup.roomy ? 420 : Math.min(implicitWidth, popup.contentWidth - tabRow.width - 24 - 44 - 76 - 2 * 8)
+                height: popup.roomy ? 60 : 92
+                size: popup.roomy ? 40 : 34; align: "left"; wrap: !popup.roomy; lineSpacing: 0.9
+            }
             IconButton { id: btnTutorial; width: popup.roomy ? 88 : 76; icon: "sign_info"
                 Node { id: goTutorial; active: false }
             }
         }
         HBox {
+            id: tabRow
             x: popup.roomy ? (parent.width - width) / 2 : 0
             y: popup.roomy ? 88 + popup.spacing : 0
             spacing: 12

@@ -42,7 +42,7 @@ bool FacadeDragAndDrop::CanMove() const {
 }
 
 void FacadeDragAndDrop::Begin(const PointerEvent& event) {
-    if (!CanMove() || _view._pressRefused) return;
+    if (!CanMove()) return;
     Node& node = *_view.GetNode();
     _homeParent = node.Parent();
     _homeIndex = node.SiblingIndex();

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
-#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/BoardMessages.h"
 #include "game/board/ItemMergeHintController.h"
@@ -54,15 +53,7 @@ void ItemFacade::OnSpawned(IItemContent& item, const ItemSpawnInfo& spawnInfo, N
     GetNode()->SetName(DataItem::GetName(item.ItemType()));
     _selection->Select().Subscribe(
         _binding, [this](const Ref<IItemContent>& selected) { _selected = selected && selected == _item; });
-    // While the board slides to the place of a row that has opened, a press here was meant for what stood under the
-    // finger before: it neither chooses nor drags this item.
-    GetNode()->OnPointerDown().Subscribe(_binding, [this] {
-        _pressRefused = _slots && _slots->Settling();
-        if (_pressRefused) Input::RefusePress();
-    });
-    GetNode()->OnPointerClick().Subscribe(_binding, [this] {
-        if (!_pressRefused) Click();
-    });
+    GetNode()->OnPointerClick().Subscribe(_binding, [this] { Click(); });
     _drag.Listen();
     Dragged().WhereTrue().Subscribe(_binding, [this] { Select(); });
     WatchHints();

@@ -85,8 +85,6 @@ private:
     void Ripple(Coord from);
 
     BoardSlotController* _slots = nullptr;
-    /// The press under way came while the board slid to a new row's place.
-    bool _pressRefused = false;
     BoardEffectController* _effects = nullptr;
     ItemSelectController* _selection = nullptr;
     ItemMergeHintController* _hints = nullptr;

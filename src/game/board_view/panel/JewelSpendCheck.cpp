@@ -43,10 +43,14 @@ void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, int p
             if (IsShown()) Hide();
         });
     Pose(AtlasConfig::GetItemIcon(item.ItemType()),
-         AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), price), price,
+         AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), Diamonds(price)), price,
          [asked = _item, spend = std::move(spend)] {
              if (asked) spend(*asked);
          });
+}
+
+std::string JewelSpendCheck::Diamonds(int count) {
+    return AppUtils::LocFormat(count == 1 ? "Popup_jewelcheck_one" : "Popup_jewelcheck_many", count);
 }
 
 void JewelSpendCheck::Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend) {

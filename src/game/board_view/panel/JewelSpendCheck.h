@@ -30,6 +30,9 @@ public:
     /// was meant for what stood there before, buys nothing.
     static constexpr double ArmSeconds = 0.5;
 
+    /// A count of diamonds in words, "1 diamond" or "5 diamonds": the price as a question says it.
+    static std::string Diamonds(int count);
+
 private:
     void Bind(Refs& refs) override;
     void Awake() override;

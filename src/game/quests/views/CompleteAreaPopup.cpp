@@ -8,6 +8,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/views/QuestRewardView.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/UIViewController.h"
 
 namespace orvale {
 
@@ -42,19 +43,36 @@ private:
     }
 
     void Awake() override {
-        ReactiveAssistant::OnClickSoundAsObservable(_btnHide, TapInterval).Subscribe(this, [this] { Hide(); });
+        ReactiveAssistant::OnClickSoundAsObservable(_btnHide, TapInterval).Subscribe(this, [this] {
+            Claim();
+            Hide();
+        });
     }
 
-    // Also for the back key: the counters only change when the rewards land.
-    void Hide(bool instantAction = false) override {
-        if (IsShown() && _goPanelReward->ActiveSelf()) {
+    bool MoveToBack() override {
+        if (UseBackButton() && CanHide()) Claim();
+        return false;
+    }
+
+    // Put away by anything but the player, as by a scene that begins, it comes again at the next rest; one that is
+    // only covered by another stays in the stack, to be shown again when that one goes.
+    void OnFinishedHide() override {
+        if (!_claimed && !ViewManager().Contains(GetView())) _questManager->ShowUnclaimedArea();
+    }
+
+    // The counters only change when the rewards land.
+    void Claim() {
+        if (!IsShown() || std::exchange(_claimed, true)) return;
+        if (_goPanelReward->ActiveSelf()) {
             QuestRewardView::EffectReward(_uiItemCompleteAreas);
             GameSoundController::PlaySfx(SFX::xu_wanquande_quyu_wupin);
         }
-        BasePopup::Hide(instantAction);
+        _questManager->ClaimedArea(_areaKey);
     }
 
     void SetData(const MapAreaDesign& area) {
+        _areaKey = area.MapKey;
+        _claimed = false;
         _textTitle->SetTerm(area.NameKey);
         _textDescCompleteArea->SetTerm(area.CompleteDescKey);
         const std::string emblem = AtlasConfig::GetQuestIcon(area.MapKey);
@@ -78,6 +96,8 @@ private:
     }
 
     QuestController* _questManager = nullptr;
+    std::string _areaKey;
+    bool _claimed = false;
     Ref<Label> _textTitle, _textDescCompleteArea, _textHide, _profileName;
     Ref<Sprite> _banner, _profileImage;
     std::string _defualtBannerSprite;

@@ -242,6 +242,8 @@ void QuestInfoItemPopup::ShowGoal() {
     }
     if (_buttonEventInfo) _buttonEventInfo->SetActive(concernsEvent);
     QuestScrollerRowCellItemItemInfoView::ShowAll(_items, quest);
+    // Only what stands on the board counts: one that lies in storage must be put there first.
+    GetNode()->Set("storedNeed", std::ranges::any_of(quest.Items, &QuestScrollerRowCellItemItemInfoView::IsStored));
     _buttonComplete->SetActive(isReady && !waitsForEvent);
     _buttonCantComplete_Event->SetActive(isReady && waitsForEvent);
     _buttonNotComplete->SetActive(!isReady && !LacksCurrency(quest));
@@ -316,7 +318,7 @@ bool QuestInfoItemPopup::AskBeforeSpending() {
     if (!check) return true;
     const QuestDesign* row = QuestData::GetData(_quest->Id);
     const std::string title = row ? AppUtils::LocFormat(row->Title) : "";
-    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, price), price,
+    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, JewelSpendCheck::Diamonds(price)), price,
                [self = Ref(this), id = _quest->Id] {
                    // The answer counts only for the quest that asked, while it still lacks nothing but coins.
                    if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;

@@ -83,13 +83,18 @@ void QuestScrollerRowCellItemItemInfoView::ShowAll(const List& views, const Ques
     }
 }
 
+bool QuestScrollerRowCellItemItemInfoView::IsStored(const QuestItem& need) {
+    return need.Type != ItemType::None && !need.IsComplete() &&
+           ItemInventoryController::Instance->ContainsItemType(need.Type);
+}
+
 void QuestScrollerRowCellItemItemInfoView::SetData(const QuestItem& item, const QuestDesign* questData) {
     _item = item;
     const bool lacksItem = item.Type != ItemType::None && !item.IsComplete();
     _itemBG->SetColor(NeedTint(questData));
     _image->SetSprite(IconOf(item));
     _objInfo->SetActive(lacksItem);
-    _inventoryMark->SetActive(lacksItem && ItemInventoryController::Instance->ContainsItemType(item.Type));
+    _inventoryMark->SetActive(IsStored(item));
     _goComplete->SetActive(item.IsComplete());
     _textCount->SetColor(item.IsComplete() ? MetColor : MissingColor);
     _textCount->SetText(AppCommonUtils::ToCostString(item.Cur) + "/" + AppCommonUtils::ToCostString(item.Goal));

@@ -24,6 +24,8 @@ public:
 
     /// `questData` may be null.
     void SetData(const QuestItem& item, const QuestDesign* questData);
+    /// An item that the need still lacks lies in storage, where it does not count.
+    static bool IsStored(const QuestItem& need);
 
 private:
     void Bind(Refs& refs) override;

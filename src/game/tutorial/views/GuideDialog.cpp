@@ -198,6 +198,19 @@ std::optional<Rect> BoardFrame() {
     return grid->Parent()->WorldRect();
 }
 
+/// The rows of the board's frame that are not open yet, as the main board's last before level 4, on the canvas,
+/// between the open rows and the item panel. Empty while the board is not on screen or every row is open.
+std::optional<Rect> ClosedRows() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
+    const Ref<Node> frame = grid && grid->ActiveInHierarchy() ? grid->Parent() : nullptr;
+    if (!frame) return std::nullopt;
+    const int open = frame->Get("rows").AsInt();
+    if (open <= 0 || open >= frame->Get("mostRows").AsInt()) return std::nullopt;
+    const Rect cells = grid->WorldRect();
+    return Rect{{cells.min.x, frame->WorldRect().min.y}, {cells.max.x, CellRect(cells, {0, open - 1}).min.y}};
+}
+
 /// Room round what the item panel's buttons show, as its "i" on its top edge, which the box's frame would touch.
 constexpr float PanelButtonRoom = 16;
 
@@ -400,6 +413,7 @@ void GuideDialog::Place(bool high) {
     // First clear of every row that holds an item, off the board where the window has room beside it.
     std::vector<Rect> withItems = withToolboxes;
     for (const auto& [row, items] : kept.items) withItems.push_back(row);
+    withItems.insert(withItems.end(), kept.closed.begin(), kept.closed.end());
     for (const float height : heights)
         if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, withItems)) return;
     std::optional<Rect> best;
@@ -600,6 +614,7 @@ GuideDialog::Kept GuideDialog::Taught() const {
     for (std::vector<Rect>* to :
          NamesThePanel() ? std::initializer_list{&kept.always, &kept.closely} : std::initializer_list{&kept.panel})
         for (const Rect& rect : ItemPanel()) add(*to, rect, 0);
+    if (const std::optional<Rect> closed = ClosedRows()) add(kept.closed, *closed, 0);
     // And the board's orders, which every lesson there works towards.
     if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
         add(kept.orders, BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);

@@ -78,6 +78,10 @@ private:
         /// On the board, the other rows that hold items, which the player may want to touch while the lesson
         /// runs, with how many each holds: it lies on none where it finds room, else on the emptiest.
         std::vector<std::pair<Rect, int>> items;
+        /// On the board, its rows that are not open yet, above the item panel: the first places it tries keep off
+        /// them, as they do off the rows that hold items, so that a short screen's box stands on the grass beside the
+        /// board rather than on its foot; where there is no such room it may lie on them before it lies on items.
+        std::vector<Rect> closed;
     };
     Kept Taught() const;
     /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`. Leaves it in that form

@@ -14,6 +14,7 @@
 #include "game/city/camera/CameraController.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/InjectId.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -63,6 +64,29 @@ std::optional<Rect> BoardBelowTheOrders(const Node& target) {
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!orders || !grid || !grid->ActiveInHierarchy() || !target.IsChildOf(*orders)) return std::nullopt;
     return grid->WorldRect();
+}
+
+/// What the board's customers ask for and pay, their pictures and figures, for a hand at a button of the top bar, as
+/// the shop's right above them: they stand in another view than its target.
+std::vector<Rect> OrdersUnder(const Node& target) {
+    std::vector<Rect> parts;
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> orders = board && board->ActiveInHierarchy() ? board->FindDeep("boardTasks") : nullptr;
+    if (!bar || !target.IsChildOf(*bar) || !orders || !orders->ActiveInHierarchy()) return parts;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            if (const std::string& name = child->Name();
+                name == "item" || name == "count" || name == "goldText" || name == "giftImage") {
+                const Ref<Label> label = child->GetComponent<Label>();
+                parts.push_back(label ? HintPlacement::TextOf(*label) : child->WorldRect());
+            }
+            self(self, *child);
+        }
+    };
+    gather(gather, *orders);
+    return parts;
 }
 
 }  // namespace
@@ -157,11 +181,19 @@ void GuideHandClick::Move() {
     motion.KillWith(_motion);
 }
 
-HandPose GuideHandClick::Turned(float turn) const {
+HandPose GuideHandClick::Turned(float turn, bool level) const {
     HandPose pose = _pose;
     pose.Angle += turn;
     pose.Offset = Rotated(pose.Offset, turn);
     if (pose.Slide) pose.Slide = Rotated(*pose.Slide, turn);
+    if (level) {
+        // The fingertip on the line of the arm through the target's middle: the glove no wider of it on one side than
+        // on the other.
+        const Vec2 arm = Rotated(_wrist, pose.Angle).Normalized();
+        const auto along = [&](Vec2 point) { return arm * (point.x * arm.x + point.y * arm.y); };
+        if (pose.Slide) pose.Slide = *pose.Slide - (pose.Offset - along(pose.Offset));
+        pose.Offset = along(pose.Offset);
+    }
     return pose;
 }
 
@@ -172,10 +204,11 @@ void GuideHandClick::LateUpdate() {
         const Rect area = TargetRect();
         if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area)) {
             const float turn = _side ? _side->turn : 0;
+            const bool level = _side && _side->level;
             _side = ChooseSide();
             _sideFor = area;
-            if (_side->turn != turn) {
-                _turned = Turned(_side->turn);
+            if (_side->turn != turn || _side->level != level) {
+                _turned = Turned(_side->turn, _side->level);
                 Move();
             }
         }
@@ -262,12 +295,18 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // And what the other buttons beside it show, such as its neighbours in a row. Not those that hold it, such as a
     // popup's backdrop, nor the one under the fingertip.
     Node& target = *_target;
+    const Ref<BoardTaskItemInfo> order =
+        BoardBelowTheOrders(target) ? target.GetComponentInParent<BoardTaskItemInfo>() : Ref<BoardTaskItemInfo>();
+    Node* card = order ? order->GetNode() : nullptr;
+    // The buttons of a customer's own card, as their skip, apart.
+    std::vector<Rect> itsCard;
     for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
         Node& node = *button->GetNode();
         if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node) || !node.ActiveInHierarchy()) continue;
         if (node.WorldRect().Contains(aim) || node.IsChildOf(*GetNode())) continue;
         for (const Rect& rect : HintPlacement::Pictures(node))
-            keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+            (card && node.IsChildOf(*card) ? itsCard : keepClear)
+                .push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist.
@@ -327,21 +366,45 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 HintPlacement::OverlapArea(words, fingertip) / std::max(1.f, std::min(Area(words), Area(fingertip)));
         return OnItsWords * share;
     };
-    const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror) {
+    // A hand at the top bar keeps its whole picture, through its slide, off what the customers under the bar ask
+    // for and pay.
+    const std::vector<Rect> orders = OrdersUnder(target);
+    const auto onTheOrders = [&](const HandPose& pose, Vec2 mirror) {
+        if (orders.empty()) return 0.f;
+        const Vec2 from = aim + Clearance(pose, mirror);
+        std::vector<Rect> frames;
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
+            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
+            frames.push_back({{std::min(tip.x, wrist.x), std::min(tip.y, wrist.y)},
+                              {std::max(tip.x, wrist.x), std::max(tip.y, wrist.y)}});
+        }
+        return share(orders, frames);
+    };
+    // Where it may lie on the buttons of its own customer's card, which the lesson does not speak of.
+    const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror, bool onItsCard) {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
-        return share(keepClear, boxes) + share(counters, glove) + onTheBoard(glove) + onItsWords(pose, mirror);
+        return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + share(counters, glove) +
+               onTheBoard(glove) + onItsWords(pose, mirror) + onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
     Side best{};
     float least = std::numeric_limits<float>::infinity();
-    for (const float turn : Turns) {
-        const HandPose pose = Turned(turn);
-        for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-            const std::vector<Rect> boxes = body(pose, mirror);
-            if (!onScreen(pose, mirror)) continue;
-            if (const float lies = covered(boxes, pose, mirror); lies < least) best = {mirror, turn}, least = lies;
-            if (least == 0) return best;
+    // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that lies
+    // on nothing: only its side, where a glove that comes in a little low reaches over the board's first row. There
+    // the fingertip comes in level with the tray's middle, and the glove may lie on the card's own buttons, as its
+    // skip, rather than on the board, where the player's next tap goes.
+    for (const bool level : {false, true}) {
+        if (level && !cells) break;
+        for (const float turn : Turns) {
+            const HandPose pose = Turned(turn, level);
+            for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+                const std::vector<Rect> boxes = body(pose, mirror);
+                if (!onScreen(pose, mirror)) continue;
+                if (const float lies = covered(boxes, pose, mirror, level); lies < least)
+                    best = {mirror, turn, level}, least = lies;
+                if (least == 0) return best;
+            }
         }
     }
     return best;

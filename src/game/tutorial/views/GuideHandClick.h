@@ -63,6 +63,8 @@ private:
     struct Side {
         Vec2 mirror;
         float turn = 0;
+        /// Its fingertip comes in on the line of its arm through the target's middle.
+        bool level = false;
     };
 
     void PointAt(Ref<Node> target, HandPose pose);
@@ -78,8 +80,9 @@ private:
     /// Of the ways that the hand can stand at its target, its own four mirrored and those turned about its fingertip,
     /// the one that lies on the least text and on the fewest other buttons near it.
     Side ChooseSide() const;
-    /// The pose turned about the fingertip.
-    HandPose Turned(float turn) const;
+    /// The pose turned about the fingertip, and with `level` its fingertip brought onto the line of its arm through
+    /// the target's middle.
+    HandPose Turned(float turn, bool level = false) const;
 
     Ref<Node> _hand, _imageHand, _mirror;
     Ref<Node> _target;
