@@ -400,8 +400,8 @@ Call Backend::Authorize(const HttpRequest& request) {
 
 void Backend::ActFor(const std::string& userId) {
     // The townsfolk's turns write, and wait, as the stamp does, for a disk that takes them: on one that refuses
-    // writes, a call that only reads is answered without them.
-    if (_database.DiskRefusing()) return;
+    // writes, a call that only reads is answered without them; and while the log starts again, as the stamp.
+    if (_database.DiskRefusing() || _database.WritesHeld()) return;
     _residents.ActFor(userId);
     _residentGuilds.ActFor(userId);
 }
@@ -412,8 +412,9 @@ void Backend::Stamp(const std::string& userId) {
     if (const auto last = _seenStamped.find(userId);
         last != _seenStamped.end() && now >= last->second && now - last->second < SeenStampSeconds)
         return;
-    // On a disk that refuses writes, the stamp waits for a later call: it would take the call's answer with it.
-    if (_database.DiskRefusing()) return;
+    // On a disk that refuses writes, the stamp waits for a later call: it would take the call's answer with it. So it
+    // does while the log starts again, which holds the writes for a moment.
+    if (_database.DiskRefusing() || _database.WritesHeld()) return;
     // Their friends read it beside the time of the last save: a game in play saves only every few minutes.
     _accounts.NoteMetadata(userId, Json::Object({{"seen_timestamp", now}}));
     // Written once the call's work is kept: a call that is refused takes its stamp with it, and the next writes it.

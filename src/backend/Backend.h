@@ -73,6 +73,12 @@ public:
     void AfterDisk(const std::string& userId, const std::string& peer, std::function<void(bool kept)> then);
     /// Tells the syncs that have ended meanwhile, between the turns of a busy thread.
     void TellSynced() { _database.TellSynced(); }
+    /// Whether the calls that write wait while the log starts again (Database::WritesHeld): one that would write is
+    /// refused before it does, and TakeHeldWrite says so, to be asked again once `resumed` is told.
+    bool WritesHeld() const { return _database.WritesHeld(); }
+    bool TakeHeldWrite() { return _database.TakeHeldWrite(); }
+    bool HeldWrite() const { return _database.HeldWrite(); }
+    void OnWritesResumed(std::function<void()> resumed) { _database.OnWritesResumed(std::move(resumed)); }
     /// Whether the last call answered (Handle, BeginRead, EndRead, Receive) wrote to the file, and how many commits
     /// have written to it so far: a call in a Group is in the next.
     bool Wrote() const { return _wrote; }

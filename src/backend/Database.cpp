@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QScopeGuard>
 #include <QString>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -92,7 +93,13 @@ struct GuardedFile {
     /// The file that it stands for; and of the main file, its path (none for the others).
     sqlite3_file* real;
     std::string* path;
+    /// Whether it is a log; and whether the last write to it was a new log's header on a file that was empty.
+    bool log;
+    bool headerOnEmpty;
 };
+
+/// The size of a log's header, which SQLite writes on its own at the log's beginning, before the first commit.
+constexpr int LogHeaderBytes = 32;
 
 sqlite3_vfs* RealFiles() {
     static sqlite3_vfs* const real = sqlite3_vfs_find(nullptr);
@@ -112,10 +119,28 @@ int GuardedRead(sqlite3_file* f, void* to, int n, sqlite3_int64 at) {
     return Real(f)->pMethods->xRead(Real(f), to, n, at);
 }
 int GuardedWrite(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+    auto* guarded = reinterpret_cast<GuardedFile*>(f);
+    if (guarded->log) {
+        sqlite3_int64 size = -1;
+        guarded->headerOnEmpty =
+            at == 0 && n == LogHeaderBytes && Real(f)->pMethods->xFileSize(Real(f), &size) == SQLITE_OK && size == 0;
+    }
     return Real(f)->pMethods->xWrite(Real(f), from, n, at);
 }
-int GuardedTruncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+/// A log cut down to nothing is synced so at once: it holds no page of its earlier commits on the disk that a new
+/// header could make stand again after a power cut. (The fold that cuts it runs on a thread of its own.)
+int GuardedTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    const int done = Real(f)->pMethods->xTruncate(Real(f), size);
+    if (done != SQLITE_OK || size != 0 || !reinterpret_cast<GuardedFile*>(f)->log) return done;
+    return Real(f)->pMethods->xSync(Real(f), SQLITE_SYNC_NORMAL);
+}
 int GuardedSync(sqlite3_file* f, int flags) {
+    // SQLite syncs a log's new header before the commits that follow it, so that no page of the earlier log that
+    // is still on the disk could be read as one of the new log's after a power cut. A log that was empty on the disk
+    // has none: its header goes to the disk with the first sync of its commits, which the commits wait for. The
+    // committing thread does not wait for that sync of the header alone.
+    if (auto* guarded = reinterpret_cast<GuardedFile*>(f); guarded->log && std::exchange(guarded->headerOnEmpty, false))
+        return SQLITE_OK;
     const int done = Real(f)->pMethods->xSync(Real(f), flags);
     // A fold that synced the main file next writes in the index how far it got.
     auto* guarded = reinterpret_cast<GuardedFile*>(f);
@@ -218,6 +243,8 @@ int GuardedOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flag
     auto* guarded = reinterpret_cast<GuardedFile*>(file);
     guarded->real = reinterpret_cast<sqlite3_file*>(guarded + 1);
     guarded->path = nullptr;
+    guarded->log = (flags & SQLITE_OPEN_WAL) != 0;
+    guarded->headerOnEmpty = false;
     guarded->base.pMethods = nullptr;
     sqlite3_vfs* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
     const int done = real->xOpen(real, name, guarded->real, flags, outFlags);
@@ -319,6 +346,20 @@ public:
         _wake.notify_all();
     }
 
+    /// On the committing thread, which writes nothing until `resumed` is told (on that thread) and Started says so:
+    /// the rest of the log is folded back and the log is started again from its beginning, cut down to nothing.
+    void StartAgain(std::function<void()> resumed) {
+        {
+            const std::scoped_lock lock(_guard);
+            _started = false;
+            _startDue = true;
+            _resumed = std::move(resumed);
+        }
+        _wake.notify_all();
+    }
+    /// Whether the log has been started again since StartAgain, or given up on for now: writes may go on.
+    bool Started() const { return _started; }
+
 private:
     void Sync() {
         uint64_t synced = 0;
@@ -383,20 +424,25 @@ private:
         // The commits that were all in the file at the last fold made while they stood still.
         uint64_t foldedAt = 0;
         for (;;) {
-            bool idle = false;
+            bool idle = false, start = false;
             uint64_t committed = 0;
             {
                 std::unique_lock lock(_guard);
                 const uint64_t seen = _committed;
-                const bool due =
-                    _wake.wait_for(lock, std::chrono::milliseconds(IdleFoldMs), [&] { return _stopping || _foldDue; });
+                const bool due = _wake.wait_for(lock, std::chrono::milliseconds(IdleFoldMs),
+                                                [&] { return _stopping || _foldDue || _startDue; });
                 if (_stopping) break;
+                start = std::exchange(_startDue, false);
                 // Still committing, or nothing committed since the rest was folded back.
                 if (!due && (_committed != seen || _committed == foldedAt)) continue;
                 idle = !due;
                 _foldDue = false;
                 committed = _committed;
             }
+            // Whatever becomes of it, the committing thread writes again once it is over.
+            const auto resume = qScopeGuard([&] {
+                if (start) Resume();
+            });
             // A fold writes to the mapped index as it reads and as it ends: one that the disk can no longer take
             // would end the server (SIGBUS). It is folded back at a later look, once the files are writable again.
             if (IndexUnwritable(_path)) continue;
@@ -406,9 +452,31 @@ private:
                 sqlite3_close(std::exchange(connection, nullptr));
                 continue;
             }
+            // A fold that starts the log again waits for the readers that read the log's last commits, each within
+            // its call, and for another process's writes (the operator's tools); SQLite's own wait would sleep for
+            // longer steps than those take.
+            sqlite3_busy_handler(
+                connection,
+                [](void*, int tries) {
+                    if (tries >= BusyTimeoutMs) return 0;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    return 1;
+                },
+                nullptr);
             // A connection that has read nothing yet has not opened the log, and a fold through it folds nothing:
             // it reads first.
             sqlite3_exec(connection, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+            if (start) {
+                // The committing thread writes nothing meanwhile: the fold takes the log's lock of the writer, folds
+                // back all of the log, and cuts it down to nothing once the readers are done with it. The next
+                // commit writes the log from its beginning.
+                const int done =
+                    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                if (done != SQLITE_OK && done != SQLITE_BUSY)
+                    Log::Warning(std::string("The server's log could not be started again: ") +
+                                 sqlite3_errmsg(connection));
+                continue;
+            }
             // As far as the readers let it, without waiting for them: the rest at the next fold. Only the committing
             // connection starts the log again, as it begins a write: a fold that started it here would change the
             // log under a transaction of that connection that has begun to read, and fail its write.
@@ -431,7 +499,20 @@ public:
     bool TakeFolded() { return _folded.exchange(false); }
 
 private:
-    std::atomic<bool> _folded = false;
+    /// Lets the committing thread write again, and tells it so.
+    void Resume() {
+        std::function<void()> resumed;
+        {
+            const std::scoped_lock lock(_guard);
+            resumed = std::exchange(_resumed, {});
+        }
+        _started = true;
+        if (resumed) QMetaObject::invokeMethod(this, std::move(resumed), Qt::QueuedConnection);
+    }
+
+    std::atomic<bool> _folded = false, _started = true;
+    std::function<void()> _resumed;
+    bool _startDue = false;
 
     std::string _path;
     Database::Told _told;
@@ -456,9 +537,12 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     if (fold) database._logPages = 0;
     if (database._syncs) {
         database._syncs->Committed(database._commits, fold);
-        if (database._syncs->TakeFolded() &&
+        if (database._syncs->TakeFolded() && !database._writesHeld &&
             (++database._folds >= FoldsBeforeStart || database.LogOutgrowsDisk(database._logGrown))) {
-            sqlite3_wal_checkpoint(connection, name);
+            // Folded back and started again on the folding thread, whose syncs hold nobody: meanwhile this
+            // connection only reads.
+            database._writesHeld = true;
+            database._syncs->StartAgain(database._resumed);
             database._folds = 0;
         }
         return SQLITE_OK;
@@ -487,6 +571,29 @@ void Database::SyncApart(Told told) {
             _synced = std::max(_synced, upTo);
             told(from, upTo, kept, ms);
         });
+}
+
+void Database::OnWritesResumed(std::function<void()> resumed) { _resumed = std::move(resumed); }
+
+bool Database::WritesHeld() const {
+    // Within a transaction that began while they were held, they stay so: it reads what stood before the log was
+    // started again, and could not write after it.
+    if (_writesHeld && !InTransaction() && _syncs && _syncs->Started()) _writesHeld = false;
+    return _writesHeld;
+}
+
+void Database::HoldWrite(Sql sql) {
+    if (!_writesHeld || !WritesHeld()) return;
+    auto [known, added] = _writes.try_emplace(sql.text, false);
+    if (added) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(_connection->getHandle(), sql.text, -1, &statement, nullptr) == SQLITE_OK)
+            known->second = statement && !sqlite3_stmt_readonly(statement);
+        sqlite3_finalize(statement);
+    }
+    if (!known->second) return;
+    _heldWrite = true;
+    throw ApiError(Code::Unavailable, "The server is busy: send it again in a moment");
 }
 
 void Database::TellSynced() {
@@ -642,6 +749,7 @@ int Database::Run(Sql sql, Values values) {
         if (_depth == 0) CheckWritable();
         SQLite::Statement& statement = Prepared(sql);
         used = &statement;
+        HoldWrite(sql);
         Bind(statement, values);
         const int changed = statement.exec();
         Settle(statement);
@@ -665,6 +773,7 @@ std::vector<Json> Database::Rows(Sql sql, Values values) {
         // lock as taken once the index cannot be written, and the read goes on under a mark that stands.
         SQLite::Statement& query = Prepared(sql);
         used = &query;
+        HoldWrite(sql);
         Bind(query, values);
         std::vector<Json> rows;
         while (query.executeStep()) {
@@ -787,7 +896,8 @@ void Database::Group(const std::function<void()>& work) {
         // The group writes: it takes the log's lock at once, waiting as long as another process (the operator's
         // tools) holds it. One that began by reading would be refused outright, without a wait, once that other
         // process committed after its read began.
-        _connection->exec("BEGIN IMMEDIATE");
+        // While the log starts again, the group only reads: its calls that would write wait (HeldWrite).
+        _connection->exec(WritesHeld() ? "BEGIN" : "BEGIN IMMEDIATE");
     } catch (const SQLite::Exception&) {
         Rethrow(std::current_exception());
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Json.h"
@@ -163,6 +164,18 @@ public:
     /// Tells now the syncs that have ended and not yet been told, between the turns of a busy thread.
     void TellSynced();
 
+    /// Whether writes wait, while the log is folded back and started again from its beginning on a thread of its
+    /// own (once it has grown by a few folds' pages): that thread holds the log's lock of the writer, and this
+    /// connection only reads meanwhile. A statement that would write is refused as a passing fault (ApiError,
+    /// Unavailable), before it does anything, and HeldWrite says so; a group only reads. Once it is over, `resumed`
+    /// (OnWritesResumed) is told on this thread. The syncs that the fold and the new log's start make hold no
+    /// commit and no answer.
+    bool WritesHeld() const;
+    void OnWritesResumed(std::function<void()> resumed);
+    /// Whether a write was refused since the last look, as one that waits for the log's start (WritesHeld).
+    bool TakeHeldWrite() { return std::exchange(_heldWrite, false); }
+    bool HeldWrite() const { return _heldWrite; }
+
     /// Whether the disk refused this connection's last write, its files have turned read-only, or it has less room
     /// left than the log grows by between two folds: writes that may wait for a later call wait, so that what only
     /// reads is answered beside the writes that the disk refuses.
@@ -195,6 +208,8 @@ private:
     Database* StandIn() const;
     /// Throws NeedsWriter on a connection that only reads.
     void RequireWriter() const;
+    /// Refuses a statement that would write while writes are held (WritesHeld).
+    void HoldWrite(Sql sql);
 
     /// Throws when the database's files cannot be written now.
     void CheckWritable() const;
@@ -231,6 +246,12 @@ private:
     /// The log's pages written since it was last folded back, how many it held after the last commit, and the folds
     /// made beside the commits since it last started from its beginning.
     int _logPages = 0, _logGrown = 0, _folds = 0;
+    /// Whether writes wait for the log's start (WritesHeld), whether one was refused since the last look, and what is
+    /// told once they may go on.
+    mutable bool _writesHeld = false, _heldWrite = false;
+    std::function<void()> _resumed;
+    /// Of each statement met while writes were held, whether it writes.
+    std::unordered_map<std::string_view, bool> _writes;
     /// The thread that syncs the log, once the syncs are made apart. Let go of before the connection is.
     std::unique_ptr<LogSync> _syncs;
 };

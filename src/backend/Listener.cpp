@@ -405,6 +405,9 @@ public:
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
+    /// Answers a connection that gives up its place before it asked anything, and closes it, apart from its socket;
+    /// false when it cannot.
+    std::function<bool(QTcpSocket&)> answerAway;
     /// Reads at once what has come on the kept connections that were idle.
     void LookAtIdle() { _idleWatch.Woken(); }
 
@@ -472,11 +475,14 @@ public:
     void Player() { _doors->SetPlayer(this); }
     /// Makes room for another: the connection leaves every count at once, and ends. One that is not listened to for
     /// now (its call waits for its turn, or its answer for the disk) is told of its end at the loop's next turn: it
-    /// would never hear of it otherwise, and its socket would stay for as long as the server runs.
-    void Evict() {
+    /// would never hear of it otherwise, and its socket would stay for as long as the server runs. One that has not
+    /// asked yet (`unasked`) is answered 503 and closed as a connection turned away at the door is, where the door
+    /// can; the others are reset.
+    void Evict(bool unasked = false) {
         _doors->Remove(this);
         const bool deaf = socket->signalsBlocked();
-        Reset(*socket);
+        if (unasked && _doors->answerAway && _doors->answerAway(*socket)) socket->abort();
+        else Reset(*socket);
         if (deaf) QTimer::singleShot(0, socket, [ended = socket] { TellEnd(*ended); });
     }
     /// Room for the body of the request that is coming in.
@@ -664,7 +670,7 @@ bool Doors::Admits(const QString& address, bool asks) {
     if (!asks && _waiting >= _mostWaiting) {
         Admission* victim = WaitingVictim(address);
         if (!victim) return false;
-        victim->Evict();
+        victim->Evict(true);
     }
     return true;
 }
@@ -1327,9 +1333,10 @@ public:
 /// The connections turned away at the door, from their answer to their close. Closed with some of its request
 /// unread, a connection is reset by the kernel, and the reset often reaches the caller before the answer does, which
 /// it then never reads. So what has come of the request is read and dropped, the answer goes and the server's side of
-/// the stream ends, before the connection is closed. A few are held a moment longer, until the caller ends its side
-/// too, so that what else it sends meanwhile is dropped as well; only a few, and only for a moment, so that a crowd
-/// turned away holds no file that another caller needs.
+/// the stream ends, before the connection is closed. They are held a moment longer, until the caller ends its side
+/// too, so that what it sends meanwhile (a game writes its call once it is connected) is dropped as well: as many as
+/// half of the files that the connections have left, and always a few, so that a crowd turned away holds no file that
+/// another caller needs.
 class TurnedAway {
 public:
     TurnedAway() {
@@ -1342,12 +1349,13 @@ public:
     TurnedAway(const TurnedAway&) = delete;
     TurnedAway& operator=(const TurnedAway&) = delete;
 
-    /// Answers `answer` on `fd`, which is this object's to close from now on.
-    void Add(int fd, std::string_view answer) {
+    /// Answers `answer` on `fd`, which is this object's to close from now on; `room` is how many more connections
+    /// the files leave room for.
+    void Add(int fd, std::string_view answer, int room) {
         const bool ended = Ended(fd);
         send(fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         ::shutdown(fd, SHUT_WR);
-        if (ended || _held.size() >= MostHeld) {
+        if (ended || _held.size() >= std::max<size_t>(MostHeld, static_cast<size_t>(std::max(room, 0)) / 2)) {
             Close(fd);
             return;
         }
@@ -1389,8 +1397,8 @@ private:
     QElapsedTimer _clock;
     QTimer _drain;
     static constexpr int DrainEveryMs = 20;
-    /// A caller that writes its request at once has sent it within this long.
-    static constexpr qint64 HeldMs = 100;
+    /// A caller that writes its request once it is connected has sent it within this long.
+    static constexpr qint64 HeldMs = 1000;
     static constexpr size_t MostHeld = 16;
 };
 
@@ -1406,8 +1414,20 @@ public:
         _doors->onFreed = [this] {
             if (_paused) _again.start(0);
         };
+        // A connection that waits unasked and gives up its place for a newcomer reads why, as those turned away do:
+        // closed at once, it was reset, and lost whatever answer it was about to read.
+        _doors->answerAway = [this](QTcpSocket& socket) {
+            const int fd = fcntl(static_cast<int>(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+            if (fd < 0) return false;
+            LogTurnedAway();
+            _turnedAway.Add(fd, Busy, RoomLeft());
+            return true;
+        };
     }
-    ~Guarding() override { _doors->onFreed = nullptr; }
+    ~Guarding() override {
+        _doors->onFreed = nullptr;
+        _doors->answerAway = nullptr;
+    }
 
     void Open(int listening, Gate gate, const QHostAddress& trustedProxy, int idleMs) override {
         _gate = std::move(gate);
@@ -1519,7 +1539,7 @@ private:
                 const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
                 if (_doors->Refuses(address, _doors->Asks(address, socket))) {
                     LogTurnedAway();
-                    _turnedAway.Add(socket, Busy);
+                    _turnedAway.Add(socket, Busy, _doors->Room() - held);
                     continue;
                 }
                 _ready.push_back(socket);
@@ -1579,6 +1599,9 @@ private:
         _incoming->setEnabled(true);
     }
 
+    /// How many more connections the files leave room for, beside those taken in and not handed over yet.
+    int RoomLeft() { return _doors->Room() - static_cast<int>(_ready.size() + _late.size()); }
+
     /// What a connection that finds no room is answered.
     static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -1590,7 +1613,7 @@ private:
         else socket->abort();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
         else QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (fd >= 0) _turnedAway.Add(fd, Busy);
+        if (fd >= 0) _turnedAway.Add(fd, Busy, RoomLeft());
     }
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
@@ -1929,6 +1952,12 @@ public:
         connect(&_queueTimer, &QTimer::timeout, this, [this] { ServeQueued(); });
         // The commits' syncs go on beside this thread, and each answer waits for the sync of what its caller wrote.
         _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
+        // The calls and frames that waited while the log started again go on.
+        _backend.OnWritesResumed([this] {
+            ServeSoon();
+            if (!_heavy.empty() && !std::exchange(_heavyComing, true))
+                QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
+        });
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (hasPendingWebSocketConnections()) Accept(nextPendingWebSocketConnection().release());
         });
@@ -2048,6 +2077,8 @@ private:
     /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
+        if (!_afterWrites.empty() && !_backend.WritesHeld())
+            for (Queued& call : std::exchange(_afterWrites, {})) Enqueue(std::move(call));
         LookAround();
         QElapsedTimer slice;
         slice.start();
@@ -2310,8 +2341,16 @@ private:
             } else {
                 QElapsedTimer took;
                 took.start();
+                _backend.TakeHeldWrite();
                 auto [response, hold] = Handle(call.request, call.socket);
                 const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+                if (_backend.TakeHeldWrite()) {
+                    // It writes, and waits until the log has started again: it is answered then.
+                    Charge(call.account, call.address, ms);
+                    _afterWrites.push_back(std::move(call));
+                    if (light) break;
+                    continue;
+                }
                 const double wrote = _backend.Wrote() ? WriteBytesOf(call.request) : 0;
                 handled.push_back({std::move(call), std::move(response), hold, ms, wrote});
                 if (light) break;
@@ -2390,10 +2429,16 @@ private:
         took.start();
         std::pair<HttpResponse, int> answer;
         double handledMs = 0;
+        _backend.TakeHeldWrite();
         const std::optional<HttpResponse> unkept = _backend.Group([&] {
             answer = Handle(call.request, call.socket);
             handledMs = static_cast<double>(took.nsecsElapsed()) / 1e6;
         });
+        if (_backend.TakeHeldWrite()) {
+            Charge(call.account, call.address, handledMs);
+            _afterWrites.push_back(std::move(call));
+            return;
+        }
         // Its commit is its own: the disk's part of it is charged as a slice's commit is.
         double commitMs = static_cast<double>(took.nsecsElapsed()) / 1e6 - handledMs;
         if (_backend.Wrote()) {
@@ -2652,8 +2697,12 @@ private:
     /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
     /// read, `handedOut` have been taken already, to be handed over at its end.
     bool Runnable(const Queued& call, size_t handedOut = 0) {
+        // A frame waits while the log starts again: what it sends to the guild goes once its line is written.
+        if (!call.IsCall()) return !_backend.WritesHeld();
         return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room(call.weight)) > handedOut;
     }
+    /// The calls that would have written while the log started again (Backend::WritesHeld), to be served once it has.
+    std::vector<Queued> _afterWrites;
 
     /// Answers a call that only reads on a reader: this thread checks and charges its caller, a reader reads, and
     /// this thread writes the answer. The caller's share is charged with both threads' time, as if it had all been
@@ -2754,7 +2803,8 @@ private:
     /// else's.
     void AnswerHeavy() {
         _heavyComing = false;
-        if (_heavy.empty()) return;
+        // A large body is mostly a save: it waits while the log starts again, and goes on once it has.
+        if (_heavy.empty() || _backend.WritesHeld()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
@@ -2788,8 +2838,9 @@ private:
                         admission && !admission->account.empty() ? admission->account : request.Header(PeerHeader));
         }
         HttpResponse response = _backend.Handle(request);
-        // A failure of the server's own, not of the request: whoever runs it should hear of it.
-        if (response.status >= 500) LogFailure(request.url, response);
+        // A failure of the server's own, not of the request: whoever runs it should hear of it. A write that waits
+        // for the log's start is no answer: it is asked again.
+        if (response.status >= 500 && !_backend.HeldWrite()) LogFailure(request.url, response);
         const int hold = _backend.HoldAnswerMs();
         return {std::move(response), Proxied(socket) ? 0 : hold};
     }
@@ -3062,6 +3113,7 @@ private:
 
     /// Answers the next frame of each chat connection of a light player whose frame came since the last look.
     void ServeLightFrames() {
+        if (_backend.WritesHeld()) return;
         for (const std::weak_ptr<RealtimeSession>& weak : std::exchange(_lightFrames, {})) {
             const std::shared_ptr<RealtimeSession> session = weak.lock();
             const auto found = session ? _waiting.find(session.get()) : _waiting.end();

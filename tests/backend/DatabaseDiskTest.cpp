@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "backend/Api.h"
 #include "backend/Database.h"
@@ -58,6 +59,8 @@ TEST_F(DatabaseDiskTest, TheLogOfAStreamOfCommitsKeepsToAPartOfASmallDisk) {
     uint64_t largest = 0;
     const std::string data(6000, 'd');
     for (int i = 0; i < 12'000; ++i) {
+        // While the log starts again on its own thread, the writes wait, as the server's do.
+        while (database->WritesHeld()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_NO_THROW(database->Transact([&] {
             database->Run("INSERT INTO saves VALUES (?, ?)", {i, data});
             database->Run("DELETE FROM saves WHERE id < ?", {i - 50});

@@ -262,5 +262,51 @@ TEST_F(ServerConnectionsTest, ACallerTurnedAwayAtTheDoorReadsItsAnswer) {
         << written.substr(0, 2000);
 }
 
+/// Under 1,024 files, a quarter of them is left for connections that have asked nothing yet: 300 addresses each
+/// opening a connection at once, and writing a call into it, at once as a game does or a moment later. Beyond the
+/// places, a connection gives up its place for a newcomer or is turned away, and either reads the refusal and the end
+/// of the stream, never a reset: what it wrote is read and dropped until it closes. Before, each one that gave up its
+/// place was reset (all 60 of those that wrote a moment later).
+TEST_F(ServerConnectionsTest, ConnectionsBeyondTheWaitingPlacesUnder1024FilesReadTheirRefusalNotAReset) {
+    Start();
+    LimitFiles(server->Pid(), 1024);
+    constexpr int Addresses = 300;
+    const std::string call = "POST /game/account HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+    for (const int laterMs : {300, 0}) {
+        SCOPED_TRACE("the call written " + std::to_string(laterMs) + " ms after the connection");
+        for (const int fd : std::exchange(held, {})) close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        for (int a = 0; a < Addresses; ++a) {
+            const std::string from = "127.0." + std::to_string(10 + a / 200) + "." + std::to_string(1 + a % 200);
+            held.push_back(Connect(port, 0, from.c_str()));
+            if (laterMs == 0) send(held.back(), call.data(), call.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(laterMs));
+        if (laterMs > 0)
+            for (const int fd : held) send(fd, call.data(), call.size(), MSG_NOSIGNAL);
+        std::map<std::string, int> read;
+        for (const int fd : held) {
+            timeval wait{.tv_sec = 5, .tv_usec = 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            std::string answer;
+            char bytes[4096];
+            ssize_t got = 0;
+            // An answer of the server's is whole once its head is; a refusal at the door ends the stream after it.
+            while (answer.find("\r\n\r\n") == std::string::npos || answer.starts_with("HTTP/1.1 503")) {
+                got = recv(fd, bytes, sizeof bytes, 0);
+                if (got <= 0) break;
+                answer.append(bytes, static_cast<size_t>(got));
+            }
+            const std::string status = answer.substr(0, answer.find("\r\n"));
+            ++read[got < 0 ? status + " then " + std::strerror(errno) : status.empty() ? "closed unanswered" : status];
+        }
+        for (const auto& [answer, count] : read)
+            std::printf("written %d ms later: %d of the %d: %s\n", laterMs, count, Addresses, answer.c_str());
+        EXPECT_EQ(read["HTTP/1.1 401 Unauthorized"] + read["HTTP/1.1 503 Service Unavailable"], Addresses);
+        // Written a moment later, none has asked by the time the places are full.
+        if (laterMs > 0) EXPECT_EQ(read["HTTP/1.1 401 Unauthorized"], 240);
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -595,8 +595,9 @@ private:
 };
 
 /// Signs up each of `addresses` accounts straight to the server from an address of its own (BackToBack's), as the
-/// crowd's addresses are counted, and gives each one's call of its account.
-std::vector<std::string> CrowdsCalls(int serverPort, int addresses) {
+/// crowd's addresses are counted, and gives each one's call of its account, or what `ask` makes of its token.
+std::vector<std::string> CrowdsCalls(int serverPort, int addresses,
+                                     const std::function<std::string(const std::string&)>& ask = {}) {
     std::vector<std::string> asks;
     for (int i = 0; i < addresses; ++i) {
         const std::string body = R"({"device_id":"crowd-device-)" + std::to_string(i) + R"("})";
@@ -611,8 +612,9 @@ std::vector<std::string> CrowdsCalls(int serverPort, int addresses) {
             head == std::string::npos ? std::string() : Json::Parse(answer.substr(head + 4))["token"].StringOr();
         EXPECT_FALSE(token.empty()) << answer.substr(0, 200);
         if (token.empty()) return {};
-        asks.push_back("POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
-                       "\r\nContent-Length: 2\r\n\r\n{}");
+        asks.push_back(ask ? ask(token)
+                           : "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+                                 "\r\nContent-Length: 2\r\n\r\n{}");
     }
     return asks;
 }
@@ -684,14 +686,105 @@ TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThe
     bystander.Print("beside the crowd's first calls");
     Files::Write(syncs, "0");
     // Her chat lines wait for their own syncs, some two syncs' time: the chat is judged by its answers alone. Her other
-    // calls are answered in a few milliseconds on a quiet machine, and in a run now and then one of them waits behind
-    // the crowd's syncs for the better part of a second: what a place held by a waiting call cost her was her calls
-    // refused, which the answers judge, and seconds, which the bound still catches.
+    // calls are answered in a few milliseconds on a quiet machine. On two cores beside two busy loops, the crowd's
+    // calls, each address at about her pace once its first is answered, come out of the proxy's queue as slowly as
+    // the server gets its time, and in some runs hers wait their turn among them: medians of 8 to 520 ms
+    // with or without a group's write lock taken as it begins (20 runs). What a place held by a waiting call cost her
+    // was her calls refused, which the answers judge, and seconds (4.3 s), which the bound catches.
     for (auto [name, kind] :
          {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
         if (kind->asked == 0) continue;
         EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
-        if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 2000) << name;
+        if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 1000) << name;
+    }
+}
+
+/// How often the process's main thread was asleep (a sync of the slow disk, or a wait for a lock), looked at every
+/// millisecond until `stop`.
+double MainThreadAsleep(pid_t pid, const std::atomic<bool>& stop) {
+    int looks = 0, asleep = 0;
+    const std::string path = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall";
+    while (!stop) {
+        std::ifstream syscall(path);
+        long number = -1;
+        syscall >> number;
+        ++looks;
+        // nanosleep and clock_nanosleep: the slow disk waits so before each sync, as SQLite does for a busy lock.
+        if (number == 35 || number == 230) ++asleep;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return looks == 0 ? 0 : static_cast<double>(asleep) / looks;
+}
+
+/// 300 players each saving 300 bytes back to back, straight to the server, on a disk whose syncs take 50 ms: their
+/// commits, their syncs and the folds of the log that they fill hold none of the server's answers to another player at
+/// the game's pace, whose calls stay as quick as on a quiet server, but for her chat lines, which wait for syncs of
+/// their own.
+TEST_F(ServerProxyTest, SaversBackToBackOnSlowSyncsHoldNoOtherPlayersCalls) {
+    constexpr int SyncMs = 50;
+    const std::string syncs = Paths::Data("host") + "/sync-ms";
+    Files::CreateFolder(Paths::Data("host"));
+    Files::Write(syncs, "0");
+    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    Json settings = WithoutPaceLimits();
+    settings.Set("backendSignUpsPerMinute", 100'000);
+    Start(settings);
+    unsetenv("LD_PRELOAD");
+    unsetenv("ORVALE_SLOW_SYNC_FILE");
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> saves = CrowdsCalls(port, 300, [](const std::string& token) {
+        const std::string save = R"({"level":8,"data":{"save_player_data":")" + std::string(300, 's') + R"("}})";
+        return "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n" + save;
+    });
+    ASSERT_FALSE(HasFailure());
+    Files::Write(syncs, std::to_string(SyncMs));
+    // Her first calls of the minute note her as seen, which writes and waits for a sync.
+    Bystander(port, ada->AuthToken, guild, Bystander::GamePaceMs).Run(1);
+    Bystander quiet(port, ada->AuthToken, guild);
+    quiet.Run(4'000);
+
+    const BackToBack crowd(port, saves, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    std::atomic<bool> stop = false;
+    double asleep = 0;
+    std::thread watch([&] { asleep = MainThreadAsleep(server->Pid(), stop); });
+    // The log is started again from its beginning now and then, as the savers fill it.
+    std::uintmax_t mostLogged = 0;
+    std::thread logWatch([&] {
+        const std::string log = Paths::Data("host") + "/server/orvale.db-wal";
+        for (std::error_code unknown; !stop; std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            mostLogged = std::max(mostLogged, std::filesystem::file_size(log, unknown) + 0 * unknown.value());
+    });
+    const int before = crowd.answered;
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Watch(server->Pid());
+    bystander.Run(15'000);
+    stop = true;
+    watch.join();
+    logWatch.join();
+    std::printf(
+        "300 savers back to back on %d ms syncs: %.0f saves a second, %d refused; the main thread asleep in "
+        "%.1f%% of looks; the log at most %.1f MB\n",
+        SyncMs, (crowd.answered - before) / 15.0, crowd.refused.load(), 100 * asleep,
+        static_cast<double>(mostLogged) / (1 << 20));
+    quiet.Print("alone");
+    bystander.Print("beside the savers");
+    Files::Write(syncs, "0");
+    // The syncs of the disk, the log's folds and its starts happen beside the thread that answers (it waited in 18%
+    // of looks when the log's starts were its own).
+    EXPECT_LT(asleep, 0.01);
+    EXPECT_EQ(crowd.refused, 0);
+    EXPECT_LT(mostLogged, 48u << 20);
+    for (auto [name, kind] :
+         {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
+        EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+        // A chat line waits for the sync that keeps it, as when she is alone (up to two syncs), and now and then for
+        // the log to start again.
+        EXPECT_LT(kind->times.Percentile(0.95), kind == &bystander.chat ? 4 * SyncMs : 100) << name;
     }
 }
 
