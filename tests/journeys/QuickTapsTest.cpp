@@ -14,6 +14,7 @@
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
@@ -453,6 +454,46 @@ TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
         opened.clear();
         game.CloseViews();
         tapTheFlashSaleAfterAPause();
+    }
+}
+
+/// The clouds of a change of screen part over the screen come in: the player taps what shows between them, the button
+/// they mean to press next, and it takes the tap; and a task's popup that would have opened after the camera's glide
+/// does not open over the board that the player went to instead.
+TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
+    const auto at = [](std::string_view target) {
+        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center());
+    };
+    const auto onTheBoard = [] { return !UIViewController::InTown(); };
+    // The clouds have closed over the old screen by then, and are parting over the new one.
+    constexpr float Parting = 1.25f;
+    for (const bool fromTheTasks : {false, true}) {
+        SCOPED_TRACE(fromTheTasks ? "Merge, after a task's Find from the board" : "the season board's quests");
+        game.StartOn(*Saves::After(fromTheTasks ? 8 : 60));
+        if (fromTheTasks) {
+            game.OpenBoard();
+            game.Wait(1);
+            game.Tap("boardQuestButton");
+            game.Until(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            game.Wait(1);
+            game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            game.Wait(Parting);
+            ASSERT_TRUE(pingmu_guodu::IsCovering() && UIViewController::InTown());
+            game.Press(at("mainBoardButton"));
+            game.Wait(0.5f);
+            EXPECT_TRUE(pingmu_guodu::IsCovering()) << "the tap on Merge was lost";
+            game.Wait(3);
+            EXPECT_TRUE(onTheBoard()) << "Merge did not open the board";
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup opened over the board";
+        } else {
+            game.Tap("seasonBoardButton");
+            game.Wait(Parting);
+            ASSERT_TRUE(pingmu_guodu::IsCovering() && onTheBoard());
+            game.Press(at("seasonQuestButton"));
+            game.Wait(1);
+            EXPECT_TRUE(UIViewController::CheckView(ViewDB::SeasonQuest)) << "the tap on the quests was lost";
+        }
+        game.CloseViews();
     }
 }
 
