@@ -33,6 +33,15 @@ TZ=UTC run --now 2034-04-01T23:50:00 start "save $work/utc.json" || fail "A game
 [[ $(stamp "$work/utc.json") == 2034-04-01T23:5*+00:00 ]] || fail "UTC is stamped $(stamp "$work/utc.json")"
 rm -rf "$work/data"
 
+# The end of a script leaves the game as a player does, and what its last line changed is in the next game: here a
+# letter taken, which nothing else writes to the disk at once.
+run 'skip 80' settle 'tap mailBoxButton' 'wait 1' 'tap DetailedMailItemViewBox_0/open' 'wait 1' \
+    'tap ViewDetailedMail/take' || fail "The letter could not be taken: $(cat "$work/err")"
+run start "save $work/after.json" || fail "The game after the letter failed: $(cat "$work/err")"
+python3 -c 'import json, sys; sys.exit(not json.load(open(sys.argv[1]))["MailDataLocal"]["FirstMail"])' \
+    "$work/after.json" || fail "The letter taken on the script's last line was lost at its end"
+rm -rf "$work/data"
+
 # Offline, the failed requests that start-up logs are expected, and the bot and the monkey play on.
 run start 'autoplay 2' 'monkey 50' || fail "The bot or the monkey stopped offline: $(cat "$work/err")"
 

@@ -121,6 +121,10 @@ int Play(const Options& options) {
             return 1;
         }
     }
+    // The end of the script is the player's leaving the game, which saves: the game's clock runs many times faster
+    // than the wall here, and the save's looks for changes wait for the wall's too, so that what the last moments of
+    // the script changed would otherwise be lost, as to a kill.
+    driver.App().InjectQuit();
     return errors > 0;
 }
 

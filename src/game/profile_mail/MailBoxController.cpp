@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/net/NetWorkController.h"
 #include "game/profile_mail/MailDataLocal.h"
@@ -135,6 +136,10 @@ bool MailBoxController::Claim(MailBoxData& mail, MailDataLocal& saved, Vec2 posi
     mail.IsReceived = true;
     SetMail(mail);
     if (mail.CheckHasItem()) mail.GetReward(position);
+    // The claim is kept in the save alone: the server's copy takes it soon after, not at the save's next turn minutes
+    // later, so that a letter taken here is taken everywhere, and one taken while the server was away goes up as soon
+    // as it answers again. The upload writes the save first; until then the looks for changes keep it on the disk.
+    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
     return true;
 }
 

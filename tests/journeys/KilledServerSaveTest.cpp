@@ -1,0 +1,145 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
+#include "game/data/UserData.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
+#include "platform/Network.h"
+#include "support/FoundGuild.h"
+#include "support/ServerProcess.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+double WallSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+/// The probe asks every few seconds whether the server is back; the save goes up with its answer.
+constexpr double OnTheServerWithin = NetWorkController::ProbeSeconds + 5;
+
+/// A player in the town of a shared server, which is killed, kill -9, and started again on the same data a while
+/// later. The game plays at the wall's pace meanwhile, as on a device, so that its waits on the server last as long as
+/// they would there.
+struct KilledServerSave : testing::Test {
+    /// Ada, with 100 diamonds, a letter of 50 diamonds from the server and the town's welcome of 20 in her mailbox, in
+    /// the town and past its first upload.
+    KilledServerSave() {
+        server.Kill();
+        const std::string letter = Paths::Data("letter.json");
+        Files::Write(letter,
+                     R"({"ID": 7101, "Product": "1001", "Amount": 50, "titles": {"en": "A gift from the mill"}})");
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+        const std::string command =
+            "'" + program + "' --data '" + Paths::Data("host") + "' --add-mail '" + letter + "' >/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        server.Restart();
+        game.StartOn(*PastTheGuildGate("Ada"));
+        Doze(6);
+    }
+
+    /// Plays on for this long with the game's clock at the wall's pace, or less, until `done` holds.
+    void Doze(double seconds, const std::function<bool()>& done = {}) {
+        constexpr double Step = 0.1;
+        const auto start = WallClock::now();
+        for (double played = Step; played <= seconds + Step / 2; played += Step) {
+            game.Wait(static_cast<float>(Step));
+            if (done && done()) return;
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
+        }
+    }
+
+    /// The diamonds of the server's copy of the save, read by the game's own client; -1 when it has none.
+    int DiamondsOnTheServer() {
+        const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+        game.Until([&] { return copy.IsDone(); }, "the server's copy");
+        return copy.Result().data ? copy.Result().data->Jewel.Value() : -1;
+    }
+
+    /// Plays on at the wall's pace for as long as the save may take to reach the server, and gives the wall's seconds
+    /// from now to the first upload that went out meanwhile, or -1. The server's copy is read only afterwards: its
+    /// answer would tell the game that the server is back.
+    double UploadWithin(double seconds) {
+        const auto start = WallClock::now();
+        double uploaded = -1;
+        Lifetime listening;
+        Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+            if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(start);
+        });
+        Doze(seconds);
+        return uploaded;
+    }
+
+    /// Opens the mailbox and takes the letter in this row.
+    void TakeLetter(int row) {
+        game.Tap("mailBoxButton");
+        Doze(1);
+        game.Tap("DetailedMailItemViewBox_" + std::to_string(row) + "/open");
+        Doze(1);
+        game.Tap("ViewDetailedMail/take");
+        Doze(1);
+        game.CloseViews();
+    }
+
+    ServerProcess server;
+    Driver game;
+};
+
+TEST_F(KilledServerSave, ALetterTakenWhileTheServerWasKilledReachesItWithinSecondsOfItsReturnAndSoDoesTheNext) {
+    ASSERT_EQ(DiamondsOnTheServer(), 100);
+    server.Kill();
+    TakeLetter(0);
+    ASSERT_EQ(game.Get<UserData>().Jewel.Value(), 150);
+    Doze(40);
+
+    server.Restart();
+    const double first = UploadWithin(OnTheServerWithin);
+    RecordProperty("secondsToTheUpload", std::to_string(first));
+    EXPECT_GE(first, 0) << "nothing went up after the server's return";
+    EXPECT_EQ(DiamondsOnTheServer(), 150) << "the letter taken while the server was away is not on it";
+
+    // Taken online, the next letter goes up as soon.
+    TakeLetter(1);
+    ASSERT_EQ(game.Get<UserData>().Jewel.Value(), 170);
+    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
+}
+
+TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack) {
+    // The server stops as the upload reaches it, holding it unanswered, and is then killed.
+    bool caught = false;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (caught || !request.url.ends_with("set_user_data")) return;
+        caught = true;
+        server.Sleep();
+    });
+    TakeLetter(0);
+    Doze(3, [&] { return caught; });
+    ASSERT_TRUE(caught) << "no upload followed the letter";
+    Doze(0.5);
+    server.Kill();
+    listening.Dispose();
+    Doze(20);
+
+    server.Restart();
+    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_EQ(DiamondsOnTheServer(), 150) << "the save that was on its way is not on the server";
+    TakeLetter(1);
+    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
+}
+
+}  // namespace
+}  // namespace orvale
