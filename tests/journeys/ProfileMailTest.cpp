@@ -420,6 +420,8 @@ TEST_F(ProfileMailJourney, TheMailThatAStartDuringAnOutageMissedComesOnceTheServ
     EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
     game.Wait(3);
     EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    // The start's greetings, which wait for the town to be taken in, may stand over the town's buttons by now.
+    game.Settle();
     Tap("mailBoxButton");
     EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
     EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_2"));
