@@ -15,6 +15,7 @@
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
@@ -378,7 +379,7 @@ TEST_P(SceneKilled, ComesBackAtTheLineItWasCutOn) {
     UntilRow(scene.group, DialogueController::FirstIndex);
     game.Wait(0.3f);
     const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
-    game.Save();
+    // Killed outright: nothing is written on the way out.
     game.Kill();
     game.ReachGame();
     game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
@@ -408,8 +409,64 @@ TEST_P(SceneKilled, ComesBackAtTheLineItWasCutOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SceneKilled,
-                         testing::Values(Scene{"Daisies", 200000, 100}, Scene{"Lodge", 200007, 20000700},
-                                         Scene{"ClockTower", 200011, 20001100}),
+                         testing::Values(Scene{"Daisies", 200000, 100}, Scene{"Planter", 200004, 20000400},
+                                         Scene{"Lodge", 200007, 20000700}, Scene{"ClockTower", 200011, 20001100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SceneKilledAsItBegins;
+
+/// When, from the task's Do it!, the game is killed.
+struct KilledAsItBegins : NamedCase {
+    /// Waits from the tap up to the kill.
+    std::function<void(SceneKilledAsItBegins&)> until;
+};
+
+class SceneKilledAsItBegins : public ScenesJourney, public testing::WithParamInterface<KilledAsItBegins> {
+public:
+    using ScenesJourney::game;
+    using ScenesJourney::UntilRow;
+};
+
+// Hob's planter scene, whose line teaches the sparkle by the wall: killed as the task's change shows and before the
+// scene is on screen, or on its only line, it plays at the next start, where the task's coins are already spent.
+TEST_P(SceneKilledAsItBegins, PlaysAtTheNextStart) {
+    constexpr int Quest = 200004, Group = 20000400;
+    StartBefore(Quest);
+    UserData::Instance->Gold = Design::Get<QuestDesign>(Quest).NeedItemCount.front();
+    game.Wait(2);
+    game.Tap("QuestArrow");
+    game.Until("ViewQuestInfoItem");
+    game.Wait(1);
+    game.Tap("buttonComplete");
+    GetParam().until(*this);
+    game.Kill();
+    game.ReachGame();
+    EXPECT_TRUE(QuestController::Instance->IsQuestClear(Quest));
+    EXPECT_EQ(UserData::Instance->Gold.Value(), 0);
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "the scene");
+    EXPECT_EQ(Row(), Format("{0}/{1}", Group, DialogueController::FirstIndex));
+    game.Until("nextMark");
+    game.Tap("touchBG");
+    game.Until([] { return !DialogueController::IsProgress(); }, "the scene's end");
+    // Once only.
+    game.Restart();
+    game.Wait(5);
+    EXPECT_FALSE(DialogueController::IsProgress()) << Row();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneKilledAsItBegins,
+                         testing::Values(KilledAsItBegins{"BeforeItShows",
+                                                          [](SceneKilledAsItBegins& test) { test.game.Wait(0.5f); }},
+                                         KilledAsItBegins{"WhileItsLineTypes",
+                                                          [](SceneKilledAsItBegins& test) {
+                                                              test.UntilRow(20000400, DialogueController::FirstIndex);
+                                                              test.game.Wait(0.3f);
+                                                          }},
+                                         KilledAsItBegins{"AtItsLinesEnd",
+                                                          [](SceneKilledAsItBegins& test) {
+                                                              test.UntilRow(20000400, DialogueController::FirstIndex);
+                                                              test.game.Until("nextMark");
+                                                          }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// Whoever stands in sight of the scene now: its speakers, and the residents who had come near where it plays.

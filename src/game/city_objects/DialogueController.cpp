@@ -100,7 +100,10 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
         AnalyticsController::ReportProgress(FirstProgress::First_Cutscene_Started);
         AnalyticsController::LogEvent_Tutorial_Finish("PlotStart");
     }
-    if (!force && !PassGate(group)) co_return;
+    if (!force && !PassGate(group)) {
+        if (std::erase(_promised, group) > 0) RememberWaiting();
+        co_return;
+    }
     // A scene cut by the last game's end comes back first; what asks to play before then waits behind it.
     if (AwaitsResume()) {
         if ((!_cut || group != _cut->group) && std::ranges::count(_held, group) == 0) _held.push_back(group);
@@ -152,6 +155,12 @@ void DialogueController::Remember(int group, int index) {
     RememberWaiting();
 }
 
+void DialogueController::Promise(int group) {
+    if (group == 0 || SceneGame::Instance->Test_DialogueOff || std::ranges::count(_promised, group) > 0) return;
+    _promised.push_back(group);
+    RememberWaiting();
+}
+
 void DialogueController::RememberWaiting() {
     ReadCut();
     std::vector<int> waiting;
@@ -162,6 +171,7 @@ void DialogueController::RememberWaiting() {
     if (_cut && !_currentDialogueDatas.empty()) wait(_currentDialogueDatas.front()->Group);
     for (const int each : _held) wait(each);
     for (const int each : _waitingDialogue) wait(each);
+    for (const int each : _promised) wait(each);
     UserData::Instance->DialogueData->WaitingGroups.Assign(std::move(waiting));
 }
 
@@ -258,6 +268,8 @@ Task<> DialogueController::StartNextDialogue(int group, int index) {
     _movingCharacter = false;
     _currentDialogueDatas = GetDiaglogueData(group, index);
     if (index == FirstIndex) UserData::Instance->DialogueData->RemoveSkippedDialogueArea(group);
+    // On screen now: the row noted below keeps it in the save from here on.
+    if (index == FirstIndex) std::erase(_promised, group);
     if (_currentDialogueDatas.empty()) co_return EndGroup(group);
     Remember(group, index);
 

@@ -49,6 +49,9 @@ public:
     /// Takes up the scene that was on screen when the game was last closed or killed, at the row it had reached, and
     /// the groups that waited behind it. False when there is none, or another dialogue plays already.
     bool ResumeCutScene();
+    /// Notes in the save that the group is to play as soon as it can: a task's completion, saved at once, plays its
+    /// scene only once its change in the town has shown, and a game ended meanwhile plays it at the next start.
+    void Promise(int group);
 
     const DialogueRow& GetDatas() const { return _currentDialogueDatas; }
     /// Narrows a choice to the answer that was picked.
@@ -122,6 +125,8 @@ private:
     std::optional<CutScene> _cut;
     /// The groups that waited behind it, and those asked for since the start, until the start-up takes them up.
     std::deque<int> _held;
+    /// Groups promised and not yet asked for.
+    std::vector<int> _promised;
     /// Until the start-up has taken up what the last game cut, if it cut anything.
     std::optional<bool> _awaitsResume;
     /// Where the current row walks its cast.

@@ -86,6 +86,8 @@ bool QuestController::Settle(const QuestDesign& data, const QuestNeeds& price) {
     if (completedArea) GrantAreaRewards(data.AreaGroupKey);
     if (data.OpensEvent()) StartLocalEvent(data);
     _passRate.SetStatus(MergeBoardIdent::Main, data.Id, Status::Clear);
+    // Saved with the completion: its scene plays only once the town has shown the change.
+    if (data.CompleteDialogue != 0 && QuestStage::Exists()) QuestStage::PromiseDialogue(data.CompleteDialogue);
     ReportCompletion(data);
     return completedArea;
 }

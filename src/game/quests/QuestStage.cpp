@@ -145,6 +145,8 @@ void QuestStage::OpenChangeFlow(const CustomChangeableQuestData& slot) {
 
 Task<> QuestStage::PlayDialogue(int group) { return City().dialogueManager->StartDiaglogue(group, false); }
 
+void QuestStage::PromiseDialogue(int group) { City().dialogueManager->Promise(group); }
+
 Task<> QuestStage::WaitForDialogueEnd() {
     return WaitInCity(SceneGame::Instance, [] { return !IsDialogueOnScreen(); });
 }

@@ -50,6 +50,8 @@ void OpenChangeFlow(const CustomChangeableQuestData& slot);
 // Dialogue.
 
 Task<> PlayDialogue(int group);
+/// Saves the group as due, so that a game ended before it plays plays it at the next start.
+void PromiseDialogue(int group);
 Task<> WaitForDialogueEnd();
 /// Clears the screen for a dialogue to come. The guard undoes that if none has begun.
 Finally FrameDialogue();
