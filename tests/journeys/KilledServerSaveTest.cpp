@@ -15,6 +15,7 @@
 #include "support/FoundGuild.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
+#include "support/WallPace.h"
 
 namespace orvale {
 namespace {
@@ -49,16 +50,7 @@ struct KilledServerSave : testing::Test {
     }
 
     /// Plays on for this long with the game's clock at the wall's pace, or less, until `done` holds.
-    void Doze(double seconds, const std::function<bool()>& done = {}) {
-        constexpr double Step = 0.1;
-        const auto start = WallClock::now();
-        for (double played = Step; played <= seconds + Step / 2; played += Step) {
-            game.Wait(static_cast<float>(Step));
-            if (done && done()) return;
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(played)));
-        }
-    }
+    void Doze(double seconds, const std::function<bool()>& done = {}) { DozeAtTheWallsPace(game, seconds, done); }
 
     /// The diamonds of the server's copy of the save, read by the game's own client; -1 when it has none.
     int DiamondsOnTheServer() {

@@ -418,9 +418,9 @@ TEST_F(SilentServer, AGuildMemberWhoStartsWhileTheServerSleepsIsShownTheirGuild)
     Sleep();
     game.Restart();
     Watch();
-    game.Wait(2);
-    // The button wears the guild's emblem, and the guild opens on its own face with its name.
-    EXPECT_TRUE(game.Shown("guildButton/badge"));
+    // Once the town shows, past the start's short wait for the server, the button wears the guild's emblem, and the
+    // guild opens on its own face with its name.
+    game.Until([&] { return game.Shown("guildButton/badge"); }, "the guild's emblem on its button", 6);
     EXPECT_EQ(GuildIdController::Instance().Logo, logo);
     game.Tap("guildButton");
     game.Wait(1);
@@ -434,6 +434,8 @@ TEST_F(SilentServer, AGuildMemberWhoStartsWhileTheServerSleepsIsShownTheirGuild)
     // Awake again, the server says the same, and the button keeps the emblem with no visit to the guild.
     Wake();
     game.Wait(40);
+    // The start's greetings, which wait for the town to be taken in, may stand over the button by now.
+    game.Settle();
     EXPECT_TRUE(game.Shown("guildButton/badge"));
     EXPECT_FALSE(GuildIdController::Instance().Id.empty());
 }
