@@ -104,8 +104,7 @@ void Driver::Settle() {
     constexpr float AfterTaps =
         static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
-    // A start is a screen come in: what waits lets the player take in the town first, as after a scene.
-    float quietFor = 0, quiet = AfterScene;
+    float quietFor = 0, quiet = Rest;
     const auto settled = [&] {
         const auto& city = SceneGame::Instance;
         if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))
