@@ -774,7 +774,10 @@ TEST_F(CityObjectsJourney, ATaskSignAtTheWindowsEdgeIsSeenWhole) {
                        world.ScreenToWorld(wanted));
             game.Wait(1);
             const float there = CameraController::Main()->WorldToScreen(marker->GetNode()->Parent()->Position()).x;
-            ASSERT_NEAR(there, wanted.x, 40) << "the camera could not take the spot to the edge";
+            // The camera keeps to the town's bounds: in a wide window the canvas is wide too, and a spot near the
+            // town's side may stay off the window's edge; the sign must be whole all the same.
+            if (size.width < size.height)
+                ASSERT_NEAR(there, wanted.x, 40) << "the camera could not take the spot to the edge";
             const Rect at = Targets::ScreenRect(*marker->GetNode());
             // Within a hair of the edge: where the sign stands is worked out in the world.
             const Rect screen{{-0.5f, -0.5f}, Canvas::Size() + Vec2{0.5f, 0.5f}};
