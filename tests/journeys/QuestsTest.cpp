@@ -947,20 +947,26 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
         const int first = ready[0], second = ready[1];
         const float firstLeft = left(first);
         const Vec2 give = GiveOf(first);
+        // A press and a lift where the pointer stands, by mouse or by finger.
+        const auto press = [&](Vec2 at) {
+            if (click.mouse) {
+                game.App().MouseDown(at);
+                game.App().Step();
+                game.App().MouseUp(at);
+            } else {
+                game.App().TouchDown(0, at);
+                game.App().Step();
+                game.App().TouchUp(0, at);
+            }
+            game.App().Step();
+        };
         if (click.mouse) {
             game.App().MouseMove(game.Locate("6,7"));
             game.App().Step();
             game.App().MouseMove(give);
             game.App().Step();
-            game.App().MouseDown(give);
-            game.App().Step();
-            game.App().MouseUp(give);
-        } else {
-            game.App().TouchDown(0, give);
-            game.App().Step();
-            game.App().TouchUp(0, give);
         }
-        game.App().Step();
+        press(give);
         // She looks at the next Give as the first customer turns to go, and goes there.
         const Vec2 aim = GiveOf(second);
         ASSERT_GE(aim.x, 0) << what;
@@ -970,16 +976,7 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
             if (click.mouse) game.App().MouseMove(give + (aim - give) * (1 - (1 - done) * (1 - done) * (1 - done)));
             game.App().Step();
         }
-        if (click.mouse) {
-            game.App().MouseDown(aim);
-            game.App().Step();
-            game.App().MouseUp(aim);
-        } else {
-            game.App().TouchDown(0, aim);
-            game.App().Step();
-            game.App().TouchUp(0, aim);
-        }
-        game.App().Step();
+        press(aim);
         game.Wait(0.5f);
         const auto& open = game.Get<UserData>().QuestOrder->Opened;
         EXPECT_FALSE(open.Contains(first)) << what;
