@@ -12,7 +12,9 @@ for tool in xvfb-run openbox wmctrl xdotool import /usr/bin/python3; do
 done
 /usr/bin/python3 -c "import PIL" 2>/dev/null || { echo "No PIL here: the shade's seams are not checked"; exit 77; }
 if [ -z "${SEAMS_DISPLAY:-}" ]; then
-    SEAMS_DISPLAY=1 exec xvfb-run -a -n 550 -s "-screen 0 2560x1080x24" "$0" "$@"
+    # From a number of its own: the restart kills search from 550, and two searches from one number at once may both
+    # take it, leaving one of them without a display of its own.
+    SEAMS_DISPLAY=1 exec xvfb-run -a -n 600 -s "-screen 0 2560x1080x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
