@@ -236,6 +236,9 @@ void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 
 
 /// A phone's window as the game opens it, a full-HD screen, a smaller phone, a netbook and the smallest phone.
 constexpr WindowSize SceneWindows[] = {{540, 960}, {1920, 1080}, {480, 854}, {1024, 600}, {320, 568}};
+/// A window maximised on a laptop's screen and one on a very wide screen, with bars beside the canvas that ends on a
+/// whole pixel of the screen.
+constexpr WindowSize BarredSceneWindows[] = {{1280, 1005}, {2560, 1061}};
 
 GameOptions WindowFor(WindowSize size) {
     GameOptions options = WindowOf(size.width, size.height);
@@ -307,11 +310,15 @@ TEST_P(SceneCast, EverySpeakerStandsInSightApartFromTheOthers) {
     EXPECT_TRUE(seen) << "the scene " << scene.group << " did not play";
 }
 
+const auto SceneCastName = [](const auto& info) {
+    const WindowSize size = std::get<0>(info.param);
+    return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
+};
 INSTANTIATE_TEST_SUITE_P(, SceneCast, testing::Combine(testing::ValuesIn(SceneWindows), testing::ValuesIn(TaskScenes)),
-                         [](const auto& info) {
-                             const WindowSize size = std::get<0>(info.param);
-                             return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
-                         });
+                         SceneCastName);
+INSTANTIATE_TEST_SUITE_P(Barred, SceneCast,
+                         testing::Combine(testing::ValuesIn(BarredSceneWindows), testing::ValuesIn(TaskScenes)),
+                         SceneCastName);
 
 /// The island's last scene gathers more speakers than its spots hold, and those who find none stand beside another:
 /// in every window, on every line, clear of the fog bell in front of them (Pip, Odile and the cat stood half behind
