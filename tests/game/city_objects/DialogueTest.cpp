@@ -199,7 +199,8 @@ TEST_F(Dialogue, StagingThatEndsWithTheCameraTakesTapsAgain) {
     game.Wait(6);
     EXPECT_TRUE(City().characterManager->GetCharacters().Contains("Hob"));
     ReadRow();
-    EXPECT_FALSE(City().characterManager->GetCharacters().Contains("Hob"));
+    // Hob lives in the town: he stays where the scene left him, for the town to place.
+    EXPECT_TRUE(City().characterManager->GetCharacters().Contains("Hob"));
     ExpectCityIsFree();
 }
 
