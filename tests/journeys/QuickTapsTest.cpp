@@ -6,6 +6,7 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/MessageBus.h"
 #include "engine/net/System.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
@@ -13,17 +14,22 @@
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ItemType.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/Testing.h"
 
 namespace orvale {
 namespace {
@@ -379,6 +385,116 @@ TEST_F(QuickTaps, ADoubleTapOnUnlockAsksOnceAndSellsNothing) {
         game.Wait(1);
         EXPECT_EQ(At({x, 0}), ItemType::None) << "a tap of its own sells it";
         EXPECT_GT(User().Gold.Value(), coins);
+    }
+}
+
+/// A double or triple tap on what closes a view, as Skip at the end of a scene or the shop's cross: the taps after the
+/// first were meant for it too, and none of them reaches the flash sale's button, which stands where both stood.
+/// Once the player has paused, that button takes a tap.
+TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
+    constexpr int Task = 200007;
+    struct Case {
+        const char* what;
+        /// The seconds between the taps of the burst, after the one that closes.
+        std::vector<float> gaps;
+    };
+    const Case cases[] = {{"a double tap", {0.15f}},
+                          {"a slow double tap", {0.45f}},
+                          {"a slower one", {0.55f}},
+                          {"a triple tap", {0.3f, 0.45f}}};
+    std::vector<std::string> opened;
+    const Lifetime watching;
+    MessageBus::Receive<UIViewPush>().Subscribe(watching, [&opened](const UIViewPush& push) {
+        if (push.View->ViewName() == ViewDB::Shop) opened.push_back(push.View->ViewName());
+    });
+    const auto burst = [this](Vec2 at, const std::vector<float>& gaps) {
+        game.Press(at);
+        for (const float gap : gaps) {
+            game.Wait(gap);
+            game.Press(at);
+        }
+        game.Wait(1);
+    };
+    const auto tapTheFlashSaleAfterAPause = [&] {
+        game.Wait(1);
+        game.Tap("flashSaleButton");
+        game.Until("ViewShop");
+        EXPECT_EQ(opened.size(), 1u) << "the flash sale's button took no tap after a pause";
+        game.CloseViews();
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto before = Saves::Before(Task);
+        game.StartOn(*before);
+        const Vec2 flashSale = game.Locate("flashSaleButton");
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(Task));
+        game.Until([] { return DialogueController::IsProgress(); }, "the task's scene", 30);
+        game.Until("ViewFullDialogue/skip");
+        game.Wait(1);
+        const Vec2 skip = game.Locate("ViewFullDialogue/skip");
+        ASSERT_LE(Distance(skip, flashSale), Input::FingerReach) << "Skip is not over the button";
+        opened.clear();
+        // Skip, and a second Skip at its end, until the scene is over.
+        for (int bursts = 0; DialogueController::IsProgress() && bursts < 10; ++bursts) {
+            if (game.Shown("ViewFullDialogue/skip")) burst(skip, each.gaps);
+            else if (game.Shown("answerButton")) game.Tap("answerButton");
+            else game.Tap("ViewFullDialogue");
+        }
+        ASSERT_FALSE(DialogueController::IsProgress()) << "the scene did not end";
+        EXPECT_TRUE(opened.empty()) << "a tap on Skip opened the shop";
+        tapTheFlashSaleAfterAPause();
+
+        game.Tap("lobbyShopButton");
+        game.Until("ViewShop/close");
+        game.Wait(1.5f);
+        const Vec2 cross = game.Locate("ViewShop/close");
+        ASSERT_LE(Distance(cross, flashSale), Input::FingerReach) << "the cross is not over it";
+        opened.clear();
+        burst(cross, each.gaps);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the shop opened again under its cross";
+        opened.clear();
+        game.CloseViews();
+        tapTheFlashSaleAfterAPause();
+    }
+}
+
+/// The clouds of a change of screen part over the screen come in: the player taps what shows between them, the button
+/// they mean to press next, and it takes the tap; and a task's popup that would have opened after the camera's glide
+/// does not open over the board that the player went to instead.
+TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
+    const auto at = [](std::string_view target) {
+        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center());
+    };
+    const auto onTheBoard = [] { return !UIViewController::InTown(); };
+    // The clouds have closed over the old screen by then, and are parting over the new one.
+    constexpr float Parting = 1.25f;
+    for (const bool fromTheTasks : {false, true}) {
+        SCOPED_TRACE(fromTheTasks ? "Merge, after a task's Find from the board" : "the season board's quests");
+        game.StartOn(*Saves::After(fromTheTasks ? 8 : 60));
+        if (fromTheTasks) {
+            game.OpenBoard();
+            game.Wait(1);
+            game.Tap("boardQuestButton");
+            game.Until(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            game.Wait(1);
+            game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            game.Wait(Parting);
+            ASSERT_TRUE(pingmu_guodu::IsCovering() && UIViewController::InTown());
+            game.Press(at("mainBoardButton"));
+            game.Wait(0.5f);
+            EXPECT_TRUE(pingmu_guodu::IsCovering()) << "the tap on Merge was lost";
+            game.Wait(3);
+            EXPECT_TRUE(onTheBoard()) << "Merge did not open the board";
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup opened over the board";
+        } else {
+            game.Tap("seasonBoardButton");
+            game.Wait(Parting);
+            ASSERT_TRUE(pingmu_guodu::IsCovering() && onTheBoard());
+            game.Press(at("seasonQuestButton"));
+            game.Wait(1);
+            EXPECT_TRUE(UIViewController::CheckView(ViewDB::SeasonQuest)) << "the tap on the quests was lost";
+        }
+        game.CloseViews();
     }
 }
 

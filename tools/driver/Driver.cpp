@@ -104,7 +104,8 @@ void Driver::Settle() {
     constexpr float AfterTaps =
         static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
-    float quietFor = 0, quiet = Rest;
+    // A start is a screen come in: what waits lets the player take in the town first, as after a scene.
+    float quietFor = 0, quiet = AfterScene;
     const auto settled = [&] {
         const auto& city = SceneGame::Instance;
         if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))

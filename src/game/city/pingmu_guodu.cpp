@@ -43,6 +43,7 @@ void pingmu_guodu::TransitionMissionGame(Action action) {
 
 Task<> pingmu_guodu::Transition(Action whenCovered, Action frameAfter) {
     ++_runningCovers;
+    _cover->GetNode()->SetBlocksRaycasts(true);
     _cover->SetActive(true);
     _cover->Play(CoverClip);
     GameSoundController::PlaySfx(SFX::xu_guodu);
@@ -58,6 +59,9 @@ Task<> pingmu_guodu::SwitchUnderCover(Action whenCovered, Action frameAfter) {
     if (whenCovered) whenCovered();
     co_await NextFrame();
     if (frameAfter) frameAfter();
+    // The clouds part over the screen come in: a tap on what shows between them is the player's, as the next button
+    // that they aim at. Not while another change is still closing them.
+    if (_runningCovers == 1) _cover->GetNode()->SetBlocksRaycasts(false);
 }
 
 void pingmu_guodu::ScreenLobby() {

@@ -777,6 +777,39 @@ TEST_F(WidgetTest, AClosingViewTakesNoPressAndLetsNoneThroughAndThenTheNextOneCo
     EXPECT_EQ(Heard(), "below ") << "at the same place, after a pause";
 }
 
+// A double or triple tap on what closes a view, at a thumb's pace, was all meant for it: what lay under it takes none
+// of those taps, however the view went, until the player pauses.
+TEST_F(WidgetTest, TheTapsOfABurstThatClosedAViewReachNothingUnderItUntilAPause) {
+    for (const char* hideTime : {"0", "0.3"}) {
+        SCOPED_TRACE(std::string("closing in ") + hideTime + " s");
+        const Ref<Node> root = Make(std::string(R"(Node { anchors.fill: parent
+            Button { id: below; anchors.fill: parent }
+            View { viewName: "Scene"; raycast: true; hideTime: )") +
+                                    hideTime + R"(
+                Button { id: skip; width: 200; height: 200; anchors.centerIn: parent } } })");
+        const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+        const Ref<Button> skip = view->GetComponentInChildren<Button>();
+        Note(skip->OnClick(), "skip");
+        Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
+        skip->OnClick().Subscribe(this, [&] { view->Hide(); });
+        view->Show(true);
+        app.Advance(1);
+
+        Tap(Canvas::Center());
+        for (const float gap : {0.45f, 0.5f}) {
+            app.Advance(gap);
+            Tap(Canvas::Center());
+        }
+        EXPECT_TRUE(view->IsHidden());
+        EXPECT_EQ(Heard(), "skip ");
+        app.Advance(static_cast<float>(Input::PauseTime) + 0.05f);
+        Tap(Canvas::Center());
+        EXPECT_EQ(Heard(), "below ") << "after a pause";
+        root->Destroy();
+        app.Advance(1);
+    }
+}
+
 // "Sell" turns into "Undo" in its place, an answer appears where the player tapped, a row slides under the finger:
 // the second tap of a double tap goes to none of them, but quick taps on one button all count.
 TEST_F(WidgetTest, AButtonThatAppearsOrSlidesUnderTheFingerTakesNoQuickTap) {
