@@ -459,19 +459,19 @@ TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
 }
 
 /// The clouds of a change of screen part over the screen come in: the player taps what shows between them, the button
-/// they mean to press next, and it takes the tap; and a task's popup that would have opened after the camera's glide
-/// does not open over the board that the player went to instead.
+/// they mean to press next, and it takes the tap: the season board's quests, or "Earn coins" on the popup of a task
+/// that Find on the board's list brought to the town.
 TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
     const auto at = [](std::string_view target) {
         return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center());
     };
     const auto onTheBoard = [] { return !UIViewController::InTown(); };
-    // The clouds have closed over the old screen by then, and are parting over the new one.
-    constexpr float Parting = 1.25f;
     for (const bool fromTheTasks : {false, true}) {
-        SCOPED_TRACE(fromTheTasks ? "Merge, after a task's Find from the board" : "the season board's quests");
+        SCOPED_TRACE(fromTheTasks ? "Earn coins, after a task's Find from the board" : "the season board's quests");
         game.StartOn(*Saves::After(fromTheTasks ? 8 : 60));
         if (fromTheTasks) {
+            // The clouds have all but gone from the popup's buttons by then.
+            constexpr float Parting = 1.45f;
             game.OpenBoard();
             game.Wait(1);
             game.Tap("boardQuestButton");
@@ -480,13 +480,15 @@ TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
             game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
             game.Wait(Parting);
             ASSERT_TRUE(pingmu_guodu::IsCovering() && UIViewController::InTown());
-            game.Press(at("mainBoardButton"));
-            game.Wait(0.5f);
-            EXPECT_TRUE(pingmu_guodu::IsCovering()) << "the tap on Merge was lost";
+            const char* earnCoins = "ViewQuestInfoItem/buttonNotComplete_Event";
+            ASSERT_TRUE(game.Shown(earnCoins));
+            game.Press(at(earnCoins));
             game.Wait(3);
-            EXPECT_TRUE(onTheBoard()) << "Merge did not open the board";
-            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup opened over the board";
+            EXPECT_TRUE(onTheBoard()) << "the tap on Earn coins was lost";
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup stayed over the board";
         } else {
+            // The clouds have closed over the old screen by then, and are parting over the new one.
+            constexpr float Parting = 1.25f;
             game.Tap("seasonBoardButton");
             game.Wait(Parting);
             ASSERT_TRUE(pingmu_guodu::IsCovering() && onTheBoard());
@@ -494,6 +496,42 @@ TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
             game.Wait(1);
             EXPECT_TRUE(UIViewController::CheckView(ViewDB::SeasonQuest)) << "the tap on the quests was lost";
         }
+        game.CloseViews();
+    }
+}
+
+/// Find on a task's row answers with the task's popup: in the town as the list goes, from a board as the town comes
+/// in under the clouds. The town's buttons never come back before it, so that it never opens by itself under the
+/// player's next tap, as one on Merge, which its backdrop would take to close it.
+TEST_F(QuickTaps, FindOpensTheTasksPopupBeforeTheTownsButtonsComeBack) {
+    constexpr float Frame = 1.f / 30, Patience = 3;
+    for (const bool fromTheBoard : {false, true}) {
+        SCOPED_TRACE(fromTheBoard ? "from the board" : "in the town");
+        game.StartOn(*Saves::After(8));
+        if (fromTheBoard) {
+            game.OpenBoard();
+            game.Wait(1);
+            game.Tap("boardQuestButton");
+        } else {
+            game.Tap("questButton");
+        }
+        const std::string find = Format("quest{0}/buttonFind", User().Quest->Opened.Items().front());
+        game.Until(find);
+        game.Wait(1);
+        game.Tap(find);
+        const double tapped = Clock::RealTime();
+        const auto opened = [this] { return game.Get<UIViewController>().ContainsName(ViewDB::QuestInfoItem); };
+        double mergeCameBack = -1;
+        for (float waited = 0; waited < Patience && !opened(); waited += Frame) {
+            if (mergeCameBack < 0 && game.Shown("mainBoardButton")) mergeCameBack = Clock::RealTime() - tapped;
+            game.Wait(Frame);
+        }
+        ASSERT_TRUE(opened()) << "Find opened nothing";
+        EXPECT_LT(mergeCameBack, 0) << "Merge was back " << mergeCameBack << " s after the tap, before the popup came "
+                                    << Clock::RealTime() - tapped << " s after it";
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("ViewQuestInfoItem")) << "it did not stay";
+        EXPECT_FALSE(game.Shown("mainBoardButton"));
         game.CloseViews();
     }
 }
