@@ -12,6 +12,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "game/board/BoardToast.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/pingmu_guodu.h"
@@ -40,6 +41,24 @@ void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
         game.Press(pixel);
         game.Wait(between);
     }
+}
+
+/// The banks of cloud of a change of screen, as they stand now.
+std::vector<Ref<Node>> Clouds() {
+    std::vector<Ref<Node>> banks;
+    for (const char* bank : {"upperFront", "lowerFront", "upperMiddle", "lowerMiddle", "upperBack", "lowerBack"})
+        if (const Ref<Node> node = Targets::Find(Format("cover/{0}", bank)); node && Targets::IsShown(*node))
+            banks.push_back(node);
+    return banks;
+}
+
+/// Whether the middle of the target shows between the clouds, clear of every bank and its billowing edge.
+bool ClearOfTheClouds(std::string_view target) {
+    const Ref<Node> node = Targets::Find(target);
+    if (!node) return false;
+    const Vec2 middle = Targets::ScreenRect(*node).Center();
+    return std::ranges::none_of(Clouds(),
+                                [&](const Ref<Node>& bank) { return Targets::ScreenRect(*bank).Contains(middle); });
 }
 
 /// A player who taps again and again before the screen has answered: each tap acts on what was under the finger
@@ -462,37 +481,32 @@ TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
 /// they mean to press next, and it takes the tap: the season board's quests, or "Earn coins" on the popup of a task
 /// that Find on the board's list brought to the town.
 TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
-    const auto at = [](std::string_view target) {
-        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center());
-    };
     const auto onTheBoard = [] { return !UIViewController::InTown(); };
+    // Once the screen has come in under them.
+    const auto pressAsItShows = [this](std::string_view target, const std::function<bool()>& cameIn) {
+        game.Until(cameIn, "the new screen", 2);
+        game.Until([&] { return ClearOfTheClouds(target); }, target, 2);
+        ASSERT_TRUE(pingmu_guodu::IsCovering()) << "the clouds had gone";
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center()));
+    };
     for (const bool fromTheTasks : {false, true}) {
         SCOPED_TRACE(fromTheTasks ? "Earn coins, after a task's Find from the board" : "the season board's quests");
         game.StartOn(*Saves::After(fromTheTasks ? 8 : 60));
         if (fromTheTasks) {
-            // The clouds have all but gone from the popup's buttons by then.
-            constexpr float Parting = 1.45f;
             game.OpenBoard();
             game.Wait(1);
             game.Tap("boardQuestButton");
             game.Until(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
             game.Wait(1);
             game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
-            game.Wait(Parting);
-            ASSERT_TRUE(pingmu_guodu::IsCovering() && UIViewController::InTown());
-            const char* earnCoins = "ViewQuestInfoItem/buttonNotComplete_Event";
-            ASSERT_TRUE(game.Shown(earnCoins));
-            game.Press(at(earnCoins));
+            ASSERT_NO_FATAL_FAILURE(
+                pressAsItShows("ViewQuestInfoItem/buttonNotComplete_Event", &UIViewController::InTown));
             game.Wait(3);
             EXPECT_TRUE(onTheBoard()) << "the tap on Earn coins was lost";
             EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup stayed over the board";
         } else {
-            // The clouds have closed over the old screen by then, and are parting over the new one.
-            constexpr float Parting = 1.25f;
             game.Tap("seasonBoardButton");
-            game.Wait(Parting);
-            ASSERT_TRUE(pingmu_guodu::IsCovering() && onTheBoard());
-            game.Press(at("seasonQuestButton"));
+            ASSERT_NO_FATAL_FAILURE(pressAsItShows("seasonQuestButton", onTheBoard));
             game.Wait(1);
             EXPECT_TRUE(UIViewController::CheckView(ViewDB::SeasonQuest)) << "the tap on the quests was lost";
         }
@@ -533,6 +547,56 @@ TEST_F(QuickTaps, FindOpensTheTasksPopupBeforeTheTownsButtonsComeBack) {
         EXPECT_TRUE(game.Shown("ViewQuestInfoItem")) << "it did not stay";
         EXPECT_FALSE(game.Shown("mainBoardButton"));
         game.CloseViews();
+    }
+}
+
+/// The clouds over a board that comes in take the taps that fall on them: a player who taps at the board while it is
+/// still covered selects nothing under the clouds, however far they have parted; between them, and once they have
+/// gone, the board takes the tap.
+TEST_F(QuickTaps, ATapOnTheCloudsOverABoardComingInSelectsNothingUnderThem) {
+    FillFreeCells(ItemType::Brick_03);
+    game.StartOn(*save);
+    const auto selected = [this] { return game.Get<ItemSelectController>().Select().Value(); };
+    // A cell whose middle lies under a bank's solid cloud, not its billowing edge, and the cloud's name.
+    const auto underACloud = [](std::string* cloud, std::string* at) -> Ref<Node> {
+        for (const Ref<Node>& bank : Clouds()) {
+            const Rect body = Targets::ScreenRect(*bank), edge = Targets::ScreenRect(*bank->FindDeep("billows"));
+            for (int y = 0; y < Define::BoardRow; ++y) {
+                for (int x = 0; x < Define::BoardCol; ++x) {
+                    const Ref<Node> cell = Targets::Find(Format("{0},{1}", x, y));
+                    if (!cell) continue;
+                    const Vec2 middle = Targets::ScreenRect(*cell).Center();
+                    if (body.Contains(middle) && !edge.Contains(middle)) {
+                        *cloud = bank->Name();
+                        *at = Format("{0},{1}", x, y);
+                        return cell;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    // From when the board has come in under the clouds to the moment they are all but gone.
+    for (const float after : {1.05f, 1.1f, 1.15f, 1.2f}) {
+        SCOPED_TRACE(Format("{0} s after Merge", after));
+        game.Tap("mainBoardButton");
+        game.Wait(after);
+        ASSERT_TRUE(pingmu_guodu::IsCovering() && !UIViewController::InTown());
+        std::string cloud, name;
+        const Ref<Node> cell = underACloud(&cloud, &name);
+        ASSERT_TRUE(cell) << "no cell lies under a cloud";
+        const auto before = selected();
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*cell).Center()));
+        game.Wait(0.3f);
+        EXPECT_EQ(selected(), before) << "a tap on " << cloud << " selected the item at " << name;
+        game.Wait(2);
+        ASSERT_FALSE(pingmu_guodu::IsCovering());
+        game.Tap(name);
+        game.Wait(0.3f);
+        EXPECT_NE(selected(), before) << "the item at " << name << " took no tap once the clouds had gone";
+        game.Tap("exitButton");
+        game.Wait(3);
+        ASSERT_TRUE(UIViewController::InTown());
     }
 }
 
