@@ -532,9 +532,14 @@ TEST_F(FullBoard, TheNoticeNamesNoSaleThatThePanelQuestionsNorWhatTheBingoWants)
             (!part || row.SaleGold < part->SaleGold))
             part = &row;
     ASSERT_TRUE(part);
+    // Not a timer nor a chest, which are kept for their use.
+    const auto forUse = [](const ItemDesign& row) {
+        const ItemTapDesign* tap = row.ItemTap.Find();
+        return row.Chest.Find() || (tap && (tap->TimeSkip > 0 || tap->TimeBooster > 0));
+    };
     const ItemDesign* plain = nullptr;
     for (const ItemDesign& row : Design::All<ItemDesign>())
-        if (row.SaleConform == 0 && row.SaleGold > part->SaleGold && !wanted(row.ItemType()) &&
+        if (row.SaleConform == 0 && row.SaleGold > part->SaleGold && !wanted(row.ItemType()) && !forUse(row) &&
             (!plain || row.SaleGold < plain->SaleGold))
             plain = &row;
     ASSERT_TRUE(plain);
@@ -576,6 +581,47 @@ TEST_F(FullBoard, TheNoticeNamesNoSaleThatThePanelQuestionsNorWhatTheBingoWants)
     GuildBingoPopup::BingoEndTime = end;
     EXPECT_EQ(withBingo.find(DataItem::GetNameLoc(plain->ItemType())), std::string::npos) << withBingo;
     EXPECT_EQ(withBingo.find(DataItem::GetNameLoc(part->ItemType())), std::string::npos) << withBingo;
+}
+
+/// Nor does it send the player to sell what they keep for its use, however few coins it fetches: the timer that a
+/// level gives as its reward, to be started on the board, or a chest that still gives what is in it, even once one of
+/// its kind was sold and its Sell asks no more.
+TEST_F(FullBoard, TheNoticeNamesNoTimerNorAChestStillGiving) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    constexpr ItemType Timer = mofa_dingshiqi_02, Chest = yuanyi_he_01;
+    ASSERT_FALSE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, Timer));
+    ASSERT_FALSE(BoardQuestItems::IsWanted(MergeBoardIdent::Main, Chest));
+    User().ItemSold.push_back(Chest);
+    // Every item that sells becomes the timer, the chest or what the orders want.
+    const auto fill = [&](std::vector<ItemType> kinds) {
+        for (const auto& item : items.ItemContents()) {
+            if (!item->Coord() || Board().IsDisabledCell(*item->Coord()) || !ItemSaleController::PossibleSale(*item))
+                continue;
+            const Coord cell = *item->Coord();
+            items.Remove(cell);
+            items.CreateReplace(kinds.empty() ? huayuan_shoutao_01 : kinds.back(), cell);
+            if (!kinds.empty()) kinds.pop_back();
+        }
+        game.Wait(0.5f);
+    };
+    for (const std::vector<ItemType>& kinds : {std::vector{Chest, Timer}, std::vector{Chest}}) {
+        fill(kinds);
+        for (const ItemType kind : kinds) {
+            ASSERT_TRUE(std::ranges::any_of(items.ItemContents(),
+                                            [&](const auto& item) {
+                                                return item->ItemType() == kind && item->Coord() &&
+                                                       ItemSaleController::PossibleSale(*item);
+                                            }))
+                << EnumName(kind) << " is on the board and sells";
+        }
+        Use(game, Toolbox);
+        ASSERT_FALSE(BubbleupNoticeView::Instance->LiveTexts().empty());
+        const std::string text = BubbleupNoticeView::Instance->LiveTexts().front();
+        for (const ItemType kind : {Timer, Chest})
+            EXPECT_EQ(text.find(DataItem::GetNameLoc(kind)), std::string::npos) << text;
+        game.Wait(4);
+    }
 }
 
 TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay) {

@@ -54,13 +54,30 @@ Node {
                 }
             }
         }
-        // The rows that are not open yet, shaded as closed.
+        // The rows that are not open yet, shaded as closed, with a lock and, where a level opens them, that level.
         Sprite {
+            id: closedRows
             y: board.rows * board.cellSize
             width: parent.width
             height: Math.max(0, board.mostRows - board.rows) * board.cellSize
+            active: board.mostRows > board.rows
             sprite: "ui_rounded"
-            color: "#474a2c1a"
+            color: "#6e4a2c1a"
+
+            HBox {
+                anchors.centerIn: parent
+                spacing: 18
+                align: "center"
+
+                Sprite { width: 70; height: 78; sprite: "ui_lock" }
+                // On a board drawn smaller for a short screen it reads as large as the captions under the board still.
+                OutlinedText {
+                    id: closedRowText
+                    size: Math.max(Theme.bodySize, Theme.captionSize / board.scale)
+                    wrap: false
+                    active: text !== ""
+                }
+            }
         }
         Node { id: itemLayer; injectId: "MergeItemParent"; anchors.fill: parent }
         ExpandOffer { y: 8 * board.cellSize; width: parent.width; height: board.cellSize; boardScale: board.scale }

@@ -2,6 +2,7 @@
 
 #include "game/board/BoardQuestItems.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -41,7 +42,7 @@ struct ToPartWith {
     /// so that the player loses least by it. The kind matters: a generator or a booster in the same board is never
     /// sold, and a player sent to "an item" tried those first. An item that an order, a task or the guild's bingo
     /// wants, or that merges on the way to one, is never named: the player would undo their own work. Nor is one whose
-    /// sale the panel would question.
+    /// sale the panel would question, a chest still giving or a timer.
     Ref<IItemContent> named;
     bool sells = false;
     /// A collectable, as a coin stack, that a tap turns into what it gives: that loses nothing and frees its cell, and
@@ -53,6 +54,14 @@ struct ToPartWith {
     /// while the board is full: a player who merges first and selects later finds no Sell.
     bool whileFull = false;
 };
+
+/// What a player keeps whatever its coins: a chest still gives what is in it, and a timer, as a level's reward gives,
+/// is there to be started on the board. Neither is what to sell for room.
+bool KeptForItsUse(const IItemContent& item) {
+    if (item.TryResolve<IItemChest>()) return true;
+    const ItemTapDesign* tap = item.Data().ItemTap.Find();
+    return tap && (tap->TimeSkip > 0 || tap->TimeBooster > 0);
+}
 
 /// Whether the panel's Sell would ask the player to confirm the sale of this item first.
 bool AsksBeforeSale(const IItemContent& item) {
@@ -92,6 +101,7 @@ ToPartWith FindToPartWith(MergeBoardContent& board) {
         if (!sale && !ItemSaleController::PossibleDump(*item)) continue;
         // One whose Sell asks first, as a producer or a part that merges into one, is no sale to send the player to.
         if (sale && AsksBeforeSale(*item)) continue;
+        if (KeptForItsUse(*item)) continue;
         if (BoardQuestItems::IsWanted(board.BoardIdent(), item->ItemType())) {
             (sale ? wantedSells : wantedTossed) = true;
         } else if (sale) {

@@ -26,7 +26,6 @@ namespace {
 
 /// Lets the board settle on screen before the player sees what the absence has brought.
 constexpr double CatchUpDelay = 0.5;
-constexpr int LevelThatShowsLastRow = 4;
 
 /// A producer that its board always has on one cell.
 struct FixedItem {

@@ -41,6 +41,8 @@ public:
     int GetRow() const;
     /// The most rows that the board ever shows, its last ones bought or opened by a level included.
     static int MostRows(MergeBoardIdent board);
+    /// The player level at which the main board's last row shows, closed until it is bought.
+    static constexpr int LevelThatShowsLastRow = 4;
     /// The main board's last row is on show, but dead, until it is bought.
     bool IsDisabledCell(Coord cell) const;
 

@@ -1,10 +1,12 @@
 #include "game/board_view/BoardSlotController.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board_view/item/ItemFacade.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 
 #include <algorithm>
@@ -51,6 +53,7 @@ void BoardSlotController::Bind(Refs& refs) {
     refs("moveLayer", _moveLayer);
     refs("effectLayer", _effectLayer);
     refs("itemZone", _itemZone);
+    refs("closedRowText", _closedRowText);
 }
 
 BoardSlot& BoardSlotController::Get(Coord cell) const {
@@ -62,8 +65,14 @@ BoardSlot& BoardSlotController::Get(Coord cell) const {
 
 void BoardSlotController::SetRow(int rows, MergeBoardIdent board) {
     // The frame is drawn for the board's most rows, so that its cells stay where they are as a row opens.
-    GetNode()->Set("mostRows", std::max(rows, MergeBoardContent::MostRows(board)));
+    const int mostRows = std::max(rows, MergeBoardContent::MostRows(board));
+    GetNode()->Set("mostRows", mostRows);
     GetNode()->Set("rows", rows);
+    // The main board's last row opens with a level, which its lock says; another board's opens with a purchase.
+    const int opensAt =
+        rows < mostRows && board == MergeBoardIdent::Main ? MergeBoardContent::LevelThatShowsLastRow : 0;
+    if (_closedRowText)
+        _closedRowText->SetText(opensAt > 0 ? AppUtils::LocFormat("Board_ClosedRowLevel", opensAt) : "");
     for (const Ref<BoardSlot>& slot : _slots) {
         const Coord cell = slot->Coord();
         slot->SetActive(cell.y < rows);

@@ -7,6 +7,7 @@
 namespace orvale {
 
 class IMergeBoardController;
+class Label;
 
 /// One cell: its background, and the rule for dropping on it while it is free.
 class BoardSlot final : public DropZone {
@@ -50,6 +51,7 @@ private:
     /// Row by row.
     std::vector<Ref<BoardSlot>> _slots;
     Ref<Node> _itemLayer, _moveLayer, _effectLayer, _itemZone;
+    Ref<Label> _closedRowText;
 };
 
 }  // namespace orvale

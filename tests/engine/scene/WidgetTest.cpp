@@ -495,6 +495,21 @@ TEST_F(WidgetTest, AListThatEndsOnAWholeRowScrollsOnUntilTheCutRowHasGone) {
     }
 }
 
+/// A list that begins behind a bar, as the shop's under its awning, stands its first row the padding in at rest; at
+/// its end the row that gives way to the next is out of sight, and the next stands there too, the gap being wider.
+TEST_F(WidgetTest, AListThatEndsOnAWholeRowStandsItWhereTheFirstStandsAtRest) {
+    Define("Tall", "Label { height: 300 }");
+    // Rows at 30, 370, 710 and 1050 end at 1350: the plain end, 450, cuts the second row, so the list goes on to 680,
+    // which stands the third 30 in, 10 past the end of the second.
+    const Ref<RecycleList> list =
+        Make("RecycleList { width: 500; height: 900; spacing: 40; paddingStart: 30; wholeRowAtEnd: true }")
+            ->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 4; }, .prefab = [](int) { return "Tall"; }, .bind = [](Node&, int) {}});
+    list->Reload(1);
+    EXPECT_EQ(list->ScrollPosition(), 680);
+    EXPECT_EQ(list->CellPosition(2) - list->ScrollPosition(), list->CellPosition(0));
+}
+
 TEST_F(WidgetTest, AGlideFollowsItsCurve) {
     Define("Row", "Label { height: 100 }");
     const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();

@@ -393,6 +393,33 @@ TEST_P(ClosedRowOffer, ReadsAsLargeAsTheCaptionsUnderTheBoard) {
     EXPECT_TRUE(row.Contains(button.min) && row.Contains(button.max)) << "the button keeps inside its row";
 }
 
+/// Before level 4 the main board's last row lies closed under the others: it says with its lock which level opens it,
+/// as large as the captions under the board, and once that level comes the offer takes its place.
+TEST_P(ClosedRowOffer, BeforeItsLevelTheRowSaysWhichLevelOpensIt) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    const auto save = Saves::After();
+    save->Level = 3;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("frame/closedRowText"));
+    EXPECT_EQ(Targets::Find("frame/closedRowText")->GetComponent<Label>()->Text(),
+              AppUtils::LocFormat("Board_ClosedRowLevel", 4));
+    EXPECT_GE(DrawnPixels("frame/closedRowText"), DrawnPixels("inventoryButton/buttonLabel") - 0.01f);
+    const Rect text = Targets::ScreenRect(*Targets::Find("frame/closedRowText"));
+    const Rect above = Targets::ScreenRect(*Targets::Find(Format("0,{0}", Define::BoardRow - 1)));
+    EXPECT_LE(text.max.y, above.min.y + 0.5f) << "the text lies in the closed row, under the open ones";
+    EXPECT_FALSE(game.Shown("frame/btnBuy"));
+
+    save->Level = 4;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("frame/closedRowText")) << "the row is open, and its offer says what it asks";
+    EXPECT_TRUE(game.Shown("frame/btnBuy"));
+}
+
 ORVALE_IN_WINDOWS(ClosedRowOffer, Window{800, 720, "Spanish", true}, Window{1366, 768, "Spanish", true},
                   Window{540, 960, "Spanish"}, Window{1280, 720, "English", true});
 
