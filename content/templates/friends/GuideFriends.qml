@@ -15,6 +15,9 @@ Node {
     property bool targetShown: true
     // What the hint must not cover beside the thing to tap and its row, such as a field the player types in.
     property Item keepsClearOf: null
+    // The row of a list that holds the button that the hint stands in, as a neighbour's card: the hint keeps it and
+    // the rows beside it in sight.
+    property Item row: null
     // Where the hint stands in the button that it points at: a tap on the hand, which the player takes for "here",
     // goes to the button, whose face the glove mostly stands beside.
     property bool handPassesTaps: false
