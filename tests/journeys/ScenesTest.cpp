@@ -17,6 +17,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/characters/AICharModelFacade.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/views/FullDialogueView.h"
@@ -28,6 +29,7 @@
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
+#include <map>
 #include <set>
 #include "support/Windows.h"
 
@@ -236,6 +238,9 @@ void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 
 
 /// A phone's window as the game opens it, a full-HD screen, a smaller phone, a netbook and the smallest phone.
 constexpr WindowSize SceneWindows[] = {{540, 960}, {1920, 1080}, {480, 854}, {1024, 600}, {320, 568}};
+/// A window maximised on a laptop's screen and one on a very wide screen, with bars beside the canvas that ends on a
+/// whole pixel of the screen.
+constexpr WindowSize BarredSceneWindows[] = {{1280, 1005}, {2560, 1061}};
 
 GameOptions WindowFor(WindowSize size) {
     GameOptions options = WindowOf(size.width, size.height);
@@ -307,11 +312,15 @@ TEST_P(SceneCast, EverySpeakerStandsInSightApartFromTheOthers) {
     EXPECT_TRUE(seen) << "the scene " << scene.group << " did not play";
 }
 
+const auto SceneCastName = [](const auto& info) {
+    const WindowSize size = std::get<0>(info.param);
+    return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
+};
 INSTANTIATE_TEST_SUITE_P(, SceneCast, testing::Combine(testing::ValuesIn(SceneWindows), testing::ValuesIn(TaskScenes)),
-                         [](const auto& info) {
-                             const WindowSize size = std::get<0>(info.param);
-                             return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
-                         });
+                         SceneCastName);
+INSTANTIATE_TEST_SUITE_P(Barred, SceneCast,
+                         testing::Combine(testing::ValuesIn(BarredSceneWindows), testing::ValuesIn(TaskScenes)),
+                         SceneCastName);
 
 /// The island's last scene gathers more speakers than its spots hold, and those who find none stand beside another:
 /// in every window, on every line, clear of the fog bell in front of them (Pip, Odile and the cat stood half behind
@@ -486,6 +495,48 @@ std::string Names(const std::set<std::string>& names) {
 
 // The clock tower's scene, killed on each of its rows: it comes back with everyone who stood in sight before the kill,
 // the Mayor who had strolled to the tower as well as its speakers.
+/// As a scene ends its cast goes back to being the town's residents: one who lives in the town by then stays drawn
+/// whole where the town has them, neither fading out as they leave the scene nor in again as the town places them.
+TEST_F(ScenesJourney, ResidentsStayWholeAsASceneEnds) {
+    const Scene scene{"CentralGarden", 6010, 601000};
+    StartBefore(scene.quest);
+    CompleteForItsScene(scene.quest);
+    if (HasFatalFailure()) return;
+    std::set<std::string> cast;
+    for (int rows = 0; rows < 40 && DialogueController::IsProgress(); ++rows) {
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); }, "a row");
+        if (!DialogueController::IsProgress()) break;
+        game.Wait(IsChoice() ? 0.6f : 2.5f);
+        for (const auto& [key, there] : SceneGame::Instance->characterManager->GetCharacters())
+            if (there && there->finalPos != Vec2{} && key != "Zidozu") cast.insert(key);
+        game.Tap(IsChoice() ? "answerButton" : "touchBG");
+        game.Wait(0.3f);
+    }
+    ASSERT_FALSE(DialogueController::IsProgress());
+    ASSERT_FALSE(cast.empty());
+    // Those of the cast that the town has as residents once the scene is over.
+    const auto residents = [&] {
+        std::map<std::string, float> drawn;
+        for (const Ref<AICharacterFacade>& one :
+             SceneGame::Instance->SceneGameCanvas->GetComponentsInChildren<AICharacterFacade>(false))
+            if (cast.contains(one->Key()) && one->GetCharacterModel())
+                drawn[one->Key()] = std::max(drawn[one->Key()], one->GetCharacterModel()->GetNode()->Alpha());
+        return drawn;
+    };
+    std::vector<std::map<std::string, float>> frames;
+    for (int frame = 0; frame < 50; ++frame) {
+        frames.push_back(residents());
+        game.Wait(0.1f);
+    }
+    const std::map<std::string, float> stayed = residents();
+    ASSERT_FALSE(stayed.empty()) << "nobody of the cast lives in the town";
+    for (const auto& [key, alpha] : stayed) {
+        if (alpha < 0.99f) continue;
+        for (size_t at = 0; at < frames.size(); ++at)
+            EXPECT_GE(frames[at][key], 0.99f) << key << " is see-through " << at * 0.1f << " s after the scene";
+    }
+}
+
 TEST_F(ScenesJourney, AKilledSceneComesBackWithEveryoneWhoStoodInSight) {
     const Scene scene{"ClockTower", 200011, 20001100};
     for (int cut = DialogueController::FirstIndex; !DialogueController::GetDiaglogueData(scene.group, cut).empty();

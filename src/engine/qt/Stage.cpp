@@ -94,10 +94,11 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     Vec2 bars = (screen - drawn) / 2;
     const bool barred = bars.x + bars.y >= devicePixelRatio;
     bars = Vec2{std::round(bars.x / devicePixelRatio), std::round(bars.y / devicePixelRatio)} * devicePixelRatio;
-    if (barred && devicePixelRatio != std::floor(devicePixelRatio)) {
-        // At a fractional scale, between bars the canvas begins and ends on whole pixels of the screen: its clip would
-        // let the scene show in the last column or row, which a layer that fills the canvas stops short of. The canvas
-        // takes less than a pixel's units more across the bars for it, and never falls below its least.
+    if (barred) {
+        // Between bars the canvas begins and ends on whole pixels of the screen, at any scale: its clip would let the
+        // scene show in a last column or row that it only partly covers, which a layer that fills the canvas, as a
+        // scene's letterbox, stops short of. The canvas takes less than a pixel's units more across the bars for it,
+        // and never falls below its least.
         constexpr float Slack = 0.01f;
         for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
             if (screen.*axis - drawn.*axis < 1) continue;

@@ -168,6 +168,20 @@ TEST_F(PlacementTest, ALayerThatFillsTheCanvasCoversAllThatItsClipShowsBetweenBa
     std::remove(shot.c_str());
 }
 
+// Between bars the canvas begins and ends on whole pixels of the screen, at a whole scale as at a fractional one (its
+// test runs again at 125% and 150%): a canvas that ends a fifth of the way into a pixel, as in a 2560x1061 window,
+// lets what lies beneath a scene's letterbox show in that last column.
+TEST_F(PlacementTest, BetweenBarsTheCanvasEndsOnWholePixels) {
+    const float ratio = Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit();
+    for (const Vec2 window : {Vec2{2560, 1061}, Vec2{2400, 720}, Vec2{1537, 850}, Vec2{700, 1800}, Vec2{541, 1300}}) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        app.Step();
+        for (const Vec2 corner : {Canvas::ToWindow({0, 0}), Canvas::ToWindow(Canvas::Size())})
+            for (const float edge : {corner.x * ratio, corner.y * ratio})
+                EXPECT_NEAR(edge, std::round(edge), 0.01f) << "at " << window.x << "x" << window.y;
+    }
+}
+
 // At a fractional scale every pixel of the screen that the window covers is painted, its last column and row too: the
 // renderer paints whole pixels of the window only, and a window whose size in the screen's pixels was not a whole
 // number of its own left them black, or half the bars' colour over black (its test runs at 125% and 150%).

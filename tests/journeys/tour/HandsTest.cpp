@@ -413,8 +413,13 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
         ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << line;
         ExpectHandsClear();
         const Rect crate = Targets::ScreenRect(*FindInjected(InjectId::RectTransformInventoryButton));
-        EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
-            << "Hob's box lies on the crate at " << line;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        EXPECT_EQ(Covered(crate, box), 0) << "Hob's box lies on the crate at " << line;
+        // Where the crate stands on the grass beside the board, the box that speaks of it stands on that side too,
+        // not across the board from it.
+        const Rect board = Targets::ScreenRect(*Targets::Find("grid"));
+        if (crate.min.x >= board.max.x && (box.max.x <= board.min.x || box.min.x >= board.max.x))
+            EXPECT_GE(box.min.x, board.max.x) << "Hob's box stands across the board from the crate at " << line;
         for (const std::string& fault : HintsInSight::DragRingsOnTexts()) ADD_FAILURE() << fault << " at " << line;
         if (const auto drag = GuideHandMerge::Instance; GuideHandMerge::IsShow())
             game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
@@ -668,15 +673,14 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
     EXPECT_TRUE(Targets::FindAll("hint").empty()) << "the hint stands over the chat's box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
-                         testing::Values(Shape{540, 960, "English"}, Shape{540, 1260, "English"},
-                                         Shape{768, 1024, "English"}, Shape{1024, 768, "English"},
-                                         Shape{529, 942, "English"}, Shape{600, 800, "English"},
-                                         Shape{720, 1280, "English"}, Shape{1280, 720, "English"},
-                                         Shape{360, 740, "English"}, Shape{397, 707, "English"},
-                                         Shape{1366, 768, "Spanish", true}, Shape{1024, 600, "Spanish"},
-                                         Shape{2560, 1440, "English", true}),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Hands,
+    testing::Values(Shape{540, 960, "English"}, Shape{540, 1260, "English"}, Shape{768, 1024, "English"},
+                    Shape{1024, 768, "English"}, Shape{529, 942, "English"}, Shape{600, 800, "English"},
+                    Shape{720, 1280, "English"}, Shape{1280, 720, "English"}, Shape{360, 740, "English"},
+                    Shape{397, 707, "English"}, Shape{1366, 768, "Spanish", true}, Shape{1024, 600, "Spanish"},
+                    Shape{2560, 1440, "English", true}, Shape{2400, 720, "English", true}, Shape{320, 568, "Spanish"}),
+    WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -69,6 +69,10 @@ constexpr float PortraitsTop = 16 + 330 + 593 - 70;
 constexpr float SkipBottom = 44 + 100;
 /// Room kept between a figure and the window's edge, the portraits or the Skip button, in canvas units.
 constexpr float StageMargin = 12;
+/// The stage's framing sets the outermost of its cast on the stage's very edge; its figure there counts as on the stage
+/// within this much of a world unit, far less than the margin, which a canvas a fraction of a unit taller or wider
+/// would otherwise round to just off it.
+constexpr float StageEdgeSlack = 0.01f;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
 
@@ -168,8 +172,18 @@ void CharacterManager::DespawnExceptMain() {
     }
 }
 
+void CharacterManager::DespawnExceptResidents() {
+    for (const std::string& key : _characters.Keys()) {
+        if (key == MainCharacterKey) continue;
+        const auto* design = Design::Find<CharacterDesign>(key);
+        if (design && IsIntroduced(*design) && std::ranges::count(_characterList, key) > 0) continue;
+        DespawnCharacter(key);
+    }
+}
+
 void CharacterManager::FadeInAt(AICharacterFacade& character, Vec2 finalPos) {
-    if (std::exchange(character.finalPos, finalPos) != finalPos) character.StartFade(false, FadeInDuration);
+    // One who comes into the town fades in; one who is there already, drawn whole, stays whole as they move.
+    if (std::exchange(character.finalPos, finalPos) != finalPos) character.FadeBack(FadeInDuration);
 }
 
 Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,
@@ -283,8 +297,10 @@ bool CharacterManager::IsOnStage(Vec2 position) {
     // Where the view will be once the camera has reached its target.
     const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position());
     const Rect stage = Stage();
+    const Vec2 slack{StageEdgeSlack, StageEdgeSlack};
     const Rect figure = FigureAt(position - centre);
-    return stage.Contains(figure.min) && stage.Contains(figure.max);
+    const Rect inner{figure.min + slack, figure.max - slack};
+    return stage.Contains(inner.min) && stage.Contains(inner.max);
 }
 
 CharacterManager::Frame CharacterManager::FrameStage(const std::vector<Vec2>& feet, Frame from, float widest) {

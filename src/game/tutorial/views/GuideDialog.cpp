@@ -538,7 +538,15 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, 
                         : GuideHandMerge::IsShow() ? about.x
                                                    : board->Center().x;
     const bool awayFromTheHand = handX > board->Center().x;
-    const bool first = _besideLeft.value_or(awayFromTheHand);
+    // What the hand points at or drags to off the board, as the crate or a button beside it, has the box on its side,
+    // near it, rather than across the board.
+    std::optional<float> subject;
+    if (GuideHandClick::IsShow()) subject = GuideHandClick::Instance->TargetRect().Center().x;
+    else if (GuideHandMerge::IsShow()) subject = GuideHandMerge::Instance->EndRect().Center().x;
+    const bool side = subject && *subject > board->max.x   ? false
+                      : subject && *subject < board->min.x ? true
+                                                           : awayFromTheHand;
+    const bool first = _besideLeft.value_or(side);
     for (const bool left : {first, !first}) {
         const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
         const float width = std::min(Widest, room - 2 * Gap);
@@ -546,12 +554,17 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, 
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});
         const Vec2 size = _contentBG->WorldRect().Size();
-        const float x = left ? board->min.x - Gap - size.x : board->max.x + Gap;
+        // Next to the board, or where what stands next to it leaves no room, as far out as that takes.
+        const float nearest = left ? board->min.x - Gap - size.x : board->max.x + Gap;
+        const float farthest = left ? screen.min.x : screen.max.x - size.x;
         std::optional<Rect> best;
-        for (float y = screen.min.y; y + size.y <= screen.max.y; y += Step) {
-            const Rect box{{x, y}, {x + size.x, y + size.y}};
-            if (!IsInside(box, screen) || !IsClear(box, clear)) continue;
-            if (!best || std::abs(box.Center().y - about.y) < std::abs(best->Center().y - about.y)) best = box;
+        for (float out = 0; !best && out <= std::abs(farthest - nearest); out += Step) {
+            const float x = left ? nearest - out : nearest + out;
+            for (float y = screen.min.y; y + size.y <= screen.max.y; y += Step) {
+                const Rect box{{x, y}, {x + size.x, y + size.y}};
+                if (!IsInside(box, screen) || !IsClear(box, clear)) continue;
+                if (!best || std::abs(box.Center().y - about.y) < std::abs(best->Center().y - about.y)) best = box;
+            }
         }
         if (best) {
             _besideLeft = left;
