@@ -2,6 +2,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
@@ -169,14 +170,18 @@ TEST_F(QuestJourney, DoItActsOnThePressThatFirstReachesItAfterFinishOnTheBoard) 
     game.Tap("boardQuestButton");
     game.Wait(0.5f);
     game.Tap("quest200000/buttonView");
-    // Once it can be made out as it fades in.
+    // Once it can be made out as it fades in, and the clouds have parted from over it.
     const auto seen = [] {
         constexpr float Clear = 0.25f;
         const Ref<Node> button = Targets::Find("ViewQuestInfoItem/buttonComplete");
         if (!button || !Targets::IsShown(*button)) return Ref<Node>();
         float alpha = 1;
         for (const Node* node = button.Get(); node; node = node->Parent()) alpha *= node->Alpha();
-        return alpha >= Clear ? button : Ref<Node>();
+        if (alpha < Clear) return Ref<Node>();
+        const Ref<Node> front = Input::Raycast(Targets::ScreenRect(*button).Center());
+        for (const Node* node = front.Get(); node; node = node->Parent())
+            if (node == button.Get()) return button;
+        return Ref<Node>();
     };
     game.Until([&] { return static_cast<bool>(seen()); }, "Do it!");
     game.Press(Canvas::ToWindow(Targets::ScreenRect(*seen()).Center()));
