@@ -4,6 +4,7 @@
 
 #include "bench/Benchmarks.h"
 #include "bench/LateGame.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "game/app/title/StartGameCanvas.h"
@@ -42,7 +43,16 @@ void Launch() {
     constexpr int Launches = 5;
     LateGame().App().InjectQuit();
 
-    const LaunchTimes first = LaunchProcess();
+    // ORVALE_BENCH_FRESH_LAUNCHES launches with nothing compiled or decoded yet, each from an emptied cache folder,
+    // give the median of that many in place of one.
+    const char* fresh = std::getenv("ORVALE_BENCH_FRESH_LAUNCHES");
+    Samples freshTitle, freshCity;
+    for (int launch = 0, launches = std::max(fresh ? std::atoi(fresh) : 1, 1); launch < launches; ++launch) {
+        Files::Remove(Paths::Data("") + "/cache");
+        const LaunchTimes first = LaunchProcess();
+        freshTitle.Add(first.titleMs);
+        freshCity.Add(first.cityMs);
+    }
     Samples title, city, main, game, loaded, frames;
     for (int launch = 0; launch < Launches; ++launch) {
         const LaunchTimes times = LaunchProcess();
@@ -59,8 +69,8 @@ void Launch() {
     Report("  of which to the game made", game.Median(), "ms");
     Report("  of which to the town loaded", loaded.Median(), "ms");
     Report("  frames from the title to the playable town", frames.Median(), "");
-    Report("  with no template compiled yet: the title", first.titleMs, "ms");
-    Report("  with no template compiled yet: the town", first.cityMs, "ms");
+    Report("  with no template compiled yet: the title", freshTitle.Median(), "ms");
+    Report("  with no template compiled yet: the town", freshCity.Median(), "ms");
 }
 
 void TimedLaunch() {

@@ -74,6 +74,8 @@ void LogOverdue() {
 /// The places that the proxy takes at the server for the players' calls, as its configuration gives them: few, so
 /// that the turns among a crowd's calls go by the proxy's priorities rather than the order of the server's reads.
 constexpr int ProxyCallPlaces = 16;
+/// How long the most calls of the proxy's waiting at once for their syncs are remembered (ProxyPlaces).
+constexpr qint64 ProxyWaitsLatelyMs = 1000;
 
 /// The head of a request (its request line and headers) may hold this much, in this many lines at most. The game's
 /// heads take under 1 KB in a dozen lines; parsing a head costs by its bytes and its lines, so that a stranger
@@ -1942,9 +1944,16 @@ public:
         return _queued.empty() || LightBeside * WeightOf({}, key) + LightMarginMs < _lightestWaiting;
     }
 
-    /// The places that the proxy may take at once for the players' calls: those it is given, and one more for each
-    /// call of its that waits for its sync.
-    int ProxyPlaces() const { return ProxyCallPlaces + _proxiedOnDisk; }
+    /// The places that the proxy may take at once for the players' calls: those it is given, one more for each call
+    /// of its that waits for its sync, and as many again as waited at once at most in the last second, since about as
+    /// many come before those waiting free their places (a call may wait for two syncs). Without those, a crowd's
+    /// writes on a slow disk took every place that came free between two of the proxy's asks, and another player's
+    /// calls waited in its queue behind theirs for hundreds of milliseconds. On a quick disk, few wait at once, and
+    /// the proxy keeps about its 16.
+    int ProxyPlaces() {
+        NoteProxiedOnDisk();
+        return ProxyCallPlaces + _proxiedOnDisk + std::max(_mostOnDisk, _mostOnDiskBefore);
+    }
 
     HttpServer(Backend& backend, bool countCalls, int readers)
         : _backend(backend), _readers(backend.FilePath(), readers) {
@@ -2475,7 +2484,7 @@ private:
         // A call of the proxy's that waits for its sync costs the server nothing meanwhile: the proxy hears of it
         // (ProxyPlaces) and hands it another call in its place.
         const bool waits = socket && Proxied(socket) && !_backend.OnDisk(call.account, call.request.Header(PeerHeader));
-        if (waits) ++_proxiedOnDisk;
+        if (waits) ++_proxiedOnDisk, NoteProxiedOnDisk();
         OnceOnDisk(
             call.account, call.request.Header(PeerHeader), socket,
             [this, socket, account = call.account, address = call.address, send = std::move(send), waits](bool kept) {
@@ -2569,6 +2578,16 @@ private:
     std::map<uint64_t, std::vector<Writer>> _writers;
     /// The proxy's calls answered and waiting for their syncs.
     int _proxiedOnDisk = 0;
+    /// The most of them at once in this second (from `_mostOnDiskSince`) and in the one before.
+    int _mostOnDisk = 0, _mostOnDiskBefore = 0;
+    qint64 _mostOnDiskSince = 0;
+    void NoteProxiedOnDisk() {
+        if (const qint64 now = NowMs(); now - _mostOnDiskSince >= ProxyWaitsLatelyMs) {
+            _mostOnDiskBefore = now - _mostOnDiskSince < 2 * ProxyWaitsLatelyMs ? _mostOnDisk : 0;
+            _mostOnDisk = 0, _mostOnDiskSince = now;
+        }
+        _mostOnDisk = std::max(_mostOnDisk, _proxiedOnDisk);
+    }
 
     /// Notes that the caller wrote that much in the last commit (or in the group's, once it is made), for its share
     /// of that commit's sync.
@@ -3406,6 +3425,10 @@ void Listen(Backend& backend, const ListenOptions& options,
     // The proxy's agent check: a line of how many places it may take, on each connection, which then ends. It
     // listens before the server says where it is, so that whoever starts the proxy then finds it.
     QTcpServer agent;
+    if (!options.trustedProxy.empty() && options.proxyAgentPort <= 0)
+        Log::Warning(
+            "The proxy is not told how many calls it may hand this server (no backendProxyAgentPort): on a "
+            "slow disk, calls waiting for their syncs may hold all of its places");
     if (options.proxyAgentPort > 0 &&
         !agent.listen(QHostAddress::LocalHost, static_cast<quint16>(options.proxyAgentPort)))
         throw std::runtime_error("Cannot listen for the proxy's agent check on port " +

@@ -143,6 +143,8 @@ void ResidentGuilds::ActFor(std::string_view playerId) {
     }
     const int64_t now = UnixNow() / RoundSeconds;
     int64_t round = clock["last_round"].AsLong();
+    // Between rounds a member's call writes nothing, and a read stays a read: it waits for no sync of the disk.
+    if (round == now) return;
     // A long absence is not played out in full.
     round = std::max(round, now - MaxRoundsAtOnce);
     while (round < now) Round(groupId, ++round);

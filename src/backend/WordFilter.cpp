@@ -374,16 +374,20 @@ std::string ComposedName(std::string_view name) {
 }
 
 std::string FoldedName(std::string_view name) {
-    const QString folded = QString::fromStdString(NameText(name)).toLower().toCaseFolded();
+    // Width forms, ligatures and the other compatibility forms read as their plain letters ("ＡＭＥ" as "AME").
+    const QString folded =
+        QString::fromStdString(NameText(name)).normalized(QString::NormalizationForm_KC).toLower().toCaseFolded();
     QString text;
     text.reserve(folded.size());
     for (const QChar c : folded) {
         // The dot above that a capital İ leaves on its small i, and the sharp s that folds into two.
         if (c == QChar(0x0307) && text.endsWith(u'i')) continue;
         if (c == QChar(0x00DF)) text += u"ss";
+        // The dotless ı is an i, as the dotted İ is.
+        else if (c == QChar(0x0131)) text += u'i';
         else text += c;
     }
-    return text.normalized(QString::NormalizationForm_C).toStdString();
+    return text.normalized(QString::NormalizationForm_KC).toStdString();
 }
 
 }  // namespace orvale::backend

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -73,9 +75,13 @@ struct Crowd {
                 }
                 member.answer.append(buffer, static_cast<size_t>(got));
                 const size_t end = member.answer.find("\r\n\r\n");
-                const size_t length = member.answer.find("Content-Length: ");
-                if (end == std::string::npos || length == std::string::npos ||
-                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
+                if (end == std::string::npos) continue;
+                // The server names its headers in capitals, the proxy in small letters.
+                std::string head = member.answer.substr(0, end);
+                std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+                const size_t length = head.find("content-length: ");
+                if (length == std::string::npos ||
+                    member.answer.size() < end + 4 + std::stoul(head.substr(length + 16)))
                     continue;
                 ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
                 times.Add(static_cast<double>(clock.elapsed() - member.sent));

@@ -354,13 +354,17 @@ TEST_F(GuildTest, NamesAreOneAndFoundInEveryCaseOfEveryScript) {
         return reply.Find("payload") ? std::string("founded") : reply["message"].StringOr(reply.Dump());
     };
     for (const auto& [player, name] : {std::pair{"Ada", "Caf\u00e9 q571"}, std::pair{"Bob", "\u0130stanbul Lions"},
-                                       std::pair{"Cy", "\u03a9mega Folk"}, std::pair{"Dee", "Stra\u00dfe Club"}})
+                                       std::pair{"Cy", "\u03a9mega Folk"}, std::pair{"Dee", "Stra\u00dfe Club"},
+                                       std::pair{"Fred", "\uff21\uff2d\uff25\uff2c\uff29\uff25 Club"}})
         ASSERT_EQ(founded(player, name), "founded") << name;
     // Before, each of the first three was founded beside its guild.
-    for (const std::string& name : {"CAF\u00c9 q571", "caf\u00e9 Q571", "CAF\u00c9 Q571", "\u0130STANBUL LIONS",
-                                    "istanbul lions", "\u03c9MEGA FOLK", "STRASSE CLUB"})
+    for (const std::string& name :
+         {"CAF\u00c9 q571", "caf\u00e9 Q571", "CAF\u00c9 Q571", "\u0130STANBUL LIONS", "istanbul lions",
+          "\u0131stanbul lions", "\u03c9MEGA FOLK", "STRASSE CLUB", "Amelie club"})
         EXPECT_EQ(founded("Eve", name), "group name in use") << name;
     EXPECT_EQ(founded("Eve", "Cafe q571"), "founded");
+    // Its width forms are the same letters.
+    EXPECT_EQ(founded("Gus", "\uff23\uff41\uff46\uff45 q571"), "group name in use");
 
     const Json cy = Player("Cy");
     const auto names = [&](const std::string& search) {
@@ -373,6 +377,8 @@ TEST_F(GuildTest, NamesAreOneAndFoundInEveryCaseOfEveryScript) {
         {"\u03a9mega Folk", {"\u03c9", "\u03a9M", "\u03c9MEGA"}},
         {"\u0130stanbul Lions", {"istanbul", "\u0130st", "ISTANBUL L"}},
         {"Stra\u00dfe Club", {"strasse", "STRA\u00dfE"}},
+        {"\uff21\uff2d\uff25\uff2c\uff29\uff25 Club",
+         {"AME", "ameli", "\uff21\uff2d\uff25\uff2c\uff29\uff25 \uff43", "amelie c"}},
     };
     const auto expectFound = [&] {
         for (const auto& [name, searches] : foundBy)

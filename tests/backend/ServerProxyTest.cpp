@@ -17,6 +17,7 @@
 
 #include "backend/Api.h"
 #include "backend/Bystander.h"
+#include "backend/Crowd.h"
 #include "support/LoopbackListener.h"
 
 namespace orvale::backend {
@@ -462,7 +463,10 @@ TEST_F(ServerProxyTest, APlayersSavesGetThroughBesideSlowSaversFromManyAddresses
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    Bystander straight(port, bob->AuthToken, guild, Bystander::GamePaceMs, "127.0.0.7");
+    std::thread beside([&] { straight.Run(20'000); });
     bystander.Run(20'000);
+    beside.join();
     saving.join();
     stop = true;
     feeder.join();
@@ -696,6 +700,68 @@ TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThe
         if (kind->asked == 0) continue;
         EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
         if (kind != &bystander.chat) EXPECT_LT(kind->times.Median(), 1000) << name;
+    }
+}
+
+/// 300 players through the proxy, each saving once a second (below the game's pace), on a disk whose syncs take 200 ms:
+/// each save waits for one or two syncs. The places at the server that came free between two of the proxy's asks went
+/// to the crowd's saves, and another player at the game's pace waited in the proxy's queue behind them (medians of 33
+/// ms on new connections, 95% 0.2 to 0.5 s); now the server gives the proxy room for as many as come meanwhile, and
+/// her calls are answered as another player's straight to the server beside them.
+TEST_F(ServerProxyTest, SaversOnSlowSyncsLeaveThePlacesThatAnotherPlayerNeeds) {
+    constexpr int SyncMs = 200;
+    const std::string syncs = Paths::Data("host") + "/sync-ms";
+    Files::CreateFolder(Paths::Data("host"));
+    Files::Write(syncs, "0");
+    const auto [ada, bob, guild, saves] = StartForACrowd(0, syncs);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> crowd = CrowdsCalls(port, 300, [](const std::string& token) { return token; });
+    ASSERT_FALSE(HasFailure());
+    Files::Write(syncs, std::to_string(SyncMs));
+    // Her first calls of the minute note her as seen, which writes and waits for a sync.
+    Bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs).Run(1);
+
+    std::atomic<bool> done = false;
+    Crowd savers;
+    std::thread playing([&] {
+        savers.Play(
+            proxy->port, crowd.size(), 1000, [](size_t i) { return static_cast<qint64>(i * 1000 / 300); },
+            BackToBack::Address,
+            [&](size_t i, int turn) {
+                const std::string save =
+                    R"({"level":8,"data":{"save_player_data":"save )" + std::to_string(turn) + R"("}})";
+                return "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                       crowd[i] + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n" + save;
+            },
+            done);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    Bystander bystander(proxy->port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    Bystander straight(port, bob->AuthToken, guild, Bystander::GamePaceMs, "127.0.0.7");
+    std::thread beside([&] { straight.Run(20'000); });
+    bystander.Run(20'000);
+    beside.join();
+    done = true;
+    playing.join();
+    Files::Write(syncs, "0");
+    long answered = 0;
+    for (const auto& [status, count] : savers.statuses) {
+        std::printf("the savers: %ld %s\n", count, status.c_str());
+        if (status.starts_with("HTTP/1.1 200")) answered += count;
+    }
+    std::printf("the savers' saves: median %.0f ms, 95%% %.0f ms\n", savers.times.Median(),
+                savers.times.Percentile(0.95));
+    bystander.Print("beside 300 savers on 200 ms syncs, through the proxy");
+    straight.Print("beside 300 savers on 200 ms syncs, straight to the server");
+    // The crowd is answered at its pace, each save after its syncs.
+    EXPECT_GT(answered, 300 * 10);
+    for (auto [name, kind] :
+         {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
+        EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+        // A chat line waits for the syncs that keep it, as when she is alone.
+        if (kind == &bystander.chat) continue;
+        EXPECT_LT(kind->times.Median(), 20) << name;
+        EXPECT_LT(kind->times.Percentile(0.95), 100) << name;
     }
 }
 

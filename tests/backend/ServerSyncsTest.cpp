@@ -57,16 +57,27 @@ struct ServerSyncsTest : ServerSockets {
     }
 };
 
+/// Players who only read: one in no guild, one in a guild of the townsfolk, whose turns are played on its members'
+/// calls (once a round, not on every call).
 TEST_F(ServerSyncsTest, APlayerWhoReadsWaitsForNoneOfTheSyncsOfACrowdThatSaves) {
     constexpr int SyncMs = 40;
     StartOnSlowDisk();
-    const SessionPtr bea = Player("bea");
+    const SessionPtr bea = Player("bea"), cai = Player("cai");
+    const Json lanterns = Await(client->CallAsync(cai, "group/list", Json::Object({{"name", "Lakeside Lanterns"}})));
+    ASSERT_EQ(lanterns["groups"].Items().size(), 1u) << lanterns.Dump();
+    Await(client->CallAsync(cai, "group/join", Json::Object({{"group_id", lanterns["groups"].Items()[0]["id"]}})));
     const std::vector<SessionPtr> crowd = Players("saver", 24);
     ASSERT_FALSE(HasFailure());
     SlowDisk(SyncMs);
-    // Her metadata's first call of the minute notes her as seen, which writes: it is behind her.
-    Reading(bea->AuthToken, 1);
-    Latencies alone = Reading(bea->AuthToken, 20);
+    // Their first calls of the minute note them as seen, and hers plays the townsfolk's round, which write: they are
+    // behind them.
+    const struct {
+        const char* who;
+        SessionPtr reader;
+    } readers[] = {{"in no guild", bea}, {"in the townsfolk's guild", cai}};
+    std::vector<Latencies> alone;
+    for (const auto& [who, reader] : readers)
+        Reading(reader->AuthToken, 1), alone.push_back(Reading(reader->AuthToken, 20));
 
     // Each of the crowd saves 60 kB on a connection of its own as soon as its last save is answered.
     std::atomic<bool> done = false;
@@ -94,23 +105,29 @@ TEST_F(ServerSyncsTest, APlayerWhoReadsWaitsForNoneOfTheSyncsOfACrowdThatSaves) 
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     // The fastest of three tries, so that a machine that is busy for a moment fails none.
-    std::vector<Latencies> tries;
-    for (int i = 0; i < 3; ++i) tries.push_back(Reading(bea->AuthToken, 20));
+    std::vector<Latencies> beside;
+    for (const auto& [who, reader] : readers) {
+        std::vector<Latencies> tries;
+        for (int i = 0; i < 3; ++i) tries.push_back(Reading(reader->AuthToken, 20));
+        beside.push_back(*std::ranges::min_element(tries, {}, [](Latencies& each) { return each.Median(); }));
+    }
     done = true;
     for (std::thread& saver : savers) saver.join();
-    Latencies& beside = *std::ranges::min_element(tries, {}, [](Latencies& each) { return each.Median(); });
 
     for (const auto& [status, count] : statuses) std::printf("the crowd: %d %s\n", count, status.c_str());
     std::printf("the crowd's saves: median %.1f ms, fastest %.1f ms\n", saves.Median(), saves.Percentile(0));
-    std::printf("alone: median %.1f ms, 90%% %.1f ms; beside the crowd: %.1f ms, %.1f ms\n", alone.Median(),
-                alone.Percentile(0.9), beside.Median(), beside.Percentile(0.9));
     ASSERT_GT(saves.times.size(), 50u);
     // Each save was answered once a sync that began after it had been committed was done.
     EXPECT_GE(saves.Percentile(0), SyncMs);
-    // Her calls are answered as when the crowd is away: they wait for none of its syncs, where the thread that
-    // answers them waited for each.
-    EXPECT_LT(beside.Median(), 3 * alone.Median() + 2);
-    EXPECT_LT(beside.Percentile(0.9), 3 * alone.Percentile(0.9) + SyncMs / 4);
+    for (size_t i = 0; i < std::size(readers); ++i) {
+        std::printf("%s alone: median %.1f ms, 90%% %.1f ms; beside the crowd: %.1f ms, %.1f ms\n", readers[i].who,
+                    alone[i].Median(), alone[i].Percentile(0.9), beside[i].Median(), beside[i].Percentile(0.9));
+        // Her calls are answered as when the crowd is away: they wait for none of its syncs, where the thread that
+        // answers them waited for each, and where the townsfolk's clock was written on each of a member's calls.
+        EXPECT_LT(beside[i].Median(), 3 * alone[i].Median() + 2) << readers[i].who;
+        EXPECT_LT(beside[i].Median(), SyncMs / 4) << readers[i].who;
+        EXPECT_LT(beside[i].Percentile(0.9), 3 * alone[i].Percentile(0.9) + SyncMs / 4) << readers[i].who;
+    }
 }
 
 TEST_F(ServerSyncsTest, NothingWrittenIsAnsweredBeforeTheDiskHasItWhileOthersAreAnsweredMeanwhile) {

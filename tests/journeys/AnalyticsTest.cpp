@@ -40,6 +40,8 @@ TEST_F(ServicesJourney, PlayingTheBoardIsHeardAndCounted) {
     ASSERT_EQ(counters.MissionGameDailyData.MergedDatas.Count(), 1);
     EXPECT_EQ(counters.MissionGameDailyData.MergedDatas.begin()->second.BoardType, "Main");
 
+    // The start and its greetings have taken some of the play time already.
+    const int playedAtTheBoard = counters.PlayTimeSec;
     game.Wait(1);
     game.Tap("1,0");
     game.Wait(0.5f);
@@ -49,7 +51,7 @@ TEST_F(ServicesJourney, PlayingTheBoardIsHeardAndCounted) {
     game.Wait(60);
     game.Back();
     game.Wait(3);
-    EXPECT_EQ(counters.GetPlayTime(), 1);
+    EXPECT_NEAR(counters.PlayTimeSec - playedAtTheBoard, 65, 2);
     EXPECT_TRUE(Audio::IsPlaying("xu_datang_huanjing"));
     EXPECT_FALSE(Audio::IsPlaying("xu_zhuhebinjiemian"));
 }

@@ -508,8 +508,12 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     game.Wait(0.3f);
     EXPECT_EQ(Board().Data()->Stack.Count(), 1);
     // Once the shop is open, a full lemon grove's stack offers its expansion instead.
-    if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
-    else EXPECT_TRUE(Named(notice)) << "the stack";
+    if (boarded.board == MergeBoardIdent::LemonTree) {
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shown("EventBoardExpand_0/buy")) << "the shop opens at the grove's extra row";
+    } else {
+        EXPECT_TRUE(Named(notice)) << "the stack";
+    }
 }
 
 TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {

@@ -53,8 +53,9 @@ struct Greeting : testing::Test {
         EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "a greeting opened before the player had rested";
 
         Views open;
-        // The next waits for rest after the Esc that closed the last, as after a tap.
-        const double quiet = UIViewController::AfterPlaySeconds + 1;
+        // The first lets a player who has not touched the town since it came take it in; the next waits for rest
+        // after the Esc that closed the last, as after a tap.
+        double quiet = UIViewController::UnplayedSeconds + 1;
         for (double since = 0; since < quiet; since += 0.1) {
             game.Wait(0.1f);
             const Ref<UIView> top = game.Get<UIViewController>().Top();
@@ -66,6 +67,7 @@ struct Greeting : testing::Test {
             game.Wait(0.5f);
             EXPECT_FALSE(game.Get<UIViewController>().ContainsName(open.back())) << "one Esc did not close it";
             since = 0;
+            quiet = UIViewController::AfterPlaySeconds + 1;
         }
         return open;
     }

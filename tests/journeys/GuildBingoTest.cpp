@@ -176,7 +176,8 @@ TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
     game.Until("guildBingoButton");
     game.Tap("guildBingoButton");
     game.Wait(2);
-    const auto& cell = (*GuildBingoPopup::BingoData->missionInfo)[5];
+    // A copy: the card is read again as it opens anew.
+    const GuildBingoData::MissionInfo cell = (*GuildBingoPopup::BingoData->missionInfo)[5];
     const auto type = *EnumFromName<ItemType>(cell.goal_id);
     game.Back();
     game.Wait(0.5f);

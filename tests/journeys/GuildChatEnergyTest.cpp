@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
 #include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
@@ -353,6 +354,26 @@ TEST_F(GuildJourney, LinesWrittenTooFastAreRefusedWithOneToast) {
     EXPECT_LT(std::ranges::count(sent, true), 9);
     EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat("UIGuildChat_TooFast")),
               1);
+}
+
+// The lesson's hand points down at "Ask for energy": a tap on the hand, which the player takes for "here", asks; the
+// hint's cross only closes the hint.
+TEST_F(GuildJourney, ATapOnTheHandOfTheRequestsHintAsksForEnergy) {
+    StartInTheLanterns();
+    for (const bool byTheCross : {true, false}) {
+        SCOPED_TRACE(byTheCross ? "the hint's cross" : "the hand");
+        game.Get<UserData>().Guild->CurrentTutorialIndex = static_cast<int>(GuideGuild::TutorialType::Request);
+        game.Tap("guildButton");
+        game.Until("tutorialRequestEnergy");
+        game.Wait(2);
+        const Ref<Node> hint = Targets::Find("tutorialRequestEnergy");
+        const Ref<Node> spot = byTheCross ? hint->FindDeep("buttonHide") : hint->FindDeep("glove");
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*spot).Center()));
+        game.Wait(1);
+        EXPECT_FALSE(game.Shown("tutorialRequestEnergy"));
+        EXPECT_EQ(MyRequest() != nullptr, !byTheCross);
+        game.CloseViews();
+    }
 }
 
 }  // namespace

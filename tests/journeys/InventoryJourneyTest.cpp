@@ -4,6 +4,7 @@
 #include "engine/base/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -173,6 +174,26 @@ TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     Drop("inventoryStrip/huayuan_gongju_02", "3,3");
     EXPECT_EQ(At({3, 3}), ToolOfLevel(3));
     EXPECT_EQ(User().Inventory.Count(), 1);
+}
+
+/// The arrow at the strip's end shows the items past it; it takes none out, as a tap on the item under it would.
+TEST_F(Storage, TheStripsArrowScrollsOnAndTakesNothingOut) {
+    save->InventoryAmount = 8;
+    PutInInventory(6);
+    Play();
+    const Ref<ScrollView> strip = Targets::Find("inventoryStrip/scroller")->GetComponent<ScrollView>();
+    ASSERT_GT(strip->ScrollSize(), 0) << "six items are more than the strip shows";
+    for (int tap = 1; tap <= 5 && game.Shown("inventoryStrip/more"); ++tap) {
+        const float before = strip->ScrollPosition();
+        Press("inventoryStrip/more");
+        EXPECT_EQ(User().Inventory.Count(), 6) << "tap " << tap;
+        EXPECT_GT(strip->ScrollPosition(), before) << "tap " << tap;
+    }
+    EXPECT_EQ(strip->ScrollPosition(), strip->ScrollSize()) << "at the end";
+    EXPECT_FALSE(game.Shown("inventoryStrip/more")) << "nothing lies past the end";
+    // The items themselves still come out by their own tap.
+    Press("inventoryStrip/huayuan_gongju_01");
+    EXPECT_EQ(User().Inventory.Count(), 5);
 }
 
 TEST_F(Storage, AnItemThatTheTablesNoLongerKnowHidesNoOtherInTheStrip) {

@@ -1,12 +1,18 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/data/UserData.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/shop/ShopFrom.h"
+#include "game/shop/ShopLocal.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "platform/Store.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -73,6 +79,35 @@ TEST_F(LemonGrove, WhenTimeRunsOutThePlayerIsInTownAndTheEndPopupPaysTheLevelsOn
     EXPECT_EQ(game.Get<UserData>().FindBoard(MergeBoardIdent::LemonTree), nullptr);
     EXPECT_EQ(Event().GetPastCompleteCount("Lemon"), 1);
     EXPECT_TRUE(game.Get<UserData>().Quest->Opened.Contains(100010)) << "the next opener";
+}
+
+TEST_F(LemonGrove, TheGrovesOfferOfRoomLeadsToItsRowWhichIsBoughtOnce) {
+    Settings::Override("storeOutcome", "approve");
+    OpenGrove();
+    game.Until("lemonCustomers");
+    MergeBoardContent& board = *game.Get<MergeBoardController>().Board();
+    ASSERT_EQ(board.GetRow(), 7);
+
+    game.Tap("lemonBoardExpand");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("EventBoardExpand_0/buy")) << "the shop opens at the grove's row";
+    // The grove's own goods stand beside it, and the section bears the grove's name.
+    EXPECT_TRUE(game.Shown("EventSale_Lemon_0/buy"));
+    game.Tap("EventBoardExpand_0/buy");
+    game.Wait(1.5f);
+
+    ShopLocal& shop = *game.Get<UserData>().Shop;
+    EXPECT_TRUE(shop.CheckEventBoardExpand());
+    EXPECT_EQ(shop.GetPurchaseCount("EventBoardExpand_0"), 1);
+    EXPECT_TRUE(Store::PendingReceipts().empty()) << "the receipt is granted and settled";
+    EXPECT_EQ(board.GetRow(), 8);
+    EXPECT_FALSE(game.Shown("lemonBoardExpand"));
+
+    // Nothing sells it a second time.
+    UIViewController::ShowView(ViewDB::Shop, {std::string("EventSale"), ShopFrom::MissionGameEvent});
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("EventBoardExpand_0/buy"));
+    EXPECT_EQ(shop.GetPurchaseCount("EventBoardExpand_0"), 1);
 }
 
 /// A story event held by a player well into the town, at `exp` experience and `hoursLeft` of its time.

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/ui/UIView.h"
+#include "game/app/title/StartGameCanvas.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -531,6 +532,61 @@ TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhi
             if (Stacked(offer)) CloseWithOneEsc();
         }
         game.CloseViews();
+    }
+}
+
+/// The VIP page that every start brings waits for the player to have seen the town and rested in it: a quick player's
+/// first taps on Merge, seconds after the title has gone, open the board.
+TEST_F(OffersJourney, TheVipPageOfAStartLetsTheTapsOnMergeAsTheTownAppearsOpenTheBoard) {
+    struct Case {
+        /// Whether the player taps the title as it loads; when, after it has gone, they first tap Merge.
+        bool tapsTheTitle;
+        float firstTap;
+    };
+    for (const Case& each : {Case{false, 1.5f}, Case{false, 4.5f}, Case{true, 2.0f}, Case{true, 8.0f}}) {
+        SCOPED_TRACE(Format("title tapped: {0}, Merge first tapped {1} s after the town appeared", each.tapsTheTitle,
+                            each.firstTap));
+        save = Saves::After();
+        game.StartOn(*save);
+        game.Relaunch();
+        game.Until(
+            [&] {
+                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
+                else if (each.tapsTheTitle && game.Shown("TitleCanvas")) game.Press({270, 700});
+                return SceneGame::Instance && !StartGameCanvas::Instance;
+            },
+            "the town");
+        std::vector<std::string> opened;
+        const Lifetime watching;
+        MessageBus::Receive<UIViewPush>().Subscribe(
+            watching, [&opened](const UIViewPush& push) { opened.push_back(push.View->ViewName()); });
+        const Vec2 merge = game.Locate("mainBoardButton");
+        game.Wait(each.firstTap);
+        // The board did not come: the player taps again at once.
+        bool onBoard = false;
+        for (int tap = 1; tap <= 4 && !onBoard; ++tap) {
+            game.Press(merge);
+            for (float waited = 0; waited < 1 && !onBoard; waited += 0.05f) {
+                game.Wait(0.05f);
+                onBoard = !UIViewController::InTown();
+            }
+        }
+        EXPECT_TRUE(opened.empty()) << opened.front() << " opened before the board came";
+        if (!onBoard) {
+            ADD_FAILURE() << "Merge never opened the board";
+            continue;
+        }
+        game.Wait(3);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "a start's offer opened on the board";
+        game.Tap("exitButton");
+        game.Until([] { return UIViewController::InTown() && !pingmu_guodu::IsCovering(); }, "the town");
+        // Back in the town, the page comes once the player rests, and one Esc closes it.
+        float waited = 0;
+        constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds;
+        for (; !Stacked(ViewDB::Subscribe) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
+        ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
+        EXPECT_GE(waited, UIViewController::RestSeconds) << "it opened as the player came back";
+        CloseWithOneEsc();
     }
 }
 

@@ -6,24 +6,31 @@
 #include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/MessageBus.h"
 #include "engine/net/System.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "game/board/BoardToast.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ItemType.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/Testing.h"
 
 namespace orvale {
 namespace {
@@ -34,6 +41,24 @@ void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
         game.Press(pixel);
         game.Wait(between);
     }
+}
+
+/// The banks of cloud of a change of screen, as they stand now.
+std::vector<Ref<Node>> Clouds() {
+    std::vector<Ref<Node>> banks;
+    for (const char* bank : {"upperFront", "lowerFront", "upperMiddle", "lowerMiddle", "upperBack", "lowerBack"})
+        if (const Ref<Node> node = Targets::Find(Format("cover/{0}", bank)); node && Targets::IsShown(*node))
+            banks.push_back(node);
+    return banks;
+}
+
+/// Whether the middle of the target shows between the clouds, clear of every bank and its billowing edge.
+bool ClearOfTheClouds(std::string_view target) {
+    const Ref<Node> node = Targets::Find(target);
+    if (!node) return false;
+    const Vec2 middle = Targets::ScreenRect(*node).Center();
+    return std::ranges::none_of(Clouds(),
+                                [&](const Ref<Node>& bank) { return Targets::ScreenRect(*bank).Contains(middle); });
 }
 
 /// A player who taps again and again before the screen has answered: each tap acts on what was under the finger
@@ -379,6 +404,199 @@ TEST_F(QuickTaps, ADoubleTapOnUnlockAsksOnceAndSellsNothing) {
         game.Wait(1);
         EXPECT_EQ(At({x, 0}), ItemType::None) << "a tap of its own sells it";
         EXPECT_GT(User().Gold.Value(), coins);
+    }
+}
+
+/// A double or triple tap on what closes a view, as Skip at the end of a scene or the shop's cross: the taps after the
+/// first were meant for it too, and none of them reaches the flash sale's button, which stands where both stood.
+/// Once the player has paused, that button takes a tap.
+TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
+    constexpr int Task = 200007;
+    struct Case {
+        const char* what;
+        /// The seconds between the taps of the burst, after the one that closes.
+        std::vector<float> gaps;
+    };
+    const Case cases[] = {{"a double tap", {0.15f}},
+                          {"a slow double tap", {0.45f}},
+                          {"a slower one", {0.55f}},
+                          {"a triple tap", {0.3f, 0.45f}}};
+    std::vector<std::string> opened;
+    const Lifetime watching;
+    MessageBus::Receive<UIViewPush>().Subscribe(watching, [&opened](const UIViewPush& push) {
+        if (push.View->ViewName() == ViewDB::Shop) opened.push_back(push.View->ViewName());
+    });
+    const auto burst = [this](Vec2 at, const std::vector<float>& gaps) {
+        game.Press(at);
+        for (const float gap : gaps) {
+            game.Wait(gap);
+            game.Press(at);
+        }
+        game.Wait(1);
+    };
+    const auto tapTheFlashSaleAfterAPause = [&] {
+        game.Wait(1);
+        game.Tap("flashSaleButton");
+        game.Until("ViewShop");
+        EXPECT_EQ(opened.size(), 1u) << "the flash sale's button took no tap after a pause";
+        game.CloseViews();
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto before = Saves::Before(Task);
+        game.StartOn(*before);
+        const Vec2 flashSale = game.Locate("flashSaleButton");
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(Task));
+        game.Until([] { return DialogueController::IsProgress(); }, "the task's scene", 30);
+        game.Until("ViewFullDialogue/skip");
+        game.Wait(1);
+        const Vec2 skip = game.Locate("ViewFullDialogue/skip");
+        ASSERT_LE(Distance(skip, flashSale), Input::FingerReach) << "Skip is not over the button";
+        opened.clear();
+        // Skip, and a second Skip at its end, until the scene is over.
+        for (int bursts = 0; DialogueController::IsProgress() && bursts < 10; ++bursts) {
+            if (game.Shown("ViewFullDialogue/skip")) burst(skip, each.gaps);
+            else if (game.Shown("answerButton")) game.Tap("answerButton");
+            else game.Tap("ViewFullDialogue");
+        }
+        ASSERT_FALSE(DialogueController::IsProgress()) << "the scene did not end";
+        EXPECT_TRUE(opened.empty()) << "a tap on Skip opened the shop";
+        tapTheFlashSaleAfterAPause();
+
+        game.Tap("lobbyShopButton");
+        game.Until("ViewShop/close");
+        game.Wait(1.5f);
+        const Vec2 cross = game.Locate("ViewShop/close");
+        ASSERT_LE(Distance(cross, flashSale), Input::FingerReach) << "the cross is not over it";
+        opened.clear();
+        burst(cross, each.gaps);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the shop opened again under its cross";
+        opened.clear();
+        game.CloseViews();
+        tapTheFlashSaleAfterAPause();
+    }
+}
+
+/// The clouds of a change of screen part over the screen come in: the player taps what shows between them, the button
+/// they mean to press next, and it takes the tap: the season board's quests, or "Earn coins" on the popup of a task
+/// that Find on the board's list brought to the town.
+TEST_F(QuickTaps, ATapOnWhatShowsAsTheCloudsPartIsTaken) {
+    const auto onTheBoard = [] { return !UIViewController::InTown(); };
+    // Once the screen has come in under them.
+    const auto pressAsItShows = [this](std::string_view target, const std::function<bool()>& cameIn) {
+        game.Until(cameIn, "the new screen", 2);
+        game.Until([&] { return ClearOfTheClouds(target); }, target, 2);
+        ASSERT_TRUE(pingmu_guodu::IsCovering()) << "the clouds had gone";
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center()));
+    };
+    for (const bool fromTheTasks : {false, true}) {
+        SCOPED_TRACE(fromTheTasks ? "Earn coins, after a task's Find from the board" : "the season board's quests");
+        game.StartOn(*Saves::After(fromTheTasks ? 8 : 60));
+        if (fromTheTasks) {
+            game.OpenBoard();
+            game.Wait(1);
+            game.Tap("boardQuestButton");
+            game.Until(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            game.Wait(1);
+            game.Tap(Format("quest{0}/buttonFind", User().Quest->Opened.Items().front()));
+            ASSERT_NO_FATAL_FAILURE(
+                pressAsItShows("ViewQuestInfoItem/buttonNotComplete_Event", &UIViewController::InTown));
+            game.Wait(3);
+            EXPECT_TRUE(onTheBoard()) << "the tap on Earn coins was lost";
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the task's popup stayed over the board";
+        } else {
+            game.Tap("seasonBoardButton");
+            ASSERT_NO_FATAL_FAILURE(pressAsItShows("seasonQuestButton", onTheBoard));
+            game.Wait(1);
+            EXPECT_TRUE(UIViewController::CheckView(ViewDB::SeasonQuest)) << "the tap on the quests was lost";
+        }
+        game.CloseViews();
+    }
+}
+
+/// Find on a task's row answers with the task's popup: in the town as the list goes, from a board as the town comes
+/// in under the clouds. The town's buttons never come back before it, so that it never opens by itself under the
+/// player's next tap, as one on Merge, which its backdrop would take to close it.
+TEST_F(QuickTaps, FindOpensTheTasksPopupBeforeTheTownsButtonsComeBack) {
+    constexpr float Frame = 1.f / 30, Patience = 3;
+    for (const bool fromTheBoard : {false, true}) {
+        SCOPED_TRACE(fromTheBoard ? "from the board" : "in the town");
+        game.StartOn(*Saves::After(8));
+        if (fromTheBoard) {
+            game.OpenBoard();
+            game.Wait(1);
+            game.Tap("boardQuestButton");
+        } else {
+            game.Tap("questButton");
+        }
+        const std::string find = Format("quest{0}/buttonFind", User().Quest->Opened.Items().front());
+        game.Until(find);
+        game.Wait(1);
+        game.Tap(find);
+        const double tapped = Clock::RealTime();
+        const auto opened = [this] { return game.Get<UIViewController>().ContainsName(ViewDB::QuestInfoItem); };
+        double mergeCameBack = -1;
+        for (float waited = 0; waited < Patience && !opened(); waited += Frame) {
+            if (mergeCameBack < 0 && game.Shown("mainBoardButton")) mergeCameBack = Clock::RealTime() - tapped;
+            game.Wait(Frame);
+        }
+        ASSERT_TRUE(opened()) << "Find opened nothing";
+        EXPECT_LT(mergeCameBack, 0) << "Merge was back " << mergeCameBack << " s after the tap, before the popup came "
+                                    << Clock::RealTime() - tapped << " s after it";
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("ViewQuestInfoItem")) << "it did not stay";
+        EXPECT_FALSE(game.Shown("mainBoardButton"));
+        game.CloseViews();
+    }
+}
+
+/// The clouds over a board that comes in take the taps that fall on them: a player who taps at the board while it is
+/// still covered selects nothing under the clouds, however far they have parted; between them, and once they have
+/// gone, the board takes the tap.
+TEST_F(QuickTaps, ATapOnTheCloudsOverABoardComingInSelectsNothingUnderThem) {
+    FillFreeCells(ItemType::Brick_03);
+    game.StartOn(*save);
+    const auto selected = [this] { return game.Get<ItemSelectController>().Select().Value(); };
+    // A cell whose middle lies under a bank's solid cloud, not its billowing edge, and the cloud's name.
+    const auto underACloud = [](std::string* cloud, std::string* at) -> Ref<Node> {
+        for (const Ref<Node>& bank : Clouds()) {
+            const Rect body = Targets::ScreenRect(*bank), edge = Targets::ScreenRect(*bank->FindDeep("billows"));
+            for (int y = 0; y < Define::BoardRow; ++y) {
+                for (int x = 0; x < Define::BoardCol; ++x) {
+                    const Ref<Node> cell = Targets::Find(Format("{0},{1}", x, y));
+                    if (!cell) continue;
+                    const Vec2 middle = Targets::ScreenRect(*cell).Center();
+                    if (body.Contains(middle) && !edge.Contains(middle)) {
+                        *cloud = bank->Name();
+                        *at = Format("{0},{1}", x, y);
+                        return cell;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    // From when the board has come in under the clouds to the moment they are all but gone.
+    for (const float after : {1.05f, 1.1f, 1.15f, 1.2f}) {
+        SCOPED_TRACE(Format("{0} s after Merge", after));
+        game.Tap("mainBoardButton");
+        game.Wait(after);
+        ASSERT_TRUE(pingmu_guodu::IsCovering() && !UIViewController::InTown());
+        std::string cloud, name;
+        const Ref<Node> cell = underACloud(&cloud, &name);
+        ASSERT_TRUE(cell) << "no cell lies under a cloud";
+        const auto before = selected();
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*cell).Center()));
+        game.Wait(0.3f);
+        EXPECT_EQ(selected(), before) << "a tap on " << cloud << " selected the item at " << name;
+        game.Wait(2);
+        ASSERT_FALSE(pingmu_guodu::IsCovering());
+        game.Tap(name);
+        game.Wait(0.3f);
+        EXPECT_NE(selected(), before) << "the item at " << name << " took no tap once the clouds had gone";
+        game.Tap("exitButton");
+        game.Wait(3);
+        ASSERT_TRUE(UIViewController::InTown());
     }
 }
 

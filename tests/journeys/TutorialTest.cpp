@@ -568,6 +568,8 @@ TEST_F(Tutorial, IdleNudgePointsAtWhatComesNext) {
         SCOPED_TRACE(each.what);
         game.StartPastTutorial(9);
         each.make(game);
+        // A nudge that came while the start's greetings were awaited points at what came next then.
+        game.Until([] { return !GuideHandClick::IsShow(); }, "the last nudge to end", 8);
         game.Until(&GuideHandClick::IsShow, "the nudge", 8);
         ExpectAimOn(each.target);
     }

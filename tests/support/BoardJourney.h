@@ -4,6 +4,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
+#include "game/foundation/TimeUtil.h"
 #include "support/Testing.h"
 
 #include <utility>
@@ -42,8 +43,12 @@ struct BoardJourney : testing::Test {
             if (!item) item = MergeItemLocalFactory::CreateDefault(type);
         }
     }
+    /// A bubble bursts a minute after it came, and the start's greetings, each waiting for the player to rest, may
+    /// take longer than that: the bubbles the test put come as the player comes onto the board.
     void Play() {
         game.StartOn(*save);
+        for (ItemLocalPtr& item : User().GetBoard(MergeBoardIdent::Main)->BoardItems)
+            if (item && item->InsideBubble) item->CreateTime = TimeUtil::Now();
         game.OpenBoard();
     }
 

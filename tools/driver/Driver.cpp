@@ -58,14 +58,17 @@ void Driver::Launch() {
 void Driver::Start() {
     ReachGame();
     if (!Get<IContentPossible>().PossibleShopSale()) return;
-    // The VIP page greets a player who is not a member at the day's first start, once the player has left the town
-    // alone for a moment; at the starts after it that day the new pictures greet in its place, if there are any. One
-    // press of the back key closes the one that came.
+    // The VIP page greets a player who is not a member at the day's first start, once the player has taken in the
+    // town and left it alone for a moment; at the starts after it that day the new pictures greet in its place, if
+    // there are any. One press of the back key closes the one that came.
     const auto greeted = [] {
         return UIViewController::CheckLastView(ViewDB::Subscribe) ||
                UIViewController::CheckLastView(ViewDB::NewProfile);
     };
-    const double patience = std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds) + 2;
+    // The town has just been seen, and not yet touched: the greeting lets the player look at it first.
+    const double patience = std::max({UIViewController::RestSeconds, UIViewController::AfterPlaySeconds,
+                                      UIViewController::UnplayedSeconds}) +
+                            2;
     for (double waited = 0; waited < patience && !greeted(); waited += 0.1) Wait(0.1f);
     if (!greeted()) return;
     const std::string greeting = UIViewController::Instance->Top()->ViewName();
@@ -104,7 +107,8 @@ void Driver::Settle() {
     constexpr float AfterTaps =
         static_cast<float>(std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) + 1;
     constexpr float AfterScene = static_cast<float>(UIViewController::UnplayedSeconds) + 1;
-    float quietFor = 0, quiet = Rest;
+    // A start is a screen come in: what waits lets the player take in the town first, as after a scene.
+    float quietFor = 0, quiet = AfterScene;
     const auto settled = [&] {
         const auto& city = SceneGame::Instance;
         if (DialogueController::IsProgress() || (city && (city->DoingQuest() || city->ShowingQuest())))

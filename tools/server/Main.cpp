@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "backend/Api.h"
 #include "backend/Listener.h"
@@ -98,7 +100,12 @@ void HoldFolder(const std::string& folder) {
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         char pid[32] = {};
-        const ssize_t got = pread(fd, pid, sizeof pid - 1, 0);
+        ssize_t got = pread(fd, pid, sizeof pid - 1, 0);
+        // A server that has just taken the lock writes its number a moment later: it is waited for a little.
+        for (int look = 0; cause == EWOULDBLOCK && got <= 0 && look < 50; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            got = pread(fd, pid, sizeof pid - 1, 0);
+        }
         close(fd);
         if (cause != EWOULDBLOCK) throw std::runtime_error("Cannot lock " + path + ": " + std::strerror(cause));
         const std::string holder = got > 0 ? std::string(pid, static_cast<size_t>(got)) : std::string();

@@ -14,9 +14,15 @@ Node {
     width: 1600
     height: parent.height / 2 + reach + 100
 
-    Rectangle { y: bank.upper ? 0 : billows.height - 4; width: bank.width; height: bank.height - billows.height + 4; color: bank.tint }
+    // The cloud takes the taps that fall on it, as the cover parts.
+    Node {
+        y: bank.upper ? 0 : billows.height - 4; width: bank.width; height: bank.height - billows.height + 4
+        raycast: true
+        Rectangle { anchors.fill: parent; color: bank.tint }
+    }
     Sprite {
         id: billows
+        raycast: true
         y: bank.upper ? bank.height - height : 0
         sprite: "city_cover_billows"
         color: bank.tint

@@ -36,6 +36,6 @@ Node {
         CloudBank { id: lowerMiddle; reach: -230; tint: "#d6ebfc"; mirrored: true }
         CloudBank { id: upperFront; upper: true; reach: -560; mirrored: true }
         CloudBank { id: lowerFront; reach: -560 }
-        Sprite { id: emblem; anchors.centerIn: parent; sprite: "city_cover_emblem" }
+        Sprite { id: emblem; anchors.centerIn: parent; sprite: "city_cover_emblem"; raycast: true }
     }
 }

@@ -13,5 +13,5 @@ LobbyButton {
 
     RedDot { id: badge; script: "FriendsRedBadget"; anchors.right: parent.right; property Item textCount: badge.label }
     // Its hint has three lines in English.
-    GuideFriends { id: tutorialFriends; tutorialType: "FriendsBtn"; x: friendsButton.width / 2; y: 4; hintX: 20; hintY: -334; hintHeight: 190 }
+    GuideFriends { id: tutorialFriends; tutorialType: "FriendsBtn"; x: friendsButton.width / 2; y: 4; hintX: 20; hintY: -334; hintHeight: 190; handPassesTaps: true }
 }

@@ -13,6 +13,10 @@ Node {
     property Item iconSend: btnSend.image
     property Item iconGet: btnGet.image
     property Item transformSlider: portrait
+    // What stands in the buttons to answer a request and to take or give a present, as the lesson's hands at them.
+    property alias acceptButtonContent: btnAccept.data
+    property alias getButtonContent: btnGet.data
+    property alias sendButtonContent: btnSend.data
 
     script: "FriendsItemView"
     height: 190

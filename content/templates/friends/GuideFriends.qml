@@ -15,13 +15,19 @@ Node {
     property bool targetShown: true
     // What the hint must not cover beside the thing to tap and its row, such as a field the player types in.
     property Item keepsClearOf: null
+    // The row of a list that holds the button that the hint stands in, as a neighbour's card: the hint keeps it and
+    // the rows beside it in sight.
+    property Item row: null
+    // Where the hint stands in the button that it points at: a tap on the hand, which the player takes for "here",
+    // goes to the button, whose face the glove mostly stands beside.
+    property bool handPassesTaps: false
 
     script: "GuideFriends"
     ignoreLayout: true
     active: false
 
     GuideRing {}
-    Glove { id: handType }
+    Glove { id: handType; picture.raycast: guide.handPassesTaps }
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY

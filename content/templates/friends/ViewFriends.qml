@@ -75,7 +75,7 @@ Dialog {
 
             RedDot { script: "FriendsText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
 
-            GuideFriends { tutorialType: "FriendsControllerBtn"; x: 190; y: 20; hintX: -560; hintY: -200 }
+            GuideFriends { tutorialType: "FriendsControllerBtn"; x: 190; y: 20; hintX: -560; hintY: -200; handPassesTaps: true }
         }
     }
 }

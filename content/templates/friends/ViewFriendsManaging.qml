@@ -37,7 +37,7 @@ Dialog {
             RedDot { script: "FriendsRequestText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
             // The hint stands above the tabs, beside the player's name, clear of the search under them. The hand
             // comes up from below, its fingertip on the tab under its caption.
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height - 4; hintX: -171; hintY: -parent.height + 4 - Theme.gap - 140 - 8; hintWidth: 500; hintHeight: 140; keepsClearOf: searchRow }
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height - 4; hintX: -171; hintY: -parent.height + 4 - Theme.gap - 140 - 8; hintWidth: 500; hintHeight: 140; keepsClearOf: searchRow; handPassesTaps: true }
         }
         TabButton { id: tabRemove; term: "UIFriends_TabRemove"; width: 212 }
     }

@@ -96,9 +96,15 @@ Node {
                     term: "UIGuildEnergy_Request"
                     textSize: 34
 
-                    Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
-                    // Above the button, pointing down at it, in the room that the lines leave it while it shows.
-                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -540; hintY: -250 }
+                    Button {
+                        id: btnEnerge
+                        anchors.fill: parent
+                        pressScale: 0.96
+
+                        // Above the button, pointing down at it, in the room that the lines leave it while it shows.
+                        // A tap on the hand, which the player takes for "here", asks for energy.
+                        GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -540; hintY: -250; handPassesTaps: true }
+                    }
                 }
                 PushButton {
                     id: energeOff

@@ -54,7 +54,8 @@ Node {
         text: "50"
 
         // Right of the button, pointing in at it; its hint stands left of the button, clear of the choices above.
-        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -668; hintY: -112; hintWidth: 250; keepsClearOf: choosers }
+        // A tap on the hand founds the guild.
+        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -668; hintY: -112; hintWidth: 250; keepsClearOf: choosers; handPassesTaps: true }
     }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge

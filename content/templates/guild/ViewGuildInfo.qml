@@ -37,10 +37,15 @@ Dialog {
     }
     Node {
         width: 340; height: 124
-        PrimaryButton { id: btn_GuildJoin; anchors.fill: parent; term: "UIGuild_JoinBtn" }
-        // Right of the button, pointing in at it; the hint on its left, clear of the members, from the list's edge
-        // to the button.
-        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 332; y: 62; handAngle: -45; hintX: -622; hintY: -75; hintWidth: 276 }
+        PrimaryButton {
+            id: btn_GuildJoin
+            anchors.fill: parent
+            term: "UIGuild_JoinBtn"
+
+            // Right of the button, pointing in at it; the hint on its left, clear of the members, from the list's
+            // edge to the button. A tap on the hand asks to join.
+            GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 332; y: 62; handAngle: -45; hintX: -622; hintY: -75; hintWidth: 276; handPassesTaps: true }
+        }
     }
     readonly property Item image_Logo: logo.picture
     readonly property Item image_LogoBG: logo.badge

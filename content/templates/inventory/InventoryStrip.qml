@@ -24,10 +24,16 @@ Node {
 
         Node { id: stored; width: strip.count * 140 * strip.itemScale; height: parent.height; pivot: Qt.point(0, 0.5) }
     }
-    Sprite {
+    // Shows the items past the strip's end, and only while there are some: a tap on it takes none of them out.
+    Button {
+        id: more
+        property bool pastEnd: false
+
+        name: "more"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -6 }
-        width: 44; height: 44
-        sprite: "sign_right"
-        active: strip.count > 3
+        width: 56; height: 120
+        active: pastEnd
+
+        Sprite { anchors.centerIn: parent; width: 44; height: 44; sprite: "sign_right" }
     }
 }

@@ -25,9 +25,15 @@ View {
     }
     RecycleList {
         id: scroller
-        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: shop.awningBottom - 60 }
+        // From under the awning's scallops, so that no card passes under the close button that hangs from it. The
+        // start's padding holds a section's ribbon, and the gap between sections is wider, so that at the end of a tall
+        // window's list the section that gave way is out of sight and the next stands where the first does at rest.
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: shop.awningBottom + 26 }
         width: 1040
-        spacing: 30; paddingStart: 110; paddingEnd: 60
+        spacing: 30; paddingStart: 24; paddingEnd: 60
+        // A tall window shows the last few sections at once: scrolled to one of them, the list goes on past its end
+        // rather than leave the section before it cut at the top.
+        wholeRowAtEnd: true
     }
     Node {
         width: parent.width; height: shop.awningBottom

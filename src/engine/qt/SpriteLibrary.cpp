@@ -200,10 +200,30 @@ QCache<QString, Held>& Cache() {
     return cache;
 }
 
-/// Lets go of the lent images that nothing shows any more. Under `shared`.
+/// What the scenes left behind still showed when the next one's way in ended, and that it has not asked for: the
+/// title's pictures, some 12 MB, show over the town until its start is done, and stayed in the cache through the town
+/// and the board until newer images pushed them out. Each goes once nothing shows it, unless it is asked for again
+/// first. Under `shared`.
+QSet<QString>& LeftBehind() {
+    static QSet<QString> left;
+    return left;
+}
+
+/// Lets go of the lent images that nothing shows any more, and of those left behind. Under `shared`.
 void Sweep() {
     QHash<QString, QImage>& lent = Lent();
     for (auto image = lent.begin(); image != lent.end();) image = image->isDetached() ? lent.erase(image) : ++image;
+    QSet<QString>& left = LeftBehind();
+    for (auto key = left.begin(); key != left.end();) {
+        const Held* held = HeldByKey().value(*key);
+        const bool asked = !held || held->asked == waysIn;
+        if (!asked && !held->image.isDetached()) {
+            ++key;
+            continue;
+        }
+        if (!asked) Cache().remove(*key);
+        key = left.erase(key);
+    }
 }
 
 void Keep(const QString& key, const QImage& image) {
@@ -447,13 +467,27 @@ void Anticipate(const std::string& scene) {
         const int halvings = slash < 0 ? 0 : std::clamp(asked.mid(slash + 1).toInt(), 0, MostHalvings);
         if (Find(name.toStdString())) known.emplace_back(name, halvings);
     }
+    // A scene that takes another's place is made as the other's nodes go, in the same frame: what it decodes ahead
+    // waits for that frame's end rather than come on top of all that the scene left behind still holds. With nothing
+    // decoded yet there is no such scene.
+    bool first = false;
     {
         const std::scoped_lock lock(shared);
+        first = Cache().totalCost() == 0;
         Noted() = {ToQt(scene), {}, {}};
         noting = true;
         ++waysIn;
         // The scene left behind grew and shrank its own sprites; the next one's full images come as it decodes them.
         RecentFull().clear();
+        // What nothing shows and the next scene did not ask for on its last way in goes before that scene's pictures
+        // come, not once its way in is over: the town's own, some 10 MB, came on top of the title's first frame.
+        QSet<QString> wanted;
+        for (const auto& [name, halvings] : known) wanted.insert(name);
+        QStringList unwanted;
+        for (const Held* held : std::as_const(HeldByKey()))
+            if (held->image.isDetached() && !wanted.contains(held->key.left(held->key.indexOf('/'))))
+                unwanted.push_back(held->key);
+        for (const QString& key : unwanted) Cache().remove(key);
     }
     if (known.empty()) return;
     stopForeseeing = false;
@@ -466,10 +500,7 @@ void Anticipate(const std::string& scene) {
             });
         });
     };
-    // A scene that takes another's place is made as the other's nodes go, in the same frame: what it decodes ahead
-    // waits for that frame's end rather than come on top of all that the scene left behind still holds. With nothing
-    // decoded yet there is no such scene.
-    if (const std::scoped_lock lock(shared); Cache().totalCost() == 0) return foresee();
+    if (first) return foresee();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [foresee, queuedAt = awaits] {
@@ -489,8 +520,11 @@ void EndAnticipation(const std::string& scene) {
         // pictures, some 8 MB, stayed through the town until the cache was full and the next images pushed them out,
         // which came on top of whatever the town had made for that frame.
         QStringList left;
-        for (const Held* held : std::as_const(HeldByKey()))
-            if (held->asked < waysIn && held->image.isDetached()) left.push_back(held->key);
+        for (const Held* held : std::as_const(HeldByKey())) {
+            if (held->asked == waysIn) continue;
+            if (held->image.isDetached()) left.push_back(held->key);
+            else LeftBehind().insert(held->key);
+        }
         for (const QString& key : left) Cache().remove(key);
     }
     WayIn::Write("sprites", ToQt(scene), asked);

@@ -272,6 +272,14 @@ bool UnderInert(const Ref<Node>& hit) {
     return false;
 }
 
+/// Whether what the handler stood on has closed, or is closing: it went with it, or what holds it is hidden or on its
+/// way out. A handler that has itself given way to another in its place, as Sell to Undo, has not.
+bool ItsViewClosed(const Ref<Node>& handler) {
+    if (!handler) return true;
+    const Node* holder = handler->Parent();
+    return !holder || !holder->ActiveInHierarchy() || UnderInert(handler);
+}
+
 Node* PressHandler(const Ref<Node>& hit) {
     return NearestHandler(hit, [](const auto& pointer) { return pointer.press; });
 }
@@ -437,7 +445,8 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
         if (waitsUntil) *waitsUntil = moment->since + Input::QuickTapTime;
         return false;
     }
-    if (now >= std::max(_lastTap.holdUntil, _lastTap.watchUntil + Input::QuickTapTime)) return true;
+    if (now >= std::max({_lastTap.holdUntil, _lastTap.burstUntil, _lastTap.watchUntil + Input::QuickTapTime}))
+        return true;
     // What the tap went to, where it was and as it was: the player taps at it again.
     if (_lastTap.handler.Holds(handler)) return true;
     LookUnderLastTap();
@@ -445,6 +454,9 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     // unmoved and meaning the same, the player has seen, however quickly they go on tapping.
     if (_lastTap.seen.Holds(handler) && now >= _lastTap.seenSince + Input::SeenTime) return true;
     if (now < _lastTap.holdUntil) return false;
+    // A tap that closed what it went to, or ended it, as Skip at the end of a scene: the other taps of its burst were
+    // meant for it too, not for what lay under it or has come in its place.
+    if (now < _lastTap.burstUntil && ItsViewClosed(_lastTap.handler.node)) return false;
     // A button beside the tap that the player could press at it, and that has stood there since, meaning the same, is
     // one they went on to: a double click lands where its first click did, not a step away.
     if (Distance(position, _lastTap.position) > Input::DragThreshold && StoodSinceTap(handler)) return true;
@@ -516,10 +528,13 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     }
     // Taps that went nowhere, on a closing view or a handler that waits, keep the moment going: the player is still
     // tapping at what was there, and the handler shows that it waits.
-    else if (gesture.refused && near)
+    else if (gesture.refused && near) {
         _lastTap.holdUntil = now + Input::QuickTapTime;
+        if (_lastTap.burstUntil > 0) _lastTap.burstUntil = now + Input::PauseTime;
+    }
     // A handler away from the tap that waits says so; the moment of the tap goes on.
-    else if (gesture.refused) return;
+    else if (gesture.refused)
+        return;
     else {
         ForgetLastTap();
         const Look handler = gesture.refused ? Look{} : Look::Of(gesture.pressed.Get());
@@ -527,6 +542,7 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
                     .handler = handler,
                     .at = now,
                     .holdUntil = gesture.refused ? now + Input::QuickTapTime : 0,
+                    .burstUntil = handler.node ? now + Input::PauseTime : 0,
                     .watchUntil = now + WatchAfterTap,
                     .seen = handler,
                     .seenSince = now,

@@ -73,6 +73,8 @@ private:
         double at = 0;
         /// Taps on a closing view keep every other handler from the quick taps that follow them.
         double holdUntil = 0;
+        /// Until when a press near it goes on with its burst, a double or a triple tap, short of a breath's pause.
+        double burstUntil = 0;
         /// Until when the router keeps track of what is under it, and what it saw there last, since when.
         double watchUntil = 0;
         Look seen;

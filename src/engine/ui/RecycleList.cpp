@@ -54,7 +54,9 @@ float RecycleList::ContentLength() const {
     // The row that the end would cut at the view's start gives way to the next one, which then stands first.
     const auto cut = std::ranges::find_if(_rows, [start](const Row& row) { return row.start + row.size > start; });
     if (cut == _rows.end() || cut->start >= start || std::next(cut) == _rows.end()) return end;
-    return std::next(cut)->start + ViewLength();
+    // It stands the start's padding in, as the first row does at rest, when the gap before it still hides the cut one.
+    const float next = std::next(cut)->start, inset = next - _paddingStart;
+    return (inset > cut->start + cut->size ? inset : next) + ViewLength();
 }
 
 size_t RecycleList::KindOf(const Prefab& prefab) {

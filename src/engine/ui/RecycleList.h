@@ -10,7 +10,8 @@ namespace orvale {
 
 /// A long list that has cells only for what is in view. Cells are stretched across the list.
 /// QML: `RecycleList { spacing; padding; paddingStart; paddingEnd; wholeRowAtEnd; horizontal }`. With `wholeRowAtEnd`,
-/// the list scrolls on past its last row, so that at its end no row is cut at the view's start.
+/// the list scrolls on past its last row, so that at its end no row is cut at the view's start; the next row stands
+/// there, or where the first row stands at rest when the gap between rows is wider than the start's padding.
 ///
 ///     _list->Show<MailCell>(_cellPrefab, mails.size(), [this](MailCell& cell, int i) { cell.SetView(_mails[i]); });
 ///

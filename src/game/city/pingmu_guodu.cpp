@@ -43,6 +43,8 @@ void pingmu_guodu::TransitionMissionGame(Action action) {
 
 Task<> pingmu_guodu::Transition(Action whenCovered, Action frameAfter) {
     ++_runningCovers;
+    // While they close, the whole screen that leaves takes no tap.
+    _cover->GetNode()->SetRaycastTarget(true);
     _cover->SetActive(true);
     _cover->Play(CoverClip);
     GameSoundController::PlaySfx(SFX::xu_guodu);
@@ -58,6 +60,10 @@ Task<> pingmu_guodu::SwitchUnderCover(Action whenCovered, Action frameAfter) {
     if (whenCovered) whenCovered();
     co_await NextFrame();
     if (frameAfter) frameAfter();
+    // The clouds part over the screen come in: a tap on what shows between them is the player's, as the next button
+    // that they aim at, and one on a cloud is the cloud's, whatever lies under it. Not while another change is still
+    // closing them.
+    if (_runningCovers == 1) _cover->GetNode()->SetRaycastTarget(false);
 }
 
 void pingmu_guodu::ScreenLobby() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/app/title/StartGameCanvas.h"
 #include "game/board/BoardMessages.h"
 #include "game/city/SceneGame.h"
 #include "game/city/pingmu_guodu.h"
@@ -67,7 +68,8 @@ bool IsRewardPopupShown() {
 
 }  // namespace
 
-UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvasViewPopup)) {
+UIViewController::UIViewController()
+    : _uiCanvas(FindInjected(InjectId::UICanvasViewPopup)), _titleGoneAt(Clock::RealTime()) {
     Instance = this;
     _stack.ObserveCountChanged(true)
         .Select([](int count) { return count == 0; })
@@ -118,6 +120,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     // An item taken from the board's rewards flies to its cell, and the player watches it land, as after a drag.
     MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop&) { _actedAt = Clock::RealTime(); });
     Clock::EveryLateUpdate().Subscribe(this, [this] {
+        if (StartGameCanvas::Instance) _titleGoneAt = Clock::RealTime();
         WatchHints();
         WatchScenes();
         MakeViewsAhead();
@@ -239,8 +242,12 @@ bool UIViewController::AtRest() {
     // The player who comes onto a board looks it over and begins to play: an offer waits longer after a change of
     // screen, so that it does not open as their first taps land, however long ago it began to wait.
     // Its time runs from when the cover over the change has gone and the player sees it.
+    // A start brings the player into the town as the title's picture fades from over it: what waited while the title
+    // loaded, and the taps that fell on it, saw nothing of the town.
     const auto& screens = ScreenController::Instance;
-    const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
+    if (StartGameCanvas::Instance) _titleGoneAt = now;
+    const double arrived =
+        pingmu_guodu::IsCovering() ? now : std::max(screens ? screens->ChangedAt() : -ArrivalSeconds, _titleGoneAt);
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
     // Two fingers on the town pinch it.
     if (Input::TouchCount() > 1) _actedAt = now;

@@ -34,7 +34,7 @@ public:
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
     static constexpr double RestSeconds = 3;
-    /// How long after a change of screen, such as a board entered, nothing opens by itself.
+    /// How long after a change of screen, such as a board entered or the town seen at a start, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
     /// How long a player who has come onto a screen, seen a panel close, a hint come on, a scene or a task's change of
     /// the town end, and not touched the game since, must leave it alone before anything opens by itself: they are
@@ -169,6 +169,8 @@ private:
     void Withdraw(Ref<UIView> view);
 
     Ref<Node> _uiCanvas;
+    /// When the title's picture was last seen over the town, or the town was made: a start's coming in.
+    double _titleGoneAt;
     /// When the player or the game was last seen busy, by a view that waits for rest.
     double _busyAt = 0;
     /// The player's level when last looked at: one reached is celebrated, until its panel has closed.

@@ -130,7 +130,7 @@ TEST_F(HeldSceneTest, TheSpritesOfASceneThatTakesAnothersPlaceAreDecodedAheadAft
 }
 
 /// What the scene left behind showed goes once the next one's way in is over, unless that one asked for it on its way
-/// in or something shows it still: it would otherwise stay until the cache was full.
+/// in; what something shows still goes once nothing does. It would otherwise stay until the cache was full.
 TEST_F(HeldSceneTest, ThePicturesOfTheSceneLeftBehindGoOnceTheNextIsIn) {
     const auto kept = [](const QString& name) {
         const SpriteLibrary::KeptOnly only;
@@ -139,18 +139,42 @@ TEST_F(HeldSceneTest, ThePicturesOfTheSceneLeftBehindGoOnceTheNextIsIn) {
     Define("Before", "Node {}");
     Scenes::LoadNow("Before");
     ASSERT_FALSE(SpriteLibrary::Image("town_bakery", 1).isNull());
-    ASSERT_FALSE(SpriteLibrary::Image("town_fountain", 1).isNull());
-    // Shown past the switch, as by a canvas that outlives its scene.
+    // Shown past the switch, as by a canvas that outlives its scene: one for good, one until the next is in.
     const QImage shown = SpriteLibrary::Image("town_clock_tower", 1);
+    QImage shownAWhile = SpriteLibrary::Image("town_windmill", 1);
     app.Step();
     Define("After", "Node {}");
     Scenes::LoadNow("After");
     app.Step();
     EXPECT_FALSE(SpriteLibrary::Image("town_fountain", 1).isNull());
     app.Advance(1, 0.02f);
+    shownAWhile = {};
+    SpriteLibrary::LetGo();
     EXPECT_FALSE(kept("town_bakery"));
+    EXPECT_FALSE(kept("town_windmill")) << "kept once nothing showed it";
     EXPECT_TRUE(kept("town_fountain")) << "asked for on the way in";
     EXPECT_TRUE(kept("town_clock_tower")) << "shown still";
+}
+
+/// What nothing shows goes as the next scene's way in begins, unless that scene asked for it on its last way in: it
+/// would otherwise come on top of the next scene's first pictures, in the frame that makes them.
+TEST_F(HeldSceneTest, WhatNothingShowsGoesAsTheNextSceneComesInUnlessItAskedForThatLastTime) {
+    const auto kept = [](const QString& name) {
+        const SpriteLibrary::KeptOnly only;
+        return !SpriteLibrary::Image(name, 1).isNull();
+    };
+    Define("Before", "Node {}");
+    Scenes::LoadNow("Before");
+    ASSERT_FALSE(SpriteLibrary::Image("town_bakery", 1).isNull());
+    ASSERT_FALSE(SpriteLibrary::Image("town_fountain", 1).isNull());
+    const QImage shown = SpriteLibrary::Image("town_clock_tower", 1);
+    app.Step();
+    WriteNotes("town_fountain/0\n", "After", "sprites");
+    Define("After", "Node {}");
+    Scenes::LoadNow("After");
+    EXPECT_FALSE(kept("town_bakery"));
+    EXPECT_TRUE(kept("town_fountain")) << "asked for on the last way in";
+    EXPECT_TRUE(kept("town_clock_tower")) << "shown";
 }
 
 TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {

@@ -495,6 +495,21 @@ TEST_F(WidgetTest, AListThatEndsOnAWholeRowScrollsOnUntilTheCutRowHasGone) {
     }
 }
 
+/// A list that begins behind a bar, as the shop's under its awning, stands its first row the padding in at rest; at
+/// its end the row that gives way to the next is out of sight, and the next stands there too, the gap being wider.
+TEST_F(WidgetTest, AListThatEndsOnAWholeRowStandsItWhereTheFirstStandsAtRest) {
+    Define("Tall", "Label { height: 300 }");
+    // Rows at 30, 370, 710 and 1050 end at 1350: the plain end, 450, cuts the second row, so the list goes on to 680,
+    // which stands the third 30 in, 10 past the end of the second.
+    const Ref<RecycleList> list =
+        Make("RecycleList { width: 500; height: 900; spacing: 40; paddingStart: 30; wholeRowAtEnd: true }")
+            ->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 4; }, .prefab = [](int) { return "Tall"; }, .bind = [](Node&, int) {}});
+    list->Reload(1);
+    EXPECT_EQ(list->ScrollPosition(), 680);
+    EXPECT_EQ(list->CellPosition(2) - list->ScrollPosition(), list->CellPosition(0));
+}
+
 TEST_F(WidgetTest, AGlideFollowsItsCurve) {
     Define("Row", "Label { height: 100 }");
     const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();
@@ -775,6 +790,39 @@ TEST_F(WidgetTest, AClosingViewTakesNoPressAndLetsNoneThroughAndThenTheNextOneCo
     app.Advance(Input::QuickTapTime + 0.05f);
     Tap(Canvas::Center());
     EXPECT_EQ(Heard(), "below ") << "at the same place, after a pause";
+}
+
+// A double or triple tap on what closes a view, at a thumb's pace, was all meant for it: what lay under it takes none
+// of those taps, however the view went, until the player pauses.
+TEST_F(WidgetTest, TheTapsOfABurstThatClosedAViewReachNothingUnderItUntilAPause) {
+    for (const char* hideTime : {"0", "0.3"}) {
+        SCOPED_TRACE(std::string("closing in ") + hideTime + " s");
+        const Ref<Node> root = Make(std::string(R"(Node { anchors.fill: parent
+            Button { id: below; anchors.fill: parent }
+            View { viewName: "Scene"; raycast: true; hideTime: )") +
+                                    hideTime + R"(
+                Button { id: skip; width: 200; height: 200; anchors.centerIn: parent } } })");
+        const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+        const Ref<Button> skip = view->GetComponentInChildren<Button>();
+        Note(skip->OnClick(), "skip");
+        Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
+        skip->OnClick().Subscribe(this, [&] { view->Hide(); });
+        view->Show(true);
+        app.Advance(1);
+
+        Tap(Canvas::Center());
+        for (const float gap : {0.45f, 0.5f}) {
+            app.Advance(gap);
+            Tap(Canvas::Center());
+        }
+        EXPECT_TRUE(view->IsHidden());
+        EXPECT_EQ(Heard(), "skip ");
+        app.Advance(static_cast<float>(Input::PauseTime) + 0.05f);
+        Tap(Canvas::Center());
+        EXPECT_EQ(Heard(), "below ") << "after a pause";
+        root->Destroy();
+        app.Advance(1);
+    }
 }
 
 // "Sell" turns into "Undo" in its place, an answer appears where the player tapped, a row slides under the finger:

@@ -1,10 +1,12 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/ShopSection.h"
@@ -196,6 +198,39 @@ TEST_F(Sections, MidnightRestocksTheDealsAndLowersPricesButEndsNoBooster) {
     EXPECT_EQ(User().Shop->GetPurchaseCount("Deal"), 0);
     EXPECT_EQ(User().Shop->GetPurchaseCount("Refill"), 0);
     EXPECT_EQ(User().Shop->GetPurchaseCount("Booster"), 1);
+}
+
+/// Each local event has a sale of its own, open while it runs; the goods of every event, as the grove's extra row, are
+/// listed in it, and none of them is on sale while no event runs.
+TEST(EventSales, OpenWithTheirEventAndListTheGenericGoodsInIt) {
+    struct Case {
+        const char* event;
+        int opener;
+        Names listed;
+    };
+    const Case cases[] = {
+        {nullptr, 0, {}},
+        {"Lemon", 100000, {"EventBoardExpand_0", "EventSale_Lemon_0", "EventSale_Lemon_1", "EventSale_Lemon_2"}},
+        {"CityMan", 23999, {"EventSale_CityMan_0", "EventSale_CityMan_1", "EventSale_CityMan_2"}},
+        {"Fortress", 100200, {"EventSale_Fortress_0", "EventSale_Fortress_1", "EventSale_Fortress_2"}},
+    };
+    for (const Case& c : cases) {
+        Driver game;
+        const auto save = Saves::After(100);
+        if (c.event) {
+            Saves::HoldEvent(*save, c.event, c.opener, TimeSpan::FromHours(1), TimeSpan::FromHours(60));
+            Saves::Complete(*save, c.opener);
+        }
+        game.StartOn(*save);
+        Names listed;
+        for (const ShopData& entry : DataShop::GetAppearedDatas()) {
+            if (!Strings::Contains(entry->TabID, "EventSale")) continue;
+            listed.push_back(entry->Key);
+            EXPECT_EQ(entry->TabID, std::string("EventSale_") + (c.event ? c.event : "")) << entry->Key;
+        }
+        std::ranges::sort(listed);
+        EXPECT_EQ(listed, c.listed) << (c.event ? c.event : "no event");
+    }
 }
 
 }  // namespace

@@ -127,12 +127,13 @@ void Holding(UserData& save) {
     BoardJourney::CellOf(save, {3, 3}) = MergeItemLocalFactory::CreateDefault(Type);
 }
 
-/// In a bubble that it takes diamonds to burst.
+/// In a bubble that it takes diamonds to burst, come up as the player plays: it lasts a minute, and the start's
+/// greetings may take longer than that to come and go.
 template <ItemType Type>
-void HoldingInBubble(UserData& save) {
+void BubbleComesUp(Driver& game) {
     auto item = MergeItemLocalFactory::CreateDefault(Type);
     item->InsideBubble = true;
-    BoardJourney::CellOf(save, {3, 3}) = item;
+    BoardJourney::CellOf(game.Get<UserData>(), {3, 3}) = item;
 }
 
 void WithStorage(UserData& save) {
@@ -506,7 +507,7 @@ const Stop Stops[] = {
     {"ViewGuideDialogInventoryEmpty", "board; tap inventoryButton"},
     {"ViewInventory", "board; tap inventoryButton", WithStorage},
     {"ViewSellCheck", "board; tap 3,3; tap sellButton", Holding<Chest>},
-    {"ViewJewelCheck", "board; tap 3,3; tap bubbleButton", HoldingInBubble<ItemType::huayuan_gongju_05>},
+    {"ViewJewelCheck", "board; tap 3,3; tap bubbleButton", AsItIs, BubbleComesUp<ItemType::huayuan_gongju_05>},
     {"ViewRecycle", "board; tap 3,3; tap sellButton; tap recycleButton", Holding<ItemType::huayuan_gongju_01>},
     {"ViewBook", "tap bookButton", KnowingToolboxes},
     {"ViewFriends", "tap friendsButton", FriendsBegun},

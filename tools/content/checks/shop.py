@@ -3,14 +3,15 @@ from collections import Counter
 
 PRICED = ("Coins", "Diamonds")
 UNPRICED = ("Free", "AD")
-# These take their goods and prices from the flash-sale tables.
+# These take their goods and prices from the flash-sale tables, as does any slot of a rolled good.
 DRAWN = ("FlashSale", "InAppFlashSale")
 
 
 def wrong_prices(content):
     for row in content.rows("ShopDesign"):
         means, cost = row["PurchaseType"], row.number("Cost")
-        if row["TabID"] not in DRAWN and means not in (PRICED if cost > 0 else UNPRICED):
+        drawn = row["TabID"] in DRAWN or row["ItemKey"] == "RandomItem"
+        if not drawn and means not in (PRICED if cost > 0 else UNPRICED):
             yield f"{row['Key']} cannot cost {cost} by {means or 'nothing'}"
     for row in content.rows("FlashSaleDesign"):
         if not (row.number("CoinCost") or row.number("DiamondCost")):

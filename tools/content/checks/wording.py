@@ -4,6 +4,7 @@ Spanish speaks to the player without taking them for a man: a greeting or an add
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
 The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
+A button that takes the rewards shown beside it says so with one verb in each language, on its own or before "all".
 """
 import re
 
@@ -27,12 +28,21 @@ READY_TO_HAND_OVER = {
     "en": re.compile(r"\bready (?:to|for) (?:deliver|delivery|hand)", re.IGNORECASE),
     "es": re.compile(r"\blist[oa]s? para (?:llevar|entregar)\b", re.IGNORECASE),
 }
+# The buttons that take the rewards they stand by: a chapter's, the guild's energy, the bingo's at its end.
+CLAIM_BUTTONS = ("SeasonPassPopup_btn_claim", "UIGuildEnergy_Claim", "UIGuildEnergy_ClaimAll", "UIGuildBingoOver_Claim")
+
+
+def claim_verbs(terms):
+    return {term: terms[term].split()[0] for term in CLAIM_BUTTONS if terms.get(term)}
 
 
 def faults(content):
     folder = content.root / "content" / "texts"
     for language, ready in READY_TO_HAND_OVER.items():
         terms = read_terms(folder / language)
+        verbs = claim_verbs(terms)
+        if len(set(verbs.values())) > 1:
+            yield f"{language} takes rewards with more than one verb: {verbs}"
         for term, text in sorted(terms.items()):
             if term.startswith("ItemDesc") and ready.search(text):
                 yield f"{language} {term} says the item is ready to hand over: {text!r}"

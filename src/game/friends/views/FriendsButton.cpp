@@ -35,6 +35,7 @@ void GuideUI::Bind(Refs& refs) {
     refs("buttonHide", _buttonHide);
     refs.Optional("hint", _hint);
     refs.Optional("keepsClearOf", _keepsClearOf);
+    refs.Optional("row", _row);
     _glove = GetNode()->FindDeep("glove");
 }
 
@@ -205,13 +206,15 @@ void GuideUI::PlaceHint() {
         const Rect rowRect = row->WorldRect();
         if (rowRect.Size().y <= keepClear.front().Size().y * RowHeight) keepClear.push_back(rowRect);
     }
-    // A target that is a row of a list, as a friend's card, keeps the rows beside it in sight: the hint stands in the
-    // list's free room, or on what it hides least of.
-    if (const Node* list = target->Parent(); list && list->Parent()) {
+    // A target that is a row of a list, as a friend's card, or a button on the row that the template names, keeps its
+    // row and the rows beside it in sight: the hint stands in the list's free room, or on what it hides least of.
+    const Node* card = _row ? _row.Get() : target;
+    if (card != target) keepClear.push_back(card->WorldRect());
+    if (const Node* list = card->Parent(); list && list->Parent()) {
         const Ref<ScrollView> view = list->Parent()->GetComponent<ScrollView>();
         if (view && view->Content().Get() == list)
             for (const Ref<Node>& row : list->Children())
-                if (row.Get() != target && row->ActiveInHierarchy()) keepClear.push_back(row->WorldRect());
+                if (row.Get() != card && row->ActiveInHierarchy()) keepClear.push_back(row->WorldRect());
     }
     // A hint of a button of the town's HUD keeps the place that its template gives it, beside the HUD's columns of
     // buttons, while that is on the screen and clear of the HUD's other buttons, which the player may want next;

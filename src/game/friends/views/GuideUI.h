@@ -52,6 +52,8 @@ protected:
     Ref<Node> _hint, _glove;
     /// What the box must not cover beside its target, its row and the hand, such as a field the player types in.
     Ref<Node> _keepsClearOf;
+    /// The row of a list that holds the button it stands in, as a neighbour's card.
+    Ref<Node> _row;
     /// Whether the hint is one of a button of the town's HUD: looked at once.
     bool _hudLooked = false, _inTheHud = false;
     /// The town's HUD that holds the target, whose other buttons the hint keeps clear of.

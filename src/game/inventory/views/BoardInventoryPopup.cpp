@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Refs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/BoardView.h"
 #include "game/board/MergeBoardContent.h"
@@ -11,9 +12,11 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/foundation/Define.h"
 #include "game/foundation/Enums.h"
+#include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/IContentPossible.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvale {
@@ -24,6 +27,7 @@ void BoardInventoryPopup::Bind(Refs& refs) {
     refs("scroller", _scroller);
     refs("stored", _content);
     refs("itemScale", _itemScale);
+    refs("more", _more);
 }
 
 // Here, not in Awake: an item can be stored while the strip is hidden, and its view must still leave the board.
@@ -40,7 +44,11 @@ void BoardInventoryPopup::Construct(ItemInventoryController& inventory, IMergeBo
         _scroller->SetScrollPosition(0);
     });
     inventory.Inventory().ObserveAny().Subscribe(this, [this] { Arrange(); });
-    _scroller->OnScrolled().Subscribe(this, [this] { _inventory->InventoryScrollAction.OnNext(); });
+    _scroller->OnScrolled().Subscribe(this, [this] {
+        _inventory->InventoryScrollAction.OnNext();
+        ShowMore();
+    });
+    ReactiveAssistant::OnClickSoundAsObservable(_more).Subscribe(this, [this] { ScrollOn(); });
 }
 
 void BoardInventoryPopup::Arrange() {
@@ -49,12 +57,29 @@ void BoardInventoryPopup::Arrange() {
         return;
     }
     const std::vector<ItemLocalPtr> stored = _inventory->Inventory().Items();
-    const float step = Define::ItemWidth * _itemScale;
+    const float step = Step();
     GetNode()->Set("count", static_cast<int>(stored.size()));
+    ShowMore();
     for (int index = 0; index < std::ssize(stored); ++index) {
         // One item that its table no longer knows is named, and the others still show.
         Guarded([&] { Place(*board->ItemContentManager().CreateByWarehouse(stored[index]), index, step); });
     }
+}
+
+float BoardInventoryPopup::Step() const { return Define::ItemWidth * _itemScale; }
+
+/// Past the items in view, whether or not the list has measured its content since the last one was stored.
+float BoardInventoryPopup::LengthPast() const {
+    const float content = static_cast<float>(_inventory->Inventory().Count()) * Step();
+    return content - _scroller->GetNode()->Width() - _scroller->ScrollPosition();
+}
+
+void BoardInventoryPopup::ShowMore() { _more->GetNode()->Set("pastEnd", LengthPast() > 1); }
+
+void BoardInventoryPopup::ScrollOn() {
+    constexpr float Seconds = 0.25f;
+    const float page = std::max(Step(), _scroller->GetNode()->Width() - Step());
+    _scroller->ScrollTo(_scroller->ScrollPosition() + std::min(page, LengthPast()), Seconds);
 }
 
 void BoardInventoryPopup::Place(const IItemContent& item, int index, float step) {

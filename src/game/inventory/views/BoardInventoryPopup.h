@@ -9,6 +9,7 @@ class IContentPossible;
 class IItemContent;
 class IMergeBoardController;
 class ItemInventoryController;
+class Button;
 class Node;
 class Refs;
 class ScrollView;
@@ -26,11 +27,17 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Place(const IItemContent& item, int index, float step);
+    /// The arrow at the strip's end: shown while items lie past it, it scrolls on by what the strip shows less one.
+    void ShowMore();
+    void ScrollOn();
+    float Step() const;
+    float LengthPast() const;
 
     ItemInventoryController* _inventory = nullptr;
     IMergeBoardController* _boardManager = nullptr;
     Ref<ScrollView> _scroller;
     Ref<Node> _content;
+    Ref<Button> _more;
     float _itemScale = 1;
 };
 

@@ -201,7 +201,11 @@ bool BoardTaskPopup::Layout(bool holding) {
         MoveTo(customer, x, scale);
         x += customer.view->GetNode()->Width() * scale + _spacing;
     }
-    _scrollView->Content()->SetWidth(PlaceEmptyCells(_queue.size(), x, scale));
+    // While the customers wait for the player's hands to be still, a grown card may push the last of them past the
+    // counter's end: they fit again as soon as the player rests, so there is nothing to scroll to, and no shade says
+    // there is, meanwhile.
+    const float end = PlaceEmptyCells(_queue.size(), x, scale);
+    _scrollView->Content()->SetWidth(holding ? std::min(end, _scrollView->GetNode()->Width()) : end);
     // The sparkle under the first customer's Give goes with them.
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});

@@ -2,7 +2,6 @@
 
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
-#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/quests/CustomQuestController.h"
@@ -16,10 +15,6 @@
 
 namespace orvale {
 namespace {
-
-// How long the camera gets before the popup opens.
-constexpr double NearbyDelay = 0.4;
-constexpr double DistantDelay = 1;
 
 void ShowInfoIfStillOpen(const IQuestProgress& quest) {
     if (const auto* slot = quest.As<ICustomQuestProgress>()) {
@@ -52,14 +47,13 @@ Task<> Visit(Ref<SceneGame> city, QuestProgressPtr quest) {
         if (!QuestStage::HasArea(area)) co_return;
     }
 
-    const Ref<Node> place = slot ? city->CheckAndLoadChangebleSceneGame(area, slot->ObjIndex)
-                                 : city->CheckAndLoadSceneGame(area, main->AnchorIndex());
+    if (slot) city->CheckAndLoadChangebleSceneGame(area, slot->ObjIndex);
+    else city->CheckAndLoadSceneGame(area, main->AnchorIndex());
     if (opensWithDialogue) co_return;
-    co_await Delay(city->cameraManager->IsVisible(place) ? NearbyDelay : DistantDelay);
-    // Not while the clouds from the board still lie over the town: they would take the press meant for "Do it!".
-    co_await WaitWhile([] { return pingmu_guodu::IsCovering(); });
-    // The player may have gone to the board while the camera was on its way.
-    if (ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby) ShowInfoIfStillOpen(*quest);
+    // The task's popup is the answer to the tap: it opens at once, or as the town comes in under the clouds from a
+    // board, and the camera goes to the task behind it. Opened later, it came under the next tap, as one on Merge,
+    // which its backdrop took to close it.
+    ShowInfoIfStillOpen(*quest);
 }
 
 }  // namespace
