@@ -17,7 +17,6 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/QuestArrow.h"
-#include "game/city_objects/characters/AICharModelFacade.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/views/FullDialogueView.h"
@@ -29,7 +28,6 @@
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
-#include <map>
 #include <set>
 #include "support/Windows.h"
 
@@ -495,48 +493,6 @@ std::string Names(const std::set<std::string>& names) {
 
 // The clock tower's scene, killed on each of its rows: it comes back with everyone who stood in sight before the kill,
 // the Mayor who had strolled to the tower as well as its speakers.
-/// As a scene ends its cast goes back to being the town's residents: one who lives in the town by then stays drawn
-/// whole where the town has them, neither fading out as they leave the scene nor in again as the town places them.
-TEST_F(ScenesJourney, ResidentsStayWholeAsASceneEnds) {
-    const Scene scene{"CentralGarden", 6010, 601000};
-    StartBefore(scene.quest);
-    CompleteForItsScene(scene.quest);
-    if (HasFatalFailure()) return;
-    std::set<std::string> cast;
-    for (int rows = 0; rows < 40 && DialogueController::IsProgress(); ++rows) {
-        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); }, "a row");
-        if (!DialogueController::IsProgress()) break;
-        game.Wait(IsChoice() ? 0.6f : 2.5f);
-        for (const auto& [key, there] : SceneGame::Instance->characterManager->GetCharacters())
-            if (there && there->finalPos != Vec2{} && key != "Zidozu") cast.insert(key);
-        game.Tap(IsChoice() ? "answerButton" : "touchBG");
-        game.Wait(0.3f);
-    }
-    ASSERT_FALSE(DialogueController::IsProgress());
-    ASSERT_FALSE(cast.empty());
-    // Those of the cast that the town has as residents once the scene is over.
-    const auto residents = [&] {
-        std::map<std::string, float> drawn;
-        for (const Ref<AICharacterFacade>& one :
-             SceneGame::Instance->SceneGameCanvas->GetComponentsInChildren<AICharacterFacade>(false))
-            if (cast.contains(one->Key()) && one->GetCharacterModel())
-                drawn[one->Key()] = std::max(drawn[one->Key()], one->GetCharacterModel()->GetNode()->Alpha());
-        return drawn;
-    };
-    std::vector<std::map<std::string, float>> frames;
-    for (int frame = 0; frame < 50; ++frame) {
-        frames.push_back(residents());
-        game.Wait(0.1f);
-    }
-    const std::map<std::string, float> stayed = residents();
-    ASSERT_FALSE(stayed.empty()) << "nobody of the cast lives in the town";
-    for (const auto& [key, alpha] : stayed) {
-        if (alpha < 0.99f) continue;
-        for (size_t at = 0; at < frames.size(); ++at)
-            EXPECT_GE(frames[at][key], 0.99f) << key << " is see-through " << at * 0.1f << " s after the scene";
-    }
-}
-
 TEST_F(ScenesJourney, AKilledSceneComesBackWithEveryoneWhoStoodInSight) {
     const Scene scene{"ClockTower", 200011, 20001100};
     for (int cut = DialogueController::FirstIndex; !DialogueController::GetDiaglogueData(scene.group, cut).empty();

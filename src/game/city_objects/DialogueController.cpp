@@ -502,8 +502,7 @@ void DialogueController::RestoreCity() {
     TopHudController::Pop(HudKey);
     LobbyUIController::Pop(HudKey);
     city.cameraManager->PopQuestArrow(HudKey);
-    // The town's residents among the cast stay, rather than fade out and in again as the town places them anew.
-    city.characterManager->DespawnExceptResidents();
+    city.characterManager->DespawnExceptMain();
     city.characterManager->CheckCameraChange(true);
     if (const std::optional<float> size = std::exchange(_sizeBefore, std::nullopt))
         city.cameraManager->Rig()->ResizeTo(*size, city.cameraManager->MoveDuration, Ease::InOutSine);

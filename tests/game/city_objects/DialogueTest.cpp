@@ -199,8 +199,7 @@ TEST_F(Dialogue, StagingThatEndsWithTheCameraTakesTapsAgain) {
     game.Wait(6);
     EXPECT_TRUE(City().characterManager->GetCharacters().Contains("Hob"));
     ReadRow();
-    // Hob lives in the town: he stays where the scene left him, for the town to place.
-    EXPECT_TRUE(City().characterManager->GetCharacters().Contains("Hob"));
+    EXPECT_FALSE(City().characterManager->GetCharacters().Contains("Hob"));
     ExpectCityIsFree();
 }
 

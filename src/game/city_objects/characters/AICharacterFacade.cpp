@@ -103,11 +103,6 @@ void AICharacterFacade::FadeAway(float duration, Action onComplete) {
     _model->StartFade(_model->GetNode()->Alpha(), 0, duration, std::move(onComplete));
 }
 
-void AICharacterFacade::FadeBack(float duration) {
-    const float from = _model->GetNode()->Alpha();
-    if (from < 1) _model->StartFade(from, 1, duration * (1 - from));
-}
-
 void AICharacterFacade::SetFadeForce(bool onOff) { _model->SetFade(onOff ? 1 : 0); }
 
 void AICharacterFacade::DoAnimation(DialogueExpressionType expression) {

@@ -42,8 +42,6 @@ public:
     Task<> StartFade(bool onOff, float duration, Action onComplete = {});
     /// From however visible it is now.
     void FadeAway(float duration, Action onComplete);
-    /// From however visible it is now to whole, in the share of a full fade-in's duration that is left.
-    void FadeBack(float duration);
     /// True shows, false hides.
     void SetFadeForce(bool onOff);
 

@@ -172,18 +172,8 @@ void CharacterManager::DespawnExceptMain() {
     }
 }
 
-void CharacterManager::DespawnExceptResidents() {
-    for (const std::string& key : _characters.Keys()) {
-        if (key == MainCharacterKey) continue;
-        const auto* design = Design::Find<CharacterDesign>(key);
-        if (design && IsIntroduced(*design) && std::ranges::count(_characterList, key) > 0) continue;
-        DespawnCharacter(key);
-    }
-}
-
 void CharacterManager::FadeInAt(AICharacterFacade& character, Vec2 finalPos) {
-    // One who comes into the town fades in; one who is there already, drawn whole, stays whole as they move.
-    if (std::exchange(character.finalPos, finalPos) != finalPos) character.FadeBack(FadeInDuration);
+    if (std::exchange(character.finalPos, finalPos) != finalPos) character.StartFade(false, FadeInDuration);
 }
 
 Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,

@@ -29,9 +29,6 @@ public:
     Ref<AICharacterFacade> GetMainChar() const { return _characters.GetOr(MainCharacterKey); }
     void DespawnCharacter(const std::string& key);
     void DespawnExceptMain();
-    /// As a scene ends: those whom the town has as residents by now stay where they stand, whole, for the town to
-    /// place; the others leave with the scene.
-    void DespawnExceptResidents();
 
     /// Fades in at the start of the spot's path and walks it. `action` and `onComplete` follow every leg.
     Task<> StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData, DialogueExpressionType action,
