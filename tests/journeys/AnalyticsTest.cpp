@@ -33,6 +33,8 @@ TEST_F(ServicesJourney, PlayingTheBoardIsHeardAndCounted) {
     Put({1, 0}, ItemType::Gold_02);
     Play();
     EXPECT_TRUE(Audio::IsPlaying("xu_zhuhebinjiemian"));
+    // The time in the town while the start's greetings came and went is counted as the board opens.
+    const int before = User().AppEventData->PlayTimeSec;
 
     game.Drag("0,0", "1,0");
     EXPECT_TRUE(Audio::IsPlaying("xu_hebing_2"));
@@ -49,7 +51,7 @@ TEST_F(ServicesJourney, PlayingTheBoardIsHeardAndCounted) {
     game.Wait(60);
     game.Back();
     game.Wait(3);
-    EXPECT_EQ(counters.GetPlayTime(), 1);
+    EXPECT_EQ((counters.PlayTimeSec - before) / 60, 1) << "the minute on the board";
     EXPECT_TRUE(Audio::IsPlaying("xu_datang_huanjing"));
     EXPECT_FALSE(Audio::IsPlaying("xu_zhuhebinjiemian"));
 }

@@ -44,6 +44,10 @@ struct BoardJourney : testing::Test {
     }
     void Play() {
         game.StartOn(*save);
+        // A bubble lasts a minute, and the start's greetings may take longer to come and go: those that the test put
+        // come up as the player goes to the board.
+        for (ItemLocalPtr& item : User().GetBoard(MergeBoardIdent::Main)->BoardItems)
+            if (item && item->InsideBubble) item->CreateTime = DateTime::Now();
         game.OpenBoard();
     }
 
