@@ -4,7 +4,6 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
-#include "game/foundation/TimeUtil.h"
 #include "support/Testing.h"
 
 #include <utility>
@@ -43,12 +42,12 @@ struct BoardJourney : testing::Test {
             if (!item) item = MergeItemLocalFactory::CreateDefault(type);
         }
     }
-    /// A bubble bursts a minute after it came, and the start's greetings, each waiting for the player to rest, may
-    /// take longer than that: the bubbles the test put come as the player comes onto the board.
     void Play() {
         game.StartOn(*save);
+        // A bubble lasts a minute, and the start's greetings may take longer to come and go: those that the test put
+        // come up as the player goes to the board.
         for (ItemLocalPtr& item : User().GetBoard(MergeBoardIdent::Main)->BoardItems)
-            if (item && item->InsideBubble) item->CreateTime = TimeUtil::Now();
+            if (item && item->InsideBubble) item->CreateTime = DateTime::Now();
         game.OpenBoard();
     }
 
