@@ -1,5 +1,8 @@
 #include "engine/qt/TemplateLibrary.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,6 +67,9 @@ Files FindFiles() {
     return found;
 }
 
+/// The niceness of a thread that takes only the time that the others leave.
+constexpr int LowestPriority = 19;
+
 /// Begun by Prepare, for the next library made.
 std::future<Files> preparing;
 /// What the cache lacks is taken from the compiled forms that the build made (see CompiledTemplates.h) on another
@@ -107,6 +113,10 @@ TemplateLibrary::TemplateLibrary() {
     _files = std::move(found.byStem);
     if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew()) {
         seeding = std::async(std::launch::async, [files = _files, user = CompiledTemplates::UserFolder()] {
+            // Some seven hundred files are copied at the first start of a build, beside the title's first frame:
+            // on two cores, that took their time from the frame. Only what the start leaves goes to them now; what
+            // the title asks for before its form is there is compiled, as it was before the build shipped any.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
             CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
         });
     }
