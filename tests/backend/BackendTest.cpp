@@ -127,6 +127,43 @@ TEST_F(BackendTest, PlatformIdCountsOnlyWhenThisSessionProvedIt) {
     EXPECT_EQ(UserOf(SignIn("eve")), UserOf(ada));
 }
 
+TEST_F(BackendTest, ASaveReadAfterALaterOneOfTheSameInstallIsAnsweredButNotKept) {
+    const Json ada = SignIn("ada");
+    Store(ada, "v0");
+    const auto save = [&](const std::string& text, Json order, int level) {
+        return Function(ada, "set_user_data",
+                        order.Set("data", Json::Object({{"save_player_data", text}})).Set("level", level));
+    };
+    const auto numbered = [](const std::string& install, int number) {
+        return Json::Object({{"install_id", install}, {"save_number", number}});
+    };
+    const auto storedLevel = [&] {
+        const Json entries = Function(ada, "save_download", Json::Object({{"keys", Json::Array({"save_metadata"})}}));
+        return Json::Parse(entries["payload"]["save_metadata"].AsString())["Level"].AsInt();
+    };
+    // As the server read them after it woke: the game's second save first, then the one it had given up on.
+    const std::tuple<std::string, Json, std::string, bool> steps[] = {
+        {"v2", numbered("laptop", 2), "v2", false},
+        {"v1", numbered("laptop", 1), "v2", true},
+        {"v2 sent twice", numbered("laptop", 2), "v2", true},
+        {"phone's", numbered("phone", 1), "phone's", false},
+        {"v3", numbered("laptop", 3), "v3", false},
+        {"from a game that does not number its saves", Json::Object(), "from a game that does not number its saves",
+         false},
+        {"v3 again", numbered("laptop", 3), "from a game that does not number its saves", true},
+    };
+    int level = 10;
+    for (const auto& [text, order, kept, stale] : steps) {
+        const int before = storedLevel();
+        const Json reply = save(text, order, ++level);
+        EXPECT_EQ(reply["status_code"], Json(1)) << text;
+        EXPECT_EQ(reply["payload"]["stale"].BoolOr(), stale) << text;
+        EXPECT_EQ(Stored(ada), kept) << text;
+        EXPECT_EQ(storedLevel(), stale ? before : level) << text;
+    }
+    EXPECT_EQ(save("v1", numbered("laptop", 1), 1)["payload"]["save_number"], Json(3));
+}
+
 TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
     const Json ada = SignIn("ada");
     Store(ada, "good");
@@ -136,6 +173,12 @@ TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
         {save, "[]", 400},
         {save, std::string(1000, '['), 400},
         {save, R"({"data":{"save_player_data":"bad","other":7}})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"install_id":"laptop","save_number":"9"})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"install_id":"laptop","save_number":0})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"install_id":"laptop","save_number":2.5})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"install_id":"","save_number":9})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"save_number":9})", 400},
+        {save, R"({"data":{"save_player_data":"bad"},"install_id":"laptop"})", 400},
         {save, std::string(Backend::MaxRequestSize + 1, ' '), 413},
         {"/game/function/drop_everything", "", 400},
         {"/api/version", "not enciphered", 400},

@@ -1,8 +1,13 @@
 #include "game/net/NakamaStorageApi.h"
 
+#include <limits>
+
 #include "engine/base/Format.h"
 #include "engine/base/JsonMapping.h"
+#include "engine/base/KeyValueStore.h"
+#include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Worker.h"
 #include "engine/core/Log.h"
 #include "game/data/CryptoUtil.h"
@@ -15,6 +20,8 @@ namespace {
 
 constexpr int Success = 1;
 constexpr int UploadBinding = 2;
+constexpr const char* InstallKey = "SaveInstallId";
+constexpr const char* SaveNumberKey = "SaveNumber";
 
 struct ReqPacketSetUserData {
     NakamaStorageApi::Entries data;
@@ -23,13 +30,18 @@ struct ReqPacketSetUserData {
     int vip_point = 0;
     int play_time = 0;
     std::string provider;
-    ORVALE_FIELDS(data, level, vip_level, vip_point, play_time, provider)
+    std::string install_id;
+    int64_t save_number = 0;
+    ORVALE_FIELDS(data, level, vip_level, vip_point, play_time, provider, install_id, save_number)
 };
 
 /// Only the save's JSON is written on the main thread; compressing and escaping it would cost a frame.
 Task<std::string> WriteSaveRequest(UserData& userData) {
     const bool facebook = !LoginPlatformController::Instance().FacebookId().empty();
-    ReqPacketSetUserData request{.level = userData.Level.Value(), .provider = facebook ? "Facebook" : ""};
+    ReqPacketSetUserData request{.level = userData.Level.Value(),
+                                 .provider = facebook ? "Facebook" : "",
+                                 .install_id = SaveNumbers::InstallId(),
+                                 .save_number = SaveNumbers::Next()};
     return RunOnWorker([request, json = userData.Serialize()]() mutable {
         request.data[NakamaStorageApi::SAVE_UPLOAD_KEY] = GzipUtil::Compress(json);
         return ToJsonText(request);
@@ -42,6 +54,31 @@ std::string Unpacked(const NakamaStorageApi::Entries& entries, const std::string
 
 }  // namespace
 
+std::string SaveNumbers::InstallId() {
+    KeyValueStore& preferences = Preferences();
+    if (!preferences.HasKey(InstallKey)) {
+        preferences.DeleteKey(SaveNumberKey);
+        preferences.SetString(InstallKey, Guid::New());
+    }
+    return preferences.GetString(InstallKey);
+}
+
+int64_t SaveNumbers::Next() {
+    InstallId();
+    const int64_t number = Strings::TryParseLong(Preferences().GetString(SaveNumberKey)).value_or(0) + 1;
+    // Written at once, so that a game killed after this save went out never numbers another one the same.
+    Preferences().SetString(SaveNumberKey, std::to_string(number));
+    return number;
+}
+
+void SaveNumbers::Passed(int64_t number) {
+    InstallId();
+    // The server only tells back what this install sent, so a number near the end of the range is none of its own.
+    if (number >= std::numeric_limits<int64_t>::max() / 2) return;
+    if (Strings::TryParseLong(Preferences().GetString(SaveNumberKey)).value_or(0) < number)
+        Preferences().SetString(SaveNumberKey, std::to_string(number));
+}
+
 NakamaStorageApi& NakamaStorageApi::Instance() { return RunInstance<NakamaStorageApi>(); }
 
 Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserData& userData) {
@@ -52,7 +89,13 @@ Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserDat
         const Json reply =
             co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request), false);
         const auto response = FromJson<RpcResponse>(reply);
-        if (response.status_code == Success) co_return FromJson<ResPacketDataSetUser>(response.payload);
+        if (response.status_code == Success) {
+            const auto result = FromJson<ResPacketDataSetUser>(response.payload);
+            // Only a game whose numbers went back (its preferences restored from an older copy) hears this of the
+            // save it waits for: the next is numbered past the server's, so that it is kept.
+            if (result.stale) SaveNumbers::Passed(result.save_number);
+            co_return result;
+        }
     } catch (const ApiResponseException& error) {
         if (error.IsSessionLost()) session.Reauthenticate();
     } catch (const NoReplyError& error) {

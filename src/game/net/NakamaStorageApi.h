@@ -17,7 +17,21 @@ struct ServerCopy {
 struct ResPacketDataSetUser {
     ResOptionData optionData;
     double timestamp = 0;
-    ORVALE_FIELDS(optionData, timestamp)
+    /// The server holds a later save of this install, numbered `save_number`, and kept that one.
+    bool stale = false;
+    int64_t save_number = 0;
+    ORVALE_FIELDS(optionData, timestamp, stale, save_number)
+};
+
+/// This install's numbers for its saves. With each save the server learns which of an install's saves came last, so
+/// that one that reaches it late (the game gave up on it and sent a newer one) is not kept over the newer.
+struct SaveNumbers {
+    /// Made once for the data folder; made anew, with the numbers, when the preferences are lost.
+    static std::string InstallId();
+    /// Larger than any this install gave before, across restarts and kills: it is on the disk before it is given.
+    static int64_t Next();
+    /// The server holds a save of this install with that number: the next is larger.
+    static void Passed(int64_t number);
 };
 
 /// Moves the save to and from the game server. A failure of the network or the server gives an empty result.
