@@ -494,7 +494,9 @@ public:
         if (self) Hide(false);
         if (join.IsDone()) {
             FollowTheJoin(id);
-            ReopenGuildPopup();
+            // A server that did not answer is not asked for the list again: the page stays as it was, and the
+            // join's own word is the one that the player hears.
+            if (NetWorkController::IsNetworkAvailable()) ReopenGuildPopup();
             co_return;
         }
         GuildViews::Toast("UIGuild_Unanswered");
