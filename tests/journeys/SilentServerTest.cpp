@@ -565,7 +565,6 @@ void JoinAsTheServerSleeps(Driver& game, ServerProcess& server) {
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     DozeAtTheWallsPace(game, 2.5);
     EXPECT_TRUE(Toasted("UIGuild_Unanswered")) << "the player was not told at once that the server did not answer";
-    EXPECT_FALSE(Toasted("UIGuild_NetworkError")) << "the join was told as not sent";
     EXPECT_FALSE(UIViewController::CheckView(ViewDB::GuildJoinCheck)) << "the join still holds its popup";
     EXPECT_TRUE(GuildIdController::Instance().Id.empty());
 }

@@ -481,7 +481,8 @@ public:
     }
     Task<> OnGuildJoin() {
         // The button waits a moment for the server; Esc closes the popup meanwhile. A server that does not answer
-        // by then, or that is known to be silent, holds nobody: the popup goes and the player hears so at once.
+        // by then, or that is known to be silent, holds nobody: the popup goes, the guilds' page is back, and the
+        // player hears so at once.
         auto waiting = ServerWait::Hold(Btn_GuildJoin);
         if (!waiting) co_return;
         GameSoundController::PlayClick();
@@ -494,12 +495,11 @@ public:
         if (self) Hide(false);
         if (join.IsDone()) {
             FollowTheJoin(id);
-            // A server that did not answer is not asked for the list again: the page stays as it was, and the
-            // join's own word is the one that the player hears.
-            if (NetWorkController::IsNetworkAvailable()) ReopenGuildPopup();
+            ReopenGuildPopup();
             co_return;
         }
         GuildViews::Toast("UIGuild_Unanswered");
+        ReopenGuildPopup();
         co_await join;
         // The player has gone on meanwhile: what the answer brings is told, and opens nothing over what they do.
         if (GuildIdController::Instance().Id == id) {
