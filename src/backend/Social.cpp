@@ -220,7 +220,9 @@ std::string Social::TagOf(std::string_view userId) const { return _accounts.Meta
 std::string Social::CleanName(std::string_view name) const {
     const QString text = QString::fromStdString(
         NameForm(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed().toStdString()));
-    if (text.size() < MinNameLength || text.size() > MaxNameLength || HasControlCharacter(text)) return "";
+    // Counted as the player reads a name, as the game's field counts it: an emoji or an accented letter is one.
+    const auto characters = text.toUcs4().size();
+    if (characters < MinNameLength || characters > MaxNameLength || HasControlCharacter(text)) return "";
     if (NameFault(text.toStdString())) return "";
     return _filter.Mask(text.toStdString());
 }

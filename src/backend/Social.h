@@ -25,7 +25,7 @@ public:
     static constexpr int Sent = 1;
     static constexpr int Received = 2;
     static constexpr int Blocked = 3;
-    /// UTF-16 units, as the game counts them.
+    /// Characters as the game counts them: code points, once composed.
     static constexpr int MinNameLength = 2;
     static constexpr int MaxNameLength = 15;
     static constexpr int GiftLifetimeDays = 7;

@@ -102,6 +102,25 @@ TEST_F(NamesAndWordsTest, NamesThatShowNothingOrBreakTheLineAreRefusedAndDescrip
     // Marks on letters are letters still.
     EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", "Ade\u0301le"}}))["status_code"], Json(1));
 
+    // A name holds 15 characters as the player reads them, as the game's field counts them: an accented letter,
+    // whole or a letter and its mark, and an emoji are one each.
+    const std::pair<std::string, bool> lengths[] = {
+        {"Mart\u00edn G\u00f3mez \U0001F9C9\u26BD", true},
+        {"Marti\u0301n Go\u0301mez \U0001F9C9\u26BD", true},
+        {"Mart\u00edn G\u00f3mez \U0001F9C9\u26BDx", false},
+        {"\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9"
+         "\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9",
+         true},
+        {"\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9"
+         "\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9",
+         false},
+    };
+    for (const auto& [name, fits] : lengths) {
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", name}}))["status_code"],
+                  Json(fits ? 1 : 0))
+            << name;
+    }
+
     // An override left open would turn every line after the description round on every screen that shows it.
     const std::string id =
         Function(

@@ -124,11 +124,12 @@ TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenSaysSoTakesWhatItCanDrawAndRe
         {std::string(53, 'n'), std::string(15, 'n'), false, true},
         {"Fifteen letters", "Fifteen letters", false, true},
         {"Fourteen", "Fourteen", false, false},
-        // An emoji that does not fit is held back whole, and what follows is still taken; one with a skin tone or
-        // joined parts is never cut in half.
-        {fourteen + "\U0001F338", fourteen, false, true},
-        {fourteen + "\U0001F338x", fourteen + "x", false, true},
-        {thirteen + "\U0001F44D\U0001F3FD", thirteen, false, true},
+        // An emoji is one character, as the player reads it; what passes the limit is held back, and one with a skin
+        // tone or joined parts is never cut in half.
+        {fourteen + "\U0001F338", fourteen + "\U0001F338", false, true},
+        {fourteen + "\U0001F338x", fourteen + "\U0001F338", false, true},
+        {thirteen + "\U0001F44D\U0001F3FD", thirteen + "\U0001F44D\U0001F3FD", false, true},
+        {fourteen + "\U0001F44D\U0001F3FD", fourteen, false, true},
         {"Ana\U0001F469\u200D\U0001F469\u200D\U0001F467", "Ana\U0001F469\u200D\U0001F469\u200D\U0001F467", false,
          false},
         // Emoji are drawn from the colour font; a private character, which nothing draws, is refused at once.

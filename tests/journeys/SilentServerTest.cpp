@@ -26,6 +26,8 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "platform/Network.h"
 #include "support/FoundGuild.h"
 #include "support/SecondGame.h"
@@ -542,6 +544,63 @@ TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWake
     for (int step = 0; step < 100 && GuildIdController::Instance().Id.empty(); ++step) Doze(0.1);
     EXPECT_FALSE(GuildIdController::Instance().Id.empty()) << "the guild does not show the join the server took";
     game.Until("chatPage/btnEnerge");
+}
+
+/// Whether a notice on screen holds this text, in whole or as part of a longer one.
+bool ToastedText(const std::string& text) {
+    return std::ranges::any_of(BubbleupNoticeView::Instance->LiveTexts(),
+                               [&](const std::string& live) { return live.find(text) != std::string::npos; });
+}
+
+/// A player asks to join Lakeside Lanterns as the server falls asleep, and is let go at once: the confirmation goes,
+/// nothing waits under the finger and they hear that the server has not answered.
+void JoinAsTheServerSleeps(Driver& game, ServerProcess& server) {
+    SearchGuildsAsANewcomer(game, "Lanterns");
+    game.Tap("uiViewGuildSearchList/GuildItemView_0");
+    game.Wait(1.5f);
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
+    server.Sleep();
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    DozeAtTheWallsPace(game, 2.5);
+    EXPECT_TRUE(Toasted("UIGuild_Unanswered")) << "the player was not told at once that the server did not answer";
+    EXPECT_FALSE(UIViewController::CheckView(ViewDB::GuildJoinCheck)) << "the join still holds its popup";
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+}
+
+// The player leaves the guild for the town while the server sleeps: the join that it grants on waking is told, and
+// opens no guild over the town.
+TEST_F(SilentServer, AJoinTheServerGrantsOnWakingAfterThePlayerLeftTheGuildIsToldAndOpensNothing) {
+    JoinAsTheServerSleeps(game, server);
+    game.CloseViews();
+    ASSERT_FALSE(UIViewController::CheckView(ViewDB::Guild));
+    Doze(10);
+    Wake();
+    for (int step = 0; step < 100 && GuildIdController::Instance().Id.empty(); ++step) Doze(0.1);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty()) << "the join the server took is not the player's";
+    Doze(0.5);
+    EXPECT_TRUE(ToastedText(AppUtils::LocFormat("UIGuild_JoinedLater", "Lakeside Lanterns")));
+    EXPECT_FALSE(UIViewController::CheckView(ViewDB::Guild)) << "the guild opened by itself over the town";
+    EXPECT_FALSE(UIViewController::CheckView(ViewDB::GuildInfo));
+}
+
+// The player stays on the guild's pages: once the server grants the join, none of them still offers it, the guild
+// shows the player in it, and one Esc closes it.
+TEST_F(SilentServer, AJoinTheServerGrantsOnWakingLeavesNoPageThatOffersItAgain) {
+    JoinAsTheServerSleeps(game, server);
+    Doze(10);
+    Wake();
+    for (int step = 0; step < 100 && GuildIdController::Instance().Id.empty(); ++step) Doze(0.1);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty()) << "the join the server took is not the player's";
+    Doze(1.5);
+    EXPECT_TRUE(ToastedText(AppUtils::LocFormat("UIGuild_JoinedLater", "Lakeside Lanterns")));
+    for (const char* stale : {ViewDB::GuildInfo, ViewDB::GuildSearch, ViewDB::GuildJoinCheck})
+        EXPECT_FALSE(UIViewController::CheckView(stale)) << stale << " still shows the guild without the player";
+    EXPECT_TRUE(game.Shown("chatPage/btnEnerge")) << "the guild does not show the player in it";
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(UIViewController::CheckView(ViewDB::Guild)) << "one Esc did not close the guild";
 }
 
 TEST_F(SilentServer, APresentGivenWhileTheServerSleepsIsToldAsUnansweredAndGivenOnceItWakes) {

@@ -4,6 +4,9 @@
 #include "engine/base/Unicode.h"
 #include "engine/scene/Input.h"
 
+#include <QList>
+#include <QString>
+
 namespace orvale {
 
 ORVALE_COMPONENT(TextField)
@@ -65,18 +68,18 @@ bool TextField::IsFull(const std::string& text) const {
     const int characters = CharacterLimit();
     const int bytes = GetNode()->Get("byteLimit").AsInt();
     // A field held to bytes is full once not one more letter of any kind would fit.
-    return (characters > 0 && Strings::Utf16Length(text) >= characters) ||
-           (bytes > 0 && static_cast<int>(text.size()) >= bytes);
+    return (characters > 0 && Characters(text) >= characters) || (bytes > 0 && static_cast<int>(text.size()) >= bytes);
 }
 
 bool TextField::KeepWithinLimits(const std::string& text) {
     const int characters = CharacterLimit();
     const int bytes = GetNode()->Get("byteLimit").AsInt();
     std::vector<std::string> pieces = Unicode::Graphemes(text);
-    size_t size = text.size();
-    int units = Strings::Utf16Length(text);
     const auto fits = [&] {
-        return (characters <= 0 || units <= characters) && (bytes <= 0 || static_cast<int>(size) <= bytes);
+        std::string joined;
+        for (const std::string& piece : pieces) joined += piece;
+        return (characters <= 0 || Characters(joined) <= characters) &&
+               (bytes <= 0 || static_cast<int>(joined.size()) <= bytes);
     };
     if (fits()) return false;
     // What was just typed or pasted lies before the cursor.
@@ -86,8 +89,6 @@ bool TextField::KeepWithinLimits(const std::string& text) {
         passed += Strings::Utf16Length(pieces[before]);
     while (!fits() && !pieces.empty()) {
         const size_t at = before > 0 ? --before : pieces.size() - 1;
-        size -= pieces[at].size();
-        units -= Strings::Utf16Length(pieces[at]);
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
     }
     std::string kept;
@@ -110,6 +111,11 @@ void TextField::OnDisable() {
 
 std::string TextField::Text() const { return GetNode()->Get("text").AsString(); }
 void TextField::SetText(std::string_view text) { GetNode()->Set("text", text); }
+int TextField::Characters(std::string_view text) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return static_cast<int>(string.normalized(QString::NormalizationForm_C).toUcs4().size());
+}
+
 void TextField::SetCharacterLimit(int limit) { GetNode()->Set("characterLimit", limit); }
 int TextField::CharacterLimit() const { return GetNode()->Get("characterLimit").AsInt(); }
 void TextField::SetByteLimit(int limit) { GetNode()->Set("byteLimit", limit); }

@@ -12,12 +12,15 @@ class TextField : public Selectable {
 public:
     std::string Text() const;
     void SetText(std::string_view text);
-    /// In UTF-16 units, as the phone's keyboards count a text; 0 is no limit.
+    /// In characters as the player reads them, as `Characters` counts; 0 is no limit.
     void SetCharacterLimit(int limit);
     int CharacterLimit() const;
     /// In bytes of UTF-8, as a text is sent; 0 is no limit.
     void SetByteLimit(int limit);
 
+    /// The characters of a text as the player reads it and the server counts a name: each letter with its accents
+    /// once they are composed, and each emoji, is one.
+    static int Characters(std::string_view text);
     /// The font of the emoji that players type, which the labels paint as pictures.
     static constexpr const char* PictureFont = "Noto Color Emoji";
     /// Whether the labels can draw the character, in the game's fonts or one the system has for it.

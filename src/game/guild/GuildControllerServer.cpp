@@ -11,6 +11,7 @@
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NetWorkController.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -26,7 +27,11 @@ constexpr int ListLimit = 30;
 NakamaGuildApi& Api() { return NakamaGuildApi::Instance(); }
 
 void ToastTerm(const std::string& key) {
-    BubbleupNoticeView::Toast(AppUtils::LocFormat(key), GuildController::GUILD_NOTICE_POS);
+    // A join that the player was told had no answer yet is told so once, not again when the wait runs out.
+    const std::string text = AppUtils::LocFormat(key);
+    if (const auto& notices = BubbleupNoticeView::Instance; notices && std::ranges::count(notices->LiveTexts(), text))
+        return;
+    BubbleupNoticeView::Toast(text, GuildController::GUILD_NOTICE_POS);
 }
 
 /// What to tell of a call to the server that failed: with no network it never left; a server that said nothing may
@@ -140,8 +145,29 @@ void GuildController::FollowUnansweredJoin() {
 Task<bool> GuildController::ReadTheUnansweredJoin() {
     const auto own = co_await Api().ListGuildAsync(ListLimit);
     if (!own || !own->data) co_return false;
-    if (GuildIdController::Instance().Id.empty() && UIViewController::CheckView(ViewDB::Guild))
-        MessageBus::Publish(GuildViewRebuild{});
+    if (!GuildIdController::Instance().Id.empty()) co_return true;
+    const auto joined = std::ranges::find_if(
+        *own->data, [](const GuildData& guild) { return guild.join_status == GuildJoinStatus::ACCEPT; });
+    if (joined == own->data->end()) {
+        // A request filed with a closed guild, or nothing: an open guild page shows it as the server has it.
+        if (UIViewController::CheckView(ViewDB::Guild)) MessageBus::Publish(GuildViewRebuild{});
+        co_return true;
+    }
+    // Taken in after the player heard that the server did not answer. They hear it now, wherever they are, and
+    // nothing opens over what they do; the pages that showed the guild without them go, and a guild popup that is
+    // open shows the guild they are in.
+    GuildIdController::Instance().SetId(joined->guild_id);
+    KeepJoinedAsNewcomer(*joined);
+    JoinToGuild(joined->guild_id);
+    if (guildInfoData.guild && guildInfoData.guild->UniqueID == joined->guild_id)
+        AnalyticsController::LogEvent_GUILD_JOIN(guildInfoData.guild.get());
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuild_JoinedLater", joined->name),
+                              GuildController::GUILD_NOTICE_POS);
+    for (const auto view : {ViewDB::GuildJoinCheck, ViewDB::GuildInfo, ViewDB::GuildSearch}) {
+        const auto popup = UIViewController::CheckView<BasePopup>(view);
+        if (popup && UIViewController::CheckView(view)) popup->Hide(true);
+    }
+    if (UIViewController::CheckView(ViewDB::Guild)) MessageBus::Publish(GuildViewRebuild{});
     co_return true;
 }
 

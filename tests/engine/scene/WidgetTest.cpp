@@ -694,10 +694,13 @@ TEST_F(WidgetTest, AFieldStopsAtItsCharacterLimitWholeAndSaysSoAsItIsReached) {
         {"abc", "abc", 0},
         {"abcd", "abcd", 1},
         {"abcdef", "abcd", 3},
-        {"abc\U0001F338", "abc", 1},
-        {"ab\U0001F44D\U0001F3FD", "ab", 2},
-        {"a\U0001F1EA\U0001F1F8x", "ax", 1},
-        {"a\U0001F338b", "a\U0001F338b", 1},
+        {"abc\U0001F338", "abc\U0001F338", 1},
+        {"abc\U0001F338x", "abc\U0001F338", 2},
+        {"ab\U0001F44D\U0001F3FD", "ab\U0001F44D\U0001F3FD", 1},
+        {"abc\U0001F44D\U0001F3FD", "abc", 2},
+        {"a\U0001F1EA\U0001F1F8x", "a\U0001F1EA\U0001F1F8x", 1},
+        {"ab\U0001F1EA\U0001F1F8x", "ab\U0001F1EA\U0001F1F8", 2},
+        {"a\U0001F338b", "a\U0001F338b", 0},
     };
     const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { characterLimit: 4 } })");
     const Ref<TextField> field = root->GetComponentInChildren<TextField>();
@@ -725,6 +728,37 @@ TEST_F(WidgetTest, AFieldStopsAtItsCharacterLimitWholeAndSaysSoAsItIsReached) {
     app.Type("x");
     EXPECT_EQ(field->Text(), "abcd");
     EXPECT_EQ(told, 1);
+}
+
+// A name's field counts what the player reads: an accented letter, typed whole or as a letter and its mark, and an
+// emoji are one character each, as the server counts a name.
+TEST_F(WidgetTest, ANameFieldCountsAccentsAndEmojiAsOneCharacterEach) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"Mart\u00edn G\u00f3mez \U0001F9C9\u26BD", "Mart\u00edn G\u00f3mez \U0001F9C9\u26BD"},
+        {"Mart\u00edn G\u00f3mez \U0001F9C9\u26BDx", "Mart\u00edn G\u00f3mez \U0001F9C9\u26BD"},
+        {"Marti\u0301n Go\u0301mez \U0001F9C9\u26BD", "Marti\u0301n Go\u0301mez \U0001F9C9\u26BD"},
+        {"\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9"
+         "\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\u26BD",
+         "\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9"
+         "\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9\U0001F9C9"},
+    };
+    const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { characterLimit: 15 } })");
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    int told = 0;
+    TextField::OnAnyLimitReached().Subscribe(root, [&](TextField*) { ++told; });
+    for (const Case& test : cases) {
+        field->SetText("");
+        told = 0;
+        Tap(field->GetNode()->Position());
+        app.Type(test.typed);
+        EXPECT_EQ(field->Text(), test.kept) << test.typed;
+        EXPECT_EQ(TextField::Characters(field->Text()), 15) << test.typed;
+        EXPECT_GE(told, 1) << test.typed;
+    }
 }
 
 TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {

@@ -15,14 +15,18 @@
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/net/views/ServerWait.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "platform/Network.h"
 
 namespace orvale {
 namespace {
 
 constexpr float LeaveButtonHeight = 150;
+/// How long a join holds its button before the player is told that the server has not answered.
+constexpr double JoinPatienceSeconds = 2;
 
 GuildController& Guilds() { return *GuildController::Instance; }
 
@@ -476,17 +480,38 @@ public:
         Show(false);
     }
     Task<> OnGuildJoin() {
-        // The popup stays with its button waiting until the server answers; Esc closes it meanwhile.
+        // The button waits a moment for the server; Esc closes the popup meanwhile. A server that does not answer
+        // by then, or that is known to be silent, holds nobody: the popup goes, the guilds' page is back, and the
+        // player hears so at once.
         auto waiting = ServerWait::Hold(Btn_GuildJoin);
         if (!waiting) co_return;
         GameSoundController::PlayClick();
         const Ref<GuildJoinCheckPopup> self = this;
         const std::string id = _data.UniqueID;
-        co_await Guilds().ReqGuildJoin(id);
+        const Task<> join = Guilds().ReqGuildJoin(id);
+        const bool silent = Network::IsReachable() && !NetWorkController::IsNetworkAvailable();
+        co_await WhenAny({join, Delay(silent ? 0 : JoinPatienceSeconds, TimeKind::Real)});
         waiting.reset();
         if (self) Hide(false);
-        FollowTheJoin(id);
+        if (join.IsDone()) {
+            FollowTheJoin(id);
+            ReopenGuildPopup();
+            co_return;
+        }
+        GuildViews::Toast("UIGuild_Unanswered");
         ReopenGuildPopup();
+        co_await join;
+        // The player has gone on meanwhile: what the answer brings is told, and opens nothing over what they do.
+        if (GuildIdController::Instance().Id == id) {
+            const auto& listed = Guilds().guildList;
+            const auto found =
+                std::ranges::find_if(listed, [&](const DataGuild& guild) { return guild.UniqueID == id; });
+            if (found != listed.end())
+                BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuild_JoinedLater", found->Name),
+                                          GuildController::GUILD_NOTICE_POS);
+        }
+        FollowTheJoin(id);
+        if (UIViewController::CheckView(ViewDB::Guild)) ReopenGuildPopup();
     }
 
 private:

@@ -47,18 +47,6 @@ constexpr int MinText = 2;
 constexpr int MaxText = 15;
 constexpr const char* PoolCell = "ProfileImageItemView";
 
-/// Names are measured as the phone's keyboards count them, in UTF-16 units.
-int Utf16Length(const std::string& text) {
-    int units = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        units += bytes == 4 ? 2 : 1;
-        i += bytes;
-    }
-    return units;
-}
-
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
@@ -73,7 +61,7 @@ std::string Measured(const std::string& name) {
 }
 
 bool FitsLength(const std::string& name) {
-    const int length = Utf16Length(Measured(name));
+    const int length = TextField::Characters(Measured(name));
     return length >= MinText && length <= MaxText;
 }
 
