@@ -10,6 +10,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/economy/LevelData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -259,6 +260,27 @@ TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
     Press("buy");
     expectOffer("Shop");
     EXPECT_EQ(User().RecycleItem.size(), 1u);
+}
+
+/// A tap on a crate selects nothing, yet the panel says what the crate is and how it opens, in place of what was
+/// selected before; the next item tapped is described as ever. A webbed item says how its webs go.
+TEST_F(MergeBoard, ATapOnACrateOrACobwebSaysWhatItIsAndHowItOpens) {
+    Put({3, 4}, Toolbox);
+    CellOf(*save, {0, 0}) =
+        MergeItemLocalFactory::Create({.Type = Tool, .Visible = ItemVisibility::HiddenWithVisibleInside});
+    Put({2, 0}, Tool).Lock = true;
+    Play();
+    Press("3,4");
+    ASSERT_TRUE(game.Shown("infoButton"));
+    Press("0,0");
+    EXPECT_FALSE(game.Shown("infoButton")) << "the crate was selected, or the toolbox stayed";
+    EXPECT_EQ(game.Text("idleText"), AppUtils::LocFormat("StatusBar_CoveredItemDesc"));
+    Press("2,0");
+    EXPECT_TRUE(Strings::Contains(game.Text("itemDesc"), AppUtils::LocFormat("StatusBar_UnlockItemDesc")));
+    Press("0,0");
+    EXPECT_EQ(game.Text("idleText"), AppUtils::LocFormat("StatusBar_CoveredItemDesc"));
+    Press("3,4");
+    EXPECT_TRUE(game.Shown("infoButton"));
 }
 
 TEST_F(MergeBoard, AFullBoardTakesNoEnergy) {

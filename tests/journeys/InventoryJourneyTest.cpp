@@ -2,6 +2,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -278,7 +279,20 @@ TEST_F(Storage, SoldItemIsBoughtBackAsTheNextOnTheStack) {
     Press("ViewShop/close");
     User().Jewel = 20;
     EXPECT_GT(price->GetColor().g, 0.5f);
+    // The diamonds go on the answer to a question that says what they buy: "Not now" and the back key keep them.
+    for (const bool back : {false, true}) {
+        Press("buy");
+        ASSERT_TRUE(game.Shown("ViewJewelCheck")) << "no question before the buy-back spends diamonds";
+        EXPECT_TRUE(Strings::Contains(game.Text("ViewJewelCheck/textDesc"), DataItem::GetNameLoc(ToolOfLevel(1))));
+        EXPECT_EQ(game.Text("ViewJewelCheck/buttonSpend"), "20");
+        back ? game.Back() : Press("ViewJewelCheck/buttonKeep");
+        game.Wait(1);
+        EXPECT_EQ(User().Jewel.Value(), 20);
+        EXPECT_EQ(User().RecycleItem.size(), 1u);
+    }
     Press("buy");
+    Press("ViewJewelCheck/buttonSpend");
+    EXPECT_TRUE(User().RecycleItem.empty());
     game.Back();
     game.Wait(1);
     EXPECT_FALSE(game.Shown("undoButton"));

@@ -12,6 +12,8 @@ Card {
         anchors.fill: parent
 
         CaptionText {
+            name: "idleText"
+            script: "NothingSelectedText"
             anchors { left: parent.left; right: idleButtons.left; margins: 24; verticalCenter: parent.verticalCenter }
             size: 34
             term: "StatusBar_NothingSelected"

@@ -13,7 +13,8 @@ Dialog {
         anchors.fill: parent
         z: -1
 
-        Rectangle { anchors.fill: parent; anchors.margins: -400; color: Theme.shade }
+        // A second shade over the first while the lesson waits, as far out as the first.
+        Scrim { raycast: false }
     }
 
     Node {

@@ -11,6 +11,7 @@
 #include "game/board_view/BoardEffectController.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ViewFacadeIcon.h"
+#include "game/board_view/panel/SelectionView.h"
 #include "game/foundation/InjectId.h"
 #include "game/inventory/ItemInventoryController.h"
 
@@ -135,6 +136,11 @@ void ItemFacade::Click() {
         Clock::AfterFrames(_binding, 1, [this, record] { _inventory->Pop(record); });
     }
     Select();
+    if (const ItemLocalPtr record = _item->ItemLocal(); record->IsHidden() && !record->Stored) {
+        // The panel would go on describing the item that was selected before, as if the tap went nowhere.
+        _selection->Clear();
+        MessageBus::Publish(CoveredItemTapped{});
+    }
     _clicked.OnNext(wasSelected);
 }
 

@@ -1,4 +1,5 @@
 // What the item panel says about the selected item.
+#include "engine/core/MessageBus.h"
 #include "engine/ui/Sprite.h"
 #include "game/board/ItemChestController.h"
 #include "game/board/ItemSaleController.h"
@@ -19,6 +20,20 @@ class ActiveBySelectItem final : public SelectionView {
 class ActiveByNonSelectdItem final : public SelectionView {
     void Show(IItemContent&) override { SetActive(false); }
     void ShowNothing() override { SetActive(true); }
+};
+
+/// What the panel says while nothing is selected: how to learn about an item, or, after a tap on a crate, what a crate
+/// is and how it opens.
+class NothingSelectedText final : public SelectionView {
+    void Awake() override {
+        MessageBus::Receive<CoveredItemTapped>().Subscribe(this, [this] { Say("StatusBar_CoveredItemDesc"); });
+    }
+    void Show(IItemContent&) override { Say(Idle); }
+    void ShowNothing() override { Say(Idle); }
+
+    void Say(std::string_view term) { GetComponent<Label>()->SetTerm(term); }
+
+    static constexpr std::string_view Idle = "StatusBar_NothingSelected";
 };
 
 class SelectItemIconView final : public SelectionView {
@@ -131,6 +146,7 @@ class SelectItemMixerRootView final : public SelectionView {
 
 ORVALE_COMPONENT(ActiveBySelectItem)
 ORVALE_COMPONENT(ActiveByNonSelectdItem)
+ORVALE_COMPONENT(NothingSelectedText)
 ORVALE_COMPONENT(SelectItemIconView)
 ORVALE_COMPONENT(SelectItemNameView)
 ORVALE_COMPONENT(SelectItemInfoButton)

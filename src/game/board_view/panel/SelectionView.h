@@ -6,6 +6,9 @@
 
 namespace orvale {
 
+/// A tap on an item still under its crate. It selects nothing, and the panel says what the crate is and how it opens.
+struct CoveredItemTapped {};
+
 /// A part of the item panel: it is shown each item that the player selects.
 class SelectionView : public Component {
 public:

@@ -10,12 +10,15 @@
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
 #include "game/economy/FundController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/RewardController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -65,7 +68,24 @@ private:
         _price->SetText(JewelPrice);
         _funds->Jewel().Subscribe(this,
                                   [this](int jewels) { _price->SetColor(jewels < JewelPrice ? TooDear : Affordable); });
-        ReactiveAssistant::OnClickSoundAsObservable(_offer).Subscribe(this, [this] { BuyBack(); });
+        ReactiveAssistant::OnClickSoundAsObservable(_offer).Subscribe(this, [this] { AskBeforeBuyingBack(); });
+    }
+
+    /// The diamonds go on the answer to a question, as on the board's other diamond buttons: a sold item is often
+    /// worth a coin, and one tap on the list must not cost 20 diamonds. A short purse goes on at once, to the shop.
+    void AskBeforeBuyingBack() {
+        const ItemLocalPtr item = _itemLocal;
+        if (!item || std::ranges::count(_userData->RecycleItem, item) == 0) return;
+        if (!_funds->EnoughJewel(JewelPrice)) return BuyBack();
+        const auto check = UIViewController::GetView<JewelSpendCheck>(ViewDB::JewelCheck);
+        if (!check) return;
+        check->Ask(AtlasConfig::GetItemIcon(item->ItemType),
+                   AppUtils::LocFormat("Recycle_JewelCheck", DataItem::GetNameLoc(item->ItemType),
+                                       JewelSpendCheck::Diamonds(JewelPrice)),
+                   JewelPrice, [self = Ref(this), item] {
+                       // The answer buys only the item that asked, while it is still in the bin.
+                       if (self && self->_itemLocal == item) self->BuyBack();
+                   });
     }
 
     void BuyBack() {
