@@ -39,6 +39,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 #include "support/BoardJourney.h"
+#include "support/Clouds.h"
 #include "support/Windows.h"
 
 namespace orvale {
@@ -169,11 +170,11 @@ TEST_F(QuestJourney, DoItActsOnThePressThatFirstReachesItAfterFinishOnTheBoard) 
     game.Tap("boardQuestButton");
     game.Wait(0.5f);
     game.Tap("quest200000/buttonView");
-    // Once it can be made out as it fades in.
+    // Once it can be made out as it fades in, between the parting clouds.
     const auto seen = [] {
         constexpr float Clear = 0.25f;
         const Ref<Node> button = Targets::Find("ViewQuestInfoItem/buttonComplete");
-        if (!button || !Targets::IsShown(*button)) return Ref<Node>();
+        if (!button || !Targets::IsShown(*button) || !ClearOfTheClouds(*button)) return Ref<Node>();
         float alpha = 1;
         for (const Node* node = button.Get(); node; node = node->Parent()) alpha *= node->Alpha();
         return alpha >= Clear ? button : Ref<Node>();
