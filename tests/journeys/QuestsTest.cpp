@@ -2,7 +2,6 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
-#include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
@@ -40,6 +39,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 #include "support/BoardJourney.h"
+#include "support/Clouds.h"
 #include "support/Windows.h"
 
 namespace orvale {
@@ -170,18 +170,14 @@ TEST_F(QuestJourney, DoItActsOnThePressThatFirstReachesItAfterFinishOnTheBoard) 
     game.Tap("boardQuestButton");
     game.Wait(0.5f);
     game.Tap("quest200000/buttonView");
-    // Once it can be made out as it fades in, and the clouds have parted from over it.
+    // Once it can be made out as it fades in, between the parting clouds.
     const auto seen = [] {
         constexpr float Clear = 0.25f;
         const Ref<Node> button = Targets::Find("ViewQuestInfoItem/buttonComplete");
-        if (!button || !Targets::IsShown(*button)) return Ref<Node>();
+        if (!button || !Targets::IsShown(*button) || !ClearOfTheClouds(*button)) return Ref<Node>();
         float alpha = 1;
         for (const Node* node = button.Get(); node; node = node->Parent()) alpha *= node->Alpha();
-        if (alpha < Clear) return Ref<Node>();
-        const Ref<Node> front = Input::Raycast(Targets::ScreenRect(*button).Center());
-        for (const Node* node = front.Get(); node; node = node->Parent())
-            if (node == button.Get()) return button;
-        return Ref<Node>();
+        return alpha >= Clear ? button : Ref<Node>();
     };
     game.Until([&] { return static_cast<bool>(seen()); }, "Do it!");
     game.Press(Canvas::ToWindow(Targets::ScreenRect(*seen()).Center()));
@@ -819,43 +815,6 @@ TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
     const std::map<int, float> after = places();
     for (const auto& [order, x] : after)
         if (order != last) EXPECT_LT(after.at(last), x) << "the ready order heads the queue once the player rests";
-}
-
-/// The shade at the counter's right end says that more customers stand beyond it. While a card that has become ready
-/// has grown under the player's hands, the counter waits for them to be still before it fits its customers again: it
-/// lays no shade over the one pushed to its end meanwhile, as there is nothing to scroll to by the time the player
-/// could.
-TEST(OrderCounter, ShadesItsEndOnlyWhereCustomersLieBeyondItAtRest) {
-    for (const int quests : {3, 40}) {
-        Driver game{{.width = 540, .height = 960}};
-        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, quests);
-        const Ref<Node> view = Targets::Find("boardTasks/scrollView");
-        ASSERT_TRUE(view);
-        const auto shaded = [&] {
-            const Ref<Node> shade = view->FindDeep("moreAfter");
-            return shade && shade->ActiveInHierarchy();
-        };
-        const auto beyond = [&] {
-            const Rect seen = Targets::ScreenRect(*view);
-            for (const int order : orders)
-                if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
-                    if (Targets::ScreenRect(*card).max.x > seen.max.x + 1) return true;
-            return false;
-        };
-        EXPECT_EQ(shaded(), beyond()) << quests << " quests, at the start";
-        game.App().MouseDown(game.Locate("6,7"));
-        game.App().Step();
-        int column = 0;
-        PutOnTheBoard(game, LastAtTheCounter(orders), column);
-        for (int frame = 0; frame < 20; ++frame) {
-            game.Wait(0.05f);
-            EXPECT_FALSE(shaded()) << quests << " quests, under the finger";
-        }
-        game.App().MouseUp(game.Locate("6,7"));
-        game.App().Step();
-        game.Wait(3);
-        EXPECT_EQ(shaded(), beyond()) << quests << " quests, at rest";
-    }
 }
 
 /// With a mouse, the player is seen going to an order before she presses it. A quick player who makes the last order

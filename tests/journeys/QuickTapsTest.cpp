@@ -30,6 +30,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/Clouds.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -41,24 +42,6 @@ void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
         game.Press(pixel);
         game.Wait(between);
     }
-}
-
-/// The banks of cloud of a change of screen, as they stand now.
-std::vector<Ref<Node>> Clouds() {
-    std::vector<Ref<Node>> banks;
-    for (const char* bank : {"upperFront", "lowerFront", "upperMiddle", "lowerMiddle", "upperBack", "lowerBack"})
-        if (const Ref<Node> node = Targets::Find(Format("cover/{0}", bank)); node && Targets::IsShown(*node))
-            banks.push_back(node);
-    return banks;
-}
-
-/// Whether the middle of the target shows between the clouds, clear of every bank and its billowing edge.
-bool ClearOfTheClouds(std::string_view target) {
-    const Ref<Node> node = Targets::Find(target);
-    if (!node) return false;
-    const Vec2 middle = Targets::ScreenRect(*node).Center();
-    return std::ranges::none_of(Clouds(),
-                                [&](const Ref<Node>& bank) { return Targets::ScreenRect(*bank).Contains(middle); });
 }
 
 /// A player who taps again and again before the screen has answered: each tap acts on what was under the finger
