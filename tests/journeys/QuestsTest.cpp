@@ -987,6 +987,20 @@ TEST(OrderCounter, LetsNoNewcomerStandPastTheEdgeWhileThePlacesAreHeld) {
     }
 }
 
+/// The shelf that the customers stand at runs from edge to edge of the window, also of a wide one maximised on a
+/// large screen, where it began at a quarter of the width.
+TEST(OrderCounter, HasItsShelfRunAcrossTheWholeWindow) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{2560, 1421}}) {
+        Driver game{{.width = width, .height = height}};
+        OrdersOnAnEmptyBoard(game, 40);
+        const Ref<Node> shelf = Targets::Find("shelf");
+        ASSERT_TRUE(shelf) << width << "x" << height;
+        const Rect rect = Targets::ScreenRect(*shelf);
+        EXPECT_LE(Canvas::ToWindow(rect.min).x, 0.5f) << width << "x" << height;
+        EXPECT_GE(Canvas::ToWindow(rect.max).x, game.App().WindowSize().x - 0.5f) << width << "x" << height;
+    }
+}
+
 /// A press that lands while the customers change places goes to what was drawn under it: the card there stands still
 /// under it until it is lifted, and the Give that the player pressed takes it.
 TEST(OrderCounter, StandsStillUnderAPressThatLandsAsItsCustomersChangePlaces) {
