@@ -811,7 +811,7 @@ TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
     game.Wait(0.5f);
     stayed("as the finger is lifted");
 
-    game.Wait(2);
+    game.Wait(4.5f);
     const std::map<int, float> after = places();
     for (const auto& [order, x] : after)
         if (order != last) EXPECT_LT(after.at(last), x) << "the ready order heads the queue once the player rests";
@@ -890,6 +890,118 @@ TEST(OrderCounter, TakesItsOrderOnceTheMouseHasLeftIt) {
             EXPECT_LT(left(last), left(other)) << "the ready order heads the queue once the mouse has left";
 }
 
+/// A player who makes an order ready looks at its card and goes to give it, with the mouse resting near it or with
+/// a finger lifted from the board, and taps it two seconds later: the card is where she saw it, and the tap gives that
+/// order (the queue took its order a second after the card had turned ready, and the tap hit a neighbour's skip).
+TEST(OrderCounter, GivesTheOrderThatTheTapAimedAtTwoSecondsAfterItTurnedReady) {
+    for (const bool mouse : {true, false}) {
+        const char* what = mouse ? "mouse" : "finger";
+        Driver game{{.width = 1280, .height = 720}};
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        ASSERT_GE(orders.size(), 3u);
+        const int last = LastAtTheCounter(orders);
+        // The pointer rests on the board's top row, just under the counter, as the order turns ready.
+        const Vec2 near = game.Locate("6,0");
+        if (mouse) {
+            game.App().MouseMove(near);
+        } else {
+            game.App().TouchDown(0, near);
+            game.App().Step();
+            game.App().TouchUp(0, near);
+        }
+        game.App().Step();
+        int column = 0;
+        PutOnTheBoard(game, last, column);
+        game.Wait(0.2f);
+        const Vec2 give = GiveOf(last);
+        ASSERT_GE(give.x, 0) << what;
+        game.Wait(1.8f);
+        if (mouse) {
+            game.App().MouseMove(give);
+            game.App().Step();
+            game.App().MouseDown(give);
+            game.App().Step();
+            game.App().MouseUp(give);
+        } else {
+            game.App().TouchDown(0, give);
+            game.App().Step();
+            game.App().TouchUp(0, give);
+        }
+        game.App().Step();
+        game.Wait(1);
+        const auto& open = game.Get<UserData>().QuestOrder->Opened;
+        EXPECT_FALSE(open.Contains(last)) << "the tap did not give the order it aimed at, by " << what;
+        for (const int other : orders)
+            if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << ", by " << what;
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+            EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
+                << "a neighbour's skip took the tap, by " << what;
+    }
+}
+
+/// The first customer is served and those who follow arrive while the player plays on: the others keep their places
+/// and the first stays empty, but no card stands past the window's edge, at a phone's size as at a laptop's.
+TEST(OrderCounter, LetsNoNewcomerStandPastTheEdgeWhileThePlacesAreHeld) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{550, 650}, std::pair{1280, 720}}) {
+        const std::string size = Format("{0}x{1}", width, height);
+        Driver game{{.width = width, .height = height}};
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 3);
+        ASSERT_FALSE(orders.empty()) << size;
+        int column = 0;
+        PutOnTheBoard(game, orders.front(), column);
+        game.Wait(6);
+        const auto& open = game.Get<UserData>().QuestOrder->Opened;
+        int first = orders.front();
+        float most = std::numeric_limits<float>::max();
+        for (const int order : open.Items())
+            if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+                if (const float x = Targets::ScreenRect(*card).min.x; x < most) most = x, first = order;
+        const Vec2 give = GiveOf(first);
+        ASSERT_GE(give.x, 0) << size;
+        game.App().TouchDown(0, give);
+        game.App().Step();
+        game.App().TouchUp(0, give);
+        game.App().Step();
+        ASSERT_FALSE(open.Contains(first)) << size;
+        // She goes on playing on the board, a tap a second.
+        const Vec2 cell = game.Locate("3,7");
+        for (int tap = 0; tap < 4; ++tap) {
+            game.Wait(1);
+            game.App().TouchDown(0, cell);
+            game.App().Step();
+            game.App().TouchUp(0, cell);
+            game.App().Step();
+            for (const int order : open.Items()) {
+                const Ref<Node> card = Targets::Find(Format("order{0}", order));
+                if (!card || !card->ActiveInHierarchy()) continue;
+                const Rect rect = Targets::ScreenRect(*card);
+                EXPECT_LE(Canvas::ToWindow({rect.max.x, rect.max.y}).x, game.App().WindowSize().x + 0.5f)
+                    << size << ", order " << order << " after order " << first << " was given";
+            }
+        }
+        // Once she rests, they close up and every open order has its place at the counter.
+        game.Wait(6);
+        for (const int order : open.Items()) {
+            const Ref<Node> card = Targets::Find(Format("order{0}", order));
+            EXPECT_TRUE(card && card->ActiveInHierarchy()) << size << ", order " << order << " not at the counter";
+        }
+    }
+}
+
+/// The shelf that the customers stand at runs from edge to edge of the window, also of a wide one maximised on a
+/// large screen, where it began at a quarter of the width.
+TEST(OrderCounter, HasItsShelfRunAcrossTheWholeWindow) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{2560, 1421}}) {
+        Driver game{{.width = width, .height = height}};
+        OrdersOnAnEmptyBoard(game, 40);
+        const Ref<Node> shelf = Targets::Find("shelf");
+        ASSERT_TRUE(shelf) << width << "x" << height;
+        const Rect rect = Targets::ScreenRect(*shelf);
+        EXPECT_LE(Canvas::ToWindow(rect.min).x, 0.5f) << width << "x" << height;
+        EXPECT_GE(Canvas::ToWindow(rect.max).x, game.App().WindowSize().x - 0.5f) << width << "x" << height;
+    }
+}
+
 /// A press that lands while the customers change places goes to what was drawn under it: the card there stands still
 /// under it until it is lifted, and the Give that the player pressed takes it.
 TEST(OrderCounter, StandsStillUnderAPressThatLandsAsItsCustomersChangePlaces) {
@@ -938,7 +1050,7 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
         ASSERT_GE(orders.size(), 3u);
         int column = 0;
         for (const int order : {orders[0], orders[1]}) PutOnTheBoard(game, order, column);
-        game.Wait(3);
+        game.Wait(5);
         // The two ready ones head the queue.
         std::vector<int> ready{orders[0], orders[1]};
         const auto left = [](int order) {
@@ -997,7 +1109,7 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
             game.App().Step();
             game.App().TouchUp(0, cell);
         }
-        game.Wait(3);
+        game.Wait(5);
         float head = std::numeric_limits<float>::max();
         for (const int order : orders)
             if (open.Contains(order) && Targets::Find(Format("order{0}", order))) head = std::min(head, left(order));

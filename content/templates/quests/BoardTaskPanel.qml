@@ -14,7 +14,8 @@ Node {
     script: "BoardTaskPopup"
     anchors.fill: parent
 
-    Sprite { x: -400; y: 206; width: parent.width + 800; height: 44; sprite: "order_counter"; z: -1 }
+    // The shelf runs from edge to edge of the widest window, however narrow the counter is beside it.
+    Sprite { name: "shelf"; x: -6000; y: 206; width: parent.width + 12000; height: 44; sprite: "order_counter"; z: -1 }
     ScrollView {
         id: scrollView
         anchors.fill: parent

@@ -272,9 +272,48 @@ TEST_P(Announcements, GoAtTheFirstTap) {
     }
 }
 
+/// A look-up of an item under a row of earlier items whose rewards wait, as the garden tools' fifth under the first
+/// four: "Here it is!" lies on none of their "Collect" buttons, which the player taps next. Above the item, it covered
+/// the first one's.
+TEST_P(Announcements, LeaveTheEarlierItemsClaimsInSight) {
+    const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
+    save->Settings->SelectedLanguage = GetParam().language;
+    // Found, their rewards not yet taken.
+    for (int level = 1; level <= 5; ++level) save->CollectionItems[tool(level)] = 0;
+    game.StartOn(*save);
+    ItemInfoPopup::CheckAndShow(tool(5), true);
+    Ref<Node> toast;
+    for (int tick = 0; tick < 30 && !toast; ++tick) {
+        game.Wait(0.1f);
+        toast = Announced();
+    }
+    ASSERT_TRUE(toast) << "no \"" << AppUtils::LocFormat("Handbook_GetTips") << "\"";
+    game.Wait(0.6f);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/here-claims-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    const Rect place = Targets::ScreenRect(*toast);
+    const Ref<Node> chain = Targets::Find("huayuan_gongju");
+    ASSERT_TRUE(chain) << "the garden tools' chain in sight";
+    int buttons = 0;
+    // The claims, which stand on the items' tiles.
+    const auto onATile = [&](const Node& button) {
+        for (const Node* up = button.Parent(); up && up != &*chain; up = up->Parent())
+            if (up->GetComponent<Button>()) return true;
+        return false;
+    };
+    for (const Ref<Button>& button : chain->GetComponentsInChildren<Button>(true)) {
+        if (!Targets::IsShown(*button->GetNode()) || !onATile(*button->GetNode())) continue;
+        ++buttons;
+        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
+            << "\"Here it is!\" lies on " << button->GetNode()->Path();
+    }
+    EXPECT_GT(buttons, 0) << "no claim in the chain";
+}
+
 ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "Spanish"}, Window{360, 740, "English"},
                   Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
-                  Window{1280, 720, "Spanish"});
+                  Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -202,15 +202,25 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         within.Size().y < home.Size().y) {
         BubbleupNoticeView::ToastClearOf(text, chain);
     } else {
-        std::vector<Rect> texts;
+        // An item's claim, the button on its tile, is what the player taps next: it is never covered.
+        std::vector<Rect> texts, claims;
         const float most = 0.5f * Canvas::Size().x * Canvas::Size().y;
         for (const Ref<Label>& label : GetNode()->GetComponentsInChildren<Label>(false))
             if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
                 texts.push_back(HintPlacement::TextOf(*label));
+        const auto onATile = [this](const Node& button) {
+            for (const Node* up = button.Parent(); up && up != &*GetNode(); up = up->Parent())
+                if (up->GetComponent<Button>()) return true;
+            return false;
+        };
         for (const Ref<Button>& button : GetNode()->GetComponentsInChildren<Button>(false))
             if (const Rect rect = button->GetNode()->WorldRect();
                 button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)
                 texts.push_back(rect);
+        // The claim takes no press of its own: a tap on its tile claims.
+        for (const Ref<Button>& button : GetNode()->GetComponentsInChildren<Button>(true))
+            if (button->GetNode()->ActiveInHierarchy() && onATile(*button->GetNode()))
+                claims.push_back(button->GetNode()->WorldRect());
         // Level with it, or above or below it: one off its corner lies as much by the next row's slot.
         const auto touches = [&](const Rect& place, bool onlyLevel) {
             const float dx = std::max({0.f, looked->min.x - place.max.x, place.min.x - looked->max.x});
@@ -233,8 +243,9 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         const Rect above = Rect::Around({looked->Center().x, looked->min.y - gap - half.y}, home.Size());
         std::vector<Rect> keepClear = texts;
         keepClear.insert(keepClear.end(), chain.begin(), chain.end());
-        // The other items' levels go with them.
+        // The other items' levels go with them, but not their claims.
         std::vector<Rect> offTheItem{*looked};
+        offTheItem.insert(offTheItem.end(), claims.begin(), claims.end());
         for (const Rect& rect : texts)
             if (looked->Contains(rect.Center()) || (next && next->Contains(rect.Center())) ||
                 std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))

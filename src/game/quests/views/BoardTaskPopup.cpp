@@ -24,9 +24,10 @@ namespace {
 constexpr float MoveDuration = 0.35f;
 /// Where the sparkle under a ready customer's Give stands on a card at full size.
 constexpr float GiveSparkleX = 115;
-/// How long the player's hands are still before the customers change places: an order that has become ready moves up
-/// the queue then, and not under a finger that is pressing, dragging or about to press again.
-constexpr double SettleSeconds = 1.2;
+/// How long the player's hands are still, and the queue unchanged, before the customers change places: an order that
+/// has become ready moves up the queue then, and not under a finger that is pressing, dragging or about to press
+/// again, nor while the player looks at the card that has just become ready and goes to give it.
+constexpr double SettleSeconds = 4;
 
 /// How far round the counter a mouse that rests there is taken to be over it.
 constexpr float RowMargin = 20;
@@ -35,6 +36,7 @@ constexpr float RowMargin = 20;
 
 bool BoardTaskPopup::Playing() const {
     if (Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < SettleSeconds) return true;
+    if (Clock::RealTime() - _changedAt < SettleSeconds) return true;
     // A mouse says where the player is going before it presses: the customers wait while it is over them or on its
     // way to them.
     return _mouse && (_mouseDistance <= 0 || Clock::RealTime() - _mouseNearing < SettleSeconds);
@@ -106,12 +108,17 @@ void BoardTaskPopup::ShowData() {
     std::vector<int> wanted;
     std::map<int, bool> ready;
     int readyCount = 0;
+    std::set<int> readyIds;
     for (const auto& row : rows) {
         Admit(row->Id).view->SetItem(row);
         wanted.push_back(row->Id);
         ready[row->Id] = row->IsComplete();
         readyCount += row->IsComplete();
+        if (row->IsComplete()) readyIds.insert(row->Id);
     }
+    // A card that has just become ready is what the player looks at next: the queue stays as it is a while longer.
+    if (readyIds != _readyIds) _changedAt = Clock::RealTime();
+    _readyIds = std::move(readyIds);
     // While the player plays, those who stand at the counter keep their places, and newcomers join at its end; the
     // queue takes its order once the player's hands are still. One who has been served leaves their place empty until
     // then: the player who gives an order and goes on to the next one's Give finds it where she saw it.
@@ -192,25 +199,50 @@ bool BoardTaskPopup::Layout(bool holding) {
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = holding && _scale > 0 ? _scale : fit;
     _scale = scale;
+    const float end = _room.start + _room.width + 0.5f;
+    if (holding) {
+        // Held in place, the queue must still stand whole on the counter. A card that grows pushes those after it on:
+        // when that would push the last past the edge, they all take the size that fits, in the order they stand.
+        float reach = _room.start + _spacing;
+        for (const int id : _queue) {
+            const Customer& customer = _customers.at(id);
+            if (customer.x == 0) continue;
+            reach = std::max(reach, customer.x) + customer.view->GetNode()->Width() * scale;
+            if (reach > end) {
+                Layout(false);
+                return true;
+            }
+            reach += _spacing;
+        }
+    }
     float x = _room.start + _spacing;
-    bool gap = false;
+    bool gap = false, waiting = false;
     for (const int id : _queue) {
         Customer& customer = _customers.at(id);
         // Nobody steps into the place of one who has left; a card that grows pushes those after it on.
         if (holding && customer.x > x) x = customer.x, gap = true;
+        const float width = customer.view->GetNode()->Width() * scale;
+        // A newcomer who finds no room while the others hold their places waits out of sight until they close up.
+        const bool arrives = customer.x == 0;
+        if (holding && arrives && (waiting || x + width > end)) {
+            customer.view->GetNode()->SetActive(false);
+            waiting = true;
+            continue;
+        }
+        if (arrives) customer.view->GetNode()->SetActive(true);
         MoveTo(customer, x, scale);
-        x += customer.view->GetNode()->Width() * scale + _spacing;
+        x += width + _spacing;
     }
     // While the customers wait for the player's hands to be still, a grown card may push the last of them past the
     // counter's end: they fit again as soon as the player rests, so there is nothing to scroll to, and no shade says
     // there is, meanwhile.
-    const float end = PlaceEmptyCells(_queue.size(), x, scale);
-    _scrollView->Content()->SetWidth(holding ? std::min(end, _scrollView->GetNode()->Width()) : end);
+    const float filled = PlaceEmptyCells(_queue.size(), x, scale, end);
+    _scrollView->Content()->SetWidth(holding ? std::min(filled, _scrollView->GetNode()->Width()) : filled);
     // The sparkle under the first customer's Give goes with them.
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
     _buttonGuide->SetScale(scale);
-    return scale != fit || gap;
+    return scale != fit || gap || waiting;
 }
 
 void BoardTaskPopup::DismissServed() {
@@ -256,11 +288,11 @@ void BoardTaskPopup::MoveTo(Customer& customer, float x, float scale) {
     Tweens::Scale(customer.view, scale, MoveDuration).SetEase(Ease::InOutCubic);
 }
 
-float BoardTaskPopup::PlaceEmptyCells(size_t taken, float x, float scale) {
+float BoardTaskPopup::PlaceEmptyCells(size_t taken, float x, float scale, float end) {
     for (size_t place = 0; place < _emptyCells.size(); ++place) {
         Node& cell = *_emptyCells[place];
-        cell.SetActive(place >= taken);
-        if (place < taken) continue;
+        cell.SetActive(place >= taken && x + cell.Width() * scale <= end);
+        if (!cell.ActiveSelf()) continue;
         cell.SetAnchoredPosition(ScaledPlace(cell, x, scale));
         cell.SetScale(scale);
         x += cell.Width() * scale + _spacing;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/ui/ScrollView.h"
 
@@ -55,8 +56,8 @@ private:
     /// while it points at something beyond the counter.
     Span Room();
     void MoveTo(Customer& customer, float x, float scale);
-    /// Gives where the last of them ends.
-    float PlaceEmptyCells(size_t taken, float x, float scale);
+    /// Gives where the last of them ends; those that would reach past `end` are not shown.
+    float PlaceEmptyCells(size_t taken, float x, float scale, float end);
 
     QuestOrderController* _orders = nullptr;
     Ref<ScrollView> _scrollView;
@@ -73,6 +74,9 @@ private:
     Ref<Node> _handFor;
     Rect _handArea;
     int _readyCount = 0;
+    /// The orders that are ready, and when that last changed, in real time.
+    std::set<int> _readyIds;
+    double _changedAt = -1e9;
     /// The queue waits for the player's hands to be still to take its order.
     bool _settling = false;
     /// The size of the cards at the last layout.
