@@ -11,7 +11,7 @@ from steps.texts import read_terms
 
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
-# Words and forms of one country alone, where the others say something else: the computer, the second person plural
+# Words and forms of one country alone, where the others say something else: the computer (neither ordenador nor equipo), the second person plural
 # of Spain (its pronouns and its imperatives) and its "Vale" for "all right"; and Spain's words for the town's things,
 # where the others say alcancía, camioneta, panecillo, jugo, papa, alcaldía or a plain "sin dar golpe"; and the room
 # on a board or a shelf is espacio and a place is a lugar.
@@ -20,6 +20,7 @@ ONE_COUNTRY = re.compile(
     r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
     r"|\ba la bartola\b"
     r"|\b(?:[Ss]itios?|hacer hueco)\b"
+    r"|\b(?:[Ee]ste|[Ee]se|otro|cualquier|[Ee]n este|[Dd]e este) equipo\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
 )
 # Said by one resident to another man, by name.
