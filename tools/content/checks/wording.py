@@ -29,6 +29,11 @@ ONE_COUNTRY = re.compile(
     r"|[Nn]o vale \w+r|huecos? (?:extra|fijo|más|para guardar)|[Tt]artas? (?:de boda|de cumpleaños|enorme|del))\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
 )
+# A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
+SPOKEN_PERFECT = re.compile(
+    r"\b(?:[Hh]e|[Hh]as|[Hh]a|[Hh]emos|[Hh]an) (?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
+)
+SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -49,3 +54,5 @@ def faults(content):
                 yield f"es {term} takes the player for a man: {text!r}"
             if language == "es" and ONE_COUNTRY.search(text):
                 yield f"es {term} speaks the Spanish of one country: {text!r}"
+            if language == "es" and term.startswith(SPOKEN) and SPOKEN_PERFECT.search(text):
+                yield f"es {term} tells the past as Spain says it: {text!r}"
