@@ -12,12 +12,11 @@ from steps.texts import read_terms
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
 # Words and forms of one country alone, where the others say something else: the computer (neither ordenador nor
-# equipo), the second person plural of Spain (its pronouns and its imperatives) and its "Vale" for "all right"; and
-# Spain's words for the town's things,
-# where the others say alcancía, camioneta, panecillo, jugo, papa, alcaldía or a plain "sin dar golpe"; and the room
-# on a board or a shelf is espacio and a place is a lugar; coins, a lane, odds and ends, a bucket, a shop window, a
-# car and its parking, a plaster, a jumper, cream, a sandwich, a ticket, a block of flats, a slot in the storage, a
-# cake, "pillar" for catching and "no vale" for "not allowed".
+# equipo), the second person plural of Spain (its pronouns and its imperatives), its "Vale" for "all right" and its
+# "Venga" for "come on"; and Spain's words for the town's things, where the others say alcancía, camioneta, panecillo,
+# jugo, papa, alcaldía or a plain "sin dar golpe"; the room on a board or a shelf is espacio and a place is a lugar;
+# and Spain's coins, lane, odds and ends, bucket, shop window, car and its parking, plaster, jumper, cream, sandwich,
+# ticket, block of flats, slot in the storage, cake, its "pillar" for catching and "no vale" for "not allowed".
 ONE_COUNTRY = re.compile(
     r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
     r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
@@ -25,13 +24,16 @@ ONE_COUNTRY = re.compile(
     r"|\b(?:[Ss]itios?|hacer hueco)\b"
     r"|\b(?:[Ee]ste|[Ee]se|otro|cualquier|[Ee]n este|[Dd]e este) equipo\b"
     r"|\b(?:[Cc]alderilla|[Cc]allejas?|[Tt]rastos?|[Cc]ubos?|[Ee]scaparates?|[Cc]oches?|[Aa]parca\w*|[Tt]iritas?)\b"
-    r"|\b(?:[Jj]erséis?|[Jj]ersey|[Nn]ata|[Bb]ocadillos?|[Bb]illetes?|[Bb]loques? de pisos|[Pp]ill(?:ar|ando|ado|as?|o|e)"
+    r"|\b(?:[Jj]erséis?|[Jj]ersey|[Nn]ata|[Bb]ocadillos?|[Bb]illetes?|[Bb]loques? de pisos"
+    r"|[Pp]ill(?:ar|ando|ado|as?|o|e)"
     r"|[Nn]o vale \w+r|huecos? (?:extra|fijo|más|para guardar)|[Tt]artas? (?:de boda|de cumpleaños|enorme|del))\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
+    r"|(?:^|[.!?¡¿]\s*)[Vv]enga\b"
 )
 # A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
 SPOKEN_PERFECT = re.compile(
-    r"\b(?:[Hh]e|[Hh]as|[Hh]a|[Hh]emos|[Hh]an) (?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
+    r"\b(?:[Hh]e|[Hh]as|[Hh]a|[Hh]emos|[Hh]an) "
+    r"(?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
 )
 SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
 # Said by one resident to another man, by name.
