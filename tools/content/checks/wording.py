@@ -4,6 +4,7 @@ Spanish speaks to the player without taking them for a man: a greeting or an add
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
 The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
+Its English is one English, in the words for things that an American knows too.
 """
 import re
 
@@ -36,6 +37,9 @@ SPOKEN_PERFECT = re.compile(
     r"(?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
 )
 SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
+# The English is one English, but not in the words for things that few outside Britain know by that name: pruning
+# shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
+BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -56,5 +60,7 @@ def faults(content):
                 yield f"es {term} takes the player for a man: {text!r}"
             if language == "es" and ONE_COUNTRY.search(text):
                 yield f"es {term} speaks the Spanish of one country: {text!r}"
+            if language == "en" and BRITAIN_ONLY.search(text):
+                yield f"en {term} names a thing as only Britain does: {text!r}"
             if language == "es" and term.startswith(SPOKEN) and SPOKEN_PERFECT.search(text):
                 yield f"es {term} tells the past as Spain says it: {text!r}"
