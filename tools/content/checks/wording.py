@@ -17,7 +17,8 @@ MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
 # "Venga" for "come on"; and Spain's words for the town's things, where the others say alcancía, camioneta, panecillo,
 # jugo, papa, alcaldía or a plain "sin dar golpe"; the room on a board or a shelf is espacio and a place is a lugar;
 # and Spain's coins, lane, odds and ends, bucket, shop window, car and its parking, plaster, jumper, cream, sandwich,
-# ticket, block of flats, slot in the storage, cake, its "pillar" for catching and "no vale" for "not allowed".
+# ticket, block of flats, slot in the storage, cake, matches, mop, scrubbing and cupcakes, its "pillar" for catching,
+# "no vale" for "not allowed" and "a por" for going to fetch.
 ONE_COUNTRY = re.compile(
     r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
     r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
@@ -30,6 +31,7 @@ ONE_COUNTRY = re.compile(
     r"|[Nn]o vale \w+r|huecos? (?:extra|fijo|más|para guardar)|[Tt]artas? (?:de boda|de cumpleaños|enorme|del))\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
     r"|(?:^|[.!?¡¿]\s*)[Vv]enga\b"
+    r"|\b(?:a por|[Cc]erillas?|[Ff]regonas?|[Ff]reg(?:ar|ado)|[Ff]riega|[Mm]agdalenas?)\b"
 )
 # A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
 SPOKEN_PERFECT = re.compile(
