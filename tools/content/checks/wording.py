@@ -39,6 +39,8 @@ SPOKEN_PERFECT = re.compile(
     r"(?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
 )
 SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
+# News of a state that still holds, which every country says so: the herons are back.
+STILL_SO = {"GuildChat_Resident_06"}
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
@@ -64,5 +66,5 @@ def faults(content):
                 yield f"es {term} speaks the Spanish of one country: {text!r}"
             if language == "en" and BRITAIN_ONLY.search(text):
                 yield f"en {term} names a thing as only Britain does: {text!r}"
-            if language == "es" and term.startswith(SPOKEN) and SPOKEN_PERFECT.search(text):
+            if language == "es" and term.startswith(SPOKEN) and term not in STILL_SO and SPOKEN_PERFECT.search(text):
                 yield f"es {term} tells the past as Spain says it: {text!r}"
