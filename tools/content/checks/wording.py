@@ -5,6 +5,7 @@ half of those who read it. And an item's own description never says that it is r
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
 The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
 A button that takes the rewards shown beside it says so with one verb in each language, on its own or before "all".
+Its English is one English, in the words for things that an American knows too.
 """
 import re
 
@@ -12,15 +13,38 @@ from steps.texts import read_terms
 
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
-# Words and forms of one country alone, where the others say something else: the computer, the second person plural
-# of Spain (its pronouns and its imperatives) and its "Vale" for "all right"; and Spain's words for the town's things,
-# where the others say alcancía, camioneta, panecillo, jugo, papa, alcaldía or a plain "sin dar golpe".
+# Words and forms of one country alone, where the others say something else: the computer (neither ordenador nor
+# equipo), the second person plural of Spain (its pronouns and its imperatives), its "Vale" for "all right" and its
+# "Venga" for "come on"; and Spain's words for the town's things, where the others say alcancía, camioneta, panecillo,
+# jugo, papa, alcaldía or a plain "sin dar golpe"; the room on a board or a shelf is espacio and a place is a lugar;
+# and Spain's coins, lane, odds and ends, bucket, shop window, car and its parking, plaster, jumper, cream, sandwich,
+# ticket, block of flats, slot in the storage, cake, matches, mop, scrubbing and cupcakes, its "pillar" for catching,
+# "no vale" for "not allowed" and "a por" for going to fetch.
 ONE_COUNTRY = re.compile(
     r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
     r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
     r"|\ba la bartola\b"
+    r"|\b(?:[Ss]itios?|hacer hueco)\b"
+    r"|\b(?:[Ee]ste|[Ee]se|otro|cualquier|[Ee]n este|[Dd]e este) equipo\b"
+    r"|\b(?:[Cc]alderilla|[Cc]allejas?|[Tt]rastos?|[Cc]ubos?|[Ee]scaparates?|[Cc]oches?|[Aa]parca\w*|[Tt]iritas?)\b"
+    r"|\b(?:[Jj]erséis?|[Jj]ersey|[Nn]ata|[Bb]ocadillos?|[Bb]illetes?|[Bb]loques? de pisos"
+    r"|[Pp]ill(?:ar|ando|ado|as?|o|e)"
+    r"|[Nn]o vale \w+r|huecos? (?:extra|fijo|más|para guardar)|[Tt]artas? (?:de boda|de cumpleaños|enorme|del))\b"
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
+    r"|(?:^|[.!?¡¿]\s*)[Vv]enga\b"
+    r"|\b(?:a por|[Cc]erillas?|[Ff]regonas?|[Ff]reg(?:ar|ado)|[Ff]riega|[Mm]agdalenas?)\b"
 )
+# A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
+SPOKEN_PERFECT = re.compile(
+    r"\b(?:[Hh]e|[Hh]as|[Hh]a|[Hh]emos|[Hh]an) "
+    r"(?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
+)
+SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
+# News of a state that still holds, which every country says so: the herons are back.
+STILL_SO = {"GuildChat_Resident_06"}
+# The English is one English, but not in the words for things that few outside Britain know by that name: pruning
+# shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
+BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -50,3 +74,7 @@ def faults(content):
                 yield f"es {term} takes the player for a man: {text!r}"
             if language == "es" and ONE_COUNTRY.search(text):
                 yield f"es {term} speaks the Spanish of one country: {text!r}"
+            if language == "en" and BRITAIN_ONLY.search(text):
+                yield f"en {term} names a thing as only Britain does: {text!r}"
+            if language == "es" and term.startswith(SPOKEN) and term not in STILL_SO and SPOKEN_PERFECT.search(text):
+                yield f"es {term} tells the past as Spain says it: {text!r}"
