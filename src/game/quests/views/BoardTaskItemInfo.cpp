@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
+#include "engine/core/Task.h"
 #include "game/ads/AdsController.h"
 #include "game/app/Invalidate.h"
 #include "game/data/AtlasConfig.h"
@@ -17,6 +18,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/quests/views/BoardTaskPopup.h"
 #include "game/quests/views/LimtVipPoint.h"
 #include "game/quests/views/QuestRewardView.h"
 #include "game/quests/views/QuestRowViews.h"
@@ -40,6 +42,13 @@ Task<> PointOutOnce(Ref<Node> card) {
     if (guide.IsFinish(TutorialStep::UnlockBook)) co_return;
     // The counter fills while the board is still coming, and its arrival would send the hand away.
     co_await ScreenController::Instance->WaitUntilScreen(ScreenState::MissionGame);
+    // A customer who waits for room at the counter, or for the others to change places, is pointed at once the queue
+    // stands in its order: the card would slide from under the hand.
+    co_await WaitUntil([card] {
+        return !card ||
+               (card->ActiveInHierarchy() && (!BoardTaskPopup::Instance || BoardTaskPopup::Instance->Settled()));
+    });
+    if (!card || guide.IsFinish(TutorialStep::UnlockBook)) co_return;
     // Down from above at the first thing that the customer asks for, which a tap looks up in the book: the fingertip
     // comes down on its upper edge left of its middle, and the glove stands over the customer, on nothing that they
     // ask for or pay and off the board below, whose top row the player plays next. A narrow card leaves no room beside

@@ -96,7 +96,9 @@ void BoardTaskPopup::Construct(QuestOrderController& orders, IMergeBoardControll
 }
 
 Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
-    return _customers.contains(id) ? _customers.at(id).view : nullptr;
+    // One who waits out of sight for room is not at the counter yet.
+    if (!_customers.contains(id) || !_customers.at(id).view->GetNode()->ActiveSelf()) return nullptr;
+    return _customers.at(id).view;
 }
 
 void BoardTaskPopup::ShowData() {

@@ -24,6 +24,8 @@ public:
 
     /// Brings the queue up to date. While the player plays, nobody at the counter changes places.
     void ShowData();
+    /// Whether the queue stands in its order, with nobody waiting to change places or to come in.
+    bool Settled() const { return !_settling && !_pinned; }
     /// Empty when the order is not at the counter.
     Ref<BoardTaskItemInfo> FindOrder(int id) const;
 
