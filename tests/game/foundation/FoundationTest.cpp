@@ -160,7 +160,7 @@ TEST(Texts, NumbersAndPricesFollowTheLanguage) {
     };
     EXPECT_EQ(texts(), (std::vector<std::string>{"0.3", "1,234.5", "$0.99", "1.2k", "1.2m"}));
     Localization::SetLanguage("Spanish");
-    EXPECT_EQ(texts(), (std::vector<std::string>{"0,3", "1.234,5", "0,99 US$", "1,2k", "1,2m"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0,3", "1.234,5", "US$ 0,99", "1,2k", "1,2m"}));
     Localization::Define("Test_Chance", "{0}%");
     EXPECT_EQ(AppUtils::LocFormat("Test_Chance", 0.3f), "0,3%") << "terms fill their numbers in the same style";
     Localization::SetLanguage("English");

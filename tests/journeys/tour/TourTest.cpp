@@ -1895,7 +1895,7 @@ TEST(TourChecks, AShopCardsVipPointsLieOverNoneOfItsTexts) {
         const std::string name = "ViewTourVipPointsFixture" + card;
         DefineTemplate(name, "import Orvale\nView { anchors.fill: parent; startVisible: true\n" + card +
                                  " { x: 60; y: 400; stock: \"Disponibles: 1\"; title: \"Cesta de fiesta\"; "
-                                 "price: \"49,99 US$\"; earnsVipPoints: true } }");
+                                 "price: \"US$ 49,99\"; earnsVipPoints: true } }");
         const Ref<Node> fixture = Instantiate(name, layer);
         game.Wait(0.1f);
         const auto points = fixture->GetComponentsInChildren<VipEventView>(false);
