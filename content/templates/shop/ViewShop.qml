@@ -9,18 +9,18 @@ View {
 
     script: "ShopPopup"
 
-    // The wall reaches the screen's edges when the shop keeps clear of a notch.
+    // The wall reaches the screen's edges when the shop keeps clear of a notch, and the sides of a wide window.
     Node {
         id: wall
         anchors.fill: parent
-        anchors.margins: -400
+        anchors { topMargin: -400; bottomMargin: -400; leftMargin: -1200; rightMargin: -1200 }
         raycast: true
 
         Repeater {
             model: Math.ceil(wall.width / 180) + 1
 
-            // Counted from the shop's own left edge, 400 in, so that the boards lie where they always have.
-            Sprite { x: index * 180 - 140; width: 181; height: wall.height; fit: false; sprite: "shop_plank"; flipY: index % 2 === 0 }
+            // Counted from the shop's own left edge, 1200 in, so that the boards lie where they always have.
+            Sprite { x: index * 180 - 60; width: 181; height: wall.height; fit: false; sprite: "shop_plank"; flipY: index % 2 === 0 }
         }
     }
     RecycleList {
@@ -36,11 +36,11 @@ View {
         wholeRowAtEnd: true
     }
     Node {
-        width: parent.width; height: shop.awningBottom
+        x: -1200; width: parent.width + 2400; height: shop.awningBottom
         raycast: true
 
         Repeater {
-            model: Math.ceil(shop.width / 240)
+            model: Math.ceil((shop.width + 2400) / 240)
 
             Sprite { x: index * 240; width: 241; height: 290; fit: false; sprite: "shop_awning" }
         }
