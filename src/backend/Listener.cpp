@@ -796,7 +796,6 @@ QByteArray StatusLine(int status) {
                          : status == 429 ? "Too Many Requests"
                          : status == 431 ? "Request Header Fields Too Large"
                          : status == 503 ? "Service Unavailable"
-                         : status == 501 ? "Not Implemented"
                          : status == 505 ? "HTTP Version Not Supported"
                                          : "Error";
     return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n";
@@ -988,10 +987,6 @@ private:
                                 version[6] == '.' && digit(version[7]);
         if (!wellFormed) return Refuse({400, ""});
         if (version[5] != '1') return Refuse({505, ""});
-        // The method is a token, as a proxy in front reads it: one with a control byte is no method at all. The server
-        // serves GET and POST; another is refused here rather than answered as a POST.
-        if (!IsToken(request[0])) return Refuse({400, ""});
-        if (request[0] != "GET" && request[0] != "POST") return Refuse({501, ""});
         const bool oldVersion = version[7] == '0';
         HttpRequest head{.method = request[0].toStdString(),
                          .url = "http://server" + request[1].toStdString(),
@@ -1038,8 +1033,6 @@ private:
                 otherVersion = otherVersion || value != "13";
             }
         }
-        // A request names one host: with two, a proxy and this server could each take another.
-        if (hosts > 1) return Refuse({400, ""});
         if (upgrade) {
             // A handshake that lacks what the standard asks of it is answered, and the connection goes.
             if (head.method != "GET" || oldVersion || !HasOption(connection, "upgrade") || !hasKey || !hasVersion)

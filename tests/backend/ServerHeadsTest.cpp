@@ -310,17 +310,12 @@ TEST_F(ServerHeadsTest, AHeadThatTheStandardRefusesIsABadRequestThoughItCarriesA
         {"a length with a second value", call + "Content-Length: 2, 2\r\n\r\n{}"},
         {"a NUL in a header", call + "X-A: b" + '\0' + "c\r\nContent-Length: 2\r\n\r\n{}"},
         {"a NUL in the length", call + "Content-Length: 2" + '\0' + "\r\n\r\n{}"},
-        {"a control byte in the method", "P\x01" + call.substr(1) + "Content-Length: 2\r\n\r\n{}"},
-        {"two hosts", call + "Host: 127.0.0.2\r\nContent-Length: 2\r\n\r\n{}"},
     };
     for (const auto& [what, request] : bad) {
         const Heard heard = Send(request);
         EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 400 ")) << what << ": " << heard.answer.substr(0, 40);
         EXPECT_TRUE(heard.closed) << what;
     }
-    // A method that it does not serve is not taken for a POST.
-    const Heard put = Send("PUT" + call.substr(4) + "Content-Length: 2\r\n\r\n{}");
-    EXPECT_TRUE(put.answer.starts_with("HTTP/1.1 501 ")) << put.answer.substr(0, 40);
     EXPECT_TRUE(Send(call + "X-A: b\r\nContent-Length: 2\r\n\r\n{}").answer.starts_with("HTTP/1.1 200 "));
 }
 
