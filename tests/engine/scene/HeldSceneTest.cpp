@@ -14,6 +14,12 @@
 namespace orvale {
 namespace {
 
+/// Whether the sprites' cache holds the picture at that resolution already, without decoding it.
+bool Kept(const QString& name, qreal resolution = 1) {
+    const SpriteLibrary::KeptOnly only;
+    return !SpriteLibrary::Image(name, resolution).isNull();
+}
+
 /// A held scene remembers the templates that it loaded on its way in, so that the next start can compile them while
 /// the scene waits to be shown.
 class HeldSceneTest : public SceneTest {
@@ -87,17 +93,13 @@ TEST_F(HeldSceneTest, TheSpritesNotedAreDecodedAheadAtTheHalvingShown) {
     WriteNotes("title_hedge/2\nui_ribbon_teal\nno_such_sprite/1\n", "Held", "sprites");
     Define("Held", "Node {}");
     Scenes::LoadHeld("Held");
-    const auto kept = [](const QString& name, qreal resolution) {
-        const SpriteLibrary::KeptOnly only;
-        return !SpriteLibrary::Image(name, resolution).isNull();
-    };
     QElapsedTimer waited;
     waited.start();
-    while (!kept("ui_ribbon_teal", 4) && waited.elapsed() < 20'000) app.Step();
-    EXPECT_TRUE(kept("ui_ribbon_teal", 4));
+    while (!Kept("ui_ribbon_teal", 4) && waited.elapsed() < 20'000) app.Step();
+    EXPECT_TRUE(Kept("ui_ribbon_teal", 4));
     // The two are decoded side by side: the hedge is done too.
     SpriteLibrary::AwaitForesight();
-    EXPECT_FALSE(kept("title_hedge", 1)) << "decoded ahead at its full size";
+    EXPECT_FALSE(Kept("title_hedge", 1)) << "decoded ahead at its full size";
     // 1440 units drawn in 1080 pixels: a quarter of them at a resolution of 0.15.
     EXPECT_EQ(SpriteLibrary::Image("title_hedge", 0.15).width(), 270);
 }
@@ -105,10 +107,6 @@ TEST_F(HeldSceneTest, TheSpritesNotedAreDecodedAheadAtTheHalvingShown) {
 /// A scene that takes another's place, made in the frame in which the other's nodes go, decodes its sprites ahead from
 /// the end of that frame on, and not at all once the background has been stopped before then.
 TEST_F(HeldSceneTest, TheSpritesOfASceneThatTakesAnothersPlaceAreDecodedAheadAfterItsFirstFrame) {
-    const auto kept = [](const QString& name, qreal resolution) {
-        const SpriteLibrary::KeptOnly only;
-        return !SpriteLibrary::Image(name, resolution).isNull();
-    };
     Define("Before", "Node {}");
     Scenes::LoadNow("Before");
     EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
@@ -121,21 +119,17 @@ TEST_F(HeldSceneTest, TheSpritesOfASceneThatTakesAnothersPlaceAreDecodedAheadAft
     // Time enough for the background to have decoded it, had it started.
     QElapsedTimer waited;
     for (waited.start(); waited.elapsed() < 300;) app.Step();
-    EXPECT_FALSE(kept("town_lighthouse", 4)) << "decoded after the background was stopped";
+    EXPECT_FALSE(Kept("town_lighthouse", 4)) << "decoded after the background was stopped";
 
     Define("After", "Node {}");
     Scenes::LoadNow("After");
-    for (waited.start(); !kept("town_windmill", 4) && waited.elapsed() < 20'000;) app.Step();
-    EXPECT_TRUE(kept("town_windmill", 4));
+    for (waited.start(); !Kept("town_windmill", 4) && waited.elapsed() < 20'000;) app.Step();
+    EXPECT_TRUE(Kept("town_windmill", 4));
 }
 
 /// What the scene left behind showed goes once the next one's way in is over, unless that one asked for it on its way
 /// in; what something shows still goes once nothing does. It would otherwise stay until the cache was full.
 TEST_F(HeldSceneTest, ThePicturesOfTheSceneLeftBehindGoOnceTheNextIsIn) {
-    const auto kept = [](const QString& name) {
-        const SpriteLibrary::KeptOnly only;
-        return !SpriteLibrary::Image(name, 1).isNull();
-    };
     Define("Before", "Node {}");
     Scenes::LoadNow("Before");
     ASSERT_FALSE(SpriteLibrary::Image("town_bakery", 1).isNull());
@@ -150,19 +144,15 @@ TEST_F(HeldSceneTest, ThePicturesOfTheSceneLeftBehindGoOnceTheNextIsIn) {
     app.Advance(1, 0.02f);
     shownAWhile = {};
     SpriteLibrary::LetGo();
-    EXPECT_FALSE(kept("town_bakery"));
-    EXPECT_FALSE(kept("town_windmill")) << "kept once nothing showed it";
-    EXPECT_TRUE(kept("town_fountain")) << "asked for on the way in";
-    EXPECT_TRUE(kept("town_clock_tower")) << "shown still";
+    EXPECT_FALSE(Kept("town_bakery"));
+    EXPECT_FALSE(Kept("town_windmill")) << "kept once nothing showed it";
+    EXPECT_TRUE(Kept("town_fountain")) << "asked for on the way in";
+    EXPECT_TRUE(Kept("town_clock_tower")) << "shown still";
 }
 
 /// What nothing shows goes as the next scene's way in begins, unless that scene asked for it on its last way in: it
 /// would otherwise come on top of the next scene's first pictures, in the frame that makes them.
 TEST_F(HeldSceneTest, WhatNothingShowsGoesAsTheNextSceneComesInUnlessItAskedForThatLastTime) {
-    const auto kept = [](const QString& name) {
-        const SpriteLibrary::KeptOnly only;
-        return !SpriteLibrary::Image(name, 1).isNull();
-    };
     Define("Before", "Node {}");
     Scenes::LoadNow("Before");
     ASSERT_FALSE(SpriteLibrary::Image("town_bakery", 1).isNull());
@@ -172,9 +162,9 @@ TEST_F(HeldSceneTest, WhatNothingShowsGoesAsTheNextSceneComesInUnlessItAskedForT
     WriteNotes("town_fountain/0\n", "After", "sprites");
     Define("After", "Node {}");
     Scenes::LoadNow("After");
-    EXPECT_FALSE(kept("town_bakery"));
-    EXPECT_TRUE(kept("town_fountain")) << "asked for on the last way in";
-    EXPECT_TRUE(kept("town_clock_tower")) << "shown";
+    EXPECT_FALSE(Kept("town_bakery"));
+    EXPECT_TRUE(Kept("town_fountain")) << "asked for on the last way in";
+    EXPECT_TRUE(Kept("town_clock_tower")) << "shown";
 }
 
 TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
