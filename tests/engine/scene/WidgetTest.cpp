@@ -34,6 +34,23 @@ protected:
     void NoteClicks(Node& root, std::initializer_list<const char*> names) {
         for (const char* name : names) Note(root.FindDeep(name)->GetComponent<Button>()->OnClick(), name);
     }
+    /// A view shown over a button that fills the screen, closed by its own button in its middle; the two note their
+    /// clicks as `name` and "below".
+    Ref<UIView> ViewClosedByItsButton(Ref<Node>& root, const std::string& viewName, const std::string& hideTime,
+                                      const char* name) {
+        root = Make(R"(Node { anchors.fill: parent
+            Button { id: below; anchors.fill: parent }
+            View { viewName: ")" +
+                    viewName + R"("; raycast: true; hideTime: )" + hideTime + R"(
+                Button { width: 200; height: 200; anchors.centerIn: parent } } })");
+        const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+        const Ref<Button> button = view->GetComponentInChildren<Button>();
+        Note(button->OnClick(), name);
+        Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
+        button->OnClick().Subscribe(this, [view] { view->Hide(); });
+        view->Show(true);
+        return view;
+    }
     /// Ends a case of a table: its tree goes, and once the quick taps' watch is over, nothing of it is left heard.
     void EndCase(const Ref<Node>& root) {
         root->Destroy();
@@ -787,16 +804,8 @@ TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {
 // Five quick taps on a popup's button: the first closes it, the rest reach neither the closing popup nor the button
 // that lies under it, until the player stops for a moment. Then, and far from the last tap at once, the press is taken.
 TEST_F(WidgetTest, AClosingViewTakesNoPressAndLetsNoneThroughAndThenTheNextOneCounts) {
-    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
-        Button { id: below; anchors.fill: parent }
-        View { viewName: "Lesson"; hideTime: 0.3; raycast: true
-            Button { id: tick; width: 200; height: 200; anchors.centerIn: parent } } })");
-    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
-    const Ref<Button> tick = view->GetComponentInChildren<Button>();
-    Note(tick->OnClick(), "tick");
-    Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
-    tick->OnClick().Subscribe(this, [&] { view->Hide(); });
-    view->Show(true);
+    Ref<Node> root;
+    const Ref<UIView> view = ViewClosedByItsButton(root, "Lesson", "0.3", "tick");
 
     for (int tap = 0; tap < 5; ++tap) {
         Tap(Canvas::Center());
@@ -831,17 +840,8 @@ TEST_F(WidgetTest, AClosingViewTakesNoPressAndLetsNoneThroughAndThenTheNextOneCo
 TEST_F(WidgetTest, TheTapsOfABurstThatClosedAViewReachNothingUnderItUntilAPause) {
     for (const char* hideTime : {"0", "0.3"}) {
         SCOPED_TRACE(std::string("closing in ") + hideTime + " s");
-        const Ref<Node> root = Make(std::string(R"(Node { anchors.fill: parent
-            Button { id: below; anchors.fill: parent }
-            View { viewName: "Scene"; raycast: true; hideTime: )") +
-                                    hideTime + R"(
-                Button { id: skip; width: 200; height: 200; anchors.centerIn: parent } } })");
-        const Ref<UIView> view = root->GetComponentInChildren<UIView>();
-        const Ref<Button> skip = view->GetComponentInChildren<Button>();
-        Note(skip->OnClick(), "skip");
-        Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
-        skip->OnClick().Subscribe(this, [&] { view->Hide(); });
-        view->Show(true);
+        Ref<Node> root;
+        const Ref<UIView> view = ViewClosedByItsButton(root, "Scene", hideTime, "skip");
         app.Advance(1);
 
         Tap(Canvas::Center());
