@@ -519,16 +519,21 @@ TEST_F(SilentServer, WhatWasPlayedWhileTheNetworkWaitedItsLongestReachesTheServe
     EXPECT_EQ(copy->Gold.Value(), 33);
 }
 
-// A join is the server's to grant, and cannot wait for it: asked while the server sleeps, it is told as unanswered,
-// in words that hold whether or not the server got it; the server that wakes with it takes the player in, and the
-// guild shows them there with no second tap.
-TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWakes) {
+/// A newcomer finds Lakeside Lanterns and asks to join it, up to the question that confirms the join.
+void AskToJoinTheLanterns(Driver& game) {
     SearchGuildsAsANewcomer(game, "Lanterns");
     game.Tap("uiViewGuildSearchList/GuildItemView_0");
     game.Wait(1.5f);
     game.Tap("ViewGuildInfo/btn_GuildJoin");
     game.Wait(1);
     ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
+}
+
+// A join is the server's to grant, and cannot wait for it: asked while the server sleeps, it is told as unanswered,
+// in words that hold whether or not the server got it; the server that wakes with it takes the player in, and the
+// guild shows them there with no second tap.
+TEST_F(SilentServer, AJoinAskedWhileItSleepsIsToldAsUnansweredAndTakenOnceItWakes) {
+    ASSERT_NO_FATAL_FAILURE(AskToJoinTheLanterns(game));
     Sleep();
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     for (int step = 0; step < 300 && !Toasted("UIGuild_Unanswered"); ++step) Doze(0.1);
@@ -555,12 +560,7 @@ bool ToastedText(const std::string& text) {
 /// A player asks to join Lakeside Lanterns as the server falls asleep, and is let go at once: the confirmation goes,
 /// nothing waits under the finger and they hear that the server has not answered.
 void JoinAsTheServerSleeps(Driver& game, ServerProcess& server) {
-    SearchGuildsAsANewcomer(game, "Lanterns");
-    game.Tap("uiViewGuildSearchList/GuildItemView_0");
-    game.Wait(1.5f);
-    game.Tap("ViewGuildInfo/btn_GuildJoin");
-    game.Wait(1);
-    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/btn_GuildJoin"));
+    ASSERT_NO_FATAL_FAILURE(AskToJoinTheLanterns(game));
     server.Sleep();
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     DozeAtTheWallsPace(game, 2.5);
