@@ -51,6 +51,13 @@ protected:
         view->Show(true);
         return view;
     }
+    /// Empties the field and types into it as a player would, with nothing told of its limit yet.
+    void TypeAfresh(TextField& field, int& told, const std::string& typed) {
+        field.SetText("");
+        told = 0;
+        Tap(field.GetNode()->Position());
+        app.Type(typed);
+    }
     /// Ends a case of a table: its tree goes, and once the quick taps' watch is over, nothing of it is left heard.
     void EndCase(const Ref<Node>& root) {
         root->Destroy();
@@ -727,10 +734,7 @@ TEST_F(WidgetTest, AFieldStopsAtItsCharacterLimitWholeAndSaysSoAsItIsReached) {
         ++told;
     });
     for (const Case& test : cases) {
-        field->SetText("");
-        told = 0;
-        Tap(field->GetNode()->Position());
-        app.Type(test.typed);
+        TypeAfresh(*field, told, test.typed);
         EXPECT_EQ(field->Text(), test.kept) << test.typed;
         EXPECT_EQ(told, test.told) << test.typed;
     }
@@ -768,10 +772,7 @@ TEST_F(WidgetTest, ANameFieldCountsAccentsAndEmojiAsOneCharacterEach) {
     int told = 0;
     TextField::OnAnyLimitReached().Subscribe(root, [&](TextField*) { ++told; });
     for (const Case& test : cases) {
-        field->SetText("");
-        told = 0;
-        Tap(field->GetNode()->Position());
-        app.Type(test.typed);
+        TypeAfresh(*field, told, test.typed);
         EXPECT_EQ(field->Text(), test.kept) << test.typed;
         EXPECT_EQ(TextField::Characters(field->Text()), 15) << test.typed;
         EXPECT_GE(told, 1) << test.typed;
