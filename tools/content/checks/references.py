@@ -33,7 +33,7 @@ REFERENCES = {
                          "QuestOrderDesign": "CompleteOpenQuest NeedCompleteQuestToOpen"},
     "CustomQuestDesign": {"need": "NeedItem", "reward": "Reward", "term": "Title Desc",
                           "dialogue": "OpenDialogue CompleteDialogue"},
-    "OrderActorDesign": {"sprite": "Actor"},
+    "OrderActorDesign": {"sprite": "Actor", "term": "NameKey"},
     "AdditionalItemRewardDesign": {"QuestDesign": "ConditionQuestId", "item": "RewardItems"},
     "MapAreaDesign": {"term": "NameKey CompleteDescKey", "reward": "CompleteRewardKey"},
     "LocalEventDesign": {"term": "NameKey", "area": "MarkAreaKey"},
