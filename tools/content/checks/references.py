@@ -34,6 +34,7 @@ REFERENCES = {
     "CustomQuestDesign": {"need": "NeedItem", "reward": "Reward", "term": "Title Desc",
                           "dialogue": "OpenDialogue CompleteDialogue"},
     "OrderActorDesign": {"sprite": "Actor", "term": "NameKey"},
+    "ResidentGuildDesign": {"term": "NameKey"},
     "AdditionalItemRewardDesign": {"QuestDesign": "ConditionQuestId", "item": "RewardItems"},
     "MapAreaDesign": {"term": "NameKey CompleteDescKey", "reward": "CompleteRewardKey"},
     "LocalEventDesign": {"term": "NameKey", "area": "MarkAreaKey"},
