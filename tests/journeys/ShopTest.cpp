@@ -100,8 +100,8 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     // An order off the way does not bring it closer, one on the way does; the next is then the one that opens the
     // shop, on the counter too.
     const std::string opens = LocFormat("ItemName_" + QuestOrderData::GetData(1080)->NeedItem.at(0));
-    for (const auto& [order, left, next, asked] : std::vector<std::tuple<int, int, int, std::string>>{
-             {1050, 2, 1040, sickle}, {1040, 1, 1080, opens}}) {
+    for (const auto& [order, left, next, asked] :
+         std::vector<std::tuple<int, int, int, std::string>>{{1050, 2, 1040, sickle}, {1040, 1, 1080, opens}}) {
         EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
         Press("lobbyShopButton");
         EXPECT_TRUE(Toasted("Test_Version030Key_02", left, asked, customer(next))) << order << Live();
