@@ -331,7 +331,7 @@ TEST_P(HobsBox, KeepsToOneSideOfTheBoardFromLineToLine) {
         const bool crossed = last && (last->max.x <= cells.min.x) != left;
         const auto onThatStrip = [&](const Rect& hand) { return hand.min.x < last->max.x && hand.max.x > last->min.x; };
         const auto pastTheBoard = [&](const Rect& target) {
-            return left ? target.max.x <= cells.min.x : target.min.x >= cells.max.x;
+            return left ? target.Center().x < cells.min.x : target.Center().x > cells.max.x;
         };
         const bool forced = last && GuideHandClick::IsShow() &&
                             (onThatStrip(GuideHandClick::Instance->Bounds()) ||
