@@ -333,9 +333,9 @@ TEST_P(HobsBox, KeepsToOneSideOfTheBoardFromLineToLine) {
         const auto pastTheBoard = [&](const Rect& target) {
             return left ? target.Center().x < cells.min.x : target.Center().x > cells.max.x;
         };
-        const bool forced = last && GuideHandClick::IsShow() &&
-                            (onThatStrip(GuideHandClick::Instance->Bounds()) ||
-                             pastTheBoard(GuideHandClick::Instance->TargetRect()));
+        const bool forced =
+            last && GuideHandClick::IsShow() &&
+            (onThatStrip(GuideHandClick::Instance->Bounds()) || pastTheBoard(GuideHandClick::Instance->TargetRect()));
         if (crossed && !forced) ++jumps;
         last = box;
     });
@@ -824,8 +824,8 @@ TEST_P(HobsBoxBesideTheBoard, StandsWholeOnTheSideOfWhatTheHandPointsAt) {
     GuideDialog::Get().Show(GuideDialog::GoToLobbyTerm, true);
     game.Wait(1.5f);
     if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/hob-beside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
-                         GetParam().language));
+        game.Shot(
+            Format("{0}/hob-beside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     ASSERT_TRUE(GuideHandClick::IsShow());
     ASSERT_GE(GuideHandClick::Instance->TargetRect().min.x, cells.max.x) << "Tasks stand right of the board";
     const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
