@@ -494,12 +494,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                onTheOrders(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does, by eighths
-    // of a turn and then by the sixteenths between them.
+    // of a turn, and at a customer by the sixteenths between them too.
     constexpr float Turns[] = {0,     -45,   45,     -90,   90,     -135,   135,   180,
                                -22.5, 22.5, -67.5, 67.5, -112.5, 112.5, -157.5, 157.5};
+    constexpr size_t Eighths = 8;
     // At a customer, whose card the counter may have shrunk to little more than the glove's width, a whole glove can
     // find no place that lies on nothing; a smaller one, still plain to see, can.
     constexpr float AtItsSize[] = {1}, AtACustomer[] = {1, 0.8f, 0.65f};
+    const std::span<const float> turns = cells ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
     Side best{};
     float least = std::numeric_limits<float>::infinity();
     for (const float at : cells ? std::span<const float>(AtACustomer) : std::span<const float>(AtItsSize)) {
@@ -510,7 +512,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         // buttons, as its skip, rather than on the board, where the player's next tap goes.
         for (const bool level : {false, true}) {
             if (level && !cells) break;
-            for (const float turn : Turns) {
+            for (const float turn : turns) {
                 const HandPose pose = Turned(turn, level);
                 for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
                     const std::vector<Rect> boxes = body(pose, mirror);
