@@ -10,7 +10,7 @@ Panel {
     property real column: 0
     readonly property bool narrow: column > 0
     // In the narrow form, Hob's face and a button beside it, with its word under it, take the box's top.
-    readonly property real faceHeight: 176
+    readonly property real faceHeight: 150
 
     width: narrow ? column : 1044
     height: narrow ? textBG.y + textBG.height + 52 : Math.max(336, textBG.height + 96)

@@ -26,8 +26,11 @@ View {
                     id: buttonOK
                     tone: "green"
                     icon: "sign_tick"
-                    x: parent.width - (parent.narrow ? 124 : 128)
-                    y: parent.narrow ? 22 : parent.height - 186
+                    // A little smaller in the narrow form, so that its word fits above the text beside Hob's face;
+                    // it still answers over a whole touch target.
+                    width: parent.narrow ? 88 : 104
+                    x: parent.width - (parent.narrow ? 112 : 128)
+                    y: parent.narrow ? 16 : parent.height - 186
                 }
                 // What the tick does, under it: the next line, or the box goes.
                 Label {
