@@ -364,8 +364,8 @@ TEST_F(Tutorial, TheToolboxLineSaysThatAFirstTapChooses) {
     game.Start();
     // The third order's line, which comes after the second order's merges: the player waits for it on the board.
     ObeyUntil(QuestClear200001);
-    for (int action = 0; !(game.Shown("ViewGuideDialog/message") &&
-                           GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") && GuideHandClick::IsShow());
+    for (int action = 0; !(game.Shown("ViewGuideDialog/message") && GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") &&
+                           GuideHandClick::IsShow());
          ++action) {
         ASSERT_LT(action, 200) << "the line that asks for the toolbox again never came";
         if (game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame) game.Pass(0.25f);
@@ -394,7 +394,8 @@ TEST_F(Tutorial, TheToolboxLineSaysThatAFirstTapChooses) {
         const char* language;
         const char* chooses;
     };
-    for (const Words words : {Words{"English", "the first tap chooses it"}, Words{"Spanish", "el primer toque la elige"}}) {
+    for (const Words words :
+         {Words{"English", "the first tap chooses it"}, Words{"Spanish", "el primer toque la elige"}}) {
         Localization::SetLanguage(words.language);
         for (const char* term : {"TUTORIAL_ProductItem1", "TUTORIAL_ItemRecharge"})
             EXPECT_NE(Localization::Get(term).find(words.chooses), std::string::npos)

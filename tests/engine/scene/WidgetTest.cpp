@@ -484,7 +484,9 @@ TEST_F(WidgetTest, TheScrollKeysMoveTheListInFront) {
         ScrollView { id: right; x: 500; width: 300; height: 300; Node { width: 300; height: 3000 } }
         ScrollView { id: strip; y: 400; width: 400; height: 100; horizontal: true; Node { width: 900; height: 100 } }
         Node { id: cover; x: 480; width: 400; height: 400; raycast: true; active: false } })");
-    const auto at = [&](const char* name) { return root->FindDeep(name)->GetComponent<ScrollView>()->ScrollPosition(); };
+    const auto at = [&](const char* name) {
+        return root->FindDeep(name)->GetComponent<ScrollView>()->ScrollPosition();
+    };
     const auto press = [&](Application::Key key) {
         app.Press(key);
         app.Advance(0.5f);

@@ -608,7 +608,8 @@ TEST_P(BookHandBesideTheCustomer, LeavesTheCustomerAndThePlayInSight) {
     for (int x = 0; x < Define::BoardCol; ++x)
         if (const Ref<Node> cell = Targets::Find(Format("{0},{1}", x, 0)); cell && Targets::IsShown(*cell))
             parts.push_back({Format("the board's cell {0},0", x), Targets::ScreenRect(*cell)});
-    for (const Rect& counter : TopHudController::ShownCounters()) parts.push_back({"a counter of the top bar", counter});
+    for (const Rect& counter : TopHudController::ShownCounters())
+        parts.push_back({"a counter of the top bar", counter});
     ASSERT_GT(parts.size(), Define::BoardCol);
     const Rect aim = GuideHandClick::Instance->TargetRect();
     // Through the whole press, as it is drawn.

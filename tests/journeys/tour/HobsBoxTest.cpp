@@ -393,8 +393,8 @@ TEST_P(HobsBox, StaysWhereItStoodWhileThatPlaceIsClear) {
                     if (Targets::IsShown(*button->GetNode()))
                         for (const Rect& picture : HintPlacement::Pictures(*button->GetNode()))
                             clearOf.push_back(grown(picture, Finger / 2));
-            const bool onScreen = Rect{{0, 0}, Canvas::Size()}.Contains(before.min) &&
-                                  Rect{{0, 0}, Canvas::Size()}.Contains(before.max);
+            const bool onScreen =
+                Rect{{0, 0}, Canvas::Size()}.Contains(before.min) && Rect{{0, 0}, Canvas::Size()}.Contains(before.max);
             if (onScreen && std::ranges::none_of(clearOf, [&](const Rect& rect) {
                     return HintPlacement::OverlapArea(rect, before) > 0;
                 }))

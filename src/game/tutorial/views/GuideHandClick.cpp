@@ -439,7 +439,8 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // player's next tap or drag goes: it points from the side or from above. A glove wholly on the board weighs as
     // much as one over a few whole texts.
     constexpr float OnTheBoard = 4;
-    // The boxes are told more loosely than the glove is drawn, its thumb and cuff standing out of them: they keep a gap.
+    // The boxes are told more loosely than the glove is drawn, its thumb and cuff standing out of them: they keep a
+    // gap.
     std::optional<Rect> cells = BoardBelowTheOrders(target);
     if (cells) *cells = {cells->min - Vec2{Gap, Gap}, cells->max + Vec2{Gap, Gap}};
     const auto onTheBoard = [&](const std::vector<Rect>& glove) {
@@ -495,7 +496,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does, by eighths
     // of a turn, and at a customer by the sixteenths between them too.
-    constexpr float Turns[] = {0,     -45,   45,     -90,   90,     -135,   135,   180,
+    constexpr float Turns[] = {0,     -45,  45,    -90,  90,     -135,  135,    180,
                                -22.5, 22.5, -67.5, 67.5, -112.5, 112.5, -157.5, 157.5};
     constexpr size_t Eighths = 8;
     // At a customer, whose card the counter may have shrunk to little more than the glove's width, a whole glove can
