@@ -3,7 +3,7 @@ import Orvale
 Button {
     id: need
     // Given by the row it stands in, which grows it when the card shrinks.
-    readonly property real textSize: parent && parent.textSize ? parent.textSize : 25
+    readonly property real textSize: parent && parent.textSize ? parent.textSize : 30
 
     script: "BoardTaskCellInfo"
     width: 102

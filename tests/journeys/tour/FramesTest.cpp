@@ -5,6 +5,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -12,6 +13,7 @@
 #include "support/Testing.h"
 #include "support/Windows.h"
 
+#include <cmath>
 #include <string>
 
 namespace orvale {
@@ -67,6 +69,39 @@ TEST_P(StorageShades, KeepInsideTheStripsWell) {
 }
 
 ORVALE_IN_WINDOWS(StorageShades, Window{540, 960}, Window{1920, 1080}, Window{320, 568});
+
+
+/// The least that a text is drawn at, in device pixels, where the screen has room for it: 12, at which the font's
+/// capitals stand 8.5 pixels tall, as the tour's size check holds every screen of 720 device pixels or taller to.
+constexpr float ReadablePixels = 12;
+
+struct OrderCounts : testing::TestWithParam<Window> {};
+
+/// The count on each order's need reads at the readable least, in a phone's window as well as the narrowest that the
+/// game opens on a desktop, whatever the counter takes from its cards to fit four customers: the need gives it room.
+TEST_P(OrderCounts, ReadAtTheReadableLeast) {
+    GameOptions options = WindowOf(GetParam().width, GetParam().height);
+    // A real window, bounded by a screen of its own size, as the player left it.
+    options.screenWidth = GetParam().width, options.screenHeight = GetParam().height;
+    Driver game{options};
+    game.StartPastTutorial();
+    game.OpenBoard();
+    game.Wait(2);
+    const Ref<Node> tasks = Targets::Find("boardTasks");
+    ASSERT_TRUE(tasks);
+    int counts = 0;
+    for (const Ref<Label>& label : tasks->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        // Its count reads "0/1", in two colours.
+        if (!Targets::IsShown(node) || label->Text().find("</color>/") == std::string::npos) continue;
+        ++counts;
+        const float pixels = label->DrawnSize() * std::abs(node.WorldScale().y) * Canvas::DevicePixelsPerUnit();
+        EXPECT_GE(pixels, ReadablePixels - 0.01f) << "a count is drawn at " << pixels << " device pixels";
+    }
+    EXPECT_GT(counts, 0) << "no order shows its counts";
+}
+
+ORVALE_IN_WINDOWS(OrderCounts, Window{540, 960}, Window{442, 786}, Window{1920, 1080}, Window{1366, 768});
 
 }  // namespace
 }  // namespace orvale
