@@ -1,4 +1,5 @@
-// What a frame holds stays inside it: the shades along a list in a rounded well keep within the well.
+// What a frame holds stays inside it: the shades along a list in a rounded well keep within the well, and a hand that
+// points at a list's button within the list; a text in it has the room to be read.
 
 #include "driver/Driver.h"
 #include "driver/Saves.h"
@@ -10,6 +11,9 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/friends/views/GuideUI.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
 
@@ -102,6 +106,46 @@ TEST_P(OrderCounts, ReadAtTheReadableLeast) {
 }
 
 ORVALE_IN_WINDOWS(OrderCounts, Window{540, 960}, Window{442, 786}, Window{1920, 1080}, Window{1366, 768});
+
+struct ListHands : testing::TestWithParam<Window> {};
+
+/// The neighbour who shows how presents work has given one, and the hand points at Give on their card, at the list's
+/// right edge: the hand stands whole inside the list, which would cut off what reached past it.
+TEST_P(ListHands, TheHandOnGiveStandsWholeInsideTheList) {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    std::shared_ptr<UserData> save = Saves::After(80);
+    save->ProfileData->NickName = "Wren";
+    save->FriendsData->CurrentTutorialIndex = 1;
+    game.StartOn(*save);
+    for (const char* step : {"friendsButton", "btnFriendsManaging", "tabRequest",
+                             "uiRequestList/FakeFriendsItemView_1/btnAccept", "back", "FakeFriendsItemView_0/btnGet"}) {
+        if (std::string(step) == "back") {
+            game.Back();
+        } else {
+            game.Until(step);
+            game.Tap(step);
+        }
+        game.Wait(1);
+    }
+    Ref<Node> guide;
+    game.Until(
+        [&] {
+            for (const GuideUI* hint : GuideUI::Shown())
+                if (hint->GetNode()->Get("tutorialType").AsString() == "SendPresentBtn") guide = hint->GetNode();
+            return static_cast<bool>(guide);
+        },
+        "the hand on Give", 10);
+    // Its hand has come to rest beside Give.
+    game.Wait(1.5f);
+    const Ref<Node> glove = guide->FindDeep("glove");
+    const Ref<Node> list = Targets::Find("uiMyList");
+    ASSERT_TRUE(glove && list);
+    EXPECT_TRUE(Within(Targets::ScreenRect(*glove), Targets::ScreenRect(*list)))
+        << "the hand at " << Describe(Targets::ScreenRect(*glove)) << " is cut by the list at "
+        << Describe(Targets::ScreenRect(*list));
+}
+
+ORVALE_IN_WINDOWS(ListHands, Window{540, 960}, Window{1920, 1080}, Window{320, 568}, Window{1000, 1350});
 
 }  // namespace
 }  // namespace orvale
