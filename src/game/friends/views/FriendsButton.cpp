@@ -122,7 +122,7 @@ Rect DrawnArea(const Node& node) {
 
 /// The hand keeps the pose of its step while that lies on nothing it must leave in sight; otherwise it turns about
 /// its fingertip, by as little as it can, to where it lies on least of it and stays whole in sight: inside the list
-/// that holds its target, or at least on the screen.
+/// that holds its target, unless only a pose that reaches past the list lies on nothing, and always on the screen.
 void GuideUI::TurnHand() {
     Node* target = GetNode()->Parent();
     Node* hand = _glove->Parent();
@@ -185,7 +185,8 @@ void GuideUI::TurnHand() {
         keepClear.push_back(HintPlacement::TextOf(*label));
     }
     if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
-    // Whole, inside the list that holds its target, which cuts off what reaches past its edges; else on the screen.
+    // Whole inside the list that holds its target, which cuts off what reaches past its edges, where it lies on nothing
+    // there; else whole on the screen.
     const Rect screen{{}, Canvas::Size()};
     const Rect drawn = DrawnArea(*hand);
     const auto covered = [&](const std::vector<Rect>& body) {
@@ -199,8 +200,9 @@ void GuideUI::TurnHand() {
         return share;
     };
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
-    float best = 0, least = std::numeric_limits<float>::infinity();
-    for (const Rect& bounds : {drawn, screen}) {
+    // The turn, of those that keep the glove whole within these bounds, that lies on least, and how much it lies on.
+    const auto turnWithin = [&](const Rect& bounds) {
+        float best = 0, least = std::numeric_limits<float>::infinity();
         for (const float turn : Turns) {
             hand->SetRotation(*_poseAngle + turn);
             const Rect picture = _glove->WorldRect();
@@ -208,12 +210,15 @@ void GuideUI::TurnHand() {
             if (picture.min.x + by.x < bounds.min.x || picture.min.y + by.y < bounds.min.y ||
                 picture.max.x + by.x > bounds.max.x || picture.max.y + by.y > bounds.max.y)
                 continue;
-            const std::vector<Rect> body = HandBody();
-            if (const float share = covered(body); share < least) best = turn, least = share;
+            if (const float share = covered(HandBody()); share < least) best = turn, least = share;
             if (least == 0) break;
         }
-        if (least < std::numeric_limits<float>::infinity()) break;
-    }
+        return std::pair{best, least};
+    };
+    // A pose whole inside the list wins unless one that reaches past it, on the screen, lies on less.
+    auto [best, least] = turnWithin(drawn);
+    if (least > 0)
+        if (const auto [onScreen, share] = turnWithin(screen); share < least) best = onScreen;
     _handTurn = best;
     hand->SetRotation(*_poseAngle + _handTurn);
 }
