@@ -50,7 +50,8 @@ TEST_P(StorageShades, KeepInsideTheStripsWell) {
     std::shared_ptr<UserData> save = Saves::After();
     save->IsInventoryFirst = true;
     for (int level = 1; level <= 5; ++level) {
-        save->Inventory.Add(MergeItemLocalFactory::CreateDefault(DataItem::TypeOf(ItemCategory::huayuan_gongju, level)));
+        save->Inventory.Add(
+            MergeItemLocalFactory::CreateDefault(DataItem::TypeOf(ItemCategory::huayuan_gongju, level)));
         save->Inventory[level - 1]->Stored = true;
     }
     game.StartOn(*save);
@@ -73,7 +74,6 @@ TEST_P(StorageShades, KeepInsideTheStripsWell) {
 }
 
 ORVALE_IN_WINDOWS(StorageShades, Window{540, 960}, Window{1920, 1080}, Window{320, 568});
-
 
 /// The least that a text is drawn at, in device pixels, where the screen has room for it: 12, at which the font's
 /// capitals stand 8.5 pixels tall, as the tour's size check holds every screen of 720 device pixels or taller to.
