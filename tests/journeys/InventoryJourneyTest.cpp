@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/ads/AdsController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -16,6 +17,8 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 
@@ -69,6 +72,42 @@ TEST_F(Storage, FiveItemsFitAndTheSixthLeadsToAnAdSlotThatLocksIt) {
     Press("ViewInventory/huayuan_gongju_06/slot");
     EXPECT_EQ(At({0, 0}), ToolOfLevel(6));
     EXPECT_EQ(User().Jewel.Value(), jewels - 5);
+}
+
+/// The storage that opens by itself when a drop finds it full is no answer to the player's next tap: one that follows
+/// the drop at once, aimed at the board, starts no advert from the slot that has come under it. A tap once it has
+/// been seen does.
+TEST_F(Storage, TheStorageThatAFullDropOpensStartsNoAdvertOnTheTapThatFollowsTheDrop) {
+    for (const float after : {0.05f, 0.3f}) {
+        SCOPED_TRACE(Format("a tap {0} s after the drop", after));
+        save = Saves::After();
+        save->IsInventoryFirst = true;
+        PutInInventory(5);
+        save->HasFirstInventoryAdGuide = false;
+        Put({3, 3}, ToolOfLevel(6));
+        Play();
+        // Where its first advert slot will lie.
+        UIViewController::ShowView(ViewDB::Inventory);
+        game.Until("ViewInventory/ForAd/slot");
+        game.Wait(1);
+        const Vec2 slot = game.Locate("ViewInventory/ForAd/slot");
+        game.CloseViews();
+        game.Wait(2);
+        const int slots = User().InventoryAmount.Value();
+        game.Drag("3,3", "inventoryButton");
+        ASSERT_TRUE(game.Get<UIViewController>().ContainsName(ViewDB::Inventory)) << "the full drop opened nothing";
+        game.Wait(after);
+        game.Press(slot);
+        bool advert = false;
+        for (float waited = 0; waited < 1; waited += 0.05f) {
+            game.Wait(0.05f);
+            advert |= AdsController::Instance().IsShowing();
+        }
+        EXPECT_FALSE(advert || User().InventoryAmount.Value() != slots) << "the tap after the drop started the advert";
+        game.Press(slot);
+        game.Until([&] { return AdsController::Instance().IsShowing() || User().InventoryAmount.Value() > slots; },
+                   "the advert for the slot", 5);
+    }
 }
 
 TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {

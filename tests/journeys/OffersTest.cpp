@@ -18,6 +18,7 @@
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/ProfileImageDesign.h"
 
@@ -587,6 +588,64 @@ TEST_F(OffersJourney, TheVipPageOfAStartLetsTheTapsOnMergeAsTheTownAppearsOpenTh
         ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
         EXPECT_GE(waited, UIViewController::RestSeconds) << "it opened as the player came back";
         CloseWithOneEsc();
+    }
+}
+
+/// A player at the guilds' level, with a name, whose start brings the VIP page: their first tap on a town button,
+/// a hand's press of a tenth of a second at any moment after the town appears, even as the page falls due, opens that
+/// button's screen; the page comes later, at rest, and one Esc closes it.
+TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
+    struct Button {
+        const char* name;
+        std::string_view opens;
+    };
+    const Button buttons[] = {{"guildButton", ViewDB::Guild}, {"questButton", ViewDB::Quest}};
+    const auto start = [this] {
+        save = Saves::After();
+        save->Level = 6;
+        save->ProfileData->NickName = "Wren";
+        game.StartOn(*save);
+        game.Relaunch();
+        game.Until(
+            [&] {
+                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
+                return SceneGame::Instance && !StartGameCanvas::Instance;
+            },
+            "the town");
+    };
+    // When the page comes to a player who leaves the town alone.
+    start();
+    double due = 0;
+    for (; !Stacked(ViewDB::Subscribe) && due < 40; due += 0.05) game.Wait(0.05f);
+    ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page never came";
+    game.CloseViews();
+    // Its moment comes as the press goes down, as it is held, and just after.
+    const double firstTaps[] = {2, 5, 10, due - 0.1, due, due + 0.1};
+    constexpr float Hold = 0.12f;
+    for (const Button& button : buttons) {
+        for (const double firstTap : firstTaps) {
+            SCOPED_TRACE(Format("{0} first tapped {1} s after the town appeared", button.name, firstTap));
+            start();
+            const Vec2 at = game.Locate(button.name);
+            for (double waited = 0; waited + 0.025 < firstTap; waited += 0.05) game.Wait(0.05f);
+            game.Press(at, Hold);
+            bool opened = false;
+            for (float waited = 0; waited < 2 && !opened; waited += 0.05f) {
+                game.Wait(0.05f);
+                const Ref<UIView> top = game.Get<UIViewController>().Top();
+                opened = top && top->ViewName() == button.opens && top->IsVisible();
+            }
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            EXPECT_TRUE(opened) << "the tap opened " << (top ? top->ViewName() : std::string("nothing"));
+            EXPECT_FALSE(Stacked(ViewDB::Subscribe) && !opened) << "the VIP page took the tap";
+            game.CloseViews();
+            // The page is not lost: it comes once the player rests, and one Esc closes it.
+            float waited = 0;
+            constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds + 5;
+            for (; !Stacked(ViewDB::Subscribe) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
+            EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
+            if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
+        }
     }
 }
 

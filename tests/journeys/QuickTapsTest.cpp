@@ -11,6 +11,7 @@
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
+#include "game/ads/AdsController.h"
 #include "game/board/BoardToast.h"
 #include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
@@ -20,6 +21,7 @@
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ItemType.h"
+#include "game/inventory/views/InventoryPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
@@ -457,6 +459,50 @@ TEST_F(QuickTaps, TheTapsOfABurstThatClosedAViewDoNotReachWhatLayUnderIt) {
         opened.clear();
         game.CloseViews();
         tapTheFlashSaleAfterAPause();
+    }
+}
+
+/// The twin of the above: a view that opens by itself under a thumb that is tapping, as the storage does when an item
+/// finds it full, takes none of the burst's later taps until the thumb pauses; its advert slot starts no advert.
+TEST_F(QuickTaps, TheTapsOfABurstThatBeganBeforeAViewOpenedDoNotPressItsButtons) {
+    struct Case {
+        const char* what;
+        /// The seconds between the taps of the burst, beside the press itself; the storage opens 0.05 s after the
+        /// first.
+        std::vector<float> gaps;
+    };
+    const Case cases[] = {{"quick taps", {0.15f, 0.15f, 0.15f}},
+                          {"slower taps", {0.45f, 0.45f, 0.45f}},
+                          {"taps short of a pause", {0.5f, 0.3f, 0.55f}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        game.StartOn(*save);
+        game.OpenBoard();
+        // Where the storage's first advert slot will lie.
+        game.Get<UIViewController>().ShowView(ViewDB::Inventory);
+        game.Until("ViewInventory/ForAd/slot");
+        game.Wait(1);
+        const Vec2 slot = game.Locate("ViewInventory/ForAd/slot");
+        game.CloseViews();
+        game.Wait(2);
+        const int slots = User().InventoryAmount.Value();
+        bool advert = false;
+        game.Press(slot);
+        game.Wait(0.05f);
+        UIViewController::ShowView<InventoryPopup>(ViewDB::Inventory)->ADScrollGuide();
+        for (const float gap : each.gaps) {
+            game.Wait(gap);
+            game.Press(slot);
+            advert |= AdsController::Instance().IsShowing();
+        }
+        game.Wait(1);
+        EXPECT_TRUE(game.Get<UIViewController>().ContainsName(ViewDB::Inventory)) << "the storage closed";
+        EXPECT_FALSE(advert || User().InventoryAmount.Value() != slots) << "a tap of the burst started the advert";
+        // After a pause, the slot is the player's to tap.
+        game.Press(slot);
+        game.Until([&] { return AdsController::Instance().IsShowing() || User().InventoryAmount.Value() > slots; },
+                   "the advert for the slot", 5);
+        game.CloseViews();
     }
 }
 

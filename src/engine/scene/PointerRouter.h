@@ -101,8 +101,9 @@ private:
         bool onBackground = false;
     };
 
-    /// Presses at one place, each within the quick-tap time of the one before, taken or not: a thumb that goes on
-    /// tapping.
+    /// Presses at one place, each short of a pause (`Input::PauseTime`) after the one before, taken or not: a thumb
+    /// that goes on tapping, quickly or at a steady pace. What opens under it meanwhile takes none of its taps, as
+    /// what a burst closed gives none to what lay under it.
     struct Run {
         Vec2 position;
         double start = 0;
@@ -136,7 +137,7 @@ private:
     /// as fresh as the last look under the tap.
     bool StoodSinceTap(const Node* handler) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
-    /// Whether a press there goes on with the run of quick taps.
+    /// Whether a press there goes on with the run of taps.
     bool ContinuesRun(Vec2 position) const;
     /// Whether the hit lies in something that came on screen while the run went on, other than what its taps went to.
     bool CameDuringRun(const Ref<Node>& hit) const;

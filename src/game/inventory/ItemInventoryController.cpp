@@ -137,8 +137,11 @@ bool ItemInventoryController::TryPushDropped(IItemContent& item, int pushIndex) 
         constexpr float AboveTheScreen = 520;
         BoardToast::Show(FullNotice, AboveTheScreen);
     }
+    // The storage opens by itself under the hand that dropped the item, which goes on to the board: its slots take no
+    // tap until the player has seen it, so that a tap meant for the board starts no advert.
     if (!hadRoom && !_userData.HasFirstInventoryAdGuide) {
-        UIViewController::ShowView<InventoryPopup>(ViewDB::Inventory)->ADScrollGuide();
+        const Ref<UIView> view = UIViewController::ShowInAnswer(ViewDB::Inventory);
+        if (const auto popup = view ? view->GetComponent<InventoryPopup>() : nullptr) popup->ADScrollGuide();
     }
     return false;
 }
