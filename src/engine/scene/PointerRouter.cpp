@@ -476,8 +476,7 @@ bool PointerRouter::StoodSinceTap(const Node* handler) const {
 bool PointerRouter::ContinuesRun(Vec2 position) const {
     // A burst goes on until the thumb pauses: a view that opened by itself between two of its taps, a tick slower than
     // a double tap, was no more seen than one that opened between quick ones.
-    return Clock::RealTime() < _run.last + Input::PauseTime &&
-           Distance(position, _run.position) <= Input::FingerReach;
+    return Clock::RealTime() < _run.last + Input::PauseTime && Distance(position, _run.position) <= Input::FingerReach;
 }
 
 bool PointerRouter::CameDuringRun(const Ref<Node>& hit) const {
