@@ -28,7 +28,7 @@ namespace orvale {
 namespace {
 
 struct Storage : BoardJourney {
-    Storage() { save->IsInventoryFirst = true; }
+    explicit Storage(GameOptions options = {}) : BoardJourney(std::move(options)) { save->IsInventoryFirst = true; }
 
     static ItemType ToolOfLevel(int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); }
     void PutInInventory(int count) {
@@ -215,6 +215,29 @@ TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     EXPECT_EQ(At({3, 3}), ToolOfLevel(3));
     EXPECT_EQ(User().Inventory.Count(), 1);
 }
+
+/// In a wide window the strip stands beside the board, to its right: an item dragged out of it goes left, along the
+/// strip, onto the board, and lands where it is dropped.
+struct WideStorage : Storage, testing::WithParamInterface<std::pair<int, int>> {
+    WideStorage() : Storage({.width = GetParam().first, .height = GetParam().second}) {}
+};
+
+TEST_P(WideStorage, AnItemDraggedSidewaysOutOfTheStripLandsOnTheBoard) {
+    PutInInventory(3);
+    Play();
+    const Vec2 strip = game.Locate("inventoryStrip/huayuan_gongju_01"), board = game.Locate("3,3");
+    ASSERT_GT(strip.x - board.x, std::abs(strip.y - board.y)) << "the way to the board is not sideways";
+    Drop("inventoryStrip/huayuan_gongju_01", "3,3");
+    EXPECT_EQ(At({3, 3}), ToolOfLevel(1));
+    EXPECT_EQ(User().Inventory.Count(), 2);
+    Drop("inventoryStrip/huayuan_gongju_02", "2,6");
+    EXPECT_EQ(At({2, 6}), ToolOfLevel(2));
+    EXPECT_EQ(User().Inventory.Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WideStorage,
+                         testing::Values(std::pair(1280, 800), std::pair(1920, 1080), std::pair(1024, 600)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 /// The arrow at the strip's end shows the items past it; it takes none out, as a tap on the item under it would.
 TEST_F(Storage, TheStripsArrowScrollsOnAndTakesNothingOut) {

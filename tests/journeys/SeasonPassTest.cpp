@@ -3,13 +3,16 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/DesignDate.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
+#include "game/economy/LevelData.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -18,6 +21,8 @@
 #include "game/season/season_pass/SeasonPassStepData.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
@@ -246,6 +251,49 @@ TEST_F(SeasonJourney, AfterItsEventTheGuidePaysWhatIsOwedBeforeThePopupCloses) {
     game.Back();
     game.Wait(1);
     EXPECT_FALSE(game.Shown("ViewSeasonStep"));
+}
+
+// The booster pack offers itself in the town once its chapter is done. The season's steps open over it, or the
+// player taps Season in its first moment, which lets the tap through; from the steps they go to the season's board.
+// The pack does not come back from under the steps as the board comes in, nor while they play there: it waits for the
+// town and a moment of rest there.
+TEST_F(SeasonJourney, TheBoosterPackUnderTheSeasonsStepsDoesNotOpenOnItsBoard) {
+    constexpr int BoosterQuest = 200011;
+    const auto stacked = [] { return UIViewController::Instance->ContainsName(ViewDB::BoosterPack); };
+    const auto shown = [] { return UIViewController::CheckView(ViewDB::BoosterPack); };
+    // Seconds from the pack's opening to the steps: opened over it once it stands there, or by a tap in its first
+    // moment.
+    for (const float after : {2.f, 0.f, 0.1f, 0.3f}) {
+        SCOPED_TRACE(after);
+        InSeason();
+        save->Level = 6;
+        save->Exp = LevelData::GetData(6)->Exp;
+        save->Quest->Completed.Remove(BoosterQuest);
+        game.StartOn(*save);
+        game.Settle();
+        const Vec2 season = game.Locate("seasonPassButton");
+        ASSERT_TRUE(game.Get<QuestController>().CompleteQuest_Force(BoosterQuest));
+        for (int step = 0; step < 2000 && !stacked(); ++step) {
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
+            game.Pass(0.05f);
+        }
+        ASSERT_TRUE(stacked()) << "the pack never offered itself";
+        game.Pass(after);
+        if (after >= 1) UIViewController::ShowView(ViewDB::SeasonStep);
+        else game.Press(season);
+        game.Until("playSeason");
+        game.Wait(1);
+        game.Tap("playSeason");
+        for (int frame = 0; frame < 30 * 20; ++frame) {
+            ASSERT_FALSE(shown() && !UIViewController::InTown()) << "it opened as the board came in";
+            game.Pass(1.f / 30);
+        }
+        game.Tap("exitButton");
+        game.Until([] { return UIViewController::InTown() && !pingmu_guodu::IsCovering(); }, "the town");
+        game.Until(shown, "the pack at rest in the town", static_cast<float>(UIViewController::UnplayedSeconds) + 5);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "driver/Autoplayer.h"
 #include "driver/Driver.h"
 #include "engine/base/Format.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "support/Testing.h"
 
@@ -74,6 +76,52 @@ TEST_F(SceneKill, ASceneAndTheScenesWaitingBehindItComeBackAfterAKill) {
     KillAndStart();
     UntilRow("601000/2");
     ReadUntil("112000/1");
+}
+
+// The scene that a quest's completion brings, cut at every moment of it: the next start plays it again, on its line,
+// or from its beginning, but never loses it.
+TEST_F(SceneKill, ACompletionsSceneCutAtAnyMomentComesBack) {
+    constexpr int Quest = 200004, Scene = 20000400;
+    const std::string first = Format("{0}/1", Scene);
+    // As a new player reaches it, the lessons still under way.
+    std::optional<Json> story;
+    // Seconds after the quest's completion, or, from 0 on, after the line appeared.
+    const struct {
+        const char* moment;
+        float afterCompletion, afterLine;
+    } moments[] = {{"as the quest completes", 0, -1},
+                   {"as the town changes", 1, -1},
+                   {"as the camera reaches the spot", 2.5f, -1},
+                   {"as its line appears", 0, 0},
+                   {"while its line types", 0, 0.4f},
+                   {"once its line is read", 0, 3}};
+    for (const auto& [moment, afterCompletion, afterLine] : moments) {
+        SCOPED_TRACE(moment);
+        if (!story) {
+            game.Start();
+            Autoplayer(game).Play(4);
+            game.Settle();
+            story = game.Save();
+        } else {
+            game.Load(*story);
+            game.Settle();
+        }
+        ASSERT_TRUE(game.Get<QuestController>().CompleteQuest_Force(Quest));
+        if (afterLine >= 0) {
+            UntilRow(first);
+            game.Pass(afterLine);
+        } else {
+            game.Pass(afterCompletion);
+            ASSERT_EQ(Row(), "") << "the line came sooner";
+        }
+        game.Kill();
+        game.ReachGame();
+        UntilRow(first);
+        ReadUntil("");
+        game.Settle();
+        EXPECT_EQ(User().DialogueData->PlayingGroup.Value(), 0);
+        EXPECT_TRUE(User().DialogueData->WaitingGroups.empty());
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct NodeState {
         Subject<PointerEvent> subjects[SignalCount];
         bool press = false, drag = false, wheel = false;
         Axis axis = Axis::Both;
+        /// Besides its axis, a drag that heads this way, within 45 degrees of it; none when zero.
+        Vec2 toward;
     };
 
     struct LifeSignals {

@@ -358,7 +358,11 @@ Stream<PointerEvent> Node::OnBeginDrag() { return _state->PointerStream(NodeStat
 Stream<PointerEvent> Node::OnDrag() { return _state->PointerStream(NodeState::Drag); }
 Stream<PointerEvent> Node::OnEndDrag() { return _state->PointerStream(NodeState::EndDrag); }
 Stream<PointerEvent> Node::OnWheel() { return _state->PointerStream(NodeState::Wheel); }
-void Node::SetDragAxis(Axis axis) { _state->Pointer().axis = axis; }
+void Node::SetDragAxis(Axis axis, Vec2 toward) {
+    auto& pointer = _state->Pointer();
+    pointer.axis = axis;
+    pointer.toward = toward;
+}
 
 bool Node::RaycastTarget() const { return _state->raycast; }
 

@@ -237,8 +237,9 @@ public:
     Stream<PointerEvent> OnDrag();
     Stream<PointerEvent> OnEndDrag();
     Stream<PointerEvent> OnWheel();
-    /// A drag that starts along the other axis goes to the next ancestor that takes it (a scroll view).
-    void SetDragAxis(Axis axis);
+    /// A drag that starts along the other axis goes to the next ancestor that takes it (a scroll view), unless it
+    /// heads `toward` this way (within 45 degrees), which the node takes as well.
+    void SetDragAxis(Axis axis, Vec2 toward = {});
 
     /// Whether hit tests find this node. Off until the template says `raycast: true` or a pointer stream is used.
     bool RaycastTarget() const;

@@ -286,8 +286,14 @@ Node* PressHandler(const Ref<Node>& hit) {
 
 Node* DragHandler(const Ref<Node>& hit, Vec2 travel) {
     const Axis axis = std::abs(travel.x) > std::abs(travel.y) ? Axis::Horizontal : Axis::Vertical;
-    Node* matching = NearestHandler(hit, [axis](const auto& pointer) {
-        return pointer.drag && (pointer.axis == Axis::Both || pointer.axis == axis);
+    const auto heads = [travel](Vec2 toward) {
+        // Within 45 degrees of it: the travel's share along it is more than its share across it.
+        const float along = travel.x * toward.x + travel.y * toward.y;
+        const float across = travel.x * toward.y - travel.y * toward.x;
+        return toward != Vec2{} && along > std::abs(across);
+    };
+    Node* matching = NearestHandler(hit, [axis, heads](const auto& pointer) {
+        return pointer.drag && (pointer.axis == Axis::Both || pointer.axis == axis || heads(pointer.toward));
     });
     return matching ? matching : NearestHandler(hit, [](const auto& pointer) { return pointer.drag; });
 }

@@ -6,6 +6,7 @@
 #include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
+#include "game/ui/UIViewController.h"
 
 namespace orvale {
 
@@ -24,6 +25,7 @@ void ScreenController::Transition(orvale::ScreenState screen, Action action) {
 
 void ScreenController::TransitionForce(orvale::ScreenState screen, Action action) {
     _changedAt = Clock::RealTime();
+    if (screen != ScreenState::Lobby && UIViewController::Instance) UIViewController::Instance->PutOffTownOffers();
     const auto done = [this, screen, action] {
         if (action) Guarded(action);
         _changedAt = Clock::RealTime();

@@ -438,8 +438,10 @@ void UIViewController::Push(Ref<UIView> view) {
     const bool inTime = Clock::RealTime() < std::exchange(_offeredUntil, -1);
     const bool inFrames = Clock::FrameCount() <= std::exchange(_offeredFrame, NoOffer) + OfferedFrames;
     const bool offered = inTime || inFrames;
+    // One that the game offered, shown again as what covered it closes, is still the game's.
+    const bool stillOffered = view == _uncovering && std::ranges::count(_offeredViews, view) > 0;
     std::erase(_offeredViews, view);
-    if (offered) _offeredViews.push_back(view);
+    if (offered || stillOffered) _offeredViews.push_back(view);
     // The first of them opened by a tap of the player's, as the level's panel by its bar, not by the game.
     constexpr double OpenedByTap = 0.5;
     if (IsEmpty())
@@ -475,8 +477,27 @@ void UIViewController::Pop(Ref<UIView> view) {
     const bool offered = std::erase(_offeredViews, view) > 0;
     if (IsEmpty() && std::exchange(_panelTouched, false) && !offered && view->ViewName() != ViewDB::FullDialogue)
         _panelClosedAt = Clock::RealTime();
-    if (const Ref<UIView> top = Top(); wasTop && top && !CheckCantHide(top->ViewName())) top->Show(true);
+    if (const Ref<UIView> top = Top(); wasTop && top && !CheckCantHide(top->ViewName())) {
+        const Ref<UIView> outer = std::exchange(_uncovering, top);
+        top->Show(true);
+        _uncovering = outer;
+    }
     MessageBus::Publish(UIViewPop{view});
+}
+
+void UIViewController::PutOffTownOffers() {
+    for (const Ref<UIView>& view : std::vector(_offeredViews)) {
+        if (!view || !InTown()) continue;
+        std::erase(_offeredViews, view);
+        if (!view->IsHidden() && !view->IsHiding()) view->Hide(true);
+        Remove(view);
+        ShowAtRest(
+            Instance,
+            [view] {
+                if (view && view->IsHidden()) view->Show();
+            },
+            Sale(InTown));
+    }
 }
 
 bool UIViewController::PopLastByBackButton() {

@@ -103,6 +103,10 @@ public:
 
     void Push(Ref<UIView> view);
     void Pop(Ref<UIView> view);
+    /// As the player leaves the town for a board: what the game offered by itself in the town, uncovered again as the
+    /// popup over it closed for the way there, or still under it, goes, and comes back at a moment of rest in the
+    /// town. It never opens as the board comes in.
+    void PutOffTownOffers();
     /// True when the key was used up, even by a popup that refused it.
     bool PopLastByBackButton();
     void Remove(Ref<UIView> view) { _stack.Remove(view); }
@@ -232,6 +236,8 @@ private:
     ReactiveList<Ref<UIView>> _stack;
     /// The view that Push is hiding because another has covered it. It is not closing.
     Ref<UIView> _beingCovered;
+    /// The view that Pop is showing again because the one over it has closed.
+    Ref<UIView> _uncovering;
 };
 
 }  // namespace orvale

@@ -25,8 +25,13 @@ void FacadeDragAndDrop::Listen() {
     Node& node = *_view.GetNode();
     const Lifetime& binding = _view.Binding();
     node.OnPointerDown().Subscribe(binding, [this] {
-        // Sideways, a stored item scrolls its strip.
-        _view.GetNode()->SetDragAxis(_view._item->ItemLocal()->Stored ? Axis::Vertical : Axis::Both);
+        Node& pressed = *_view.GetNode();
+        if (!_view._item->ItemLocal()->Stored) return pressed.SetDragAxis(Axis::Both);
+        // Sideways, a stored item scrolls its strip, unless the strip stands beside the board, as in a wide window:
+        // there the way to the board is sideways too, and a drag toward it takes the item.
+        const Vec2 at = pressed.Position();
+        const float toBoard = _view._slots->Inner(at).x - at.x;
+        pressed.SetDragAxis(Axis::Vertical, toBoard == 0 ? Vec2{} : Vec2{toBoard > 0 ? 1.f : -1.f, 0});
     });
     node.OnBeginDrag().Subscribe(binding, [this](const PointerEvent& event) { Begin(event); });
     node.OnDrag().Subscribe(binding, [this](const PointerEvent& event) {
