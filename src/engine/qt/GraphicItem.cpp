@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QThread>
 #include <QThreadPool>
 
 #include "engine/qt/FlatItem.h"
@@ -33,7 +34,8 @@ constexpr int MostPainters = 4;
 /// Its own, so that no long job of someone else's stands in the way of a frame. Never destroyed: its threads end
 /// by themselves when idle, and their font caches with them.
 QThreadPool& Painters() {
-    static QThreadPool& pool = OwnPool(MostPainters);
+    // The main thread draws too, so one fewer than the processors keeps each busy without their taking turns.
+    static QThreadPool& pool = OwnPool(std::clamp(QThread::idealThreadCount() - 1, 1, MostPainters));
     return pool;
 }
 
