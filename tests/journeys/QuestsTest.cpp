@@ -1279,7 +1279,8 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
 // The last two as players left them on a wide screen and on a laptop's.
 ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"},
-                  Window{2000, 720, "English"}, Window{980, 720, "Spanish"});
+                  Window{2000, 720, "English"}, Window{980, 720, "Spanish"}, Window{540, 870, "English"},
+                  Window{320, 568, "English"}, Window{320, 568, "Spanish"}, Window{800, 870, "Spanish"});
 
 }  // namespace
 }  // namespace orvale
@@ -1352,6 +1353,8 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         for (int frame = 1; frame <= 90; ++frame) {
             game.App().MouseMove(b + (give - b) * (static_cast<float>(std::min(frame, 60)) / 60));
             game.App().Step();
+            for (const std::string& covered : OrderCards::Covered(orders))
+                ADD_FAILURE() << size << ", frame " << frame << ": " << covered;
             for (const int order : orders)
                 if (order != target)
                     ASSERT_NEAR(left(order), before[order], 1) << size << ": order " << order << " moved, frame " << frame;
