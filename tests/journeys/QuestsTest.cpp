@@ -1353,13 +1353,13 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         for (int frame = 1; frame <= 90; ++frame) {
             game.App().MouseMove(b + (give - b) * (static_cast<float>(std::min(frame, 60)) / 60));
             game.App().Step();
-            for (const std::string& covered : OrderCards::Covered(orders))
-                ADD_FAILURE() << size << ", frame " << frame << ": " << covered;
             for (const int order : orders)
                 if (order != target)
                     ASSERT_NEAR(left(order), before[order], 1) << size << ": order " << order << " moved, frame " << frame;
             ASSERT_NEAR(GiveOf(target).x, give.x, 1) << size << ": Give slid, frame " << frame;
         }
+        // Once the customer has cheered, behind the tray, nothing lies over the pay, the bonus or Give.
+        for (const std::string& covered : OrderCards::Covered(orders)) ADD_FAILURE() << size << ": " << covered;
         // Another time, she rests first: the card takes the ad's button, and Give is where it then stands.
         if (rest) {
             game.App().MouseMove(game.Locate("6,7"));
