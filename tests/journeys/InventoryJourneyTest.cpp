@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -238,6 +239,42 @@ TEST_P(WideStorage, AnItemDraggedSidewaysOutOfTheStripLandsOnTheBoard) {
 INSTANTIATE_TEST_SUITE_P(Windows, WideStorage,
                          testing::Values(std::pair(1280, 800), std::pair(1920, 1080), std::pair(1024, 600)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
+
+/// Quick taps along the strip take out the items that stood under the finger as each tap was pressed: the others
+/// keep their places, and a gap stays where each was, until the player pauses; then the strip closes up. (It closed
+/// up after every item, and the second and third taps took the items that had slid under them.)
+TEST_F(Storage, QuickTapsTakeWhatStoodUnderTheFingerAndTheGapsCloseOnceThePlayerPauses) {
+    for (const float between : {0.15f, 0.4f, 0.7f}) {
+        SCOPED_TRACE(Format("{0} s between taps", between));
+        save = Saves::After();
+        save->IsInventoryFirst = true;
+        for (int y = 0; y < Define::BoardRow; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x) CellOf(*save, {x, y}) = nullptr;
+        PutInInventory(4);
+        Play();
+        game.Wait(1);
+        // Where each stands in the window, the strip unscrolled: the fourth lies past its end.
+        const auto at = [](int level) {
+            const Ref<Node> view = Targets::Find(Format("inventoryStrip/{0}", DataItem::GetName(ToolOfLevel(level))));
+            return view ? Canvas::ToWindow(Targets::ScreenRect(*view).Center()) : Vec2{-1, -1};
+        };
+        std::vector<Vec2> places;
+        for (int level = 1; level <= 3; ++level) places.push_back(at(level));
+        for (int tap = 0; tap < 3; ++tap) {
+            game.App().TouchDown(0, places[tap]);
+            game.App().Step();
+            game.App().TouchUp(0, places[tap]);
+            game.App().Step();
+            game.Wait(between);
+        }
+        game.Wait(0.5f);
+        ASSERT_EQ(User().Inventory.Count(), 1);
+        EXPECT_EQ(User().Inventory[0]->ItemType, ToolOfLevel(4)) << "a tap took what slid under it";
+        // The last stands where it stood while the player taps on, and takes the first place once she pauses.
+        game.Wait(1.5f);
+        EXPECT_NEAR(at(4).x, places[0].x, 1) << "the gaps did not close";
+    }
+}
 
 /// The arrow at the strip's end shows the items past it; it takes none out, as a tap on the item under it would.
 TEST_F(Storage, TheStripsArrowScrollsOnAndTakesNothingOut) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
+#include "game/ads/AdsController.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/MergeBoardContent.h"
@@ -1278,7 +1279,111 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
 // The last two as players left them on a wide screen and on a laptop's.
 ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"},
-                  Window{2000, 720, "English"}, Window{980, 720, "Spanish"});
+                  Window{2000, 720, "English"}, Window{980, 720, "Spanish"}, Window{540, 870, "English"},
+                  Window{320, 568, "English"}, Window{320, 568, "Spanish"}, Window{800, 870, "Spanish"});
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// Puts what the order asks for on the board but for its last item, which lies there as two of the item below it.
+/// Gives the cells of those two.
+std::pair<Coord, Coord> AllButTheLastMerge(Driver& game, int order) {
+    std::vector<QuestItemData> needs;
+    for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) needs.push_back(need);
+    auto& content = game.Get<MergeBoardController>().Board()->ItemContentManager();
+    const std::pair<Coord, Coord> pair{{3, 5}, {4, 6}};
+    int column = 0;
+    for (size_t n = 0; n < needs.size(); ++n)
+        for (int i = 0; needs[n].IsItem() && i < needs[n].count; ++i, ++column) {
+            if (n + 1 < needs.size() || i + 1 < needs[n].count) {
+                content.CreateReplace(needs[n].item, {column % Define::BoardCol, column / Define::BoardCol});
+                continue;
+            }
+            const auto below = static_cast<ItemType>(static_cast<int>(needs[n].item) - 1);
+            content.CreateReplace(below, pair.first);
+            content.CreateReplace(below, pair.second);
+        }
+    return pair;
+}
+
+/// A player at a phone's window merges the last thing that an order in the middle of the queue asks for, with the
+/// mouse, and goes to its Give: the ad's button that a ready order gains widened its card, the whole queue shrank to
+/// fit it, and Give slid from under the pointer within the second. The card keeps its size while she plays, and
+/// takes its button once she rests.
+TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
+    for (const auto& [width, height, rest] :
+         {std::tuple{540, 870, false}, std::tuple{800, 870, false}, std::tuple{540, 870, true}}) {
+        const std::string size = Format("{0}x{1}{2}", width, height, rest ? ", resting" : "");
+        Driver game{{.width = width, .height = height}};
+        const std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        ASSERT_GE(orders.size(), 3u) << size;
+        ASSERT_TRUE(AdsController::Instance().IsLoadedReward().Value()) << size;
+        const auto left = [](int order) {
+            return Targets::ScreenRect(*Targets::Find(Format("order{0}", order))).min.x;
+        };
+        // The order whose card grows by the ad's button once it is ready: one with two needs or more.
+        int target = -1;
+        size_t most = 0;
+        for (const int order : orders) {
+            size_t needs = 0;
+            for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) needs += need.IsItem() ? 1 : 0;
+            if (QuestOrderData::GetData(order)->DoubleRewardOnOff && needs >= 2 && needs > most)
+                target = order, most = needs;
+        }
+        ASSERT_GE(target, 0) << size;
+        const auto [from, to] = AllButTheLastMerge(game, target);
+        game.Wait(0.5f);
+        std::map<int, float> before;
+        for (const int order : orders) before[order] = left(order);
+        const Vec2 a = game.Locate(Format("{0},{1}", from.x, from.y)), b = game.Locate(Format("{0},{1}", to.x, to.y));
+        game.App().MouseMove(a);
+        game.App().Step();
+        game.App().MouseDown(a);
+        game.App().Step();
+        for (int frame = 1; frame <= 20; ++frame) {
+            game.App().MouseMove(a + (b - a) * (static_cast<float>(frame) / 20));
+            game.App().Step();
+        }
+        game.App().MouseUp(b);
+        game.App().Step();
+        ASSERT_TRUE(Targets::Find(Format("order{0}", target))->Get("ready").AsBool()) << size;
+        const Vec2 give = GiveOf(target);
+        // She looks, and goes to it at a frame a step.
+        for (int frame = 1; frame <= 90; ++frame) {
+            game.App().MouseMove(b + (give - b) * (static_cast<float>(std::min(frame, 60)) / 60));
+            game.App().Step();
+            for (const int order : orders)
+                if (order != target)
+                    ASSERT_NEAR(left(order), before[order], 1)
+                        << size << ": order " << order << " moved, frame " << frame;
+            ASSERT_NEAR(GiveOf(target).x, give.x, 1) << size << ": Give slid, frame " << frame;
+        }
+        // Once the customer has cheered, behind the tray, nothing lies over the pay, the bonus or Give.
+        for (const std::string& covered : OrderCards::Covered(orders)) ADD_FAILURE() << size << ": " << covered;
+        // Another time, she rests first: the card takes the ad's button, and Give is where it then stands.
+        if (rest) {
+            game.App().MouseMove(game.Locate("6,7"));
+            game.Wait(6);
+            EXPECT_TRUE(Targets::Find(Format("order{0}", target))->FindDeep("btnCompleteVideo")->ActiveSelf())
+                << size << ": no ad's button once she rests";
+        }
+        const Vec2 tap = rest ? GiveOf(target) : give;
+        game.App().MouseMove(tap);
+        game.App().Step();
+        game.App().MouseDown(tap);
+        game.App().Step();
+        game.App().MouseUp(tap);
+        game.App().Step();
+        game.Wait(1);
+        EXPECT_FALSE(game.Get<UserData>().QuestOrder->Opened.Contains(target)) << size << ": the tap did not give it";
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+            EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
+                << size << ": a neighbour's skip took the tap";
+    }
+}
 
 }  // namespace
 }  // namespace orvale

@@ -5,6 +5,8 @@ Node {
     id: strip
 
     property int count: 0
+    // The places that the stored items take, the gaps that they leave while the player is busy among them.
+    property int places: 0
     property real itemScale: 0.9
 
     name: "inventoryStrip"
@@ -24,7 +26,7 @@ Node {
         // Its shades keep inside the well, whose ends they round with.
         shadeInset: 12; shadeRadius: 26
 
-        Node { id: stored; width: strip.count * 140 * strip.itemScale; height: parent.height; pivot: Qt.point(0, 0.5) }
+        Node { id: stored; width: strip.places * 140 * strip.itemScale; height: parent.height; pivot: Qt.point(0, 0.5) }
     }
     // Shows the items past the strip's end, and only while there are some: a tap on it takes none of them out.
     Button {

@@ -1,7 +1,9 @@
 #include "game/inventory/views/BoardInventoryPopup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Refs.h"
 #include "engine/ui/Button.h"
@@ -51,18 +53,54 @@ void BoardInventoryPopup::Construct(ItemInventoryController& inventory, IMergeBo
     ReactiveAssistant::OnClickSoundAsObservable(_more).Subscribe(this, [this] { ScrollOn(); });
 }
 
+namespace {
+
+/// How long the player's hands are still before a gap left by an item taken out closes.
+constexpr double PauseSeconds = 1;
+
+/// Whether `stored` is `places` without some of them, in the same order.
+bool OnlyTakenFrom(const std::vector<ItemLocalPtr>& places, const std::vector<ItemLocalPtr>& stored) {
+    size_t at = 0;
+    for (const ItemLocalPtr& item : stored) {
+        while (at < places.size() && places[at] != item) ++at;
+        if (at == places.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BoardInventoryPopup::Busy() {
+    return Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < PauseSeconds;
+}
+
+void BoardInventoryPopup::LateUpdate() {
+    if (!Busy() && std::ranges::find(_places, nullptr) != _places.end()) Arrange();
+}
+
 void BoardInventoryPopup::Arrange() {
     const auto board = _boardManager->Board();
     if (!board || board->BoardIdent() != MergeBoardIdent::Main) {
         return;
     }
     const std::vector<ItemLocalPtr> stored = _inventory->Inventory().Items();
+    if (Busy() && OnlyTakenFrom(_places, stored)) {
+        for (ItemLocalPtr& place : _places)
+            if (place && std::ranges::find(stored, place) == stored.end()) place = nullptr;
+        while (!_places.empty() && !_places.back()) _places.pop_back();
+    } else {
+        _places = stored;
+    }
     const float step = Step();
     GetNode()->Set("count", static_cast<int>(stored.size()));
+    GetNode()->Set("places", static_cast<int>(_places.size()));
     ShowMore();
-    for (int index = 0; index < std::ssize(stored); ++index) {
+    for (int index = 0, shown = 0; index < std::ssize(_places); ++index) {
+        if (!_places[index]) continue;
         // One item that its table no longer knows is named, and the others still show.
-        Guarded([&] { Place(*board->ItemContentManager().CreateByWarehouse(stored[index]), index, step); });
+        Guarded([&] { Place(*board->ItemContentManager().CreateByWarehouse(_places[index]), index, step, shown); });
+        ++shown;
     }
 }
 
@@ -70,7 +108,9 @@ float BoardInventoryPopup::Step() const { return Define::ItemWidth * _itemScale;
 
 /// Past the items in view, whether or not the list has measured its content since the last one was stored.
 float BoardInventoryPopup::LengthPast() const {
-    const float content = static_cast<float>(_inventory->Inventory().Count()) * Step();
+    const float content = static_cast<float>(std::max(std::ssize(_places),
+                                                      static_cast<std::ptrdiff_t>(_inventory->Inventory().Count()))) *
+                          Step();
     return content - _scroller->GetNode()->Width() - _scroller->ScrollPosition();
 }
 
@@ -82,7 +122,7 @@ void BoardInventoryPopup::ScrollOn() {
     _scroller->ScrollTo(_scroller->ScrollPosition() + std::min(page, LengthPast()), Seconds);
 }
 
-void BoardInventoryPopup::Place(const IItemContent& item, int index, float step) {
+void BoardInventoryPopup::Place(const IItemContent& item, int index, float step, int sibling) {
     const auto facade = item.Facade();
     if (!facade) {
         return;
@@ -90,7 +130,7 @@ void BoardInventoryPopup::Place(const IItemContent& item, int index, float step)
     facade->StopMove();
     const Ref<Node> view = facade->ViewRect();
     view->SetParent(_content, false);
-    view->SetSiblingIndex(index);
+    view->SetSiblingIndex(sibling);
     view->SetScale(_itemScale);
     view->SetLocalPosition({(static_cast<float>(index) + 0.5f) * step, 0});
 }

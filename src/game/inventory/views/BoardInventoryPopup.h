@@ -2,6 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/board/records/MergeItemLocal.h"
+
+#include <vector>
 
 namespace orvale {
 
@@ -21,12 +24,17 @@ public:
 
     void Construct(ItemInventoryController& inventory, IMergeBoardController& boardManager, IContentPossible& gates);
 
-    /// Gives every stored item its view and its place, also one that was dragged out and let go over nothing.
+    /// Gives every stored item its view and its place, also one that was dragged out and let go over nothing. While
+    /// the player is at it, those that stay keep their places and one taken out leaves a gap, closed once she pauses:
+    /// a quick tap takes what was under the finger as she saw it.
     void Arrange();
 
 private:
     void Bind(Refs& refs) override;
-    void Place(const IItemContent& item, int index, float step);
+    void LateUpdate() override;
+    /// Whether a finger or a button is down, or has been in the last moment.
+    static bool Busy();
+    void Place(const IItemContent& item, int index, float step, int sibling);
     /// The arrow at the strip's end: shown while items lie past it, it scrolls on by what the strip shows less one.
     void ShowMore();
     void ScrollOn();
@@ -39,6 +47,8 @@ private:
     Ref<Node> _content;
     Ref<Button> _more;
     float _itemScale = 1;
+    /// What each place of the strip shows, in order; empty where an item was taken out while the player was busy.
+    std::vector<ItemLocalPtr> _places;
 };
 
 }  // namespace orvale

@@ -162,8 +162,10 @@ void BoardTaskItemInfo::Refresh() {
     GetNode()->Set("ready", isReady);
     ShowNeeds(isUrgent);
     _limtVip->Init(isUrgent, _record->GetLimtVipTime(order.Id), order.VipPoint);
-    _btnCompleteVideo->SetActive(isReady && order.DoubleRewardOnOff &&
-                                 AdsController::Instance().IsLoadedReward().Value());
+    // A card that holds its size keeps the ad's button as it was: hidden on a card that has just turned ready.
+    const bool withAd = isReady && order.DoubleRewardOnOff && AdsController::Instance().IsLoadedReward().Value();
+    if (!_sizeHeld || !withAd) _btnCompleteVideo->SetActive(withAd);
+    _heldBack = withAd && !_btnCompleteVideo->GetNode()->ActiveSelf();
     _vipJumpOrderButton->SetActive(!isReady && order.SkipCost != -1);
     _vipSkipPrice->SetText(order.SkipCost);
     ShowSkip();

@@ -39,6 +39,10 @@ public:
     void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip);
 
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
+    /// While held, the card does not grow: a ready order's ad button waits until the hold ends.
+    void HoldSize(bool held) { _sizeHeld = held; }
+    /// Whether the hold keeps the card smaller than its order would make it.
+    bool HeldBack() const { return _heldBack; }
     /// The customer takes their things and goes.
     Task<> Leave();
     Ref<Button> CompleteButton() const { return _btnComplete; }
@@ -63,6 +67,8 @@ private:
     SubscribeVIPController* _vip = nullptr;
     QuestLocal* _record = nullptr;
     std::shared_ptr<QuestOrderProgressItem> _data;
+    bool _sizeHeld = false;
+    bool _heldBack = false;
 
     Ref<Sprite> _actor, _giftImage;
     std::vector<Ref<BoardTaskCellInfo>> _items;

@@ -107,24 +107,31 @@ void BoardTaskPopup::ShowData() {
     if (!ActiveInHierarchy()) return;
 
     const auto rows = _orders->GetQuestOrders();
-    std::vector<int> wanted;
-    std::map<int, bool> ready;
-    int readyCount = 0;
     std::set<int> readyIds;
-    for (const auto& row : rows) {
-        Admit(row->Id).view->SetItem(row);
-        wanted.push_back(row->Id);
-        ready[row->Id] = row->IsComplete();
-        readyCount += row->IsComplete();
+    for (const auto& row : rows)
         if (row->IsComplete()) readyIds.insert(row->Id);
-    }
     // A card that has just become ready is what the player looks at next: the queue stays as it is a while longer.
     if (readyIds != _readyIds) _changedAt = Clock::RealTime();
     _readyIds = std::move(readyIds);
+    // While the player plays, a card keeps its size as well as its place: the ad's button that would widen a ready
+    // card, and refit the whole queue under her finger, waits until she rests.
+    const bool holding = Playing() && !_queue.empty();
+    std::vector<int> wanted;
+    std::map<int, bool> ready;
+    int readyCount = 0;
+    bool smaller = false;
+    for (const auto& row : rows) {
+        Customer& customer = Admit(row->Id);
+        customer.view->HoldSize(holding && customer.x != 0);
+        customer.view->SetItem(row);
+        smaller = smaller || customer.view->HeldBack();
+        wanted.push_back(row->Id);
+        ready[row->Id] = row->IsComplete();
+        readyCount += row->IsComplete();
+    }
     // While the player plays, those who stand at the counter keep their places, and newcomers join at its end; the
     // queue takes its order once the player's hands are still. One who has been served leaves their place empty until
     // then: the player who gives an order and goes on to the next one's Give finds it where she saw it.
-    const bool holding = Playing() && !_queue.empty();
     if (holding) {
         std::vector<int> kept;
         for (const int id : _queue)
@@ -137,7 +144,7 @@ void BoardTaskPopup::ShowData() {
     }
     _room = Room();
     const bool heldBack = Layout(holding);
-    _settling = holding && (_queue != wanted || heldBack);
+    _settling = holding && (_queue != wanted || heldBack || smaller);
     _buttonGuide->SetActive(!_queue.empty() && ready[_queue.front()]);
     // An order that has become ready moves up the queue, where it must be seen.
     if (!holding && std::exchange(_readyCount, readyCount) < readyCount) _scrollView->ScrollTo(0, MoveDuration);
