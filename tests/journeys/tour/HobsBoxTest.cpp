@@ -643,8 +643,12 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
 /// A short canvas draws the board small, with grass at its sides: there Hob's box stands off the board altogether,
 /// narrow and tall, as every line of the first sitting comes and stays, so that it lies on none of the board's rows,
 /// not only on those of what the lesson teaches, nor on the item panel's buttons; its words stay large enough to read
-/// and the box stays whole on the screen.
-struct HobsBoxBesideAShortBoard : HobsBox {};
+/// and the box stays whole on the screen. Where the grass leaves room for no more than two or three words a line, the
+/// box stands at its ordinary width on no row that holds an item in play.
+struct HobsBoxBesideAShortBoard : HobsBox {
+    /// The box across the screen, in its template's units.
+    static constexpr float OrdinaryWidth = 1044;
+};
 
 TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     LanguageChoice::Apply(GetParam().language);
@@ -666,8 +670,13 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
         EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
             << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
         ExpectOffTheItemPanelsButtons(box, line, onThePanel);
+        // Where the grass is too narrow for a few words a line, the box stands at its ordinary width over the rows of
+        // crates, whose items the player cannot touch yet, rather than squeezed beside the board.
+        const bool ordinary = Targets::Find("ViewGuideDialog/contentBG")->Width() >= OrdinaryWidth;
+        const std::map<int, int> items = Items();
         for (const auto& [y, cells] : Rows())
-            if (std::ranges::any_of(cells,
+            if ((!ordinary || (items.contains(y) && items.at(y) > 0)) &&
+                std::ranges::any_of(cells,
                                     [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
                 over.insert(line).second) {
                 ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';

@@ -43,6 +43,10 @@ namespace {
 constexpr float LowPlace = -769;
 constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
+/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
+/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
+constexpr float Roomy = 330, Narrowest = 220;
+
 /// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
 constexpr float Clearance = 24, HandClearance = 80;
 /// The garden's toolbox, at each of the levels that its lessons tap.
@@ -433,7 +437,14 @@ void GuideDialog::Place(bool high) {
         !best && IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
     // Else, beside a board drawn small on a short canvas, in its narrow form on the grass at the board's side, where
-    // it lies on none of the board's rows.
+    // it lies on none of the board's rows: where the grass leaves room for a few words a line. Where it leaves less,
+    // the box at its ordinary width over rows that hold no item in play comes first, as over the crates at the
+    // board's foot: squeezed into the grass it wrote two or three words a line.
+    if (!best) best = BesideTheBoard(withItems, screen, Roomy);
+    if (!best)
+        if (const std::optional<Rect> over = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
+            over && ItemsUnder(*over, kept.items) == 0)
+            best = over;
     if (!best) best = BesideTheBoard(withItems, screen);
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
@@ -524,9 +535,9 @@ void GuideDialog::Place(bool high) {
 /// keeps to the side where it stood for the last line, so that the player finds it where they looked last; the first
 /// time, or where that side has no clear place, on the side away from the hand; and where the hand points past the
 /// board's side, as at the board's Tasks, on that side.
-std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen) {
-    // Narrower than this, its words would run a few to a line.
-    constexpr float Narrowest = 220, Widest = 420, Gap = 12, Step = 4;
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen,
+                                                float narrowest) {
+    constexpr float Widest = 420, Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
     if (!board) return std::nullopt;
     // Beside the board stand its buttons as well, the storage's among them, where the box on the grass would lie.
@@ -557,7 +568,7 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     for (const bool left : {first, !first}) {
         const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
         const float width = std::min(Widest, room - 2 * Gap);
-        if (width < Narrowest) continue;
+        if (width < std::max(narrowest, Narrowest)) continue;
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});
         const Vec2 size = _contentBG->WorldRect().Size();
