@@ -374,8 +374,8 @@ TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {
 
 /// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
 /// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
-/// items are merged from, and not only off the next one's, so that it need not move up the board while the player
-/// taps.
+/// items are merged from, and not only off the next one's, so that it need not move up the board as the player taps;
+/// the line goes with the first product, which its tap made.
 TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
     LanguageChoice::Apply(GetParam().language);
     game.Start();
@@ -445,7 +445,8 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
     };
     ObeyGuideUntil(game, TutorialStep::ProductItem3, look);
     EXPECT_GE(lines, 2) << "the toolbox lesson's line at the second and third orders";
-    EXPECT_GT(products, 3) << "the products watched";
+    // The line goes at the first product that a tap makes, which it asked for: one for each line at the least.
+    EXPECT_GE(products, lines) << "the products watched";
     EXPECT_TRUE(kept) << "the second order's products kept";
 }
 
