@@ -625,7 +625,13 @@ ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{480, 854, "Sp
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
-                  Window{540, 960, "Spanish"});
+                  Window{540, 960, "Spanish"}, Window{320, 568, "English"}, Window{1024, 600, "Spanish"});
+
+/// A window of the player's own shape, a little shorter than a phone's, where the board fills its width: the box finds
+/// room over the orders' top or the item panel, and off the rows that the player works in.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
+                         testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         WindowName{});
 
 /// And in the short windows that players left at their size, where the board fills the canvas's height and a wide
 /// one leaves no more room than a narrow one: the canvas is as short as it gets, with bars at its sides.
