@@ -43,15 +43,15 @@ namespace {
 constexpr float LowPlace = -769;
 constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
-/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
-/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
-constexpr float Roomy = 330, Narrowest = 220;
-
 /// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
 constexpr float Clearance = 24, HandClearance = 80;
 /// The garden's toolbox, at each of the levels that its lessons tap.
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
+
+/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
+/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
+constexpr float Roomy = 330, Narrowest = 220;
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
