@@ -27,7 +27,7 @@ namespace orvale {
 namespace {
 
 struct Announcements : testing::TestWithParam<Window> {
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
 
     /// Starts in the window's language on a save whose chains of tool boxes and of gloves are collected whole: the
@@ -111,7 +111,8 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
 /// A look-up in the book, as a tap on what a customer asks for or on a source in another chain makes, glides the list
 /// to the chain of what was looked for: "Here it is!" stands right by that item, off it and the book's texts, also for
 /// the chains at the foot of the list, which the list cannot bring to its top, and for the first and the last item of
-/// a long chain. In the toasts' own place it stood beside whatever the middle of the screen showed.
+/// a long chain, and for the first chain, which the list shows as the book opens, so that it is announced while the
+/// book still grows into place. In the toasts' own place it stood beside whatever the middle of the screen showed.
 TEST_P(Announcements, StandByTheItemLookedFor) {
     // Of the space between the toast and the item, on the canvas: the toasts' gap round what they keep clear of.
     constexpr float Beside = 2 * HintPlacement::Gap + 8;
@@ -121,7 +122,7 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
     ASSERT_GT(chains.size(), 4u);
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
     for (const ItemCategoryDesign* chain :
-         {chains[1], chains[chains.size() / 2], chains.back(), chains[chains.size() - 2]}) {
+         {chains.front(), chains[1], chains[chains.size() / 2], chains.back(), chains[chains.size() - 2]}) {
         const std::vector<ItemType>& items = Handbook::ItemsOf(*chain);
         ASSERT_FALSE(items.empty()) << chain->Key;
         // And the third and fourth of a row, which have no room on their right.
@@ -313,7 +314,9 @@ TEST_P(Announcements, LeaveTheEarlierItemsClaimsInSight) {
 
 ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "Spanish"}, Window{360, 740, "English"},
                   Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
-                  Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"});
+                  Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"}, Window{540, 870, "English", true},
+                  Window{800, 870, "English", true}, Window{1600, 881, "English", true}, Window{320, 568, "English"},
+                  Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -742,6 +742,65 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
     EXPECT_TRUE(Targets::FindAll("hint").empty()) << "the hint stands over the chat's box";
 }
 
+/// Every hand of the first sitting is drawn whole inside the window, the level's at the top bar too, in the windows
+/// that players left at their size: maximised on a wide screen the canvas runs to the window's top edge, and the hand
+/// that came down onto the level from above it lost its cuff there.
+struct HandsInsideTheWindow : Hands {
+    /// The window, on the canvas.
+    Rect Inside() {
+        const Vec2 a = Canvas::FromWindow({0, 0}), b = Canvas::FromWindow(game.App().WindowSize());
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+
+    void Cut(const std::string& what, const std::string& target) {
+        if (!cut.insert(what + target).second) return;
+        ADD_FAILURE() << "the " << what << " at " << target << " runs past the window's edge";
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hand-cut-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, cut.size()));
+    }
+
+    /// The glove as drawn, and the ring that ripples round what it points at through one press, while it is seen.
+    void ExpectWhole() {
+        constexpr float Glance = 0.05f, Press = 1.25f, Seen = 0.3f;
+        if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) return;
+        const std::string target = GuideHandClick::Instance->Target()->Path();
+        seen.insert(target);
+        const Rect inside = Inside();
+        for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+            if (!Targets::IsShown(*glove) || !glove->GetComponentInParent<GuideHandClick>()) continue;
+            const auto points = HintsInSight::Drawn(*glove).points;
+            if (std::ranges::any_of(points, [&](Vec2 point) { return !inside.Contains(point); })) Cut("hand", target);
+        }
+        if (!looked.insert(target).second) return;
+        for (float waited = 0; waited < Press && GuideHandClick::IsShow(); waited += Glance) {
+            for (const Ref<Node>& ring : Targets::FindAll("ring")) {
+                if (!ring->GetComponentInParent<GuideHandClick>() || !Targets::IsShown(*ring) || ring->Alpha() < Seen)
+                    continue;
+                const Rect drawn = Targets::ScreenRect(*ring);
+                if (drawn.min.x < inside.min.x || drawn.min.y < inside.min.y || drawn.max.x > inside.max.x ||
+                    drawn.max.y > inside.max.y)
+                    Cut("ring", target);
+            }
+            game.Wait(Glance);
+        }
+    }
+    std::set<std::string> cut, looked;
+};
+
+TEST_P(HandsInsideTheWindow, ThroughTheFirstSitting) {
+    game.Start();
+    ObeyGuideUntil(game, OpenChest, [this] { ExpectWhole(); });
+    ObeyGuide(game, [this] { ExpectWhole(); });
+    EXPECT_TRUE(Pointed("levelBar") || Pointed("buttonLevelUp")) << "the level was never pointed at";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HandsInsideTheWindow,
+                         testing::Values(Shape{1600, 881, "English", true}, Shape{800, 870, "English", true},
+                                         Shape{540, 870, "English", true}, Shape{1600, 881, "Spanish", true},
+                                         Shape{1920, 1080, "English", true}, Shape{1024, 600, "Spanish"},
+                                         Shape{320, 568, "English"}),
+                         WindowName{});
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hands,
     testing::Values(Shape{540, 960, "English"}, Shape{540, 1260, "English"}, Shape{768, 1024, "English"},

@@ -438,8 +438,8 @@ TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {
 
 /// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
 /// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
-/// items are merged from, and not only off the next one's, so that it need not move up the board while the player
-/// taps.
+/// items are merged from, and not only off the next one's, so that it need not move up the board as the player taps;
+/// the line goes with the first product, which its tap made.
 TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
     LanguageChoice::Apply(GetParam().language);
     game.Start();
@@ -509,7 +509,8 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
     };
     ObeyGuideUntil(game, TutorialStep::ProductItem3, look);
     EXPECT_GE(lines, 2) << "the toolbox lesson's line at the second and third orders";
-    EXPECT_GT(products, 3) << "the products watched";
+    // The line goes at the first product that a tap makes, which it asked for: one for each line at the least.
+    EXPECT_GE(products, lines) << "the products watched";
     EXPECT_TRUE(kept) << "the second order's products kept";
 }
 
@@ -688,7 +689,13 @@ ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{480, 854, "Sp
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
-                  Window{540, 960, "Spanish"});
+                  Window{540, 960, "Spanish"}, Window{320, 568, "English"}, Window{1024, 600, "Spanish"});
+
+/// A window of the player's own shape, a little shorter than a phone's, where the board fills its width: the box finds
+/// room over the orders' top or the item panel, and off the rows that the player works in.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
+                         testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         WindowName{});
 
 /// And in the short windows that players left at their size, where the board fills the canvas's height and a wide
 /// one leaves no more room than a narrow one: the canvas is as short as it gets, with bars at its sides.
@@ -707,8 +714,12 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
 /// A short canvas draws the board small, with grass at its sides: there Hob's box stands off the board altogether,
 /// narrow and tall, as every line of the first sitting comes and stays, so that it lies on none of the board's rows,
 /// not only on those of what the lesson teaches, nor on the item panel's buttons; its words stay large enough to read
-/// and the box stays whole on the screen.
-struct HobsBoxBesideAShortBoard : HobsBox {};
+/// and the box stays whole on the screen. Where the grass leaves room for no more than two or three words a line, the
+/// box stands at its ordinary width on no row that holds an item in play.
+struct HobsBoxBesideAShortBoard : HobsBox {
+    /// The box across the screen, in its template's units.
+    static constexpr float OrdinaryWidth = 1044;
+};
 
 TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     LanguageChoice::Apply(GetParam().language);
@@ -730,8 +741,13 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
         EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
             << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
         ExpectOffTheItemPanelsButtons(box, line, onThePanel);
+        // Where the grass is too narrow for a few words a line, the box stands at its ordinary width over the rows of
+        // crates, whose items the player cannot touch yet, rather than squeezed beside the board.
+        const bool ordinary = Targets::Find("ViewGuideDialog/contentBG")->Width() >= OrdinaryWidth;
+        const std::map<int, int> items = Items();
         for (const auto& [y, cells] : Rows())
-            if (std::ranges::any_of(cells,
+            if ((!ordinary || (items.contains(y) && items.at(y) > 0)) &&
+                std::ranges::any_of(cells,
                                     [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
                 over.insert(line).second) {
                 ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';

@@ -256,9 +256,9 @@ TEST_F(Lessons, TheToolboxLineGoesOnceTheOrderIsReadyWhileThePlayerHurries) {
     }
 }
 
-/// Hob asks for the second order's toolbox, and the player taps it: the line has been done. Through the rest of the
-/// order it does not come again, neither after a walk to the town and back nor after the toolbox has rested, while
-/// the hand goes on pointing at the toolbox.
+/// Hob asks for the second order's toolbox, and the player taps it: the line has been done, and goes. Through the
+/// rest of the order it does not come again, neither after a walk to the town and back nor after the toolbox has
+/// rested, while the hand goes on pointing at the toolbox.
 TEST_F(Lessons, ALineThatWasDoneDoesNotComeAgainInItsOrder) {
     const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
     game.Start();
@@ -270,6 +270,9 @@ TEST_F(Lessons, ALineThatWasDoneDoesNotComeAgainInItsOrder) {
     game.Press(Canvas::ToWindow(Targets::ScreenRect(*toolbox->View()).Center()));
     game.Wait(1);
     ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+    // Nor does it stay up over the rows where the player merges what the toolbox made.
+    EXPECT_FALSE(asks()) << "Hob still asks for the toolbox once it was tapped";
+    EXPECT_TRUE(PointedToolbox()) << "the hand left the toolbox as the line went";
 
     const auto expectNotAgain = [&](const char* after) {
         for (int look = 0; look < 40; ++look) {

@@ -5,6 +5,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/data/UserData.h"
 #include "game/shop/ShopLocal.h"
@@ -55,9 +56,41 @@ TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
             Format("{0}/shop-lesson-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
 }
 
+/// The shop's lines on the board, before the hand goes to its button, beside a board drawn small: a box that finds no
+/// room beside the board for a line of its text at its ordinary measure stands elsewhere, rather than squeezed into a
+/// strip of grass two or three words wide.
+TEST_P(ShopLessonBox, SaysItsLinesOnTheBoardAFewWordsALineAtTheLeast) {
+    // Of the letters of a line as the box writes it: four or five words.
+    constexpr float FewestLetters = 22;
+    LanguageChoice::Apply(GetParam().language);
+    auto save = Saves::After();
+    *save->Tutorial->TutorialStep[TutorialStep::ShopPurchase] = false;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Until([this] { return game.Shown("ViewGuideDialog/buttonOK"); }, "Hob's first line", 15);
+    int lines = 0;
+    while (game.Shown("ViewGuideDialog/buttonOK") && !game.Shown("ViewShop") && lines < 5) {
+        game.Pass(1);
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        const Ref<Label> label = message->GetComponent<Label>();
+        const float unwrapped = label->PreferredSize().x, width = message->Width();
+        const float letters = unwrapped > width ? label->CharacterCount() * width / unwrapped : 1e9f;
+        EXPECT_GE(letters, FewestLetters) << "Hob's box writes " << letters << " letters a line at \""
+                                          << label->Text().substr(0, 40) << '"';
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/shop-board-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, lines));
+        ++lines;
+        game.Tap("ViewGuideDialog/buttonOK");
+        game.Pass(0.5f);
+    }
+    EXPECT_GT(lines, 0) << "no line of the shop's lesson on the board";
+}
+
 ORVALE_IN_WINDOWS(ShopLessonBox, Window{540, 960, "English"}, Window{442, 786, "Spanish"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"},
-                  Window{1366, 768, "Spanish", true}, Window{1280, 720, "English", true});
+                  Window{1366, 768, "Spanish", true}, Window{1280, 720, "English", true}, Window{800, 870, "English", true},
+                  Window{800, 870, "Spanish", true}, Window{540, 870, "English", true}, Window{320, 568, "English"});
 
 }  // namespace
 }  // namespace orvale

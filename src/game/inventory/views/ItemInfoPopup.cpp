@@ -153,18 +153,23 @@ void ItemInfoPopup::GoJumpItem(ItemType type, bool select) {
         std::ranges::find(chains, DataItem::GetCategoryData(DataItem::GetCategory(type))) - chains.begin());
     const float target = std::min(_list->CellPosition(index) - _list->CellPosition(0), _list->ScrollSize());
     _arrival.reset();
-    if (std::abs(target - _list->ScrollPosition()) < 1) {
+    // A book that is still growing into place is announced in once it stands: its cells are not yet where they will
+    // be, and "Here it is!" stood by another card than the one looked for.
+    if (std::abs(target - _list->ScrollPosition()) < 1 && !Growing()) {
         AnnounceFound(type, index);
+    } else if (std::abs(target - _list->ScrollPosition()) < 1) {
+        _arrival = Arrival{type, index, target};
     } else {
         _list->ScrollTo(target, ScrollSeconds);
         _arrival = Arrival{type, index, target};
     }
 }
 
-/// A glide to a chain ends with its announcement, unless the player's finger took the list elsewhere.
+/// A glide to a chain, or the book's growing into place, ends with its announcement, unless the player's finger took
+/// the list elsewhere.
 void ItemInfoPopup::Update() {
     WatchAnnouncement();
-    if (!_arrival || _list->IsMoving()) return;
+    if (!_arrival || _list->IsMoving() || Growing()) return;
     const Arrival arrival = *std::exchange(_arrival, std::nullopt);
     if (IsShown() && std::abs(arrival.position - _list->ScrollPosition()) < 1 && _listPage->ActiveInHierarchy())
         AnnounceFound(arrival.type, arrival.index);

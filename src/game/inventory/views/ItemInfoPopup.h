@@ -43,6 +43,8 @@ private:
     void ShowType(int tab);
     /// Once the list stands at the item's chain.
     void AnnounceFound(ItemType type, int index);
+    /// Still growing into place as it opens: its cells are not where they will stand.
+    bool Growing() const { return GetView() && GetView()->IsShowing(); }
     void ShowList();
     void Refresh();
 

@@ -75,6 +75,13 @@ void GuideStepProduct::Register() {
     _game.User.Tutorial->CreateFixedProductCnt.Where([this](int made) { return made == _products.end; })
         .Subscribe(_unfinished, [this] { Finish(); });
     _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+    // The tap that the line asks for is its end: it goes at once, not to stand over the rows where the player merges
+    // what the toolbox made. The hand stays with the toolbox while the lesson's products are due.
+    _game.User.Tutorial->CreateFixedProductCnt.Changes()
+        .Where([this](int made) { return _madeAtLine && made > *_madeAtLine; })
+        .Subscribe(_unfinished, [this] {
+            if (GuideDialog::Get().Shows(_text)) GuideDialog::Get().Hide();
+        });
     // A player who fills the order from the board while tapping on is never quiet for long: the line that asks for
     // the toolbox goes the moment that the order can be given, not at the next quiet moment.
     if (_questOrderId != 0)

@@ -52,6 +52,10 @@ constexpr float Clearance = 24, HandClearance = 80;
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 
+/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
+/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
+constexpr float Roomy = 330, Narrowest = 220;
+
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
 }
@@ -482,7 +486,14 @@ void GuideDialog::PlaceAfresh(bool high) {
         !best && IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
     // Else, beside a board drawn small on a short canvas, in its narrow form on the grass at the board's side, where
-    // it lies on none of the board's rows.
+    // it lies on none of the board's rows: where the grass leaves room for a few words a line. Where it leaves less,
+    // the box at its ordinary width over rows that hold no item in play comes first, as over the crates at the
+    // board's foot: squeezed into the grass it wrote two or three words a line.
+    if (!best) best = BesideTheBoard(withItems, screen, Roomy);
+    if (!best)
+        if (const std::optional<Rect> over = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
+            over && ItemsUnder(*over, kept.items) == 0)
+            best = over;
     if (!best) best = BesideTheBoard(withItems, screen);
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
@@ -573,9 +584,9 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// keeps to the side where it stood for the last line, so that the player finds it where they looked last; the first
 /// time, or where that side has no clear place, on the side away from the hand; and where the hand points past the
 /// board's side, as at the board's Tasks, on that side.
-std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen) {
-    // Narrower than this, its words would run a few to a line.
-    constexpr float Narrowest = 220, Widest = 420, Gap = 12, Step = 4;
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen,
+                                                float narrowest) {
+    constexpr float Widest = 420, Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
     if (!board) return std::nullopt;
     // Beside the board stand its buttons as well, the storage's among them, where the box on the grass would lie.
@@ -606,7 +617,7 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     for (const bool left : {first, !first}) {
         const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
         const float width = std::min(Widest, room - 2 * Gap);
-        if (width < Narrowest) continue;
+        if (width < std::max(narrowest, Narrowest)) continue;
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});
         const Vec2 size = _contentBG->WorldRect().Size();

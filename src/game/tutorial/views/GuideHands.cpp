@@ -111,8 +111,14 @@ void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
         const float nearest = std::sqrt(nx * nx + ny * ny), farthest = std::sqrt(fx * fx + fy * fy);
         crossing.emplace_back((nearest - Stroke) / (Outer * radius), (farthest + Stroke) / (Inner * radius));
     }
+    // Nor does it run past the canvas's edge, where the window would cut it, as round the level at the top bar: it is
+    // drawn no larger than the room from its middle to the nearest edge.
+    const Vec2 canvas = Canvas::Size();
+    const float room = std::min({centre.x, centre.y, canvas.x - centre.x, canvas.y - centre.y});
+    const float largest = (room - Stroke) / (Outer * radius);
     for (const float scale : Sizes) {
-        if (std::ranges::none_of(crossing,
+        if (scale <= largest &&
+            std::ranges::none_of(crossing,
                                  [&](const auto& range) { return scale > range.first && scale < range.second; })) {
             holder.SetScale(scale);
             ring.SetActive(true);

@@ -27,8 +27,8 @@ Stream<> Interruptions(const ScreenController& screens);
 bool InSight(Node& target, Vec2 aim);
 
 /// Sizes a hand's ring, the node that holds its ripple's picture `ring`, so that the ripple passes round the texts
-/// of `scope` rather than across them: as written where it can, else the size nearest to that which crosses none,
-/// else it is not shown. `ignore` holds the hand's own nodes.
+/// of `scope` rather than across them, and within the canvas: as written where it can, else the size nearest to that
+/// which crosses none, else it is not shown. `ignore` holds the hand's own nodes.
 void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore);
 
 /// What the lesson shows the player now, on the canvas: the hands' sweep, what they point at or drag, and Hob's box.
