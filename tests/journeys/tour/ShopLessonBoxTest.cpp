@@ -75,8 +75,8 @@ TEST_P(ShopLessonBox, SaysItsLinesOnTheBoardAFewWordsALineAtTheLeast) {
         const Ref<Label> label = message->GetComponent<Label>();
         const float unwrapped = label->PreferredSize().x, width = message->Width();
         const float letters = unwrapped > width ? label->CharacterCount() * width / unwrapped : 1e9f;
-        EXPECT_GE(letters, FewestLetters) << "Hob's box writes " << letters << " letters a line at \""
-                                          << label->Text().substr(0, 40) << '"';
+        EXPECT_GE(letters, FewestLetters)
+            << "Hob's box writes " << letters << " letters a line at \"" << label->Text().substr(0, 40) << '"';
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/shop-board-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, lines));
@@ -89,8 +89,9 @@ TEST_P(ShopLessonBox, SaysItsLinesOnTheBoardAFewWordsALineAtTheLeast) {
 
 ORVALE_IN_WINDOWS(ShopLessonBox, Window{540, 960, "English"}, Window{442, 786, "Spanish"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"},
-                  Window{1366, 768, "Spanish", true}, Window{1280, 720, "English", true}, Window{800, 870, "English", true},
-                  Window{800, 870, "Spanish", true}, Window{540, 870, "English", true}, Window{320, 568, "English"});
+                  Window{1366, 768, "Spanish", true}, Window{1280, 720, "English", true},
+                  Window{800, 870, "English", true}, Window{800, 870, "Spanish", true},
+                  Window{540, 870, "English", true}, Window{320, 568, "English"});
 
 }  // namespace
 }  // namespace orvale

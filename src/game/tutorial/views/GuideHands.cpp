@@ -117,9 +117,9 @@ void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
     const float room = std::min({centre.x, centre.y, canvas.x - centre.x, canvas.y - centre.y});
     const float largest = (room - Stroke) / (Outer * radius);
     for (const float scale : Sizes) {
-        if (scale <= largest &&
-            std::ranges::none_of(crossing,
-                                 [&](const auto& range) { return scale > range.first && scale < range.second; })) {
+        if (scale <= largest && std::ranges::none_of(crossing, [&](const auto& range) {
+                return scale > range.first && scale < range.second;
+            })) {
             holder.SetScale(scale);
             ring.SetActive(true);
             return;
