@@ -1195,8 +1195,8 @@ std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& labe
 constexpr float CapitalsOfTheSize = 0.7f;
 
 /// The line that tools/tour reads of a stop's smallest text: its size in device pixels, the text and its path, and,
-/// where it is on screen as the picture is taken, how tall its first line of letters stands in the picture. Tabs
-/// part the fields.
+/// where it is on screen as the picture is taken, how tall its first line of letters stands in the picture and where
+/// its box lies there (left, top, right, bottom). Tabs part the fields.
 std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
     std::string text = smallest.text;
     std::ranges::replace_if(text, [](char c) { return c == '\t' || c == '\n'; }, ' ');
@@ -1205,7 +1205,9 @@ std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
     const Ref<Label> label = node ? node->GetComponent<Label>() : Ref<Label>{};
     if (shot.isNull() || !label || label->Text() != smallest.text || !ShownToThePlayer(*node)) return line;
     const std::optional<int> tall = LettersTallInThePicture(shot, *label);
-    return tall ? line + Format("\t{0}", *tall) : line;
+    if (!tall) return line;
+    const Rect box = InThePicture(SeenPart(*node, HintsInSight::TextOf(*label)));
+    return line + Format("\t{0}\t{1:0} {2:0} {3:0} {4:0}", *tall, box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
 /// A text in ink on a light card or panel stands out from it by 4.5 to 1 at least, or 3 to 1 once it is large (24
