@@ -1161,24 +1161,29 @@ Rect InThePicture(const Rect& rect) {
 
 /// How many rows of the picture a label's first line of letters takes, from its highest ink to its lowest, in the
 /// screen's own pixels; none if its letters are not found in their box, as under a text in an outline or a gradient.
-/// A line of capitals and figures stands `CapitalsOfTheSize` of the size that the size check counts.
+/// A pixel is of the letters where it is nearer their colour than the ground's, as a letter's edge that covers half of
+/// it is, and near it: whatever else a busy ground shows in the box is not. A line of capitals and figures stands
+/// `CapitalsOfTheSize` of the size that the size check counts.
 std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& label) {
-    // How far a pixel of the letters may stray from their colour, where their edges blend with the ground.
-    constexpr int InkTolerance = 48;
     const Node& node = *label.GetNode();
     if (node.Get("outline").AsFloat() > 0 || node.Get("gradientTop").AsColor() != node.Get("gradientBottom").AsColor())
         return std::nullopt;
-    const Rect box = InThePicture(SeenPart(node, HintsInSight::TextOf(label)));
-    const QColor ink = QColor::fromRgbF(label.GetColor().r, label.GetColor().g, label.GetColor().b);
+    const Rect text = SeenPart(node, HintsInSight::TextOf(label));
+    const Color ink = label.GetColor();
+    const std::optional<Color> ground =
+        GroundUnder(shot, text, Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit(), ink);
+    if (!ground) return std::nullopt;
+    const auto distance = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Of the three channels' differences together, out of 3.
+    constexpr float Near = 0.375f;
+    const float threshold = std::min(Near, distance(ink, *ground) / 2);
+    const Rect box = InThePicture(text);
     const auto inky = [&](int y) {
         for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(shot.width(), static_cast<int>(box.max.x));
-             ++x) {
-            const QRgb pixel = shot.pixel(x, y);
-            if (std::abs(qRed(pixel) - ink.red()) + std::abs(qGreen(pixel) - ink.green()) +
-                    std::abs(qBlue(pixel) - ink.blue()) <=
-                InkTolerance)
-                return true;
-        }
+             ++x)
+            if (distance(Color::Rgb(shot.pixel(x, y) & 0xffffff), ink) < threshold) return true;
         return false;
     };
     int y = std::max(0, static_cast<int>(box.min.y));
@@ -1900,9 +1905,10 @@ TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
 }
 
 TEST(TourChecks, TheSizeCheckCountsThePixelsThatThePictureShows) {
-    // A line of capitals, in a phone's window at half a device pixel a unit, on a netbook's short screen, where a
-    // text of 20 units lifts itself to 10 device pixels, and on a dense screen at two pixels a unit: the size that the
-    // check counts is the size of its letters in the window's picture, as tools/tour measures them there.
+    // A line of capitals on a card, in a phone's window at half a device pixel a unit, on a netbook's short screen,
+    // where a text of 20 units lifts itself to 10 device pixels, and on a dense screen at two pixels a unit: the size
+    // that the check counts is the size of its letters in the window's picture, as tools/tour measures them there.
+    // Counted in canvas units, the sizes would be 24, 30, 24, 36 and 16.
     struct Case {
         GameOptions window;
         int units;
@@ -1918,7 +1924,8 @@ TEST(TourChecks, TheSizeCheckCountsThePixelsThatThePictureShows) {
         const std::string name = Format("ViewTourPixels{0}At{1}", units, window.width);
         DefineTemplate(name, Format(R"(import Orvale
             Node {{ anchors.fill: parent
-                Label {{ name: "capitals"; text: "HIVE"; size: {0}; color: "#c81e1e"; x: 100; y: 300; width: 600; height: 200; wrap: false }} }})",
+                Card {{ x: 80; y: 280; width: 640; height: 240; tone: "cream"
+                    Label {{ name: "capitals"; text: "HIVE"; size: {0}; color: "#c81e1e"; x: 20; y: 20; width: 600; height: 200; wrap: false }} }} }})",
                                     units));
         const Ref<Node> fixture = Instantiate(name, Canvas::Root());
         game.Wait(0.1f);
