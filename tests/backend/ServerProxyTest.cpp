@@ -755,13 +755,17 @@ TEST_F(ServerProxyTest, SaversOnSlowSyncsLeaveThePlacesThatAnotherPlayerNeeds) {
     straight.Print("beside 300 savers on 200 ms syncs, straight to the server");
     // The crowd is answered at its pace, each save after its syncs.
     EXPECT_GT(answered, 300 * 10);
+    // Her median says whether she waits behind the savers (33 ms before); of her 15 calls of a kind, the 95th is the
+    // second slowest, which a machine busy with the 300 savers' clients and the slow disk's own threads lifts now and
+    // then (138 ms in one run of the whole check, 1 to 46 ms in eight runs alone): it is bound by one of their syncs,
+    // the time that a place held by a waiting save would cost her (0.2 to 0.5 s before).
     for (auto [name, kind] :
          {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}, {"chat", &bystander.chat}}) {
         EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
         // A chat line waits for the syncs that keep it, as when she is alone.
         if (kind == &bystander.chat) continue;
         EXPECT_LT(kind->times.Median(), 20) << name;
-        EXPECT_LT(kind->times.Percentile(0.95), 100) << name;
+        EXPECT_LT(kind->times.Percentile(0.95), SyncMs) << name;
     }
 }
 
