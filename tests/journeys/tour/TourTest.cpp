@@ -1159,8 +1159,9 @@ Rect InThePicture(const Rect& rect) {
             Canvas::ToWindow({rect.max.x, rect.min.y}) * devicePerWindow};
 }
 
-/// How many rows of the picture a label's first line of letters takes, from its highest ink to its lowest, in the
-/// screen's own pixels; none if its letters are not found in their box, as under a text in an outline or a gradient.
+/// How many rows of the picture a label's tallest line of letters takes, from its highest ink to its lowest, in the
+/// screen's own pixels, where lines apart stand apart (a frame's edge in the box stands apart from them too); none if
+/// its letters are not found in their box, as under a text in an outline or a gradient.
 /// A pixel is of the letters where it is nearer their colour than the ground's, as a letter's edge that covers half of
 /// it is, and near it: whatever else a busy ground shows in the box is not. A line of capitals and figures stands
 /// `CapitalsOfTheSize` of the size that the size check counts.
@@ -1186,13 +1187,14 @@ std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& labe
             if (distance(Color::Rgb(shot.pixel(x, y) & 0xffffff), ink) < threshold) return true;
         return false;
     };
-    int y = std::max(0, static_cast<int>(box.min.y));
+    int tallest = 0, run = 0;
     const int bottom = std::min(shot.height(), static_cast<int>(std::ceil(box.max.y)));
-    while (y < bottom && !inky(y)) ++y;
-    if (y == bottom) return std::nullopt;
-    const int first = y;
-    while (y < bottom && inky(y)) ++y;
-    return y - first;
+    for (int y = std::max(0, static_cast<int>(box.min.y)); y < bottom; ++y) {
+        run = inky(y) ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    if (tallest == 0) return std::nullopt;
+    return tallest;
 }
 
 /// Of the font's size, how tall its capitals and figures stand: the rest of a line is room above them and below the
@@ -1200,7 +1202,7 @@ std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& labe
 constexpr float CapitalsOfTheSize = 0.7f;
 
 /// The line that tools/tour reads of a stop's smallest text: its size in device pixels, the text and its path, and,
-/// where it is on screen as the picture is taken, how tall its first line of letters stands in the picture and where
+/// where it is on screen as the picture is taken, how tall its tallest line of letters stands in the picture and where
 /// its box lies there (left, top, right, bottom). Tabs part the fields.
 std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
     std::string text = smallest.text;
