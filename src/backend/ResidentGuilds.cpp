@@ -9,7 +9,11 @@ namespace orvale::backend {
 namespace {
 
 struct Founding {
+    /// The name that the server keeps and searches, and that other games read, whatever their language.
     const char* name;
+    /// A term of the game's texts, kept in the guild's metadata as "name_key", so that each player reads the name in
+    /// their own language.
+    const char* nameKey;
     /// A term of the game's texts, so that each player reads it in their own language.
     const char* description;
     bool open;
@@ -24,9 +28,9 @@ constexpr int FirstNewcomer = 45;
 constexpr int LastNewcomer = 48;
 
 constexpr Founding Foundings[] = {
-    {"Lakeside Lanterns", "GuildDesc_Resident_Lanterns", true, 0, 3, 1, 8},
-    {"Reed and Rowan", "GuildDesc_Resident_ReedRowan", false, 3, 11, 9, 6},
-    {"The Old Mill", "GuildDesc_Resident_OldMill", true, 0, 27, 15, 30},
+    {"Lakeside Lanterns", "GuildName_Resident_Lanterns", "GuildDesc_Resident_Lanterns", true, 0, 3, 1, 8},
+    {"Reed and Rowan", "GuildName_Resident_ReedRowan", "GuildDesc_Resident_ReedRowan", false, 3, 11, 9, 6},
+    {"The Old Mill", "GuildName_Resident_OldMill", "GuildDesc_Resident_OldMill", true, 0, 27, 15, 30},
 };
 
 // What the townsfolk say over the guild's table: terms of the game's texts, so that each player reads them in their
@@ -93,6 +97,16 @@ std::vector<const char*> FreshLinesOf(Database& database, std::string_view group
     return fresh;
 }
 
+/// Keeps the term of the guild's name in its metadata, also in a file seeded before the names had terms. Only the
+/// townsfolk's own guild of that name: a player's guild that took the name first keeps its metadata as it is.
+void KeepNameKey(Database& database, const std::string& groupId, const Founding& founding) {
+    if (database.Row("SELECT group_id FROM resident_guilds WHERE group_id = ?", {groupId}).IsNull()) return;
+    Json meta = Json::Parse(database.Row("SELECT metadata FROM groups WHERE id = ?", {groupId})["metadata"].AsString());
+    if (meta["name_key"] == Json(founding.nameKey)) return;
+    meta.Set("name_key", founding.nameKey);
+    database.Run("UPDATE groups SET metadata = ? WHERE id = ?", {meta, groupId});
+}
+
 }  // namespace
 
 ResidentGuilds::ResidentGuilds(Database& database, Guilds& guilds, Realtime& realtime, Bingo& bingo)
@@ -106,7 +120,10 @@ ResidentGuilds::ResidentGuilds(Database& database, Guilds& guilds, Realtime& rea
 
 void ResidentGuilds::Seed() {
     for (const Founding& founding : Foundings) {
-        if (!_guilds.FindByName(founding.name).IsNull()) continue;
+        if (const Json found = _guilds.FindByName(founding.name); !found.IsNull()) {
+            KeepNameKey(_database, found["id"].AsString(), founding);
+            continue;
+        }
         const std::string leader = ResidentId(founding.firstResident);
         if (!_guilds.GuildOf(leader).empty()) continue;
         const std::string id =
@@ -116,6 +133,7 @@ void ResidentGuilds::Seed() {
             _guilds.Seat(id, ResidentId(founding.firstResident + i), i == 1 ? Guilds::SubLeader : Guilds::Member);
         }
         _database.Run("INSERT INTO resident_guilds VALUES (?, ?)", {id, UnixNow() / RoundSeconds});
+        KeepNameKey(_database, id, founding);
     }
 }
 

@@ -1,5 +1,8 @@
+#include "backend/Database.h"
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
+
+#include <map>
 
 namespace orvale::backend {
 namespace {
@@ -38,6 +41,42 @@ TEST_F(ResidentGuildTest, APlayerAloneFindsAnOpenAClosedAndAFullGuild) {
     Calendar::Jump(TimeSpan::FromSeconds(61));
     EXPECT_EQ(Operation(ada, "group/list_user")["user_groups"].Items()[0]["state"], Json(2));
     EXPECT_EQ(MemberCount(ada, closed), 7);
+}
+
+TEST_F(ResidentGuildTest, EachResidentGuildKeepsItsNameAndTheTermThatEachGameReadsItBy) {
+    Player("Ada");
+    // Each resident guild, by the name that the server searches, and the term in its metadata.
+    const auto nameKeys = [&](Backend& backend) {
+        const auto send = [&](const std::string& path, const std::string& authorization, const Json& body) {
+            return Json::Parse(
+                backend.Handle({"POST", "http://test" + path, {{"authorization", authorization}}, body.Dump()}).body);
+        };
+        const Json ada =
+            send("/session/device", "Key " + config.serverKey, Json::Object({{"device_id", "device-of-Ada"}}));
+        std::map<std::string, std::string> keys;
+        for (const char* name : {"Lakeside Lanterns", "Reed and Rowan", "The Old Mill"}) {
+            const Json found = send("/game/group/list", Bearer(ada), Json::Object({{"name", name}}));
+            for (const Json& group : found["groups"].Items())
+                keys[group["name"].AsString()] = Json::Parse(group["metadata"].AsString())["name_key"].StringOr();
+        }
+        return keys;
+    };
+    const std::map<std::string, std::string> named = {{"Lakeside Lanterns", "GuildName_Resident_Lanterns"},
+                                                      {"Reed and Rowan", "GuildName_Resident_ReedRowan"},
+                                                      {"The Old Mill", "GuildName_Resident_OldMill"}};
+    // The name stays the one that every game searches and other players read; the term goes beside it.
+    EXPECT_EQ(nameKeys(server), named);
+
+    // A file that an older server seeded has no terms: its next start gives them.
+    {
+        Database file(config.dataFolder + "/orvale.db");
+        file.Run("UPDATE groups SET metadata = json_remove(metadata, '$.name_key')");
+    }
+    const std::map<std::string, std::string> older = {
+        {"Lakeside Lanterns", ""}, {"Reed and Rowan", ""}, {"The Old Mill", ""}};
+    EXPECT_EQ(nameKeys(server), older);
+    Backend again{config};
+    EXPECT_EQ(nameKeys(again), named);
 }
 
 TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {

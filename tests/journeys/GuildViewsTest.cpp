@@ -202,13 +202,34 @@ TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACountOnceTheG
     EXPECT_EQ(game.Text("guildButton/redPoint"), "");
 }
 
-TEST_F(GuildScreensJourney, AResidentGuildIsDescribedInThePlayersLanguage) {
-    const auto save = PastTheGuildGate("Bea", 6);
+TEST_F(GuildScreensJourney, AResidentGuildIsNamedAndDescribedInThePlayersLanguage) {
+    const auto save = PastTheGuildGate("Bea", 6, 100);
     save->Settings->SelectedLanguage = "Spanish";
     game.StartOn(*save);
-    SearchAndOpen("Lakeside");
-    EXPECT_EQ(game.Text("ViewGuildInfo/txt_Info"), AppUtils::LocFormat("GuildDesc_Resident_Lanterns"));
-    EXPECT_NE(game.Text("ViewGuildInfo/txt_Info").find("embarcadero"), std::string::npos) << "in Spanish";
+    const std::string lanterns = AppUtils::LocFormat("GuildName_Resident_Lanterns");
+    ASSERT_EQ(lanterns, "Faroles del Lago");
+    // Found by the name that the player reads, in any case and without its accents, and by the one that the server
+    // keeps, which a player of another language may have told them: shown by the player's either way.
+    for (const char* searched : {"faroles", "FAROLES DEL LAGO", "Lakeside"}) {
+        Tap("guildButton");
+        Tap("goPanelJoin/secondTab");
+        Tap("btn_SearchGuild");
+        TypeInto("inputFieldGuildName", searched);
+        Tap("ViewGuildSearch/btn_Search");
+        EXPECT_EQ(game.Text("uiViewGuildSearchList/GuildItemView_0/text_Name"), lanterns) << searched;
+        Tap("uiViewGuildSearchList/GuildItemView_0");
+        EXPECT_EQ(game.Text("ViewGuildInfo/txt_Name"), lanterns) << searched;
+        EXPECT_EQ(game.Text("ViewGuildInfo/txt_Info"), AppUtils::LocFormat("GuildDesc_Resident_Lanterns"));
+        EXPECT_NE(game.Text("ViewGuildInfo/txt_Info").find("embarcadero"), std::string::npos) << "in Spanish";
+        game.CloseViews();
+    }
+    // A new guild may not take the name that the residents' reads as, or two guilds would read alike.
+    Tap("guildButton");
+    Tap("goPanelJoin/firstTab");
+    Found("faroles del lago");
+    EXPECT_TRUE(ToastedTerm("group name in use"));
+    EXPECT_EQ(Save().Jewel.Value(), 100);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
 }
 
 TEST_F(GuildScreensJourney, TheSearchAsksForANameUntilItFindsOrMissesOne) {

@@ -696,6 +696,48 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsWhileThePlayerMergesOnABoardEnteredByAT
     CloseWithOneEsc();
 }
 
+/// The level that brings the board's last row is taken on the board, from its bar, and the player goes on merging,
+/// looking a few seconds each time for the next pair, as a newcomer does: the offer of that row, which the level has
+/// just brought, opens at no moment between their merges, however they closed the level's panel, and comes once they
+/// have stopped; one Esc closes it.
+TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
+    constexpr int Merges = 5;
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "the level's panel closed by Esc" : "the level's panel closed by its button");
+        save = ForkPairs(Merges);
+        save->Level = 3;
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+        FillTheLevelBar();
+        game.Tap("levelBar");
+        game.Until("buttonLevelUp");
+        game.Wait(0.5f);
+        game.Tap("buttonLevelUp");
+        game.Wait(2.5f);
+        if (byKey) game.Back();
+        else game.Tap("ViewPlayerLevel/close");
+        game.UntilGone("ViewPlayerLevel");
+        ASSERT_EQ(User().Level.Value(), 4);
+        ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row on the board";
+        const float look = static_cast<float>(UIViewController::RestSeconds + UIViewController::AfterPlaySeconds) / 2;
+        game.Wait(1);
+        for (int pair = 0; pair < Merges; ++pair) {
+            game.Drag(Format("0,{0}", pair), Format("1,{0}", pair));
+            game.Wait(0.3f);
+            ASSERT_EQ(At({0, pair}), ItemType::None) << "merge " << pair + 1 << " was lost";
+            for (float waited = 0; waited < look; waited += 0.1f) {
+                game.Wait(0.1f);
+                ASSERT_FALSE(Stacked("ExpandBoard")) << "it opened between merges, after " << pair + 1;
+            }
+        }
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer once the player stopped",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        CloseWithOneEsc();
+    }
+}
+
 /// A fast player, who has looked the board over for a while, makes three merges in a row, each drag over in a tenth of
 /// a second: whenever the offer of the last row was due, before, as the first drag begins or as it grows in, all three
 /// merge, and the offer is not up while they play; it comes once they rest.

@@ -6,6 +6,9 @@
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
@@ -46,6 +49,7 @@ struct ShopJourney : BoardJourney {
     static bool Toasted(const char* term, const Args&... args) {
         return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), LocFormat(term, args...)) > 0;
     }
+    static std::string Live() { return testing::PrintToString(BubbleupNoticeView::Instance->LiveTexts()); }
     static std::vector<std::string> FlashGoods() {
         std::vector<std::string> goods;
         for (int slot = 0; slot < 6; ++slot)
@@ -76,19 +80,31 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
     EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
     // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
-    // save has three. And it names the next of them, on the counter, both asking for a sickle.
+    // save has three. And it names the next of them, 1040, by its customer: 1050, off the way, asks for a sickle too,
+    // and the bar tells the two apart by their faces.
+    const auto customer = [&](int order) {
+        const std::string actor = User().QuestOrder->OrderActor.GetOr(order);
+        for (const auto& row : Design::All<OrderActorDesign>())
+            if (row.Actor == actor) return LocFormat(row.NameKey);
+        ADD_FAILURE() << "order " << order << " has no customer";
+        return std::string();
+    };
     const std::string sickle = LocFormat("ItemName_huayuan_gongju_04");
+    ASSERT_NE(customer(1040), customer(1050));
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2, sickle)) << button;
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2, sickle, customer(1040))) << button << Live();
         EXPECT_FALSE(game.Shown("ViewShop"));
         game.Wait(4);
     }
-    // An order off the way does not bring it closer, one on the way does.
-    for (const auto& [order, left] : std::vector<std::pair<int, int>>{{1050, 2}, {1040, 1}}) {
+    // An order off the way does not bring it closer, one on the way does; the next is then the one that opens the
+    // shop, on the counter too.
+    const std::string opens = LocFormat("ItemName_" + QuestOrderData::GetData(1080)->NeedItem.at(0));
+    for (const auto& [order, left, next, asked] :
+         std::vector<std::tuple<int, int, int, std::string>>{{1050, 2, 1040, sickle}, {1040, 1, 1080, opens}}) {
         EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
         Press("lobbyShopButton");
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", left, sickle)) << order;
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", left, asked, customer(next))) << order << Live();
         game.Wait(4);
     }
     EXPECT_FALSE(game.Shown("adsStorageButton"));
@@ -114,7 +130,7 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);
     game.StartOn(*save);
-    const std::string words = LocFormat("Test_Version030Key_02", "\x1f", "\x1e"),
+    const std::string words = LocFormat("Test_Version030Key_02", "\x1f", "\x1e", "\x1e"),
                       lead = words.substr(0, words.find('\x1f'));
     const auto closedNotices = [&] {
         return std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),

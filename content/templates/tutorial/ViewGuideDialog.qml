@@ -16,9 +16,9 @@ View {
             width: panel.width
             height: panel.height
 
+            // The box is drawn where it is placed: what keeps clear of it keeps clear of its frame.
             GuideBox {
                 id: panel
-                y: 26
                 // The text ends short of the tick.
                 buttonRoom: 80
 

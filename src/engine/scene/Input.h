@@ -13,6 +13,9 @@ class Input {
 public:
     /// How far a press moves before it is a drag.
     static constexpr float DragThreshold = 20;
+    /// How far a press may wander, at any moment, and still be a tap of what it began on when it is let go there: one
+    /// that went farther was a drag, which presses no button, even where nothing took the drag.
+    static constexpr float TapWander = 2 * DragThreshold;
     /// A press is what the player saw under the finger when it began. So for this long after a tap, a press within a
     /// finger's reach of it goes only to what that tap went to, unmoved and meaning the same, and a button that comes
     /// there, moves there or changes its meaning in the seconds after the tap takes none for this long from when it

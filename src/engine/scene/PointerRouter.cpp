@@ -358,6 +358,7 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
         return _backgroundMove.OnNext(PointerEvent(pointer->event));
     }
     if (pointerId != _gesture.pointerId) return;
+    if (Distance(position, pointer->event.pressPosition) > Input::TapWander) _gesture.wandered = true;
     PointerEvent event = pointer->event;
     if (_gesture.mayDrag && farEnough) TryBeginDrag(event);
     event.dragging = true;
@@ -653,7 +654,8 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
     const bool over = gesture.pressed && gesture.pressed == PressHandler(RaycastThroughInert(event.position));
     Send(gesture.pressed, NodeState::Up, event);
     const bool sameUse = gesture.pressed && gesture.pressed->State().timesDisabled == gesture.pressedUse;
-    if (mayClick && over && sameUse && !event.dragging) Send(gesture.pressed, NodeState::Click, event);
+    if (mayClick && over && sameUse && !event.dragging && !gesture.wandered)
+        Send(gesture.pressed, NodeState::Click, event);
     Send(gesture.dragged, NodeState::EndDrag, event);
 }
 

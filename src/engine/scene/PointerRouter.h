@@ -40,6 +40,8 @@ private:
         bool refused = false;
         /// It began on a closing view.
         bool onInert = false;
+        /// It went farther from where it began than a tap wanders.
+        bool wandered = false;
     };
 
     /// Where many handlers stand and what they say, worked out together while nothing changes.

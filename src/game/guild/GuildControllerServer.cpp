@@ -85,6 +85,17 @@ Task<bool> GuildController::ReqGuildSearchList(std::string guildName) {
     // A search that failed leaves the list on screen as it was.
     if (!found || !found->data) co_return false;
     guildList = GameGuildUtils::ConvertData(*found->data);
+    // The townsfolk's guilds are searched by the name that the server keeps: one that the player reads under another
+    // name in their language is looked for by its stored name too.
+    for (const std::string& stored : ResidentGuildNames::StoredNamesShownAs(guildName)) {
+        const auto also = co_await Api().SearchGuildAsync(stored, ListLimit);
+        if (!also || !also->data) continue;
+        for (const GuildData& data : *also->data) {
+            const bool listed =
+                std::ranges::any_of(guildList, [&](const DataGuild& guild) { return guild.UniqueID == data.guild_id; });
+            if (!listed && !data.meta.name_key.empty()) guildList.emplace_back(data);
+        }
+    }
     co_return true;
 }
 
@@ -161,8 +172,9 @@ Task<bool> GuildController::ReadTheUnansweredJoin() {
     JoinToGuild(joined->guild_id);
     if (guildInfoData.guild && guildInfoData.guild->UniqueID == joined->guild_id)
         AnalyticsController::LogEvent_GUILD_JOIN(guildInfoData.guild.get());
-    BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuild_JoinedLater", joined->name),
-                              GuildController::GUILD_NOTICE_POS);
+    BubbleupNoticeView::Toast(
+        AppUtils::LocFormat("UIGuild_JoinedLater", ResidentGuildNames::Shown(joined->name, joined->meta.name_key)),
+        GuildController::GUILD_NOTICE_POS);
     for (const auto view : {ViewDB::GuildJoinCheck, ViewDB::GuildInfo, ViewDB::GuildSearch}) {
         const auto popup = UIViewController::CheckView<BasePopup>(view);
         if (popup && UIViewController::CheckView(view)) popup->Hide(true);

@@ -1,6 +1,10 @@
 #include "game/guild/GuildRecords.h"
 
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+#include "game/foundation/AppUtils.h"
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/NakamaGuildApi.h"
 
@@ -10,6 +14,7 @@ namespace orvale {
 
 DataGuild::DataGuild(const GuildData& data)
     : Name(data.name),
+      NameKey(data.meta.name_key),
       UniqueID(data.guild_id),
       Logo(data.meta.logo),
       MemberCnt(data.user_count),
@@ -19,6 +24,49 @@ DataGuild::DataGuild(const GuildData& data)
       Type(data.type),
       JoinStatus(data.join_status),
       MembersJoinLog(data.meta.member_logs) {}
+
+std::string DataGuild::ShownName() const { return ResidentGuildNames::Shown(Name, NameKey); }
+
+namespace ResidentGuildNames {
+namespace {
+
+// The terms that the server gives the townsfolk's guilds: no other term is taken for a guild's name.
+constexpr std::string_view NameTerm = "GuildName_Resident_";
+
+/// A name as it is searched and compared: its letters without their accents and in one case.
+std::u16string Folded(std::string_view text) {
+    std::u16string folded = Unicode::FoldToBaseLetters(Strings::ToUtf16(text));
+    for (char16_t& unit : folded) unit = Unicode::ToLower(unit);
+    return folded;
+}
+
+}  // namespace
+
+std::string Shown(const std::string& name, const std::string& nameKey) {
+    if (!nameKey.starts_with(NameTerm) || !AppUtils::CheckLocKey(nameKey)) return name;
+    return AppUtils::LocFormat(nameKey);
+}
+
+std::vector<std::string> StoredNamesShownAs(std::string_view searched) {
+    std::vector<std::string> names;
+    const std::u16string text = Folded(searched);
+    if (text.empty()) return names;
+    for (const ResidentGuildDesign& guild : Design::All<ResidentGuildDesign>()) {
+        const bool shown = Folded(Shown(guild.Name, guild.NameKey)).find(text) != std::u16string::npos;
+        if (shown && Folded(guild.Name).find(text) == std::u16string::npos) names.push_back(guild.Name);
+    }
+    return names;
+}
+
+bool IsShownName(std::string_view name) {
+    const std::u16string text = Folded(name);
+    return std::ranges::any_of(Design::All<ResidentGuildDesign>(), [&](const ResidentGuildDesign& guild) {
+        const std::u16string shown = Folded(Shown(guild.Name, guild.NameKey));
+        return shown == text && shown != Folded(guild.Name);
+    });
+}
+
+}  // namespace ResidentGuildNames
 
 GuildMemberData::GuildMemberData(const GuildInfoMemberListData& data)
     : Name(data.nickname),

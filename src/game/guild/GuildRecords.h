@@ -45,6 +45,9 @@ struct DataGuild {
     static constexpr int GetMaxMember = 30;
 
     std::string Name;
+    /// The term of the name of a guild of the townsfolk, which each player reads in their own language; empty for a
+    /// player's guild, whose name is shown as its founder wrote it.
+    std::string NameKey;
     std::string UniqueID;
     int Logo = 0;
     int MaxMember = GetMaxMember;
@@ -61,7 +64,34 @@ struct DataGuild {
 
     DataGuild() = default;
     explicit DataGuild(const GuildData& data);
+
+    /// The name as the player reads it.
+    std::string ShownName() const;
 };
+
+/// A guild of the townsfolk, under the name that the server keeps and searches, and the term of the name that each
+/// player reads: the "ResidentGuildDesign" table.
+struct ResidentGuildDesign {
+    std::string Key;
+    std::string Name;
+    std::string NameKey;
+    ORVALE_FIELDS(Key, Name, NameKey)
+};
+
+/// The townsfolk's guilds keep one name on the server, which other games read whatever their language, and show it
+/// in each player's: a name shown is looked up and told apart as the player reads it.
+namespace ResidentGuildNames {
+
+/// The name that a guild shows, from its stored name and the term that the server keeps beside it for the townsfolk's.
+std::string Shown(const std::string& name, const std::string& nameKey);
+/// The stored names of the townsfolk's guilds whose shown name holds the searched text, where the stored name does
+/// not: a search for them by the name that the player reads.
+std::vector<std::string> StoredNamesShownAs(std::string_view searched);
+/// Whether a name is, as the player reads it, that of a guild of the townsfolk in another language than its stored
+/// one, which a new guild may not take.
+bool IsShownName(std::string_view name);
+
+}  // namespace ResidentGuildNames
 
 /// One member of the joined or looked-up guild.
 struct GuildMemberData : SelectableRecord {

@@ -26,8 +26,10 @@ struct GuildMetadata {
     std::map<std::string, int> leave_users;
     std::map<std::string, int> kick_users;
     std::shared_ptr<std::map<std::string, int>> member_logs;
+    /// The term of the name of a guild of the townsfolk (ResidentGuildNames); a player's guild has none.
+    std::string name_key;
     ORVALE_FIELDS(logo, min_level, guild_score, OmitEmpty(blk_v2), OmitEmpty(ban_users), OmitEmpty(leave_users),
-                  OmitEmpty(kick_users), member_logs)
+                  OmitEmpty(kick_users), member_logs, OmitEmpty(name_key))
 };
 
 /// A guild as the server describes it.

@@ -80,7 +80,9 @@ struct OrderActorDesign {
     int Id = 0;
     /// A sprite.
     std::string Actor;
-    ORVALE_FIELDS(Id, Actor)
+    /// A term: the customer's name as a sentence says it, so that a text can tell one order on the bar from another.
+    std::string NameKey;
+    ORVALE_FIELDS(Id, Actor, NameKey)
 };
 
 /// A quest that opens on a decoration slot when its timed variant has run out.

@@ -88,19 +88,28 @@ void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
     if (entry.TabID == DataShop::Coins) AnalyticsController::LogDBEvent(AppEventType::buy_coin);
 }
 
+// The closed shop's notice: the orders left and the next of them, named by its customer as the bar shows them, or,
+// before that order is on the counter, by what it asks for alone.
+constexpr const char* ClosedTerm = "Test_Version030Key_02";
+constexpr const char* ClosedBeforeCounterTerm = "ShopClosed_NextNotOnCounter";
+
 /// Whether a text is the closed shop's notice, with any count and any order named.
 bool IsClosedText(const std::string& text) {
-    // The term's words around the count and the name, the only parts that vary, as marks stand in for them.
+    // The term's words around the count and the names, the only parts that vary, as marks stand in for them.
     constexpr char Count = '\x1f', Name = '\x1e';
-    const std::string words = AppUtils::LocFormat("Test_Version030Key_02", std::string(1, Count), std::string(1, Name));
-    std::string pattern;
-    for (const char c : words) {
-        if (c == Count) pattern += "[0-9]+";
-        else if (c == Name) pattern += ".+";
-        else if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += {'\\', c};
-        else pattern += c;
+    for (const char* term : {ClosedTerm, ClosedBeforeCounterTerm}) {
+        const std::string words =
+            AppUtils::LocFormat(term, std::string(1, Count), std::string(1, Name), std::string(1, Name));
+        std::string pattern;
+        for (const char c : words) {
+            if (c == Count) pattern += "[0-9]+";
+            else if (c == Name) pattern += ".+";
+            else if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += {'\\', c};
+            else pattern += c;
+        }
+        if (std::regex_match(text, std::regex(pattern))) return true;
     }
-    return std::regex_match(text, std::regex(pattern));
+    return false;
 }
 
 /// What an order asks for, as its card shows it: its items' names.
@@ -201,7 +210,11 @@ std::string ShopController::ClosedText() {
     const auto& orders = QuestOrderController::Instance;
     const int left = orders ? orders->OrdersLeftUntil(opener) : 0;
     const std::optional<int> next = orders ? orders->NextOrderUntil(opener) : std::nullopt;
-    return AppUtils::LocFormat("Test_Version030Key_02", std::max(left, 1), WhatItAsksFor(next.value_or(opener)));
+    const int order = next.value_or(opener);
+    // Two orders on the bar may ask for the same thing: the customer tells which one counts.
+    const std::string customer = orders ? orders->CustomerNameTerm(order) : std::string();
+    if (customer.empty()) return AppUtils::LocFormat(ClosedBeforeCounterTerm, std::max(left, 1), WhatItAsksFor(order));
+    return AppUtils::LocFormat(ClosedTerm, std::max(left, 1), WhatItAsksFor(order), AppUtils::LocFormat(customer));
 }
 
 void ShopController::WithdrawStaleClosedText() const {

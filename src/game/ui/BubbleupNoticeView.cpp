@@ -11,9 +11,7 @@
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
-#include "game/board/live/MergeBoardItems.h"
 #include "game/board/live/MergeBoardSlotController.h"
-#include "game/board/records/MergeItemLocal.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
@@ -352,32 +350,6 @@ std::optional<Rect> BubbleupNoticeView::OpenRows() {
     return open;
 }
 
-std::vector<Rect> BubbleupNoticeView::BusyRows() {
-    std::vector<Rect> busy;
-    const std::optional<Rect> open = OpenRows();
-    const Ref<Node> board = FindInjected(InjectId::MissionGame);
-    const Ref<Node> grid = open ? board->FindDeep("frame")->FindDeep("grid") : nullptr;
-    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
-    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
-    if (!open) return busy;
-    if (!grid || !content) return {*open};
-    const Rect cells = grid->WorldRect();
-    const float side = cells.Size().x / Define::BoardCol;
-    for (int y = 0; y < content->GetRow(); ++y) {
-        const Rect row{{open->min.x, cells.max.y - static_cast<float>(y + 1) * side},
-                       {open->max.x, cells.max.y - static_cast<float>(y) * side}};
-        if (HintPlacement::OverlapArea(row, *open) <= 0) continue;
-        // A row still shut holds nothing that a tap reaches either.
-        bool quiet = true;
-        for (int x = 0; x < Define::BoardCol && quiet && content->AreaLock().IsUnlock(y); ++x) {
-            const ItemLocalPtr item = content->BoardItems().Get({x, y});
-            quiet = content->IsDisabledCell({x, y}) || (item && item->IsHidden());
-        }
-        if (!quiet) busy.push_back({{row.min.x, std::max(row.min.y, open->min.y)}, {row.max.x, row.max.y}});
-    }
-    return busy;
-}
-
 Ref<Node> BubbleupNoticeView::ForemostPopup() {
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Foremost() : nullptr;
@@ -463,8 +435,8 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
     // popup over the board, as the storage's when a stored item has no cell to go back to: the board is in sight again
     // the moment the popup closes. Where the board fills the window, as the main board does from level 4, it lies
-    // over the customers above their trays, which the player neither touches nor reads to make room, rather than over
-    // what they ask for, their Give, the rows or the offer.
+    // over the item panel's words, or else over the customers above their trays, rather than over what they ask for,
+    // their Give, the rows or the offer.
     std::vector<Rect> ofTheWhole = keepClear;
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
@@ -493,28 +465,22 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         return nearBy;
     };
     if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
-    // Where there is none, it lies over rows that hold only covered items, which take no move of their own.
-    const std::optional<Rect> open = OpenRows();
-    keepClear = ofTheWhole;
-    for (const Rect& part : BoardParts(true))
-        if (!open || part != *open) keep(part);
-    for (const Rect& row : BusyRows()) keep(row);
-    // There too it may all but touch the board's parts, as a row of covered items lies between two others.
-    if (const std::optional<Vec2> overQuietRows = fitted(tight(keepClear))) return *overQuietRows;
-    // Where every row is played, it lies over the item panel's description, off the name of the item just tapped,
-    // which it may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave
-    // it barely room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where
-    // the button comes once the item it names is chosen. Never over the counters of the top bar, which the player
-    // reads as they make room, nor over the customers and their coins, nor a row that the player plays.
+    // Where there is none, it lies over the item panel's description, off the name of the item just tapped, which it
+    // may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave it barely
+    // room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where the button
+    // comes once the item it names is chosen. Never over the rows, not even those of covered items: the full board is
+    // what it speaks of. Nor over the counters of the top bar, which the player reads as they make room.
     keepClear = ofTheWhole;
     for (const Rect& part :
          BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
         keep(part);
-    if (const std::optional<Vec2> overThePanel = fitted(keepClear)) return *overThePanel;
+    if (const std::optional<Vec2> overThePanel = fitted(tight(keepClear))) return *overThePanel;
+    // Where the panel leaves it no room either, it lies over the customers above their trays, off what they ask for
+    // and their Give: they wait there while the player makes room.
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);
-    const Rect overCustomers = beside(keepClear);
-    return addPos + ((clear(overCustomers, keepClear) ? overCustomers : placed).min - shown.min);
+    if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
+    return addPos + (placed.min - shown.min);
 }
 
 Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const {

@@ -38,8 +38,8 @@ public:
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
     /// orders over the board and the top bar, with a popup over the board as without one. Where the window leaves no
-    /// room beside the board, it lies over the panel's description, or over rows of covered items, never over the
-    /// counters of the top bar, the name in the panel, its buttons, the customers or a row that the player plays.
+    /// room beside the board, it lies over the panel's description, or else over the customers above their trays,
+    /// never over the counters of the top bar, the name in the panel, its buttons or any row of the board.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -110,9 +110,6 @@ private:
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
-    /// Of those rows, each that holds something the player can see and move, or an empty cell: all but the rows whose
-    /// every cell holds a covered item, which takes no move of its own.
-    static std::vector<Rect> BusyRows();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show; with
     /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
     /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off

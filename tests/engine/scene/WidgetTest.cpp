@@ -302,6 +302,36 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+// A press that the player drags along a button and lets go on it was no tap of it, as a drag across the board's closed
+// row that began and ended on its offer: only a press that stayed within a tap's wander clicks.
+TEST_F(WidgetTest, ADragLetGoOverTheButtonItBeganOnIsNoClick) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: button; width: 400; height: 200; anchors.centerIn: parent } })");
+    Note(root->GetComponentInChildren<Button>()->OnClick(), "click");
+    const Vec2 middle = Canvas::Center();
+    const struct {
+        Vec2 to;
+        const char* heard;
+    } cases[] = {
+        {middle + Vec2{Input::TapWander / 2, 0}, "click "},
+        {middle + Vec2{150, 0}, ""},
+        {middle, "click "},
+    };
+    for (const auto& each : cases) {
+        Drag(middle, each.to);
+        app.Step();
+        EXPECT_EQ(Heard(), each.heard) << "let go " << Distance(middle, each.to) << " from the press";
+    }
+    // Nor one that went out and came back to where it began.
+    app.MouseDown(Canvas::ToWindow(middle));
+    app.MouseMove(Canvas::ToWindow(middle + Vec2{150, 0}));
+    app.Step();
+    app.MouseMove(Canvas::ToWindow(middle));
+    app.MouseUp(Canvas::ToWindow(middle));
+    app.Step();
+    EXPECT_EQ(Heard(), "") << "a drag that came back to the press";
+}
+
 // A resize moves everything on the screen by the player's own hand: what it brings under the finger takes the next
 // tap at once, as what stood there did, rather than wait as a button that came there unasked. The first tap after a
 // resize did nothing.

@@ -19,6 +19,7 @@
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -418,6 +419,40 @@ TEST_P(ClosedRowOffer, BeforeItsLevelTheRowSaysWhichLevelOpensIt) {
     game.Wait(1);
     EXPECT_FALSE(game.Shown("frame/closedRowText")) << "the row is open, and its offer says what it asks";
     EXPECT_TRUE(game.Shown("frame/btnBuy"));
+}
+
+/// The offer over the closed row takes a tap and nothing else: a drag along the row that begins and ends on its button,
+/// as a player who drags at the row's items, opens nothing, nor does a drag of an item let go over it.
+TEST_P(ClosedRowOffer, OpensOnATapAndNotOnADragLetGoOverIt) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    const auto save = Saves::After();
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    const Rect button = Targets::ScreenRect(*Targets::Find("frame/btnBuy"));
+    const Vec2 left = Lerp(button.min, button.max, 0.15f), right = Lerp(button.min, button.max, 0.85f);
+    const auto offered = [] { return UIViewController::Instance->ContainsName(ViewDB::ExpandBoard); };
+    game.Drag(Canvas::ToWindow(left), Canvas::ToWindow(right));
+    game.Wait(1);
+    EXPECT_FALSE(offered()) << "a drag along the offer's button opened it";
+    // An item of the row above, dragged down and let go over the button, goes back to a cell.
+    const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
+    for (int x = 0; x < Define::BoardCol; ++x)
+        if (const auto item = board->ItemContentManager().Get({x, Define::BoardRow - 1});
+            item && item->ItemLocal()->IsUsable()) {
+            game.Drag(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, Define::BoardRow - 1)))
+                                           .Center()),
+                      Canvas::ToWindow(button.Center()));
+            game.Wait(1);
+            EXPECT_FALSE(offered()) << "an item let go over the offer's button opened it";
+            break;
+        }
+    game.Tap("frame/btnBuy");
+    game.Wait(1);
+    EXPECT_TRUE(offered()) << "a tap on the offer";
 }
 
 ORVALE_IN_WINDOWS(ClosedRowOffer, Window{800, 720, "Spanish", true}, Window{1366, 768, "Spanish", true},

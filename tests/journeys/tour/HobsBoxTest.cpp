@@ -10,6 +10,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/IItemContent.h"
@@ -325,10 +326,16 @@ TEST_P(HobsBox, KeepsToOneSideOfTheBoardFromLineToLine) {
         if (!left && box.min.x < cells.max.x) return;
         lines += Format("\n  {0}: {1}", left ? "left" : "right", game.Text("ViewGuideDialog/message").substr(0, 40));
         // Only where the hand stands on the strip of grass where the box was may it cross over: it may have no room
-        // there.
+        // there. Nor where the hand points past the board on the side it goes to, as at the board's Tasks: it stands
+        // beside what it speaks of.
         const bool crossed = last && (last->max.x <= cells.min.x) != left;
         const auto onThatStrip = [&](const Rect& hand) { return hand.min.x < last->max.x && hand.max.x > last->min.x; };
-        const bool forced = last && GuideHandClick::IsShow() && onThatStrip(GuideHandClick::Instance->Bounds());
+        const auto pastTheBoard = [&](const Rect& target) {
+            return left ? target.Center().x < cells.min.x : target.Center().x > cells.max.x;
+        };
+        const bool forced = last && GuideHandClick::IsShow() &&
+                            (onThatStrip(GuideHandClick::Instance->Bounds()) ||
+                             pastTheBoard(GuideHandClick::Instance->TargetRect()));
         if (crossed && !forced) ++jumps;
         last = box;
     });
@@ -781,6 +788,65 @@ TEST_P(HobsBoxInATallWindow, StandsOnTheRowsOfCratesRatherThanOnThePlay) {
 
 ORVALE_IN_WINDOWS(HobsBoxInATallWindow, Window{800, 1280, "English"}, Window{800, 1280, "Spanish"},
                   Window{540, 960, "English"}, Window{540, 960, "Spanish"});
+
+/// Where the hand points past the board's side, as at the board's Tasks once the first order is paid, Hob's box stands
+/// on that side, beside what it speaks of, even where the line before put it across the board; and whole inside the
+/// window, its frame with it.
+struct HobsBoxBesideTheBoard : HobsBox {
+    /// The box on the canvas: every picture that it draws, its frame and Hob among them.
+    static Rect Drawn() {
+        const Ref<Node> content = Targets::Find("ViewGuideDialog/contentBG");
+        Rect whole = Targets::ScreenRect(*content);
+        for (const Ref<Sprite>& picture : content->GetComponentsInChildren<Sprite>(false))
+            if (Targets::IsShown(*picture->GetNode()) && !picture->SpriteName().empty())
+                whole = HintPlacement::Around(whole, Targets::ScreenRect(*picture->GetNode()));
+        return whole;
+    }
+};
+
+TEST_P(HobsBoxBesideTheBoard, StandsWholeOnTheSideOfWhatTheHandPointsAt) {
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After();
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    const Rect cells = Targets::ScreenRect(*Targets::Find("grid"));
+    // A line whose hand points at the board's right half: the box stands on the grass at its left.
+    GuideHandClick::Spawn(Targets::Find(Format("{0},3", Define::BoardCol - 1)));
+    GuideDialog::Get().Show("TUTORIAL_MergeGardenGloves01", true);
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG"));
+    ASSERT_LE(Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG")).max.x, cells.min.x)
+        << "the box beside the board, away from the hand";
+    // Then the hand at the board's Tasks, right of the board and low: the box goes to that side.
+    GuideHandClick::Spawn(Targets::Find("boardQuestButton"));
+    GuideDialog::Get().Show(GuideDialog::GoToLobbyTerm, true);
+    game.Wait(1.5f);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/hob-beside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
+                         GetParam().language));
+    ASSERT_TRUE(GuideHandClick::IsShow());
+    ASSERT_GE(GuideHandClick::Instance->TargetRect().min.x, cells.max.x) << "Tasks stand right of the board";
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+    EXPECT_GE(box.min.x, cells.max.x) << "Hob's box stands across the board from the Tasks that its hand points at";
+    const Rect whole = Drawn();
+    // On that side stand the board's buttons and its item panel too, which it leaves in sight.
+    for (const char* part : {"buttonRow", "itemPanel", "boardQuestButton"})
+        if (const Ref<Node> node = Targets::Find(part); node && Targets::IsShown(*node))
+            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), whole), 0) << "Hob's box lies on " << part;
+    const Vec2 canvas = Canvas::Size();
+    EXPECT_TRUE(whole.min.x >= 0 && whole.min.y >= 0 && whole.max.x <= canvas.x && whole.max.y <= canvas.y)
+        << "Hob's box runs off the window: " << whole.min.x << ',' << whole.min.y << " to " << whole.max.x << ','
+        << whole.max.y << " of " << canvas.x << 'x' << canvas.y;
+}
+
+ORVALE_IN_WINDOWS(HobsBoxBesideTheBoard, Window{1920, 1080, "English"}, Window{1920, 1080, "Spanish"},
+                  Window{1600, 900, "English"});
+INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideTheBoard,
+                         testing::Values(Window{1920, 1080, "English", true}, Window{1920, 1017, "Spanish", true},
+                                         Window{2560, 1440, "English", true}, Window{1366, 749, "English", true}),
+                         WindowName{});
 
 INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
                          testing::Values(Window{683, 720, "English", true}, Window{683, 720, "Spanish", true},

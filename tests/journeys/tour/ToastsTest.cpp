@@ -294,11 +294,11 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
-    /// it, it may lie over the row still to be bought, off its offer, or over a row of covered items, but on none of
-    /// the item panel, none of the counters of the top bar, none of the customers, their pay, what they ask for or
-    /// their Give, and on no row that the player plays.
-    enum class CoveredRows { MayBeCovered, KeptClear };
-    void ExpectOffTheBoard(const std::string& what, CoveredRows rows = CoveredRows::MayBeCovered) {
+    /// it, it may lie over the row still to be bought, off its offer, over what the item panel says of the item, or
+    /// over the customers above their trays, but on none of the panel's buttons, its name or the place of its Sell
+    /// (for a notice that names it), none of the counters of the top bar, nothing that the customers ask for nor their
+    /// Give, and on no row of the board, not even one of covered items: the full board is what it speaks of.
+    void ExpectOffTheBoard(const std::string& what) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -315,29 +315,36 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ASSERT_TRUE(buttons);
             EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*buttons), place), 0)
                 << "\"" << text << "\" lies on buttonRow (" << what << ")";
-            const std::optional<Rect> orders = OrdersDrawn();
-            ASSERT_TRUE(orders);
-            EXPECT_EQ(HintPlacement::OverlapArea(*orders, place), 0)
-                << "\"" << text << "\" lies on the orders (" << what << ")";
-            // The item panel, the name of the item it describes and its Sell, which the notice may speak of: over
-            // its top the notice hid them.
+            // The item panel's buttons, the name of the item it describes and the place at its end where Sell or
+            // Toss comes, which the notice may speak of.
             const Ref<Node> panel = Targets::Find("itemPanel");
             ASSERT_TRUE(panel);
-            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*panel), place), 0)
-                << "\"" << text << "\" lies on the item panel (" << what << ")";
+            for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()))
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
+                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
+                if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
+                    EXPECT_EQ(
+                        HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*name)), place), 0)
+                        << "\"" << text << "\" lies on the panel's \"" << label->Text() << "\" (" << what << ")";
+            if (BoardToast::NamesThePanel(text)) {
+                constexpr float SaleButton = 196 + 2 * 16;
+                const Rect whole = Targets::ScreenRect(*panel);
+                const float unit = whole.Size().x / std::max(1.f, panel->Width());
+                const Rect sale{{whole.max.x - SaleButton * unit, whole.min.y}, whole.max};
+                EXPECT_EQ(HintPlacement::OverlapArea(sale, place), 0)
+                    << "\"" << text << "\" lies where the panel's Sell comes (" << what << ")";
+            }
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
-            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy",
-                                     "taskRow/actor", "taskRow/pay"})
+            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // Every row that the player plays. One whose every cell holds a covered item takes no move of its own:
-            // where the board fills the window, that is where the notice may lie, rather than over the counters, the
-            // panel's name or its buttons. Where the board leaves room over its customers or its panel, as in the first
-            // levels, the notice keeps off those rows as well: they read as the board's top, where the player looks for
-            // what to merge next.
+            // Every row of the board, those whose every cell holds a covered item too: they are the full board that
+            // the notice speaks of. Only a row still shut, which the board does not show, may lie under it.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
             for (int y = 0; y < board.GetRow(); ++y) {
                 if (board.IsDisabledCell({0, y})) continue;
@@ -346,7 +353,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                     const ItemLocalPtr item = board.BoardItems().Get({x, y});
                     quiet = board.IsDisabledCell({x, y}) || (item && item->IsHidden());
                 }
-                if (quiet && (rows == CoveredRows::MayBeCovered || !board.AreaLock().IsUnlock(y))) continue;
+                if (quiet && !board.AreaLock().IsUnlock(y)) continue;
                 const Ref<Node> first = Targets::Find(Format("0,{0}", y));
                 const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
                 ASSERT_TRUE(first && last) << "row " << y + 1;
@@ -391,7 +398,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.6f);
     game.Tap("2,5");
     game.Wait(0.8f);
-    ExpectOffTheBoard("tap", CoveredRows::KeptClear);
+    ExpectOffTheBoard("tap");
     // The player chooses the item that it names, and the panel shows the Sell or the Toss that it asks for.
     const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
     ASSERT_FALSE(live.empty());
@@ -403,7 +410,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     if (named) {
         game.Tap(Format("{0},{1}", named->x, named->y));
         game.Wait(0.3f);
-        ExpectOffTheBoard("the named item chosen", CoveredRows::KeptClear);
+        ExpectOffTheBoard("the named item chosen");
     }
     // And each of the ways that it says how to make room, the longest in two or three lines.
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Merge",
@@ -412,7 +419,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(term, CoveredRows::KeptClear);
+        ExpectOffTheBoard(term);
     }
     // And where another notice of the board comes after it, which pushes it one place on in the column.
     BubbleupNoticeView::ToastOfTheBoard(
@@ -420,7 +427,7 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.3f);
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("Board_TimeSkipped_Tips", 5));
     game.Wait(0.6f);
-    ExpectOffTheBoard("two", CoveredRows::KeptClear);
+    ExpectOffTheBoard("two");
 }
 
 /// The same on the main board of a player some quests on, with four orders over it and the storage's row under it.
@@ -553,7 +560,7 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
                   Window{1920, 1200, "Spanish"}, Window{1440, 900, "Spanish"}, Window{1024, 768, "English"},
                   Window{1600, 900, "English"}, Window{1600, 900, "Spanish"}, Window{2560, 1080, "English"},
-                  Window{2560, 1080, "Spanish"});
+                  Window{2560, 1080, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{320, 568, "Spanish"});
 
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
@@ -566,7 +573,8 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                                          Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true},
                                          Window{1600, 900, "English", true}, Window{1600, 900, "Spanish", true},
                                          Window{2560, 1080, "English", true}, Window{2560, 1080, "Spanish", true},
-                                         Window{1280, 720, "English", true}),
+                                         Window{1280, 720, "English", true}, Window{1000, 1350, "Spanish", true},
+                                         Window{1000, 1350, "English", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.

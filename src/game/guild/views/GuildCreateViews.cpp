@@ -365,6 +365,9 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     if (descBanned) co_return GuildViews::Toast("GuildCreateErrorDescSensitive");
     if (GuildViewRules::Utf16Bytes(name) < GuildViewRules::NameMinBytes)
         co_return GuildViews::Toast("GuildCreateErrorNameShort");
+    // The server keeps the townsfolk's guilds under one name; the player reads them under their own language's,
+    // which a new guild may not take either, or two guilds would read alike.
+    if (ResidentGuildNames::IsShownName(name)) co_return GuildViews::Toast("group name in use");
     name = GuildViewRules::CutText(name, GuildViewRules::NameMaxBytes, GuildViewRules::NameMaxBytes);
     desc = GuildViewRules::CutText(desc, GuildViewRules::DescMaxBytes, GuildViewRules::DescMaxBytes);
     if (!_fundManager->EnoughJewel(GuildViewRules::CreatePrice)) co_return GuildViews::Toast("GuildCreateErrorJewel");
@@ -423,14 +426,15 @@ public:
     void SetView() {
         const auto& guild = GuildController::Instance->guildInfoData.guild;
         if (!guild) return;
-        Txt_Name->SetPlainText(guild->Name);
+        Txt_Name->SetPlainText(guild->ShownName());
         inputField_GuildDesc->SetText(GuildViews::DescriptionText(guild->Comment));
         guildType->SetValue(guild->Type);
         guildLevel->SetValue(guild->MinimumLevel);
         SetViewLogo(guild->Logo);
     }
     void SetViewLogo(int index) {
-        if (const auto& guild = GuildController::Instance->guildInfoData.guild) GuildName->SetPlainText(guild->Name);
+        if (const auto& guild = GuildController::Instance->guildInfoData.guild)
+            GuildName->SetPlainText(guild->ShownName());
         LogoIndex = index;
         GuildViews::ShowLogo(Image_SelectLogo, Image_LogoBG, index);
         GuildViews::ShowLogo(Image_Logo, nullptr, index);

@@ -26,7 +26,7 @@ public:
         _list = &list;
         data = guild;
         dataChanged = std::move(changed);
-        Text_Name->SetPlainText(data.Name);
+        Text_Name->SetPlainText(data.ShownName());
         Text_MemberCnt->SetText(Format("{0}/{1}", data.MemberCnt, data.MaxMember));
         goRequestWait->SetActive(data.JoinStatus == GuildJoinStatus::REQUEST);
         GuildViews::ShowLogo(Image_Logo, Image_LogoBG, data.Logo);

@@ -428,7 +428,7 @@ private:
         BasePopup::OnStartShow();
         GuildController& guilds = Guilds();
         if (const auto& guild = guilds.guildInfoData.guild) {
-            Txt_Name->SetPlainText(guild->Name);
+            Txt_Name->SetPlainText(guild->ShownName());
             GuildViews::ShowLogo(Image_SelectLogo, Image_SelectLogoBG, guild->Logo);
         }
         const size_t members = guilds.GuildMemberList().size();
@@ -474,7 +474,7 @@ public:
     }
     void SetView(const DataGuild& data) {
         _data = data;
-        Txt_Name->SetPlainText(data.Name);
+        Txt_Name->SetPlainText(data.ShownName());
         goCloseType->SetActive(data.Type == GuildType::Type_Private);
         GuildViews::ShowLogo(Image_SelectLogo, Image_SelectLogoBG, data.Logo);
         Show(false);
@@ -507,7 +507,7 @@ public:
             const auto found =
                 std::ranges::find_if(listed, [&](const DataGuild& guild) { return guild.UniqueID == id; });
             if (found != listed.end())
-                BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuild_JoinedLater", found->Name),
+                BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuild_JoinedLater", found->ShownName()),
                                           GuildController::GUILD_NOTICE_POS);
         }
         FollowTheJoin(id);
@@ -585,7 +585,7 @@ Task<bool> GuildInfoPopup::SetViewAsync(std::string guildID) {
     if (!co_await guilds.ReqGuildInfo(guildID)) co_return false;
     const auto& guild = guilds.guildInfoData.guild;
     if (!guild || guild->UniqueID != guildID) co_return false;
-    Txt_Name->SetPlainText(guild->Name);
+    Txt_Name->SetPlainText(guild->ShownName());
     GuildViews::ShowDescription(Txt_Info, guild->Comment);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild->Type));
     Txt_MinLevel->SetText(ToString(guild->MinimumLevel));

@@ -141,7 +141,7 @@ void GuildPanel_GuildInfoView::ShowCard() {
     GuildController& guilds = *_guildManager;
     const std::string me = UidController::Instance().Id();
     const DataGuild& guild = *guilds.guildInfoData.guild;
-    Txt_Name->SetPlainText(guild.Name);
+    Txt_Name->SetPlainText(guild.ShownName());
     if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
     else GuildViews::ShowDescription(Txt_Info, guild.Comment);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild.Type));

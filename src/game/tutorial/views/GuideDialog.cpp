@@ -522,12 +522,18 @@ void GuideDialog::Place(bool high) {
 /// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, Hob above
 /// his words, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about. It
 /// keeps to the side where it stood for the last line, so that the player finds it where they looked last; the first
-/// time, or where that side has no clear place, on the side away from the hand.
-std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen) {
+/// time, or where that side has no clear place, on the side away from the hand; and where the hand points past the
+/// board's side, as at the board's Tasks, on that side.
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen) {
     // Narrower than this, its words would run a few to a line.
     constexpr float Narrowest = 220, Widest = 420, Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
     if (!board) return std::nullopt;
+    // Beside the board stand its buttons as well, the storage's among them, where the box on the grass would lie.
+    std::vector<Rect> clear = keptClear;
+    if (const Ref<Node> scene = FindInjected(InjectId::MissionGame))
+        if (const Ref<Node> buttons = scene->FindDeep("buttonRow"); buttons && buttons->ActiveInHierarchy())
+            clear.push_back(buttons->WorldRect());
     // What the lesson is about, which the box stands level with where it can.
     Vec2 about = board->Center();
     if (GuideHandClick::IsShow()) about = GuideHandClick::Instance->TargetRect().Center();
@@ -543,10 +549,11 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& clear, 
     std::optional<float> subject;
     if (GuideHandClick::IsShow()) subject = GuideHandClick::Instance->TargetRect().Center().x;
     else if (GuideHandMerge::IsShow()) subject = GuideHandMerge::Instance->EndRect().Center().x;
-    const bool side = subject && *subject > board->max.x   ? false
-                      : subject && *subject < board->min.x ? true
-                                                           : awayFromTheHand;
-    const bool first = _besideLeft.value_or(side);
+    const bool past = subject && (*subject > board->max.x || *subject < board->min.x);
+    const bool side = past ? *subject < board->min.x : awayFromTheHand;
+    // That side comes first even where the last line stood on the other: across the board, the box and its hand
+    // seemed to speak of two things.
+    const bool first = past ? side : _besideLeft.value_or(side);
     for (const bool left : {first, !first}) {
         const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
         const float width = std::min(Widest, room - 2 * Gap);

@@ -1,0 +1,118 @@
+#include "driver/Autoplayer.h"
+#include "driver/Targets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/JsonMapping.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
+#include "game/data/UserData.h"
+#include "game/quests/QuestLocal.h"
+#include "support/Testing.h"
+
+#include <map>
+#include <regex>
+#include <set>
+
+namespace orvale {
+namespace {
+
+using Pack = std::map<std::string, std::string, std::less<>>;
+
+Pack ReadPack(const std::string& language) {
+    const auto text = Files::Read(Paths::BuiltContent("lang/langpack_" + language + ".json"));
+    return text ? FromJsonText<Pack>(*text) : Pack();
+}
+
+/// What of English a Spanish screen may not show: the English texts whose Spanish differs, whole, and the pieces
+/// of them between their arguments that are long enough to be a phrase of their own ("The next one asks for").
+/// A piece that a Spanish text holds too (a name, "VIP") is no sign of English.
+struct EnglishWords {
+    std::set<std::string, std::less<>> whole;
+    std::vector<std::string> pieces;
+    std::set<std::string, std::less<>> keys;
+
+    EnglishWords() {
+        const Pack english = ReadPack("english"), spanish = ReadPack("spanish");
+        std::string allSpanish;
+        std::set<std::string, std::less<>> spanishTexts;
+        for (const auto& [term, text] : spanish) {
+            allSpanish += text + '\n';
+            spanishTexts.insert(text);
+        }
+        const std::regex argument(R"(\{[0-9][^}]*\}|<[^>]*>|\n)");
+        for (const auto& [term, text] : english) {
+            keys.insert(term);
+            const auto its = spanish.find(term);
+            if (its == spanish.end() || its->second == text) continue;
+            if (!spanishTexts.contains(text) && text.find('{') == std::string::npos) whole.insert(text);
+            for (auto piece = std::sregex_token_iterator(text.begin(), text.end(), argument, -1);
+                 piece != std::sregex_token_iterator(); ++piece) {
+                const std::string words(Strings::Trim(piece->str()));
+                if (std::ranges::count(words, ' ') >= 2 && words.size() >= 12 &&
+                    allSpanish.find(words) == std::string::npos)
+                    pieces.push_back(words);
+            }
+        }
+    }
+
+    /// Why a text on a Spanish screen is not Spanish, or empty. A text that no term holds (a literal in the code, a
+    /// name that a server keeps) is English by the small words that only English has.
+    std::string FaultOf(const std::string& text) const {
+        static const std::regex englishWords(R"(\b(?:the|and|you|your|with|this|that|is|are|for|of)\b)",
+                                             std::regex::icase);
+        if (keys.contains(text)) return "a raw term";
+        if (whole.contains(text)) return "English";
+        for (const std::string& piece : pieces)
+            if (text.find(piece) != std::string::npos) return "English: \"" + piece + "\"";
+        if (std::regex_search(text, englishWords)) return "English words";
+        return {};
+    }
+};
+
+/// Every text on the screen now, on the canvas and in the town.
+std::set<std::string> TextsShown() {
+    std::set<std::string> texts;
+    for (const auto& label : Canvas::Root()->GetComponentsInChildren<Label>(false)) {
+        const std::string text(Strings::Trim(label->Text()));
+        if (!text.empty() && Targets::IsShown(*label->GetNode())) texts.insert(text);
+    }
+    return texts;
+}
+
+/// A newcomer in Spanish, played by the bot through the first chapters: every text that the game draws meanwhile, a
+/// notice, a lesson's box, a button, an order or a resident's line, is in Spanish. A text that is English (a literal
+/// in the code, a name that the server keeps in English) or a term's key is a fault, with the moment it was seen.
+TEST(FirstHourWords, ASpanishNewcomerReadsSpanishOnEveryScreen) {
+    LanguageChoice::Apply("Spanish");
+    const Finally english([] { LanguageChoice::Apply("English"); });
+    const EnglishWords words;
+    ASSERT_GT(words.pieces.size(), 100u) << "the texts were not read";
+
+    Driver game{{.width = 540, .height = 960}};
+    game.Start();
+    std::map<std::string, std::string> faults;
+    std::set<std::string> seen;
+    const auto look = [&] {
+        for (const std::string& text : TextsShown()) {
+            if (!seen.insert(text).second) continue;
+            if (const std::string fault = words.FaultOf(text); !fault.empty())
+                faults.emplace(text, fault + Format(", at quest {0}", game.Get<UserData>().Quest->Completed.Count()));
+        }
+    };
+    // Past level 6, where the guilds open: about the first hour of a player's, with its lessons, orders, shop, letters,
+    // season pass, and a guild of the residents' with its chat.
+    constexpr int FirstHoursLevel = 7;
+    Autoplayer bot(game);
+    bot.PlayUntil([&] {
+        look();
+        return game.Get<UserData>().Level.Value() >= FirstHoursLevel;
+    });
+    EXPECT_GT(seen.size(), 300u) << "the bot saw too little to judge";
+    for (const auto& [text, fault] : faults) ADD_FAILURE() << fault << ": " << text;
+}
+
+}  // namespace
+}  // namespace orvale
