@@ -1161,13 +1161,15 @@ Rect InThePicture(const Rect& rect) {
 
 /// How many rows of the picture a label's tallest line of letters takes, from its highest ink to its lowest, in the
 /// screen's own pixels, where lines apart stand apart (a frame's edge in the box stands apart from them too); none if
-/// its letters are not found in their box, as under a text in an outline or a gradient.
+/// its letters are not found in their box, as under a text in an outline, a gradient or colours of its own.
 /// A pixel is of the letters where it is nearer their colour than the ground's, as a letter's edge that covers half of
 /// it is, and near it: whatever else a busy ground shows in the box is not. A line of capitals and figures stands
 /// `CapitalsOfTheSize` of the size that the size check counts.
 std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& label) {
     const Node& node = *label.GetNode();
-    if (node.Get("outline").AsFloat() > 0 || node.Get("gradientTop").AsColor() != node.Get("gradientBottom").AsColor())
+    if (node.Get("outline").AsFloat() > 0 ||
+        node.Get("gradientTop").AsColor() != node.Get("gradientBottom").AsColor() ||
+        label.Text().find("<color") != std::string::npos)
         return std::nullopt;
     const Rect text = SeenPart(node, HintsInSight::TextOf(label));
     const Color ink = label.GetColor();
