@@ -1204,8 +1204,26 @@ std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& labe
 constexpr float CapitalsOfTheSize = 0.7f;
 
 /// The line that tools/tour reads of a stop's smallest text: its size in device pixels, the text and its path, and,
-/// where it is on screen as the picture is taken, how tall its tallest line of letters stands in the picture and where
-/// its box lies there (left, top, right, bottom). Tabs part the fields.
+/// where it is on screen and unveiled as the picture is taken, how tall its tallest line of letters stands in the
+/// picture and where its box lies there (left, top, right, bottom). Tabs part the fields.
+/// What lies over the whole screen and takes its touches, as a sheet's veil over everything under it.
+std::vector<const Node*> Veils() {
+    std::vector<const Node*> veils;
+    const Rect screen{{}, Canvas::Size()};
+    const auto findVeils = [&](const auto& self, const Node& node) -> void {
+        if (!ShownToThePlayer(node)) return;
+        if (node.RaycastTarget() && !node.InWorld()) {
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
+        }
+        for (const Ref<Node>& child : node.Children()) self(self, *child);
+    };
+    if (const Node* root = Canvas::Root()) findVeils(findVeils, *root);
+    return veils;
+}
+
+const Node* ForemostView();
+
 std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
     std::string text = smallest.text;
     std::ranges::replace_if(text, [](char c) { return c == '\t' || c == '\n'; }, ' ');
@@ -1213,6 +1231,11 @@ std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
     const Ref<Node> node = Targets::Find(smallest.path);
     const Ref<Label> label = node ? node->GetComponent<Label>() : Ref<Label>{};
     if (shot.isNull() || !label || label->Text() != smallest.text || !ShownToThePlayer(*node)) return line;
+    // Under a popup's veil its letters are not of their colour.
+    const Node* front = ForemostView();
+    if ((front && !Within(*node, *front) && DrawnOver(*front, *node)) ||
+        std::ranges::any_of(Veils(), [&](const Node* veil) { return DrawnOver(*veil, *node); }))
+        return line;
     const std::optional<int> tall = LettersTallInThePicture(shot, *label);
     if (!tall) return line;
     const Rect box = InThePicture(SeenPart(*node, HintsInSight::TextOf(*label)));
@@ -1238,17 +1261,7 @@ void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
         if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
             front = view->GetNode();
-    std::vector<const Node*> veils;
-    const Rect screen{{}, Canvas::Size()};
-    const auto findVeils = [&](const auto& self, const Node& node) -> void {
-        if (!ShownToThePlayer(node)) return;
-        if (node.RaycastTarget() && !node.InWorld()) {
-            const Rect rect = Targets::ScreenRect(node);
-            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
-        }
-        for (const Ref<Node>& child : node.Children()) self(self, *child);
-    };
-    findVeils(findVeils, *root);
+    const std::vector<const Node*> veils = Veils();
     const std::string file = Paths::Data("tour-contrast.png");
     game.Shot(file);
     const QImage shot(QString::fromStdString(file));
