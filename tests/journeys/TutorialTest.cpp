@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeItemContentController.h"
@@ -353,6 +355,53 @@ TEST_F(Tutorial, AResizeNeverStartsALessonsLineAgain) {
         }
     }
     ExpectText("TUTORIAL_ItemRecharge");
+}
+
+/// After the gloves' drag the toolbox is not chosen, and a first tap on an item that is not chosen chooses it: a player
+/// who taps once, as the line that asks for the toolbox said, got nothing. The line says what the tap does, in every
+/// language: a tap on a chosen toolbox makes something, the first one chooses it.
+TEST_F(Tutorial, TheToolboxLineSaysThatAFirstTapChooses) {
+    game.Start();
+    // The third order's line, which comes after the second order's merges: the player waits for it on the board.
+    ObeyUntil(QuestClear200001);
+    for (int action = 0; !(game.Shown("ViewGuideDialog/message") && GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") &&
+                           GuideHandClick::IsShow());
+         ++action) {
+        ASSERT_LT(action, 200) << "the line that asks for the toolbox again never came";
+        if (game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame) game.Pass(0.25f);
+        else ObeyGuide(game);
+    }
+    const Ref<IItemContent> toolbox = game.Get<GuideController>().GetItem(ItemType::huayuan_gongjuxiang_04);
+    ASSERT_TRUE(toolbox);
+    // The player has looked at something else since, as at the gloves they merged.
+    for (const Ref<IItemContent>& item : MergeBoardController::Instance->Board()->ItemContentManager().ItemContents())
+        if (item != toolbox && item->Coord() && item->ItemLocal()->IsUsable() && !item->TryResolve<IItemTap>()) {
+            game.Tap(Format("{0},{1}", item->Coord()->x, item->Coord()->y));
+            break;
+        }
+    game.Pass(0.5f);
+    ASSERT_NE(game.Get<ItemSelectController>().Select().Value(), toolbox) << "the toolbox is chosen already";
+    ASSERT_TRUE(GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"));
+    const int made = User().Tutorial->CreateFixedProductCnt.Value();
+    game.Tap(CellOf(ItemType::huayuan_gongjuxiang_04));
+    game.Pass(0.5f);
+    EXPECT_EQ(User().Tutorial->CreateFixedProductCnt.Value(), made) << "the first tap made something";
+    EXPECT_EQ(game.Get<ItemSelectController>().Select().Value(), toolbox);
+    game.Tap(CellOf(ItemType::huayuan_gongjuxiang_04));
+    game.Pass(0.5f);
+    EXPECT_EQ(User().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the second tap made nothing";
+    struct Words {
+        const char* language;
+        const char* chooses;
+    };
+    for (const Words words :
+         {Words{"English", "the first tap chooses it"}, Words{"Spanish", "el primer toque la elige"}}) {
+        Localization::SetLanguage(words.language);
+        for (const char* term : {"TUTORIAL_ProductItem1", "TUTORIAL_ItemRecharge"})
+            EXPECT_NE(Localization::Get(term).find(words.chooses), std::string::npos)
+                << words.language << ": " << term << " does not say that a first tap chooses the toolbox";
+    }
+    Localization::SetLanguage(Localization::DefaultLanguage);
 }
 
 /// The window resized while the hand beckons to Merge, wider and narrower: the hand comes back on the button where it

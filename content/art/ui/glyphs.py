@@ -118,5 +118,17 @@ def edge_fade(x2, y2):
         '<stop offset="1" stop-color="#fff"/></linearGradient><rect width="100" height="100" fill="url(#edge)"/>')
 
 
+def rounded_edge_fade(horizontal):
+    """The same shade, its far end rounded as the end of a well of radius 28: it lies along a list inside one."""
+    if horizontal:
+        ends, shape = 'x2="1" y2="0"', "M0 0H20A28 28 0 0 1 48 28V72A28 28 0 0 1 20 100H0Z"
+    else:
+        ends, shape = 'x2="0" y2="1"', "M0 0H100V20A28 28 0 0 1 72 48H28A28 28 0 0 1 0 20Z"
+    raw(f'<linearGradient id="roundEdge" x1="0" y1="0" {ends}><stop stop-color="#fff" stop-opacity="0"/>'
+        f'<stop offset="1" stop-color="#fff"/></linearGradient><path d="{shape}" fill="url(#roundEdge)"/>')
+
+
 sprite("fx_fade", 32, 32, (edge_fade, 0, 1), box=(100, 100))
 sprite("fx_fade_side", 32, 32, (edge_fade, 1, 0), box=(100, 100))
+sprite("fx_fade_round", 100, 48, (rounded_edge_fade, False), border=(30, 0, 30, 0))
+sprite("fx_fade_side_round", 48, 100, (rounded_edge_fade, True), border=(0, 30, 0, 30))

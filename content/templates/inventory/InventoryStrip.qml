@@ -21,6 +21,8 @@ Node {
         id: scroller
         anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
         horizontal: true
+        // Its shades keep inside the well, whose ends they round with.
+        shadeInset: 12; shadeRadius: 26
 
         Node { id: stored; width: strip.count * 140 * strip.itemScale; height: parent.height; pivot: Qt.point(0, 0.5) }
     }

@@ -53,8 +53,9 @@ Node {
         Sprite { y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
         HBox {
             id: items
-            // Read by the needs' counts.
-            property real textSize: 25 * order.figures
+            // Read by the needs' counts: 30 units are 12 device pixels in a phone's window, whose screen draws the
+            // canvas at 0.41 of a pixel a unit.
+            property real textSize: 30 * order.figures
             x: (parent.width - order.slotCount * 102) / 2
             y: 132
 

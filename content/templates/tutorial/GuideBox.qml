@@ -9,7 +9,7 @@ Panel {
     // The width of the narrow form; 0 for the box across the screen.
     property real column: 0
     readonly property bool narrow: column > 0
-    // In the narrow form, Hob's face and a button beside it take the box's top.
+    // In the narrow form, Hob's face and a button beside it, with its word under it, take the box's top.
     readonly property real faceHeight: 150
 
     width: narrow ? column : 1044

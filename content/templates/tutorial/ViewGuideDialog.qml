@@ -26,8 +26,26 @@ View {
                     id: buttonOK
                     tone: "green"
                     icon: "sign_tick"
-                    x: parent.width - (parent.narrow ? 124 : 128)
-                    y: parent.narrow ? 28 : parent.height - 132
+                    // A little smaller in the narrow form, so that its word fits above the text beside Hob's face;
+                    // it still answers over a whole touch target.
+                    width: parent.narrow ? 88 : 104
+                    x: parent.width - (parent.narrow ? 112 : 128)
+                    y: parent.narrow ? 16 : parent.height - 186
+                }
+                // What the tick does, under it: the next line, or the box goes.
+                Label {
+                    id: okWord
+                    name: "okWord"
+                    // Within the frame, which a long word would reach past in the narrow form.
+                    x: Math.min(buttonOK.x + (buttonOK.width - width) / 2, parent.width - 24 - width)
+                    y: buttonOK.y + buttonOK.height + 2
+                    width: 150
+                    height: 34
+                    size: 28
+                    color: Theme.ink
+                    align: "center"
+                    wrap: false
+                    term: "Guide_GotIt"
                 }
             }
         }

@@ -550,6 +550,17 @@ void Application::Wheel(Vec2 pixel, float notches) {
 
 void Application::PressBack() { _host->SendKey(Qt::Key_Escape); }
 
+void Application::Press(Key key) {
+    switch (key) {
+        case Key::Up: return _host->SendKey(Qt::Key_Up);
+        case Key::Down: return _host->SendKey(Qt::Key_Down);
+        case Key::PageUp: return _host->SendKey(Qt::Key_PageUp);
+        case Key::PageDown: return _host->SendKey(Qt::Key_PageDown);
+        case Key::Home: return _host->SendKey(Qt::Key_Home);
+        case Key::End: return _host->SendKey(Qt::Key_End);
+    }
+}
+
 void Application::Type(std::string_view text) {
     for (const char32_t letter : ToQt(text).toUcs4()) {
         if (letter == '\n') _host->SendKey(Qt::Key_Return);

@@ -105,6 +105,9 @@ public:
     void TouchUp(int finger, Vec2 pixel);
     void Wheel(Vec2 pixel, float notches);
     void PressBack();
+    /// The keys that move about a screen, as a player's keyboard sends them.
+    enum class Key { Up, Down, PageUp, PageDown, Home, End };
+    void Press(Key key);
     /// Types into the focused field; '\n' is Enter and '\b' Backspace.
     void Type(std::string_view text);
     void Resize(int width, int height);

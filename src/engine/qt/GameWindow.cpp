@@ -4,11 +4,14 @@
 #include <QQuickItem>
 #include <QThreadPool>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 
 namespace orvale {
 namespace {
@@ -22,6 +25,20 @@ constexpr int MouseId = 0;
 constexpr int FewPainters = 2;
 
 Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
+
+/// The keys that scroll the list in front, as a page of a desktop program scrolls.
+std::optional<ScrollKeys> ScrollKeysOf(int key) {
+    constexpr float Everything = 1e4f;
+    switch (key) {
+        case Qt::Key_Down: return ScrollKeys{.lines = 1};
+        case Qt::Key_Up: return ScrollKeys{.lines = -1};
+        case Qt::Key_PageDown: return ScrollKeys{.pages = 1};
+        case Qt::Key_PageUp: return ScrollKeys{.pages = -1};
+        case Qt::Key_End: return ScrollKeys{.pages = Everything};
+        case Qt::Key_Home: return ScrollKeys{.pages = -Everything};
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -60,6 +77,10 @@ bool GameWindow::RouteInput(QEvent& event) {
             const bool confirm =
                 key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
             if (!back && SendToEditor(key)) return true;
+            if (const std::optional<ScrollKeys> scroll = ScrollKeysOf(key.key())) {
+                pointer.ScrollKey(scroll->lines, scroll->pages);
+                return true;
+            }
             if (!back && !confirm) return false;
             // A key held down repeats: it goes on once.
             if (key.isAutoRepeat()) return true;

@@ -96,6 +96,9 @@ public:
     /// Space or Enter, while no field is being typed into: on a computer, the key that goes on, as a tap on the
     /// line of a dialogue does.
     static Stream<Unit> OnConfirm();
+    /// The arrow keys and Page Up and Down, while no field is being typed into. The list in front takes them
+    /// (`ScrollView`).
+    static Stream<ScrollKeys> OnScrollKeys();
 
     /// Presses that hit no node, with their moves and releases, and the wheel over no node: the world's input.
     static Stream<PointerEvent> OnBackgroundDown();

@@ -9,6 +9,13 @@ class Node;
 
 enum class Axis { Both, Horizontal, Vertical };
 
+/// A press of the keys that scroll a list: the arrows by lines, Page Up and Down by pages, Home and End all the way;
+/// positive towards the list's end.
+struct ScrollKeys {
+    float lines = 0;
+    float pages = 0;
+};
+
 /// One step of a finger or the mouse, in canvas units with y up.
 struct PointerEvent {
     int pointerId = 0;

@@ -669,6 +669,11 @@ void PointerRouter::Confirm() {
     _confirm.OnNext();
 }
 
+void PointerRouter::ScrollKey(float lines, float pages) {
+    Rest::NoteTouch();
+    _scrollKeys.OnNext({lines, pages});
+}
+
 void PointerRouter::Wheel(Vec2 position, float notches) {
     Rest::NoteTouch();
     _position = position;
@@ -745,6 +750,7 @@ Stream<PointerEvent> Input::OnAnyDown() { return Router()._anyDown; }
 Stream<PointerEvent> Input::OnAnyUp() { return Router()._anyUp; }
 Stream<Unit> Input::OnBack() { return Router()._back; }
 Stream<Unit> Input::OnConfirm() { return Router()._confirm; }
+Stream<ScrollKeys> Input::OnScrollKeys() { return Router()._scrollKeys; }
 Stream<PointerEvent> Input::OnBackgroundDown() { return Router()._backgroundDown; }
 Stream<PointerEvent> Input::OnBackgroundMove() { return Router()._backgroundMove; }
 Stream<PointerEvent> Input::OnBackgroundUp() { return Router()._backgroundUp; }

@@ -19,6 +19,8 @@ public:
     void Back();
     /// Space or Enter, with nothing being typed into.
     void Confirm();
+    /// The keys that scroll a list: lines and pages towards its end, negative towards its start.
+    void ScrollKey(float lines, float pages);
     void EndFrame();
     /// The window took another shape: all on the screen moved at once, by the player's own hand, and the taps before
     /// say nothing of what came under the finger since. So the first tap after a resize is taken.
@@ -167,6 +169,7 @@ private:
     Subject<PointerEvent> _anyDown, _anyUp;
     Subject<PointerEvent> _backgroundDown, _backgroundMove, _backgroundUp, _backgroundWheel;
     Subject<> _back, _confirm;
+    Subject<ScrollKeys> _scrollKeys;
 };
 
 }  // namespace orvale

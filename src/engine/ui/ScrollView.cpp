@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Templates.h"
 
 namespace orvale {
@@ -40,6 +42,36 @@ void ScrollView::Bind(Refs& refs) {
     node.OnWheel().Subscribe(this, [this](const PointerEvent& event) {
         if (_scrollable && !_dragging) OnWheel(event.wheel);
     });
+    Input::OnScrollKeys().Subscribe(this, [this](const ScrollKeys& keys) {
+        if (_scrollable && !_dragging && TakesTheKeys().Get() == this) OnKeys(keys);
+    });
+}
+
+/// The list that the keyboard reaches: a vertical one with more than it shows, that nothing covers at its middle; of
+/// several, the one under the pointer, else the largest.
+Ref<ScrollView> ScrollView::TakesTheKeys() {
+    Node* root = Canvas::Root();
+    if (!root) return {};
+    Ref<ScrollView> best;
+    float largest = 0;
+    const Vec2 pointer = Input::PointerPosition();
+    for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false)) {
+        Node& node = *list->GetNode();
+        if (list->_horizontal || !list->_scrollable || !list->Enabled() || list->ScrollSize() <= 0) continue;
+        const Rect shown = node.WorldRect();
+        const Ref<Node> front = Input::Raycast(shown.Center());
+        if (!front || (front.Get() != &node && !front->IsChildOf(node))) continue;
+        if (shown.Contains(pointer)) return list;
+        if (const float area = shown.Size().x * shown.Size().y; area > largest) best = list, largest = area;
+    }
+    return best;
+}
+
+void ScrollView::OnKeys(const ScrollKeys& keys) {
+    // A page keeps a line of what was shown in sight.
+    constexpr float PageKept = 0.85f;
+    const float from = _glide.seconds > 0 ? _glide.to : _position;
+    ScrollTo(from + keys.lines * WheelStep + keys.pages * PageKept * ViewLength(), WheelTime);
 }
 
 void ScrollView::OnDisable() {

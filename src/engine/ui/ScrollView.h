@@ -35,6 +35,9 @@ public:
     /// Whether the player can scroll it.
     void SetScrollable(bool scrollable) { _scrollable = scrollable; }
 
+    /// The list that the arrow keys and Page Up and Down scroll now, if any.
+    static Ref<ScrollView> TakesTheKeys();
+
     /// The scroll position, whenever it changes.
     Stream<float> OnScrolled() { return _scrolled; }
 
@@ -53,6 +56,7 @@ protected:
     /// The finger left the view at this speed, in units a second towards the end.
     virtual void OnReleased(float velocity) { _velocity = velocity; }
     virtual void OnWheel(float notches);
+    virtual void OnKeys(const ScrollKeys& keys);
     virtual void OnMoved() {}
     virtual void OnGlideEnded() {}
 

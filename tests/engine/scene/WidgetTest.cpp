@@ -475,6 +475,52 @@ TEST_F(WidgetTest, AScrollViewShadesTheEdgesBeyondWhichMoreLies) {
     EXPECT_EQ(after->Parent()->Parent(), root->FindDeep("strip").Get()) << "it scrolls with the content";
 }
 
+// The arrow keys and Page Up and Down scroll the list that the keyboard reaches: the one in front with more than it
+// shows, the one under the pointer of two side by side, none that a view covers.
+TEST_F(WidgetTest, TheScrollKeysMoveTheListInFront) {
+    using enum Application::Key;
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        ScrollView { id: left; width: 400; height: 300; Node { width: 400; height: 3000 } }
+        ScrollView { id: right; x: 500; width: 300; height: 300; Node { width: 300; height: 3000 } }
+        ScrollView { id: strip; y: 400; width: 400; height: 100; horizontal: true; Node { width: 900; height: 100 } }
+        Node { id: cover; x: 480; width: 400; height: 400; raycast: true; active: false } })");
+    const auto at = [&](const char* name) {
+        return root->FindDeep(name)->GetComponent<ScrollView>()->ScrollPosition();
+    };
+    const auto press = [&](Application::Key key) {
+        app.Press(key);
+        app.Advance(0.5f);
+    };
+    app.Step();
+    // Nothing under the pointer: the larger.
+    app.MouseMove(Canvas::ToWindow({950, 1000}));
+    press(Down);
+    EXPECT_GT(at("left"), 0);
+    EXPECT_EQ(at("right"), 0);
+    EXPECT_EQ(at("strip"), 0);
+    const float line = at("left");
+    press(PageDown);
+    EXPECT_NEAR(at("left") - line, 0.85f * 300, 1) << "a page keeps a line of what was shown";
+    press(Up);
+    EXPECT_NEAR(at("left"), 0.85f * 300, 1);
+    press(End);
+    EXPECT_NEAR(at("left"), 2700, 1);
+    press(Home);
+    EXPECT_EQ(at("left"), 0);
+    // Under the pointer.
+    app.MouseMove(Canvas::ToWindow(root->FindDeep("right")->WorldRect().Center()));
+    press(PageDown);
+    EXPECT_GT(at("right"), 0);
+    EXPECT_EQ(at("left"), 0);
+    // Covered, it takes none.
+    root->FindDeep("cover")->SetActive(true);
+    app.Step();
+    const float right = at("right");
+    press(PageDown);
+    EXPECT_EQ(at("right"), right);
+    EXPECT_GT(at("left"), 0);
+}
+
 TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
     Define("Short", "Label { height: 100 }");
     Define("Tall", "Label { height: 300 }");

@@ -443,8 +443,8 @@ TEST_P(ClosedRowOffer, OpensOnATapAndNotOnADragLetGoOverIt) {
     for (int x = 0; x < Define::BoardCol; ++x)
         if (const auto item = board->ItemContentManager().Get({x, Define::BoardRow - 1});
             item && item->ItemLocal()->IsUsable()) {
-            game.Drag(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, Define::BoardRow - 1)))
-                                           .Center()),
+            game.Drag(Canvas::ToWindow(
+                          Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, Define::BoardRow - 1))).Center()),
                       Canvas::ToWindow(button.Center()));
             game.Wait(1);
             EXPECT_FALSE(offered()) << "an item let go over the offer's button opened it";

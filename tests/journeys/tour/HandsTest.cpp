@@ -564,6 +564,75 @@ ORVALE_IN_WINDOWS(BookHandOffTheBoard, Window{540, 960, "English"}, Window{540, 
                   Window{1920, 1080, "Spanish"}, Window{1024, 600, "English"}, Window{1024, 600, "Spanish"},
                   Window{320, 568, "English"}, Window{320, 568, "Spanish"});
 
+/// In a narrow window the customers' cards are barely wider than the glove, and every pose of a whole glove lay on the
+/// customer, their pay, the board's top row or the top bar: the glove, as it is drawn, leaves the customer who opens
+/// the book in sight, with what they and their neighbours ask for and pay, the board's top row and the counters; only
+/// its fingertip reaches over the edge of the thing that a tap looks up.
+struct BookHandBesideTheCustomer : Hands {};
+
+TEST_P(BookHandBesideTheCustomer, LeavesTheCustomerAndThePlayInSight) {
+    save->QuestOrder->Completed.Remove(1130);
+    PlayWithOnly(UnlockBook);
+    game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the customer");
+    game.Wait(2);
+    ASSERT_TRUE(GuideHandClick::IsShow());
+    const Ref<Node> target = GuideHandClick::Instance->Target();
+    ASSERT_TRUE(target && target->Path().find("order1130/") != std::string::npos) << "the hand points elsewhere";
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/bookside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+    ASSERT_TRUE(glove);
+    struct Part {
+        std::string name;
+        Rect rect;
+    };
+    std::vector<Part> parts;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.Children()) {
+            if (!Targets::IsShown(*child) || child.Get() == target.Get()) continue;
+            if (const std::string& name = child->Name();
+                name == "goldText" || name == "giftImage" || name == "item" || name == "count")
+                parts.push_back({name + " of " + child->Path(), HintsInSight::ShownPart(*child)});
+            // The customer as seen, over their tray, which is drawn over their feet.
+            if (child->Name() == "actor")
+                if (const Ref<Node> items = child->Parent()->FindDeep("items")) {
+                    Rect seen = Targets::ScreenRect(*child);
+                    seen.min.y = std::max(seen.min.y, Targets::ScreenRect(*items).max.y);
+                    parts.push_back({"the customer " + child->Path(), seen});
+                }
+            self(self, *child);
+        }
+    };
+    for (const Ref<Node>& tray : Targets::FindAll("boardTasks/scrollView/front"))
+        if (Targets::IsShown(*tray) && tray->Parent()) gather(gather, *tray->Parent());
+    for (int x = 0; x < Define::BoardCol; ++x)
+        if (const Ref<Node> cell = Targets::Find(Format("{0},{1}", x, 0)); cell && Targets::IsShown(*cell))
+            parts.push_back({Format("the board's cell {0},0", x), Targets::ScreenRect(*cell)});
+    for (const Rect& counter : TopHudController::ShownCounters())
+        parts.push_back({"a counter of the top bar", counter});
+    ASSERT_GT(parts.size(), Define::BoardCol);
+    const Rect aim = GuideHandClick::Instance->TargetRect();
+    // Through the whole press, as it is drawn.
+    constexpr float Glance = 0.1f, Press = 1.25f, Sliver = 0.04f;
+    std::set<std::string> faults;
+    for (float waited = 0; waited < Press; waited += Glance) {
+        const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+        for (const Part& part : parts)
+            if (const float on = DrawnOn(drawn, part.rect); on > Sliver * Area(part.rect))
+                faults.insert("the glove lies on " + part.name);
+        if (HintsInSight::BodyOn(drawn, aim) > HintsInSight::MostBodyOn(aim))
+            faults.insert("the glove's body lies on what it points at");
+        if (std::ranges::any_of(drawn.points, [](Vec2 point) { return !Rect{{0, 0}, Canvas::Size()}.Contains(point); }))
+            faults.insert("the glove is cut by the window's edge");
+        game.Wait(Glance);
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+ORVALE_IN_WINDOWS(BookHandBesideTheCustomer, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "English"}, Window{480, 854, "Spanish"}, Window{320, 568, "English"},
+                  Window{320, 568, "Spanish"}, Window{442, 786, "English"}, Window{442, 786, "Spanish"});
+
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
 /// HUD's buttons, the others in their popups.
 TEST_P(Hands, AndHintsStandBesideTheirTargets) { VisitTheHints(); }

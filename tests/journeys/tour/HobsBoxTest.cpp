@@ -333,13 +333,77 @@ TEST_P(HobsBox, KeepsToOneSideOfTheBoardFromLineToLine) {
         const auto pastTheBoard = [&](const Rect& target) {
             return left ? target.Center().x < cells.min.x : target.Center().x > cells.max.x;
         };
-        const bool forced = last && GuideHandClick::IsShow() &&
-                            (onThatStrip(GuideHandClick::Instance->Bounds()) ||
-                             pastTheBoard(GuideHandClick::Instance->TargetRect()));
+        const bool forced =
+            last && GuideHandClick::IsShow() &&
+            (onThatStrip(GuideHandClick::Instance->Bounds()) || pastTheBoard(GuideHandClick::Instance->TargetRect()));
         if (crossed && !forced) ++jumps;
         last = box;
     });
     EXPECT_EQ(jumps, 0) << "Hob's box went from one side of the board to the other:" << lines;
+}
+
+/// A box that hops from place to place makes the player look for it: from line to line of the first sitting on the
+/// board, Hob's box stays where it stood while that place is still clear of what it keeps in sight (the rows of what
+/// is taught and of the items, the hands' reach, the orders, the item panel and the board's buttons), and moves only
+/// where what it would lie on has changed.
+TEST_P(HobsBox, StaysWhereItStoodWhileThatPlaceIsClear) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::optional<Rect> last;
+    std::string lastLine, hops;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        const Ref<Node> grid = Targets::Find("grid");
+        if (!game.Shown("ViewGuideDialog/contentBG") || !grid || !Targets::IsShown(*grid)) {
+            if (!grid || !Targets::IsShown(*grid)) last.reset();
+            return;
+        }
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const std::string line = game.Text("ViewGuideDialog/message");
+        // The box grows down from its top with its text; the way to town is asked for over the board, as its
+        // place is written.
+        const auto topLeft = [](const Rect& rect) { return Vec2{rect.min.x, rect.max.y}; };
+        const bool moved = last && Distance(topLeft(*last), topLeft(box)) > 1;
+        const std::string toTown = AppUtils::LocFormat(GuideDialog::GoToLobbyTerm);
+        if (moved && line != lastLine && line != toTown && lastLine != toTown) {
+            // Where it stood, as large as it is now.
+            const Rect before{{last->min.x, last->max.y - box.Size().y}, {last->min.x + box.Size().x, last->max.y}};
+            const auto rows = Rows();
+            std::vector<Rect> clearOf;
+            const auto grown = [](const Rect& rect, float by) {
+                return Rect{rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+            };
+            constexpr float Finger = 24, Glove = 80;
+            for (const int y : RowsOf(Taught(), rows))
+                clearOf.push_back(grown(HintPlacement::Around(rows.at(y).front(), rows.at(y).back()), Finger));
+            for (const auto& [y, count] : Items())
+                if (count > 0 && rows.contains(y))
+                    clearOf.push_back(HintPlacement::Around(rows.at(y).front(), rows.at(y).back()));
+            if (GuideHandClick::IsShow()) clearOf.push_back(grown(GuideHandClick::Instance->Bounds(), Glove));
+            if (GuideHandMerge::IsShow())
+                clearOf.push_back(grown(
+                    HintPlacement::Around(GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()),
+                    Glove));
+            for (const char* part : {"taskRow", "itemPanel", "buttonRow"})
+                if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
+                    clearOf.push_back(Targets::ScreenRect(*node));
+            for (const Rect& bar : TopBar()) clearOf.push_back(bar);
+            // And what the item panel's buttons show beyond its edge, as its "i" once an item is chosen.
+            if (const Ref<Node> panel = Targets::Find("itemPanel"); panel && Targets::IsShown(*panel))
+                for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+                    if (Targets::IsShown(*button->GetNode()))
+                        for (const Rect& picture : HintPlacement::Pictures(*button->GetNode()))
+                            clearOf.push_back(grown(picture, Finger / 2));
+            const bool onScreen =
+                Rect{{0, 0}, Canvas::Size()}.Contains(before.min) && Rect{{0, 0}, Canvas::Size()}.Contains(before.max);
+            if (onScreen && std::ranges::none_of(clearOf, [&](const Rect& rect) {
+                    return HintPlacement::OverlapArea(rect, before) > 0;
+                }))
+                hops += Format("\n  from {0},{1} to {2},{3} at \"{4}\"", before.min.x, before.max.y, box.min.x,
+                               box.max.y, line.substr(0, 40));
+        }
+        last = box, lastLine = line;
+    });
+    EXPECT_TRUE(hops.empty()) << "Hob's box left a place that was still clear:" << hops;
 }
 
 /// The chest lesson comes while the first orders wait at the top of the board: in the short windows, where the board
@@ -824,8 +888,8 @@ TEST_P(HobsBoxBesideTheBoard, StandsWholeOnTheSideOfWhatTheHandPointsAt) {
     GuideDialog::Get().Show(GuideDialog::GoToLobbyTerm, true);
     game.Wait(1.5f);
     if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/hob-beside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
-                         GetParam().language));
+        game.Shot(
+            Format("{0}/hob-beside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     ASSERT_TRUE(GuideHandClick::IsShow());
     ASSERT_GE(GuideHandClick::Instance->TargetRect().min.x, cells.max.x) << "Tasks stand right of the board";
     const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));

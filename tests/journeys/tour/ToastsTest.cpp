@@ -339,7 +339,8 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
-            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
+            for (const char* part :
+                 {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";

@@ -19,7 +19,8 @@ MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
 # jugo, papa, alcaldía or a plain "sin dar golpe"; the room on a board or a shelf is espacio and a place is a lugar;
 # and Spain's coins, lane, odds and ends, bucket, shop window, car and its parking, plaster, jumper, cream, sandwich,
 # ticket, block of flats, slot in the storage, cake, matches, mop, scrubbing and cupcakes, its "pillar" for catching,
-# "no vale" for "not allowed" and "a por" for going to fetch.
+# "no vale" for "not allowed", "a por" for going to fetch, its "desbrozar" for weeding and "te lo piensas" for having
+# second thoughts.
 ONE_COUNTRY = re.compile(
     r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
     r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
@@ -33,6 +34,7 @@ ONE_COUNTRY = re.compile(
     r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
     r"|(?:^|[.!?¡¿]\s*)[Vv]enga\b"
     r"|\b(?:a por|[Cc]erillas?|[Ff]regonas?|[Ff]reg(?:ar|ado)|[Ff]riega|[Mm]agdalenas?)\b"
+    r"|\b(?:[Dd]esbroz\w*|[Tt]e lo piensas)\b"
 )
 # A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
 SPOKEN_PERFECT = re.compile(

@@ -104,8 +104,25 @@ std::vector<Rect> GuideUI::HandBody() const {
     return boxes;
 }
 
+namespace {
+
+/// Where a node can be seen: the screen, within every list or frame above it that clips what it holds.
+Rect DrawnArea(const Node& node) {
+    Rect area{{}, Canvas::Size()};
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (!above->Has("clip") || !above->Get("clip").AsBool()) continue;
+        const Rect clip = above->WorldRect();
+        area = {Vec2{std::max(area.min.x, clip.min.x), std::max(area.min.y, clip.min.y)},
+                Vec2{std::min(area.max.x, clip.max.x), std::min(area.max.y, clip.max.y)}};
+    }
+    return area;
+}
+
+}  // namespace
+
 /// The hand keeps the pose of its step while that lies on nothing it must leave in sight; otherwise it turns about
-/// its fingertip, by as little as it can, to where it lies on least of it and stays on the screen.
+/// its fingertip, by as little as it can, to where it lies on least of it and stays whole in sight: inside the list
+/// that holds its target, unless only a pose that reaches past the list lies on nothing, and always on the screen.
 void GuideUI::TurnHand() {
     Node* target = GetNode()->Parent();
     Node* hand = _glove->Parent();
@@ -168,7 +185,10 @@ void GuideUI::TurnHand() {
         keepClear.push_back(HintPlacement::TextOf(*label));
     }
     if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
+    // Whole inside the list that holds its target, which cuts off what reaches past its edges, where it lies on nothing
+    // there; else whole on the screen.
     const Rect screen{{}, Canvas::Size()};
+    const Rect drawn = DrawnArea(*hand);
     const auto covered = [&](const std::vector<Rect>& body) {
         float share = 0;
         for (const Rect& rect : keepClear) {
@@ -180,18 +200,25 @@ void GuideUI::TurnHand() {
         return share;
     };
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
-    float best = 0, least = std::numeric_limits<float>::infinity();
-    for (const float turn : Turns) {
-        hand->SetRotation(*_poseAngle + turn);
-        const Rect picture = _glove->WorldRect();
-        const Vec2 by = GetNode()->Position() - hand->Position();
-        if (picture.min.x + by.x < screen.min.x || picture.min.y + by.y < screen.min.y ||
-            picture.max.x + by.x > screen.max.x || picture.max.y + by.y > screen.max.y)
-            continue;
-        const std::vector<Rect> body = HandBody();
-        if (const float share = covered(body); share < least) best = turn, least = share;
-        if (least == 0) break;
-    }
+    // The turn, of those that keep the glove whole within these bounds, that lies on least, and how much it lies on.
+    const auto turnWithin = [&](const Rect& bounds) {
+        float best = 0, least = std::numeric_limits<float>::infinity();
+        for (const float turn : Turns) {
+            hand->SetRotation(*_poseAngle + turn);
+            const Rect picture = _glove->WorldRect();
+            const Vec2 by = GetNode()->Position() - hand->Position();
+            if (picture.min.x + by.x < bounds.min.x || picture.min.y + by.y < bounds.min.y ||
+                picture.max.x + by.x > bounds.max.x || picture.max.y + by.y > bounds.max.y)
+                continue;
+            if (const float share = covered(HandBody()); share < least) best = turn, least = share;
+            if (least == 0) break;
+        }
+        return std::pair{best, least};
+    };
+    // A pose whole inside the list wins unless one that reaches past it, on the screen, lies on less.
+    auto [best, least] = turnWithin(drawn);
+    if (least > 0)
+        if (const auto [onScreen, share] = turnWithin(screen); share < least) best = onScreen;
     _handTurn = best;
     hand->SetRotation(*_poseAngle + _handTurn);
 }

@@ -427,7 +427,7 @@ public:
         const auto& guild = GuildController::Instance->guildInfoData.guild;
         if (!guild) return;
         Txt_Name->SetPlainText(guild->ShownName());
-        inputField_GuildDesc->SetText(GuildViews::DescriptionText(guild->Comment));
+        inputField_GuildDesc->SetText(GuildViews::DescriptionText(*guild));
         guildType->SetValue(guild->Type);
         guildLevel->SetValue(guild->MinimumLevel);
         SetViewLogo(guild->Logo);

@@ -586,7 +586,7 @@ Task<bool> GuildInfoPopup::SetViewAsync(std::string guildID) {
     const auto& guild = guilds.guildInfoData.guild;
     if (!guild || guild->UniqueID != guildID) co_return false;
     Txt_Name->SetPlainText(guild->ShownName());
-    GuildViews::ShowDescription(Txt_Info, guild->Comment);
+    GuildViews::ShowDescription(Txt_Info, *guild);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild->Type));
     Txt_MinLevel->SetText(ToString(guild->MinimumLevel));
     Txt_Score->SetText(guild->GuildScore);

@@ -57,19 +57,20 @@ namespace {
 // The description that the server gives the townsfolk's own guilds.
 constexpr std::string_view ResidentDescription = "GuildDesc_Resident_";
 
-bool IsResidentTerm(const std::string& description) {
-    return description.starts_with(ResidentDescription) && AppUtils::CheckLocKey(description);
+bool IsResidentTerm(const DataGuild& guild) {
+    return !guild.NameKey.empty() && guild.Comment.starts_with(ResidentDescription) &&
+           AppUtils::CheckLocKey(guild.Comment);
 }
 
 }  // namespace
 
-void GuildViews::ShowDescription(const Ref<Label>& text, const std::string& description) {
-    if (IsResidentTerm(description)) text->SetTerm(description);
-    else text->SetPlainText(description);
+void GuildViews::ShowDescription(const Ref<Label>& text, const DataGuild& guild) {
+    if (IsResidentTerm(guild)) text->SetTerm(guild.Comment);
+    else text->SetPlainText(guild.Comment);
 }
 
-std::string GuildViews::DescriptionText(const std::string& description) {
-    return IsResidentTerm(description) ? AppUtils::LocFormat(description) : description;
+std::string GuildViews::DescriptionText(const DataGuild& guild) {
+    return IsResidentTerm(guild) ? AppUtils::LocFormat(guild.Comment) : guild.Comment;
 }
 
 // ---- Tabs
@@ -143,7 +144,7 @@ void GuildPanel_GuildInfoView::ShowCard() {
     const DataGuild& guild = *guilds.guildInfoData.guild;
     Txt_Name->SetPlainText(guild.ShownName());
     if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
-    else GuildViews::ShowDescription(Txt_Info, guild.Comment);
+    else GuildViews::ShowDescription(Txt_Info, guild);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild.Type));
     Txt_MinLevel->SetText(ToString(guild.MinimumLevel));
     Txt_Score->SetText(guild.GuildScore);

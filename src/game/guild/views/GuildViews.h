@@ -42,10 +42,12 @@ void ShowLogo(const Ref<Sprite>& logo, const Ref<Sprite>& background, int index)
 void ShowProfile(const Ref<Sprite>& picture, int profileImage);
 
 /// A guild's description as its players wrote it; the townsfolk's guilds keep a term there, which shows in the
-/// player's language.
-void ShowDescription(const Ref<Label>& text, const std::string& description);
+/// player's language. Only a guild that the server made for the townsfolk (it alone has a `NameKey`, which no
+/// player can set) has its term read so: a player's guild that writes one shows it as written, and cannot pass for
+/// theirs.
+void ShowDescription(const Ref<Label>& text, const DataGuild& guild);
 /// The description as the edit field takes it.
-std::string DescriptionText(const std::string& description);
+std::string DescriptionText(const DataGuild& guild);
 
 /// Opens the edit popup on the joined guild.
 void OpenGuildEdit();

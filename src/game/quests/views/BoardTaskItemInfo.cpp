@@ -49,18 +49,19 @@ Task<> PointOutOnce(Ref<Node> card) {
                (card->ActiveInHierarchy() && (!BoardTaskPopup::Instance || BoardTaskPopup::Instance->Settled()));
     });
     if (!card || guide.IsFinish(TutorialStep::UnlockBook)) co_return;
-    // Down from above at the first thing that the customer asks for, which a tap looks up in the book: the fingertip
-    // comes down on its upper edge left of its middle, and the glove stands over the customer, on nothing that they
-    // ask for or pay and off the board below, whose top row the player plays next. A narrow card leaves no room beside
-    // what they ask for.
-    constexpr float OnTheEdge = 2, LeftOfTheMiddle = 0.42f;
+    // At the first thing that the customer asks for, which a tap looks up in the book: from the left, level with its
+    // picture, over the empty end of the tray, so that the glove lies neither on the customer, who stands over the
+    // tray's end, nor on what they pay, above the picture's other side, nor on the board below, whose top row the
+    // player plays next. The hand turns from there where that lies on something.
+    constexpr float ArmToTheLeft = -138, AboveItsCount = 6;
     Ref<Node> need;
     for (const Ref<BoardTaskCellInfo>& cell : card->GetComponentsInChildren<BoardTaskCellInfo>(false))
         if (!need && cell->GetNode()->ActiveInHierarchy()) need = cell->GetNode();
     const Ref<Node> target = need ? need : card;
-    const Vec2 scale = target->WorldScale();
-    const Vec2 tip{-LeftOfTheMiddle * target->Width() * scale.x, target->Height() / 2 * scale.y - OnTheEdge};
-    GuideHandClick::Spawn(target, {.Offset = tip, .Angle = 135});
+    const Ref<Node> picture = need ? need->Find("item") : nullptr;
+    const Rect area = target->WorldRect(), drawn = picture ? picture->WorldRect() : area;
+    const Vec2 tip{drawn.min.x - area.Center().x, drawn.Center().y + AboveItsCount - area.Center().y};
+    GuideHandClick::Spawn(target, {.Offset = tip, .Angle = ArmToTheLeft});
     guide.SetFinish(TutorialStep::UnlockBook);
 }
 

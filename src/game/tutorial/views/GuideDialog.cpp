@@ -43,6 +43,9 @@ namespace {
 constexpr float LowPlace = -769;
 constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
+/// The word under the tick: the box goes, or the next line comes.
+constexpr const char* GotItTerm = "Guide_GotIt";
+constexpr const char* NextTerm = "Guide_Next";
 /// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
 constexpr float Clearance = 24, HandClearance = 80;
 /// The garden's toolbox, at each of the levels that its lessons tap.
@@ -253,6 +256,7 @@ std::optional<Rect> GuideDialog::ShownBox() {
 void GuideDialog::Bind(Refs& refs) {
     refs("message", _text);
     refs("buttonOK", _buttonOK);
+    refs("okWord", _okWord);
     refs("contentBG", _contentBG);
     refs("panel", _panel);
 }
@@ -310,6 +314,7 @@ void GuideDialog::Present(const std::string& term, bool again) {
     _term = term;
     if (again) AppUtils::LocFormat(_text, term);
     else if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
+    _okWord->SetTerm(_terms.empty() ? GotItTerm : NextTerm);
     GetNode()->SetAsLastSibling();
     Place(term == GoToLobbyTerm);
     // On the board the box takes no tap but at its tick: a tap on it goes to the cell under it, which the player
@@ -394,6 +399,50 @@ void GuideDialog::Place(bool high) {
     _panelAtPlace = ItemPanel().size();
     _handAtPlace = GuideHandClick::IsShow() ? std::optional(GuideHandClick::Instance->Bounds()) : std::nullopt;
     _placedAt = Clock::RealTime();
+    // A box that hops from place to place makes the player look for it: from line to line it stays where it stood
+    // while that place is still clear of all that it must keep in sight and lies on no more of the board's items than
+    // a new place would, and moves only where what it would lie on has changed.
+    PlaceAfresh(high);
+    if (!StaysWhereItStood(high)) {
+        const Rect box = _contentBG->WorldRect();
+        _stood = Stood{_contentBG->LocalPosition(),
+                       {box.min.x, box.max.y},
+                       _contentBG->Scale().x,
+                       static_cast<double>(_panel->Get("column").AsFloat()),
+                       static_cast<int>(_screens->ScreenState().Value()),
+                       high};
+    }
+}
+
+bool GuideDialog::StaysWhereItStood(bool high) {
+    if (!_stood || _stood->high || high || _stood->screen != static_cast<int>(_screens->ScreenState().Value()))
+        return false;
+    const Kept kept = Taught();
+    std::vector<Rect> firm = kept.always;
+    for (const std::vector<Rect>* more : {&kept.panel, &kept.orders, &kept.rows, &kept.toolboxes})
+        firm.insert(firm.end(), more->begin(), more->end());
+    const Vec2 position = _contentBG->LocalPosition();
+    const float scale = _contentBG->Scale().x;
+    const double column = static_cast<double>(_panel->Get("column").AsFloat());
+    const int fresh = ItemsUnder(_contentBG->WorldRect(), kept.items);
+    _contentBG->SetScale(_stood->scale);
+    _panel->Set("column", _stood->column);
+    _contentBG->SetLocalPosition(_stood->position);
+    // Its top where it was, where the player's eye finds the new line: it grows or shrinks downwards with its text.
+    const Node& frame = *_contentBG->Parent();
+    const Rect now = _contentBG->WorldRect();
+    const Vec2 shift{_stood->topLeft.x - now.min.x, _stood->topLeft.y - now.max.y};
+    _contentBG->SetLocalPosition(
+        frame.InverseTransformPoint(frame.TransformPoint(_contentBG->LocalPosition()) + shift));
+    const Rect box = _contentBG->WorldRect();
+    if (IsInside(box, BelowTheTopBar()) && IsClear(box, firm) && ItemsUnder(box, kept.items) <= fresh) return true;
+    _contentBG->SetScale(scale);
+    _panel->Set("column", column);
+    _contentBG->SetLocalPosition(position);
+    return false;
+}
+
+void GuideDialog::PlaceAfresh(bool high) {
     _contentBG->SetScale(1);
     _panel->Set("column", 0.0);
     const Kept kept = Taught();

@@ -57,6 +57,11 @@ private:
     /// With `again`, a line that the player has seen typed, brought back from under a popup: it shows whole.
     void Present(const std::string& term, bool again = false);
     void Place(bool high);
+    /// The first of its places that leaves room, as if it stood nowhere yet.
+    void PlaceAfresh(bool high);
+    /// Puts it back where it stood for the last line, and tells whether that place is still clear of all that it keeps
+    /// in sight, on the screen below the top bar. Where it is not, the box is as it was before the call.
+    bool StaysWhereItStood(bool high);
     /// Hides it for a popup or a change of screen, remembering it for a popup.
     void Cover(const Ref<Node>& popup);
     /// What the box keeps clear of, on the canvas.
@@ -90,6 +95,8 @@ private:
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;
+    /// Says what the tick does.
+    Ref<Label> _okWord;
     Ref<Node> _contentBG;
     /// The box's frame, which takes no tap on the board.
     Ref<Node> _panel;
@@ -116,6 +123,17 @@ private:
     /// Where the pointing hand moved when it was placed, and when that was.
     std::optional<Rect> _handAtPlace;
     double _placedAt = 0;
+    /// Where it stood for the last line, and in which form, on which screen.
+    struct Stood {
+        Vec2 position;
+        /// Its top left corner on the canvas.
+        Vec2 topLeft;
+        float scale = 1;
+        double column = 0;
+        int screen = 0;
+        bool high = false;
+    };
+    std::optional<Stood> _stood;
     /// The side of the board that the box last stood at, left or right, which it keeps from line to line.
     std::optional<bool> _besideLeft;
     /// The cells where the toolboxes that it keeps in sight put their next products, when last looked.

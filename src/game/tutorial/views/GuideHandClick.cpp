@@ -31,6 +31,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 namespace orvale {
 namespace {
@@ -71,6 +72,23 @@ std::optional<Rect> BoardBelowTheOrders(const Node& target) {
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!orders || !grid || !grid->ActiveInHierarchy() || !target.IsChildOf(*orders)) return std::nullopt;
     return grid->WorldRect();
+}
+
+/// The customers of the orders over the board, each where they stand over their tray, which is drawn over their feet:
+/// their faces are no button's pictures, and a hand at what one of them asks for keeps off them all.
+std::vector<Rect> CustomersOverTheirTrays(const Node& target) {
+    std::vector<Rect> customers;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> orders = board && board->ActiveInHierarchy() ? board->FindDeep("boardTasks") : nullptr;
+    if (!orders || !target.IsChildOf(*orders)) return customers;
+    for (const Ref<BoardTaskItemInfo>& card : orders->GetComponentsInChildren<BoardTaskItemInfo>(false)) {
+        const Ref<Node> actor = card->GetNode()->FindDeep("actor"), items = card->GetNode()->FindDeep("items");
+        if (!actor || !actor->ActiveInHierarchy() || actor->Alpha() <= 0) continue;
+        Rect seen = actor->WorldRect();
+        if (items && items->ActiveInHierarchy()) seen.min.y = std::max(seen.min.y, items->WorldRect().max.y);
+        if (seen.min.y < seen.max.y) customers.push_back(seen);
+    }
+    return customers;
 }
 
 /// For a hand at an item of the board that a tap makes something of, as a toolbox, the cell where the next thing that
@@ -196,12 +214,12 @@ void GuideHandClick::Animate() {
 
 void GuideHandClick::Move() {
     _motion.Clear();
-    _hand->SetScale(1);
+    _hand->SetScale(Size());
     _hand->SetRotation(_turned.Angle);
     _hand->SetLocalPosition(_turned.Offset);
     const Tween motion =
         _turned.Slide ? Tweens::LocalMove(_hand, *_turned.Slide, SlideSeconds).SetEase(&GuideHands::Curve).SetLoops(-1)
-                      : GuideHands::Press(_hand);
+                      : GuideHands::Press(_hand, Size());
     motion.KillWith(_motion);
 }
 
@@ -212,9 +230,17 @@ HandPose GuideHandClick::Turned(float turn, bool level) const {
     if (pose.Slide) pose.Slide = Rotated(*pose.Slide, turn);
     if (level) {
         // The fingertip on the line of the arm through the target's middle: the glove no wider of it on one side than
-        // on the other.
+        // on the other. For what a customer asks for, the middle of its picture, above its count: a tap on it looks
+        // the thing up, and the finger comes in off the count.
         const Vec2 arm = Rotated(_wrist, pose.Angle).Normalized();
-        const auto along = [&](Vec2 point) { return arm * (point.x * arm.x + point.y * arm.y); };
+        Vec2 middle{};
+        if (const Ref<Node> picture = _target->Find("item");
+            picture && picture->ActiveInHierarchy() && _target->GetComponentInParent<BoardTaskItemInfo>())
+            middle = picture->WorldRect().Center() - Aim();
+        const auto along = [&](Vec2 point) {
+            const Vec2 from = point - middle;
+            return middle + arm * (from.x * arm.x + from.y * arm.y);
+        };
         if (pose.Slide) pose.Slide = *pose.Slide - (pose.Offset - along(pose.Offset));
         pose.Offset = along(pose.Offset);
     }
@@ -231,11 +257,11 @@ void GuideHandClick::LateUpdate() {
         if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area) ||
             lands != _productFor) {
             _productFor = lands;
-            const float turn = _side ? _side->turn : 0;
+            const float turn = _side ? _side->turn : 0, size = Size();
             const bool level = _side && _side->level;
             _side = ChooseSide();
             _sideFor = area;
-            if (_side->turn != turn || _side->level != level) {
+            if (_side->turn != turn || _side->level != level || _side->size != size) {
                 _turned = Turned(_side->turn, _side->level);
                 Move();
             }
@@ -270,7 +296,7 @@ void GuideHandClick::Follow() {
     const auto side = [](float position, float size) {
         return position < HalfWrist || position > size - HalfWrist ? -1.f : 1.f;
     };
-    const Vec2 far = aim + Clearance(_turned, Vec2{1, 1}) + Reach(_turned);
+    const Vec2 far = aim + Clearance(_turned, Vec2{1, 1}) + Reach(_turned, Size());
     Vec2 mirror{side(far.x, screen.x), side(far.y, screen.y)};
     if (_side && _side->mirror.x != 0) mirror = _side->mirror;
     GetNode()->SetPosition(aim);
@@ -282,12 +308,20 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const Vec2 aim = Aim(), screen = Canvas::Size();
     // The glove as it is drawn: the corners of its picture, turned and mirrored with the hand, with the fingertip at
     // `at` of its motion.
-    const Vec2 picture = _imageHand->Size();
-    const Affine held = _imageHand->LocalToParent();
-    const Rect local = _imageHand->LocalRect();
-    const std::array<Vec2, 4> unturned{held.Map(local.min), held.Map(local.max),
-                                       held.Map(Vec2{local.min.x, local.max.y}),
-                                       held.Map(Vec2{local.max.x, local.min.y})};
+    // All of it drawn at `size`, about the fingertip: set by the search below.
+    float size = 1;
+    Vec2 picture;
+    std::array<Vec2, 4> unturned;
+    const auto drawAt = [&](float at) {
+        size = at;
+        picture = _imageHand->Size() * size;
+        const Affine held = _imageHand->LocalToParent();
+        const Rect local = _imageHand->LocalRect();
+        unturned = {held.Map(local.min) * size, held.Map(local.max) * size,
+                    held.Map(Vec2{local.min.x, local.max.y}) * size, held.Map(Vec2{local.max.x, local.min.y}) * size};
+    };
+    drawAt(1);
+    const auto wristOf = [&](const HandPose& pose) { return Rotated(_wrist * size, pose.Angle); };
     struct Drawn {
         Vec2 tip;
         std::array<Vec2, 4> corners;
@@ -302,14 +336,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // by boxes along that line, which the frame of a turned picture would overstate.
     constexpr float Along[] = {0.35f, 0.6f, 0.85f};
     constexpr float Thickness = 0.45f;
-    const Vec2 thick = Vec2{1, 1} * (Thickness * std::min(std::abs(picture.x), std::abs(picture.y)));
+    const auto thick = [&] { return Vec2{1, 1} * (Thickness * std::min(std::abs(picture.x), std::abs(picture.y))); };
     const auto body = [&](const HandPose& pose, Vec2 mirror) {
-        const Drawn glove = drawn(pose, mirror, Reach(pose) - Rotated(_wrist, pose.Angle));
+        const Drawn glove = drawn(pose, mirror, Reach(pose, size) - wristOf(pose));
         Vec2 far = glove.tip;
         for (const Vec2 corner : glove.corners)
             if ((corner - glove.tip).SqrMagnitude() > (far - glove.tip).SqrMagnitude()) far = corner;
         std::vector<Rect> boxes;
-        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(glove.tip, far, t), thick));
+        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(glove.tip, far, t), thick()));
         return boxes;
     };
     // And all of it, from the fingertip to the far corner of the frame round its turned picture: the frame's corner
@@ -327,11 +361,11 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     };
     // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
     // fingertip may reach a target at the screen's edge.
-    const Vec2 wide = Vec2{1, 1} * (0.5f * std::max(std::abs(picture.x), std::abs(picture.y)));
     const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 wide = Vec2{1, 1} * (0.5f * std::max(std::abs(picture.x), std::abs(picture.y)));
         const Vec2 from = aim + Clearance(pose, mirror);
         for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
-            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
+            const Vec2 tip = from + at * mirror, wrist = tip + wristOf(pose) * mirror;
             for (const float t : {0.5f, 1.f})
                 if (const Rect rect = Rect::Around(Lerp(tip, wrist, t), wide);
                     rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.x || rect.max.y > screen.y)
@@ -368,6 +402,8 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
             (card && node.IsChildOf(*card) ? itsCard : keepClear)
                 .push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
+    for (const Rect& customer : CustomersOverTheirTrays(target))
+        keepClear.push_back({customer.min - Vec2{Gap, Gap}, customer.max + Vec2{Gap, Gap}});
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
     // over a few whole texts, or over most of what the customers under the bar ask for.
@@ -382,11 +418,11 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     for (const Rect& words : ChosenItemsWords())
         chosenItems.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
     const auto wholeGlove = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
-        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose, size) * mirror;
+        const Vec2 tip = wrist - wristOf(pose) * mirror;
         std::vector<Rect> boxes;
         for (const float t : {0.35f, 0.6f, 0.85f, 1.1f, 1.35f})
-            boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
+            boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick()));
         return boxes;
     };
     // Lying on part of a long line is better than on a whole price; a box that lies wholly within a picture, as on a
@@ -403,7 +439,10 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // player's next tap or drag goes: it points from the side or from above. A glove wholly on the board weighs as
     // much as one over a few whole texts.
     constexpr float OnTheBoard = 4;
-    const std::optional<Rect> cells = BoardBelowTheOrders(target);
+    // The boxes are told more loosely than the glove is drawn, its thumb and cuff standing out of them: they keep a
+    // gap.
+    std::optional<Rect> cells = BoardBelowTheOrders(target);
+    if (cells) *cells = {cells->min - Vec2{Gap, Gap}, cells->max + Vec2{Gap, Gap}};
     const auto onTheBoard = [&](const std::vector<Rect>& glove) {
         float share = 0;
         if (cells)
@@ -420,8 +459,8 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
             if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy())
                 ownWords.push_back(HintPlacement::TextOf(*label));
     const auto onItsWords = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
-        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose, size) * mirror;
+        const Vec2 tip = wrist - wristOf(pose) * mirror;
         const Rect fingertip = Rect::Around(tip + (wrist - tip).Normalized() * Touch, Vec2{2, 2} * Touch);
         float share = 0;
         for (const Rect& words : ownWords)
@@ -455,24 +494,34 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                share(chosenItems, glove) + onTheBoard(glove) + onTheProduct(glove) + onItsWords(pose, mirror) +
                onTheOrders(pose, mirror);
     };
-    // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
-    constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
+    // The way the pose was written first, while it lies on nothing; then the least turn from it that does, by eighths
+    // of a turn, and at a customer by the sixteenths between them too.
+    constexpr float Turns[] = {0,     -45,  45,    -90,  90,     -135,  135,    180,
+                               -22.5, 22.5, -67.5, 67.5, -112.5, 112.5, -157.5, 157.5};
+    constexpr size_t Eighths = 8;
+    // At a customer, whose card the counter may have shrunk to little more than the glove's width, a whole glove can
+    // find no place that lies on nothing; a smaller one, still plain to see, can.
+    constexpr float AtItsSize[] = {1}, AtACustomer[] = {1, 0.8f, 0.65f};
+    const std::span<const float> turns = cells ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
     Side best{};
     float least = std::numeric_limits<float>::infinity();
-    // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that lies
-    // on nothing: only its side, where a glove that comes in a little low reaches over the board's first row. There
-    // the fingertip comes in level with the tray's middle, and the glove may lie on the card's own buttons, as its
-    // skip, rather than on the board, where the player's next tap goes.
-    for (const bool level : {false, true}) {
-        if (level && !cells) break;
-        for (const float turn : Turns) {
-            const HandPose pose = Turned(turn, level);
-            for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-                const std::vector<Rect> boxes = body(pose, mirror);
-                if (!onScreen(pose, mirror)) continue;
-                if (const float lies = covered(boxes, pose, mirror, level); lies < least)
-                    best = {mirror, turn, level}, least = lies;
-                if (least == 0) return best;
+    for (const float at : cells ? std::span<const float>(AtACustomer) : std::span<const float>(AtItsSize)) {
+        drawAt(at);
+        // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that
+        // lies on nothing: only its side, where a glove that comes in a little low reaches over the board's first
+        // row. There the fingertip comes in level with the tray's middle, and the glove may lie on the card's own
+        // buttons, as its skip, rather than on the board, where the player's next tap goes.
+        for (const bool level : {false, true}) {
+            if (level && !cells) break;
+            for (const float turn : turns) {
+                const HandPose pose = Turned(turn, level);
+                for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+                    const std::vector<Rect> boxes = body(pose, mirror);
+                    if (!onScreen(pose, mirror)) continue;
+                    if (const float lies = covered(boxes, pose, mirror, level); lies < least)
+                        best = {mirror, turn, level, size}, least = lies;
+                    if (least == 0) return best;
+                }
             }
         }
     }
@@ -534,13 +583,13 @@ Vec2 GuideHandClick::Aim() const {
 }
 
 /// How far from the target the wrist gets.
-Vec2 GuideHandClick::Reach(const HandPose& pose) const {
+Vec2 GuideHandClick::Reach(const HandPose& pose, float size) const {
     const Vec2 turningPoint = Lerp(pose.Offset, pose.Slide.value_or(pose.Offset), GuideHands::Curve(0.5f));
-    return turningPoint + Rotated(_wrist, pose.Angle);
+    return turningPoint + Rotated(_wrist * size, pose.Angle);
 }
 
 Rect GuideHandClick::Bounds() const {
-    const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach(_turned) * _mirror->Scale();
+    const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach(_turned, Size()) * _mirror->Scale();
     return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
 }
 

@@ -65,6 +65,8 @@ private:
         float turn = 0;
         /// Its fingertip comes in on the line of its arm through the target's middle.
         bool level = false;
+        /// How large the glove is drawn: smaller where a whole glove would lie on what stands round a small target.
+        float size = 1;
     };
 
     void PointAt(Ref<Node> target, HandPose pose);
@@ -75,7 +77,9 @@ private:
     /// Nothing stands in front of the target, and it is on the screen.
     bool TargetInSight() const;
     void FitRing();
-    Vec2 Reach(const HandPose& pose) const;
+    /// From the target to the wrist of a glove drawn at `size`.
+    Vec2 Reach(const HandPose& pose, float size) const;
+    float Size() const { return _side ? _side->size : 1; }
     Vec2 Clearance(const HandPose& pose, Vec2 mirror) const;
     /// Of the ways that the hand can stand at its target, its own four mirrored and those turned about its fingertip,
     /// the one that lies on the least text and on the fewest other buttons near it.

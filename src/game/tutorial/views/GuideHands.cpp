@@ -28,12 +28,12 @@ float Curve(float t) {
     return Peak * std::sin(t * std::numbers::pi_v<float>);
 }
 
-Tween Press(NodeArg hand) {
+Tween Press(NodeArg hand, float size) {
     constexpr float PressedScale = 0.8f, PressSeconds = 0.25f, RestSeconds = 0.75f;
-    hand.Get()->SetScale(1);
+    hand.Get()->SetScale(size);
     return Tween::Sequence(hand.Get())
-        .Append(Tweens::Scale(hand, PressedScale, PressSeconds))
-        .Append(Tweens::Scale(hand, 1.f, PressSeconds))
+        .Append(Tweens::Scale(hand, PressedScale * size, PressSeconds))
+        .Append(Tweens::Scale(hand, size, PressSeconds))
         .AppendInterval(RestSeconds)
         .SetLoops(-1);
 }

@@ -14,8 +14,8 @@ namespace GuideHands {
 
 /// The easing of a hand that slides or bobs: most of the way out, and back.
 float Curve(float t);
-/// Taps for ever.
-Tween Press(NodeArg hand);
+/// Taps for ever, the hand drawn at `size`.
+Tween Press(NodeArg hand, float size = 1);
 /// Signals when a popup opens or closes, or the screen changes.
 Stream<> SceneChanges(const ScreenController& screens);
 /// The same, and while an item is dragged.

@@ -1,7 +1,9 @@
 #include "engine/base/Strings.h"
+#include "game/foundation/AppUtils.h"
 #include "game/guild/ChatRecords.h"
 #include "game/guild/GuildRecords.h"
 #include "game/guild/views/GuildViewRules.h"
+#include "game/guild/views/GuildViews.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -84,6 +86,27 @@ TEST(GuildViewRules, ChatRowsGoOldestFirstAndLinesOfOneTimeKeepTheirOrder) {
     std::vector<std::string> keys;
     for (const auto& row : rows) keys.push_back(row ? row->Key : "-");
     EXPECT_EQ(keys, (std::vector<std::string>{"early", "sameA", "sameB", "sameC", "late", "-"}));
+}
+
+/// The townsfolk's guilds keep a term as their description, which each game reads in its player's language; a
+/// player's guild that writes the same term (the server takes any text) shows it as written, and cannot pass for
+/// theirs with their words in every language.
+TEST(GuildViewRules, OnlyTheTownsfolksGuildsHaveTheirDescriptionReadAsATerm) {
+    DataGuild residents;
+    residents.Name = "Lakeside Lanterns";
+    residents.NameKey = "GuildName_Resident_Lanterns";
+    residents.Comment = "GuildDesc_Resident_Lanterns";
+    DataGuild copied = residents;
+    copied.Name = "Faroles del Lago";
+    copied.NameKey.clear();
+    DataGuild written;
+    written.Comment = "We merge on Sundays";
+    const std::string translated = AppUtils::LocFormat("GuildDesc_Resident_Lanterns");
+    ASSERT_NE(translated, "GuildDesc_Resident_Lanterns");
+    EXPECT_EQ(GuildViews::DescriptionText(residents), translated);
+    EXPECT_EQ(GuildViews::DescriptionText(copied), "GuildDesc_Resident_Lanterns");
+    EXPECT_EQ(GuildViews::DescriptionText(written), "We merge on Sundays");
+    EXPECT_EQ(copied.ShownName(), "Faroles del Lago");
 }
 
 TEST(GuildViewRules, PeersTextsAreReadWithoutTrust) {
