@@ -25,6 +25,7 @@
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -295,6 +296,38 @@ TEST_F(SeasonJourney, TheBoosterPackUnderTheSeasonsStepsDoesNotOpenOnItsBoard) {
         game.Until(shown, "the pack at rest in the town", static_cast<float>(UIViewController::UnplayedSeconds) + 5);
     }
 }
+
+/// The season's bar above its board is a card over the board's column in every window: in a wide one, where the
+/// other boards' customers run on to the window's edge, it ran on with them, from the board's left edge to the
+/// window's right one.
+struct SeasonBoardBar : testing::TestWithParam<Window> {};
+
+TEST_P(SeasonBoardBar, StandsOverTheBoardsColumn) {
+    // A board drawn smaller to fit a short window leaves the column a little wider than itself.
+    constexpr float Slack = 100;
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    auto save = Saves::After(QuestsBeforeIt);
+    save->Quest->Completed.Add(ConditionQuest);
+    save->SeasonPass->Name = Design::All<SeasonPassDesign>().back().Name;
+    save->SeasonPass->StartTime = DateTime::Now();
+    save->SeasonPass->EndTime = DateTime::Now().AddDays(28);
+    save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
+    game.StartOn(*save);
+    game.Until("seasonBoardButton");
+    game.Tap("seasonBoardButton");
+    game.Until("seasonBoardBar/seasonStepsButton");
+    game.Wait(2);
+    const Rect frame = Targets::ScreenRect(*Targets::Find("frame"));
+    const Rect pass = Targets::ScreenRect(*Targets::Find("seasonBoardBar/seasonStepsButton"));
+    const Rect quests = Targets::ScreenRect(*Targets::Find("seasonBoardBar/seasonQuestButton"));
+    EXPECT_GE(pass.min.x, frame.min.x - Slack);
+    EXPECT_LE(pass.max.x, frame.min.x + frame.Size().x / 4);
+    EXPECT_LE(quests.max.x, frame.max.x + Slack);
+    EXPECT_GE(quests.min.x, frame.max.x - frame.Size().x / 4);
+}
+
+ORVALE_IN_WINDOWS(SeasonBoardBar, Window{540, 960, "English"}, Window{1920, 1080, "English", true},
+                  Window{2400, 720, "Spanish", true}, Window{1024, 600, "English", true});
 
 }  // namespace
 }  // namespace orvale

@@ -71,7 +71,18 @@ Node {
 
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
-                    SeasonBoardBar {}
+                    // The season's bar is a card over the board's column: only the customers run on to a wide
+                    // screen's edge. Where the board gave way left for the buttons beside it, the bar goes with it,
+                    // but not under the rewards' stack while one waits at the row's left end.
+                    Node {
+                        readonly property real shift: taskRow.x
+                        readonly property real stackRoom: taskSlot.anchors.leftMargin
+                        x: stackRoom > 0 ? 0 : -shift
+                        width: column.width - shift - stackRoom - x
+                        height: parent.height
+
+                        SeasonBoardBar {}
+                    }
                     EventCustomerRow {}
                     DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
                     DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }

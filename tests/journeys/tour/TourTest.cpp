@@ -799,8 +799,13 @@ std::string TooShrunk(const std::string& text, const std::string& path, float sc
 /// Every text on screen, the HUD's and the town's too, is drawn large enough to read in the screen's own pixels, and
 /// none shrinks far below its style's size to fit. Only the developer's screens are exempt; a label that is hidden,
 /// see-through or empty shows nothing to read.
-/// The smallest text that the stop's checks found, in device pixels, which tools/tour reports.
-float SmallestSeen = 0;
+/// The smallest text that the stop's checks found: its size in device pixels, which tools/tour reports, and which
+/// label it is, so that the tour can measure its letters in the picture.
+struct SmallestText {
+    float pixels = 0;
+    std::string text, path;
+};
+SmallestText SmallestSeen;
 
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
@@ -813,7 +818,8 @@ void CheckTextsReadable(std::set<std::string>& faults) {
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
         const float pixels = DrawnPixelsOf(*label);
-        if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
+        if (pixels > 0 && (SmallestSeen.pixels == 0 || pixels < SmallestSeen.pixels))
+            SmallestSeen = {pixels, label->Text(), node.Path()};
         // A hair under the least, as 20 units drawn at it come out, is the least.
         if (pixels > 0 && pixels < least - 0.01f) faults.insert(TooSmall(label->Text(), node.Path(), pixels, least));
         if (const float scale = label->FitScale(); scale < MostShrink)
@@ -1146,6 +1152,96 @@ std::optional<Color> GroundUnder(const QImage& shot, const Rect& letters, float 
     return std::ranges::max_element(colours, {}, [](const auto& entry) { return entry.second.first; })->second.second;
 }
 
+/// A rectangle of the canvas as the window's picture holds it, in the screen's own pixels, y down.
+Rect InThePicture(const Rect& rect) {
+    const float devicePerWindow = Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit();
+    return {Canvas::ToWindow({rect.min.x, rect.max.y}) * devicePerWindow,
+            Canvas::ToWindow({rect.max.x, rect.min.y}) * devicePerWindow};
+}
+
+/// How many rows of the picture a label's tallest line of letters takes, from its highest ink to its lowest, in the
+/// screen's own pixels, where lines apart stand apart (a frame's edge in the box stands apart from them too); none if
+/// its letters are not found in their box, as under a text in an outline, a gradient or colours of its own.
+/// A pixel is of the letters where it is nearer their colour than the ground's, as a letter's edge that covers half of
+/// it is, and near it: whatever else a busy ground shows in the box is not. A line of capitals and figures stands
+/// `CapitalsOfTheSize` of the size that the size check counts.
+std::optional<int> LettersTallInThePicture(const QImage& shot, const Label& label) {
+    const Node& node = *label.GetNode();
+    if (node.Get("outline").AsFloat() > 0 ||
+        node.Get("gradientTop").AsColor() != node.Get("gradientBottom").AsColor() ||
+        label.Text().find("<color") != std::string::npos)
+        return std::nullopt;
+    const Rect text = SeenPart(node, HintsInSight::TextOf(label));
+    const Color ink = label.GetColor();
+    const std::optional<Color> ground =
+        GroundUnder(shot, text, Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit(), ink);
+    if (!ground) return std::nullopt;
+    const auto distance = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Of the three channels' differences together, out of 3.
+    constexpr float Near = 0.375f;
+    const float threshold = std::min(Near, distance(ink, *ground) / 2);
+    const Rect box = InThePicture(text);
+    const auto inky = [&](int y) {
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(shot.width(), static_cast<int>(box.max.x));
+             ++x)
+            if (distance(Color::Rgb(shot.pixel(x, y) & 0xffffff), ink) < threshold) return true;
+        return false;
+    };
+    int tallest = 0, run = 0;
+    const int bottom = std::min(shot.height(), static_cast<int>(std::ceil(box.max.y)));
+    for (int y = std::max(0, static_cast<int>(box.min.y)); y < bottom; ++y) {
+        run = inky(y) ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    if (tallest == 0) return std::nullopt;
+    return tallest;
+}
+
+/// Of the font's size, how tall its capitals and figures stand: the rest of a line is room above them and below the
+/// baseline.
+constexpr float CapitalsOfTheSize = 0.7f;
+
+/// The line that tools/tour reads of a stop's smallest text: its size in device pixels, the text and its path, and,
+/// where it is on screen and unveiled as the picture is taken, how tall its tallest line of letters stands in the
+/// picture and where its box lies there (left, top, right, bottom). Tabs part the fields.
+/// What lies over the whole screen and takes its touches, as a sheet's veil over everything under it.
+std::vector<const Node*> Veils() {
+    std::vector<const Node*> veils;
+    const Rect screen{{}, Canvas::Size()};
+    const auto findVeils = [&](const auto& self, const Node& node) -> void {
+        if (!ShownToThePlayer(node)) return;
+        if (node.RaycastTarget() && !node.InWorld()) {
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
+        }
+        for (const Ref<Node>& child : node.Children()) self(self, *child);
+    };
+    if (const Node* root = Canvas::Root()) findVeils(findVeils, *root);
+    return veils;
+}
+
+const Node* ForemostView();
+
+std::string SmallestLine(const SmallestText& smallest, const QImage& shot) {
+    std::string text = smallest.text;
+    std::ranges::replace_if(text, [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    std::string line = Format("{0:0.0}\t{1}\t{2}", smallest.pixels, text, smallest.path);
+    const Ref<Node> node = Targets::Find(smallest.path);
+    const Ref<Label> label = node ? node->GetComponent<Label>() : Ref<Label>{};
+    if (shot.isNull() || !label || label->Text() != smallest.text || !ShownToThePlayer(*node)) return line;
+    // Under a popup's veil its letters are not of their colour.
+    const Node* front = ForemostView();
+    if ((front && !Within(*node, *front) && DrawnOver(*front, *node)) ||
+        std::ranges::any_of(Veils(), [&](const Node* veil) { return DrawnOver(*veil, *node); }))
+        return line;
+    const std::optional<int> tall = LettersTallInThePicture(shot, *label);
+    if (!tall) return line;
+    const Rect box = InThePicture(SeenPart(*node, HintsInSight::TextOf(*label)));
+    return line + Format("\t{0}\t{1:0} {2:0} {3:0} {4:0}", *tall, box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 /// A text in ink on a light card or panel stands out from it by 4.5 to 1 at least, or 3 to 1 once it is large (24
 /// device pixels and up), as a caption in the style's faint ink does on a cream card; a light tan on beige does not.
 /// Texts with an outline or a shadow are read by their rim, and one in a gradient by its darker end, so only plain
@@ -1165,17 +1261,7 @@ void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
         if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
             front = view->GetNode();
-    std::vector<const Node*> veils;
-    const Rect screen{{}, Canvas::Size()};
-    const auto findVeils = [&](const auto& self, const Node& node) -> void {
-        if (!ShownToThePlayer(node)) return;
-        if (node.RaycastTarget() && !node.InWorld()) {
-            const Rect rect = Targets::ScreenRect(node);
-            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
-        }
-        for (const Ref<Node>& child : node.Children()) self(self, *child);
-    };
-    findVeils(findVeils, *root);
+    const std::vector<const Node*> veils = Veils();
     const std::string file = Paths::Data("tour-contrast.png");
     game.Shot(file);
     const QImage shot(QString::fromStdString(file));
@@ -1441,7 +1527,7 @@ struct Tour : testing::TestWithParam<Stop> {
     /// Follows the stop's route in a language and checks the screen it ends on.
     void Visit(const std::string& language) {
         const Stop& stop = GetParam();
-        SmallestSeen = 0;
+        SmallestSeen = {};
         const auto save = Saves::After();
         // As the player's choice does, so that the title speaks it too.
         LanguageChoice::Apply(language);
@@ -1530,9 +1616,11 @@ struct Tour : testing::TestWithParam<Stop> {
 
     void Shoot() {
         const std::string folder = FromEnvironment("TOUR_SHOTS");
-        if (!folder.empty()) game.Shot(Format("{0}/{1}.png", folder, GetParam().screen));
-        if (!folder.empty() && SmallestSeen > 0)
-            Files::Write(Format("{0}/{1}.smallest", folder, GetParam().screen), Format("{0:0.0}", SmallestSeen));
+        const std::string picture = Format("{0}/{1}.png", folder, GetParam().screen);
+        if (!folder.empty()) game.Shot(picture);
+        if (!folder.empty() && SmallestSeen.pixels > 0)
+            Files::Write(Format("{0}/{1}.smallest", folder, GetParam().screen),
+                         SmallestLine(SmallestSeen, QImage(QString::fromStdString(picture))));
         _shot = true;
     }
 
@@ -1830,6 +1918,43 @@ TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
     for (const std::string& fault : faults) {
         EXPECT_FALSE(fault.starts_with("\"Least\"")) << fault;
         EXPECT_NE(fault.find("below 12.0"), std::string::npos) << fault;
+    }
+}
+
+TEST(TourChecks, TheSizeCheckCountsThePixelsThatThePictureShows) {
+    // A line of capitals on a card, in a phone's window at half a device pixel a unit, on a netbook's short screen,
+    // where a text of 20 units lifts itself to 10 device pixels, and on a dense screen at two pixels a unit: the size
+    // that the check counts is the size of its letters in the window's picture, as tools/tour measures them there.
+    // Counted in canvas units, the sizes would be 24, 30, 24, 36 and 16.
+    struct Case {
+        GameOptions window;
+        int units;
+        float pixels;
+    };
+    for (const auto& [window, units, pixels] :
+         {Case{{.width = 540, .height = 960}, 24, 12}, Case{{.width = 540, .height = 960}, 30, 15},
+          Case{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}, 20, 10},
+          Case{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}, 36, 15},
+          Case{{.width = 2160, .height = 3840}, 16, 32}}) {
+        const std::string size = Format("{0}x{1}, {2} units", window.width, window.height, units);
+        Driver game{window};
+        const std::string name = Format("ViewTourPixels{0}At{1}", units, window.width);
+        DefineTemplate(name, Format(R"(import Orvale
+            Node {{ anchors.fill: parent
+                Card {{ x: 80; y: 280; width: 640; height: 240; tone: "cream"
+                    Label {{ name: "capitals"; text: "HIVE"; size: {0}; color: "#c81e1e"; x: 20; y: 20; width: 600; height: 200; wrap: false }} }} }})",
+                                    units));
+        const Ref<Node> fixture = Instantiate(name, Canvas::Root());
+        game.Wait(0.1f);
+        const Ref<Label> label = fixture->Find("capitals")->GetComponent<Label>();
+        const float counted = DrawnPixelsOf(*label);
+        EXPECT_NEAR(counted, pixels, 0.05f) << size;
+        const std::string file = Paths::Data("tour-pixels.png");
+        game.Shot(file);
+        const std::optional<int> tall = LettersTallInThePicture(QImage(QString::fromStdString(file)), *label);
+        ASSERT_TRUE(tall) << size;
+        EXPECT_NEAR(*tall, counted * CapitalsOfTheSize, 1) << size;
+        fixture->Destroy();
     }
 }
 
