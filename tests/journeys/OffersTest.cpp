@@ -91,6 +91,15 @@ struct OffersJourney : BoardJourney {
         game.Wait(0.1f);
         ASSERT_TRUE(levels.PossibleLevelUp().Value());
     }
+    /// The next level filled and taken from the bar, its panel left standing after its "Level Up!".
+    void TakeTheLevelFromTheBar() {
+        FillTheLevelBar();
+        game.Tap("levelBar");
+        game.Until("buttonLevelUp");
+        game.Wait(0.5f);
+        game.Tap("buttonLevelUp");
+        game.Wait(2.5f);
+    }
     /// From the town, a task's "Make the items", which brings the player onto the main board.
     void MakeTheItemsOfATask() {
         game.Tap("questButton");
@@ -769,12 +778,7 @@ TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
         game.Settle();
         game.OpenBoard();
         game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
-        FillTheLevelBar();
-        game.Tap("levelBar");
-        game.Until("buttonLevelUp");
-        game.Wait(0.5f);
-        game.Tap("buttonLevelUp");
-        game.Wait(2.5f);
+        TakeTheLevelFromTheBar();
         if (byKey) game.Back();
         else game.Tap("ViewPlayerLevel/close");
         game.UntilGone("ViewPlayerLevel");
@@ -923,12 +927,7 @@ TEST_F(OffersJourney, ASaleWaitsAfterAPanelThePlayerWorkedInUntilTheyHavePlayedO
     for (const bool plays : {false, true}) {
         SCOPED_TRACE(plays ? "the town panned after the panel" : "the town left alone after the panel");
         BuildTheStarterQuest();
-        FillTheLevelBar();
-        game.Tap("levelBar");
-        game.Until("buttonLevelUp");
-        game.Wait(0.5f);
-        game.Tap("buttonLevelUp");
-        game.Wait(2.5f);
+        TakeTheLevelFromTheBar();
         game.Back();
         game.UntilGone("ViewPlayerLevel");
         const double closed = Clock::RealTime();

@@ -528,20 +528,30 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     })) << "the hand at what the customer asks for";
 }
 
+/// The lesson that opens the book, up to its hand at the customer who asks for it, two seconds on; its picture in
+/// SHOTS, named `shot`.
+struct BookHand : Hands {
+    void UpToTheHandAtTheCustomer(const char* shot) {
+        save->QuestOrder->Completed.Remove(1130);
+        PlayWithOnly(UnlockBook);
+        game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the customer");
+        game.Wait(2);
+        ASSERT_TRUE(GuideHandClick::IsShow());
+        const Ref<Node> target = GuideHandClick::Instance->Target();
+        ASSERT_TRUE(target && target->Path().find("order1130/") != std::string::npos) << "the hand points elsewhere";
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(
+                Format("{0}/{1}-{2}x{3}{4}.png", dir, shot, GetParam().width, GetParam().height, GetParam().language));
+    }
+};
+
 /// The hand at the customer who opens the book came up from the board and lay on its top row, the row that the
 /// player plays next: it points at what they ask for with its whole glove off the board's cells.
-struct BookHandOffTheBoard : Hands {};
+struct BookHandOffTheBoard : BookHand {};
 
 TEST_P(BookHandOffTheBoard, PointsAtTheCustomerOffTheCells) {
-    save->QuestOrder->Completed.Remove(1130);
-    PlayWithOnly(UnlockBook);
-    game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the customer");
-    game.Wait(2);
-    ASSERT_TRUE(GuideHandClick::IsShow());
-    const Ref<Node> target = GuideHandClick::Instance->Target();
-    ASSERT_TRUE(target && target->Path().find("order1130/") != std::string::npos) << "the hand points elsewhere";
-    if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/bookhand-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    UpToTheHandAtTheCustomer("bookhand");
+    if (HasFatalFailure()) return;
     ExpectHandsClear();
     const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
     ASSERT_TRUE(glove);
@@ -568,18 +578,12 @@ ORVALE_IN_WINDOWS(BookHandOffTheBoard, Window{540, 960, "English"}, Window{540, 
 /// customer, their pay, the board's top row or the top bar: the glove, as it is drawn, leaves the customer who opens
 /// the book in sight, with what they and their neighbours ask for and pay, the board's top row and the counters; only
 /// its fingertip reaches over the edge of the thing that a tap looks up.
-struct BookHandBesideTheCustomer : Hands {};
+struct BookHandBesideTheCustomer : BookHand {};
 
 TEST_P(BookHandBesideTheCustomer, LeavesTheCustomerAndThePlayInSight) {
-    save->QuestOrder->Completed.Remove(1130);
-    PlayWithOnly(UnlockBook);
-    game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the customer");
-    game.Wait(2);
-    ASSERT_TRUE(GuideHandClick::IsShow());
+    UpToTheHandAtTheCustomer("bookside");
+    if (HasFatalFailure()) return;
     const Ref<Node> target = GuideHandClick::Instance->Target();
-    ASSERT_TRUE(target && target->Path().find("order1130/") != std::string::npos) << "the hand points elsewhere";
-    if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/bookside-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
     ASSERT_TRUE(glove);
     struct Part {
