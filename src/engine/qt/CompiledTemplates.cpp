@@ -147,6 +147,19 @@ int RemoveCutShort(const fs::path& folder) {
     return removed;
 }
 
+int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t templates) {
+    const std::string stamp = ShippedStamp(shipped, templates);
+    if (stamp.empty() || Read(user / SeededNote) == stamp) return 0;
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(user, error)) {
+        const std::string path = entry.path().string();
+        if (path.ends_with(".qmlc") || path.ends_with(".jsc")) removed += unlink(path.c_str()) == 0;
+    }
+    fs::remove(user / SeededNote, error);
+    return removed;
+}
+
 int Seed(const Templates& templates, const fs::path& shipped, const fs::path& user) {
     // Looking at every template's two forms took three thousand calls on the disk at each start, beside the title's
     // first frame, though after the first start of a build there is nothing left to take.

@@ -38,6 +38,14 @@ qint64 ModifiedMs(const std::filesystem::path& file);
 /// Removes the compiled forms in `folder` that are shorter than they say, which a full disk can leave, and gives how
 /// many it removed. Qt would read them past their end. The next Seed then looks at every template again.
 int RemoveCutShort(const std::filesystem::path& folder);
+/// Removes every compiled form in the player's folder `user` when what was seeded there last came from another build
+/// than the one in `shipped` (of `templates` templates), and gives how many it removed; nothing when the folder holds
+/// this build's forms, or when there is no build's folder. A form is judged only by its own template's time stamp,
+/// and a template that uses another keeps the other's fields by their places: after an update that changed a
+/// template that others use (a scroll view that a pager is made of), the older forms of the others, their own files
+/// unchanged, built views with their properties mixed up, and the view did not open. The start then is a fresh
+/// install's, whose Seed takes the new build's forms.
+int ForgetAnotherBuild(const std::filesystem::path& user, const std::filesystem::path& shipped, size_t templates);
 
 /// Copies into `user` the compiled forms in `shipped` of those `templates` that `user` lacks or holds only for another
 /// version of them, where the shipped form is of the template as it is now. Gives how many it copied. Once it has

@@ -55,7 +55,7 @@ struct Files {
 /// template crashed, until the player found and removed the file. So before the engine reads any, the files that are
 /// shorter than they say are removed, and their templates compiled again.
 Files FindFiles() {
-    Files found{.cutShort = CompiledTemplates::RemoveCutShort(CompiledTemplates::UserFolder())};
+    Files found;
     for (const std::string& folder : {Paths::Content("templates"), Paths::BuiltContent("templates")}) {
         for (QDirIterator files(ToQt(folder), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QFileInfo file(files.next());
@@ -64,6 +64,11 @@ Files FindFiles() {
             if (!added) found.namedTwice.push_back(entry->first);
         }
     }
+    // The forms of another build go before any is read (CompiledTemplates.h).
+    const std::filesystem::path user = CompiledTemplates::UserFolder();
+    if (!CompiledTemplates::CompilingAllAnew())
+        CompiledTemplates::ForgetAnotherBuild(user, CompiledTemplates::ShippedFolder(), found.byStem.size());
+    found.cutShort = CompiledTemplates::RemoveCutShort(user);
     return found;
 }
 

@@ -132,6 +132,32 @@ TEST_F(CompiledFiles, AStartLooksAtTheBuildsFormsAgainOnlyOnceTheBuildOrTheCache
     EXPECT_EQ(Seed(templates, shipped, user), 0);
 }
 
+/// A form is judged by its own template's time stamp only, and one of a template that uses another was made with the
+/// other as it was: after an update that changed a scroll view and not the pager made of it, the pager's older form
+/// mixed up its fields, and the guild's popup, made of pagers, did not open. A start of another build than the one
+/// that seeded the cache forgets every form the cache held, and seeds it as a fresh install's.
+TEST_F(CompiledFiles, AStartOfAnotherBuildForgetsEveryFormTheCacheHeld) {
+    Template("ScrollView");
+    Template("Pager");
+    Write(shipped / "ScrollView.qmlc", Compiled(Now("ScrollView"), "built scroll view"));
+    Write(shipped / "Pager.qmlc", Compiled(Now("Pager"), "built pager"));
+    ASSERT_EQ(Seed(templates, shipped, user), 2);
+    // Another start of the same build keeps them, and so does one with no build's forms at all.
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+    EXPECT_EQ(ForgetAnotherBuild(user, Root() / "none", templates.size()), 0);
+    EXPECT_EQ(Read(User("Pager")), Read(shipped / "Pager.qmlc"));
+
+    // An update: the scroll view changed, the pager's file did not, and the build compiled both again.
+    const fs::file_time_type built = fs::last_write_time(shipped);
+    Write(shipped / "Pager.qmlc", Compiled(Now("Pager"), "pager of the new scroll view"));
+    fs::last_write_time(shipped, built + std::chrono::seconds(1));
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 2);
+    EXPECT_EQ(Read(User("Pager")), "none");
+    EXPECT_EQ(Seed(templates, shipped, user), 2);
+    EXPECT_EQ(Read(User("Pager")), Read(shipped / "Pager.qmlc"));
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+}
+
 TEST_F(CompiledFiles, TheBuildKeepsTheCurrentFormsOfTheTemplatesThereAreAndNoOthers) {
     Template("Current");
     Template("Stale");
