@@ -1169,8 +1169,9 @@ TEST_P(CounterBesideAHand, DrawsNoFigureSmallerThanAPersonCanRead) {
 /// A card that the counter shrinks keeps each need's count, drawn at a whole card's size, on the corner of its item as
 /// a whole card does: the item gives up its size to it rather than lie half under it.
 TEST_P(CounterBesideAHand, KeepsEachCountOffItsItem) {
-    // On a whole card the count's tag laps the item's lowest sixth, its empty corner.
-    constexpr float MostLapped = 0.2f;
+    // On a whole card the count's tag laps the item's lowest quarter, its empty corner, since the count was drawn
+    // large enough to read in a phone's window.
+    constexpr float MostLapped = 0.26f;
     const auto driver = OpenBoard();
     Driver& game = *driver;
     for (const bool beside : {false, true}) {
