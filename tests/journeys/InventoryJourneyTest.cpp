@@ -87,13 +87,7 @@ TEST_F(Storage, TheStorageThatAFullDropOpensStartsNoAdvertOnTheTapThatFollowsThe
         save->HasFirstInventoryAdGuide = false;
         Put({3, 3}, ToolOfLevel(6));
         Play();
-        // Where its first advert slot will lie.
-        UIViewController::ShowView(ViewDB::Inventory);
-        game.Until("ViewInventory/ForAd/slot");
-        game.Wait(1);
-        const Vec2 slot = game.Locate("ViewInventory/ForAd/slot");
-        game.CloseViews();
-        game.Wait(2);
+        const Vec2 slot = StorageAdSlot(game);
         const int slots = User().InventoryAmount.Value();
         game.Drag("3,3", "inventoryButton");
         ASSERT_TRUE(game.Get<UIViewController>().ContainsName(ViewDB::Inventory)) << "the full drop opened nothing";

@@ -478,13 +478,7 @@ TEST_F(QuickTaps, TheTapsOfABurstThatBeganBeforeAViewOpenedDoNotPressItsButtons)
         SCOPED_TRACE(each.what);
         game.StartOn(*save);
         game.OpenBoard();
-        // Where the storage's first advert slot will lie.
-        game.Get<UIViewController>().ShowView(ViewDB::Inventory);
-        game.Until("ViewInventory/ForAd/slot");
-        game.Wait(1);
-        const Vec2 slot = game.Locate("ViewInventory/ForAd/slot");
-        game.CloseViews();
-        game.Wait(2);
+        const Vec2 slot = StorageAdSlot(game);
         const int slots = User().InventoryAmount.Value();
         bool advert = false;
         game.Press(slot);

@@ -4,6 +4,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
+#include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
 #include <utility>
@@ -19,6 +20,18 @@ inline void GiveOnEmptyCells(MergeBoardLocal& board, ItemType type, int count) {
         slot->ItemType = type;
         --count;
     }
+}
+
+/// Where the storage's first advert slot lies in the window, found by opening the storage and closing it again, with
+/// the board left at rest after.
+inline Vec2 StorageAdSlot(Driver& game) {
+    game.Get<UIViewController>().ShowView(ViewDB::Inventory);
+    game.Until("ViewInventory/ForAd/slot");
+    game.Wait(1);
+    const Vec2 slot = game.Locate("ViewInventory/ForAd/slot");
+    game.CloseViews();
+    game.Wait(2);
+    return slot;
 }
 
 /// A player past the tutorial whose main board is empty, but for its last row and what the test puts there.

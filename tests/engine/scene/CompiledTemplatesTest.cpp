@@ -51,6 +51,17 @@ protected:
     fs::path User(const std::string& stem) { return user / UserName(templates.at(stem)); }
 
     fs::path Root() const { return _root.path().toStdString(); }
+    /// A template and the form that the build made of it as it is now.
+    void Built(const std::string& stem, const std::string& body) {
+        Template(stem);
+        Write(shipped / (stem + ".qmlc"), Compiled(Now(stem), body));
+    }
+    /// The build made anew: its folder's time changes, as the build's copies give it.
+    void Rebuilt(const std::string& stem, const std::string& body) {
+        const fs::file_time_type built = fs::last_write_time(shipped);
+        Write(shipped / (stem + ".qmlc"), Compiled(Now(stem), body));
+        fs::last_write_time(shipped, built + std::chrono::seconds(1));
+    }
 
     QTemporaryDir _root;
     fs::path shipped = Root() / "qmlc", user = Root() / "cache";
@@ -105,10 +116,8 @@ TEST_F(CompiledFiles, AFreshCacheTakesWhatTheBuildCompiledOfEachTemplateAsItIsNo
 }
 
 TEST_F(CompiledFiles, AStartLooksAtTheBuildsFormsAgainOnlyOnceTheBuildOrTheCacheHasChanged) {
-    Template("A");
-    Template("B");
-    Write(shipped / "A.qmlc", Compiled(Now("A"), "built a"));
-    Write(shipped / "B.qmlc", Compiled(Now("B"), "built b"));
+    Built("A", "built a");
+    Built("B", "built b");
     EXPECT_EQ(Seed(templates, shipped, user), 2);
 
     // Of the same build the next start takes nothing, and does not look: a form of another version, which a look
@@ -118,9 +127,7 @@ TEST_F(CompiledFiles, AStartLooksAtTheBuildsFormsAgainOnlyOnceTheBuildOrTheCache
     EXPECT_NE(Read(User("A")).find("kept"), std::string::npos);
 
     // A new build's forms are looked at again.
-    const fs::file_time_type built = fs::last_write_time(shipped);
-    Write(shipped / "A.qmlc", Compiled(Now("A"), "built again"));
-    fs::last_write_time(shipped, built + std::chrono::seconds(1));
+    Rebuilt("A", "built again");
     EXPECT_EQ(Seed(templates, shipped, user), 1);
     EXPECT_EQ(Read(User("A")), Read(shipped / "A.qmlc"));
 
@@ -137,10 +144,8 @@ TEST_F(CompiledFiles, AStartLooksAtTheBuildsFormsAgainOnlyOnceTheBuildOrTheCache
 /// mixed up its fields, and the guild's popup, made of pagers, did not open. A start of another build than the one
 /// that seeded the cache forgets every form the cache held, and seeds it as a fresh install's.
 TEST_F(CompiledFiles, AStartOfAnotherBuildForgetsEveryFormTheCacheHeld) {
-    Template("ScrollView");
-    Template("Pager");
-    Write(shipped / "ScrollView.qmlc", Compiled(Now("ScrollView"), "built scroll view"));
-    Write(shipped / "Pager.qmlc", Compiled(Now("Pager"), "built pager"));
+    Built("ScrollView", "built scroll view");
+    Built("Pager", "built pager");
     ASSERT_EQ(Seed(templates, shipped, user), 2);
     // Another start of the same build keeps them, and so does one with no build's forms at all.
     EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
@@ -148,9 +153,7 @@ TEST_F(CompiledFiles, AStartOfAnotherBuildForgetsEveryFormTheCacheHeld) {
     EXPECT_EQ(Read(User("Pager")), Read(shipped / "Pager.qmlc"));
 
     // An update: the scroll view changed, the pager's file did not, and the build compiled both again.
-    const fs::file_time_type built = fs::last_write_time(shipped);
-    Write(shipped / "Pager.qmlc", Compiled(Now("Pager"), "pager of the new scroll view"));
-    fs::last_write_time(shipped, built + std::chrono::seconds(1));
+    Rebuilt("Pager", "pager of the new scroll view");
     EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 2);
     EXPECT_EQ(Read(User("Pager")), "none");
     EXPECT_EQ(Seed(templates, shipped, user), 2);
