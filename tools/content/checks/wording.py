@@ -4,6 +4,8 @@ Spanish speaks to the player without taking them for a man: a greeting or an add
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
 The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
+A resident who says what day it is says the player's own, which the game puts in for {0} (and yesterday for {1}):
+a day written out is true one day in seven.
 A button that takes the rewards shown beside it says so with one verb in each language, on its own or before "all".
 Its English is one English, in the words for things that an American knows too.
 """
@@ -47,6 +49,13 @@ STILL_SO = {"GuildChat_Resident_06"}
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
+# A line that says what day it is today, by name.
+TODAY_NAMED = {
+    "en": re.compile(r"\b(?:[Ii]t's|[Ii]t is|[Tt]oday is|[Tt]oday's)(?: only| just)? "
+                     r"(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)\b"),
+    "es": re.compile(r"\b(?:[Ee]s|[Hh]oy es)(?: solo| ya)? (?:lunes|martes|miércoles|jueves|viernes|sábado|domingo)\b"
+                     r"|\b[Hh]oy(?: es)? (?:lunes|martes|miércoles|jueves|viernes|sábado|domingo)\b"),
+}
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -72,6 +81,8 @@ def faults(content):
         for term, text in sorted(terms.items()):
             if term.startswith("ItemDesc") and ready.search(text):
                 yield f"{language} {term} says the item is ready to hand over: {text!r}"
+            if term.startswith(SPOKEN) and TODAY_NAMED[language].search(text):
+                yield f"{language} {term} names the day it is, true one day in seven: {text!r}"
             if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
                 yield f"es {term} takes the player for a man: {text!r}"
             if language == "es" and ONE_COUNTRY.search(text):
