@@ -34,6 +34,7 @@
 #include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -572,16 +573,45 @@ TEST_F(QuestJourney, AChaptersClaimKilledAtAnyStageComesBackUntilClaimedAndLeads
     }
 }
 
+/// A tap on an order's locked VIP skip tells a player who may never have heard of VIP what it is and where a pass is
+/// got: before the shop opens, that passes come with it; once it is open, until the VIP page has been opened from its
+/// button, that the button shows them; after that, only what a pass does.
+TEST_F(QuestJourney, TheLockedVipSkipSaysWhatVipIsAndWhereAPassIsGot) {
+    struct Case {
+        std::vector<int> ordersDone;
+        bool vipPageSeen;
+        const char* notice;
+    };
+    const std::vector<int> beforeShop{1000, 1020, 1030, 1040, 1060};
+    const std::vector<int> shopOpen{1000, 1020, 1030, 1040, 1050, 1060, 1070, 1080};
+    const Case cases[] = {
+        {beforeShop, false, "Vip_Purchase_Tips4_BeforeShop"},
+        {shopOpen, false, "Vip_Purchase_Tips4_FirstMeeting"},
+        {shopOpen, true, "Vip_Purchase_Tips4"},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.notice);
+        save->QuestOrder->Completed.Assign(at.ordersDone);
+        save->HasVipAppear = at.vipPageSeen;
+        Play();
+        game.Wait(1);
+        ASSERT_TRUE(game.Shown("vipJumpOrderButton/skipLock"));
+        game.Tap("vipJumpOrderButton");
+        EXPECT_TRUE(Toasted(at.notice));
+        EXPECT_EQ(game.Get<IContentPossible>().PossibleShopSale(), at.ordersDone == shopOpen);
+    }
+}
+
 TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     constexpr int Order = 1100;
     save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
     Provide(QuestOrderData::GetNeedItem(Order));
     Play();
     game.Wait(1);
-    // Locked before the player is a VIP, and a tap says why.
+    // Locked before the player is a VIP, and a tap says why: before the shop opens, that passes come with it.
     EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
-    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
+    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4_BeforeShop"));
 
     Settings::Override("adsOutcome", "close");
     game.Tap("order1100/btnCompleteVideo");
