@@ -20,6 +20,8 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/board/design/DataItem.h"
+#include "game/inventory/ItemSources.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
@@ -231,6 +233,42 @@ TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
     EXPECT_FALSE(SceneGame::Instance->ShowingQuest());
     game.Tap("buttonNotComplete");
     game.Until("boardTasks");
+}
+
+/// A task that lacks an item says, under its needs, what gives it: the first source that the item's book lists. Every
+/// item that the first hour's tasks ask for has one; the first three tasks that lack one item are opened to see it said.
+TEST_F(QuestJourney, ATaskSaysWhereAnItemItLacksComesFrom) {
+    constexpr int FirstHoursQuests = 30;
+    std::vector<int> oneItem;
+    int counted = 0;
+    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+        if (++counted > FirstHoursQuests) break;
+        int items = 0;
+        for (const QuestItemData& need : QuestData::GetNeedItem(quest.Id)) {
+            if (!need.IsItem()) continue;
+            ++items;
+            EXPECT_FALSE(ItemSources::Find(DataItem::GetCategory(need.item)).empty())
+                << "nothing gives " << DataItem::GetName(need.item) << " for quest " << quest.Id;
+        }
+        if (items == 1 && oneItem.size() < 3) oneItem.push_back(quest.Id);
+    }
+    ASSERT_EQ(oneItem.size(), 3u);
+    for (const int questId : oneItem) {
+        SCOPED_TRACE(questId);
+        StandBefore(questId);
+        game.StartOn(*save);
+        OpenFromList(questId, "buttonFind");
+        ItemType lacked = ItemType::None;
+        for (const QuestItemData& need : QuestData::GetNeedItem(questId))
+            if (need.IsItem()) lacked = need.item;
+        ASSERT_TRUE(game.Shown("ViewQuestInfoItem/sourceNote"));
+        const std::string line = game.Text("ViewQuestInfoItem/sourceNote");
+        EXPECT_NE(line.find(DataItem::GetNameLoc(lacked)), std::string::npos) << line;
+        EXPECT_NE(line.find(DataItem::GetNameLoc(ItemSources::Find(DataItem::GetCategory(lacked)).front())),
+                  std::string::npos)
+            << line;
+        game.Back();
+    }
 }
 
 TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {

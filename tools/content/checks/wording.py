@@ -67,6 +67,7 @@ ITEM_NAMED = (
     "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Sell_WhileFull",
     "SpaceNotEnough_Tips_MergeToss_WhileFull", "SpaceNotEnough_Tips_Toss_WhileFull",
     "Board_TimeSkipChestNotBegun_Tips", "Board_TimeSkipNothingWaits_Tips", "Board_BoosterChestNotBegun_Tips",
+    "Quest_NeedSource",
 )
 # The name as the subject of a verb, or a word that stands for it and has a number (or in Spanish a gender).
 NAME_AGREES = {
