@@ -167,8 +167,8 @@ TEST_F(ResidentGuildTest, TheResidentsGreetTheTimeOfDayItIs) {
     for (const Hours& hours : timed) {
         for (const int hour : heardAt[hours.term]) {
             ++timedLines;
-            const bool inHours = hours.from < hours.to ? hour >= hours.from && hour < hours.to
-                                                       : hour >= hours.from || hour < hours.to;
+            const bool inHours =
+                hours.from < hours.to ? hour >= hours.from && hour < hours.to : hour >= hours.from || hour < hours.to;
             EXPECT_TRUE(inHours) << hours.term << " at " << hour << ":00";
         }
     }

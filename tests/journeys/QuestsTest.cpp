@@ -10,6 +10,7 @@
 #include "game/app/SettingsLocal.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/city/SceneGame.h"
@@ -20,7 +21,6 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
-#include "game/board/design/DataItem.h"
 #include "game/inventory/ItemSources.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/local_event/EventDataLocal.h"
@@ -236,7 +236,7 @@ TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
 }
 
 /// A task that lacks an item says, under its needs, what gives it: the first source that the item's book lists. Every
-/// item that the first hour's tasks ask for has one; the first three tasks that lack one item are opened to see it said.
+/// item that the first hour's tasks ask for has one; the first three tasks that lack one item are opened to read it.
 TEST_F(QuestJourney, ATaskSaysWhereAnItemItLacksComesFrom) {
     constexpr int FirstHoursQuests = 30;
     std::vector<int> oneItem;
@@ -924,7 +924,8 @@ TEST(OrderCounter, KeepsTheReadyOrderWhereTheMouseIsGoingToPressIt) {
         EXPECT_FALSE(open.Contains(last)) << "the ready order is not served, reached after " << arrival << " s";
         for (const int other : orders)
             if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << " after " << arrival << " s";
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the press, after " << arrival << " s";
     }
@@ -1002,7 +1003,8 @@ TEST(OrderCounter, GivesTheOrderThatTheTapAimedAtTwoSecondsAfterItTurnedReady) {
         EXPECT_FALSE(open.Contains(last)) << "the tap did not give the order it aimed at, by " << what;
         for (const int other : orders)
             if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << ", by " << what;
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the tap, by " << what;
     }
@@ -1166,7 +1168,8 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
         for (const int other : orders)
             if (other != first && other != second)
                 EXPECT_TRUE(open.Contains(other)) << "order " << other << ", " << what;
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the second click, " << what;
         // Once she plays on the board and rests, those left close up to the head of the queue.
@@ -1448,7 +1451,8 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         game.App().Step();
         game.Wait(1);
         EXPECT_FALSE(game.Get<UserData>().QuestOrder->Opened.Contains(target)) << size << ": the tap did not give it";
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << size << ": a neighbour's skip took the tap";
     }

@@ -37,8 +37,7 @@ private:
 /// One customer with their order. It shows the same order for as long as it lives.
 class BoardTaskItemInfo final : public Component {
 public:
-    void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip,
-                   IContentPossible& gates);
+    void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip, IContentPossible& gates);
 
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
     /// While held, the card does not grow: a ready order's ad button waits until the hold ends.

@@ -266,8 +266,8 @@ void QuestInfoItemPopup::ShowSources(const QuestProgressItem& quest) {
     if (missing.empty()) return;
     // One item missing is named with what gives it, the first of the sources that its book lists; several, or one that
     // no table gives, are left to their books.
-    const std::vector<ItemType> sources = missing.size() == 1 ? ItemSources::Find(DataItem::GetCategory(missing.front()))
-                                                              : std::vector<ItemType>{};
+    const std::vector<ItemType> sources =
+        missing.size() == 1 ? ItemSources::Find(DataItem::GetCategory(missing.front())) : std::vector<ItemType>{};
     if (sources.empty()) return AppUtils::LocFormat(_sourceNote, "Quest_NeedSources");
     AppUtils::LocFormat(_sourceNote, "Quest_NeedSource", DataItem::GetNameLoc(missing.front()),
                         DataItem::GetNameLoc(sources.front()));
