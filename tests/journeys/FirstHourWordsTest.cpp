@@ -138,7 +138,11 @@ TEST(FirstHourWords, TheOpeningsBusLineNamesThePlayersOwnDay) {
             game.ReachGame();
             game.ReadUntil("answerList");
             game.Wait(1);
-            game.Tap("answer#1");
+            // The way out by bus, whichever place its answer takes.
+            const std::string bus = AppUtils::LocFormat("Dialogue/DialogueTalk_200000_6_1");
+            const int answer = game.Text("answer#0") == bus ? 0 : 1;
+            ASSERT_EQ(game.Text(Format("answer#{0}", answer)), bus);
+            game.Tap(Format("answer#{0}", answer));
             // Hob answers the question, and then Wren speaks again.
             for (const char* speaker : {"Hob", "Wren"}) {
                 for (int tap = 0; tap < 8 && game.Text("speaker") != speaker; ++tap) {
