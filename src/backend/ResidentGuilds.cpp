@@ -1,5 +1,6 @@
 #include "backend/ResidentGuilds.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
@@ -34,24 +35,33 @@ constexpr Founding Foundings[] = {
 };
 
 // What the townsfolk say over the guild's table: terms of the game's texts, so that each player reads them in their
-// own language, as the emoticons are.
-constexpr const char* Lines[] = {
-    "GuildChat_Resident_01",
-    "GuildChat_Resident_02",
-    "GuildChat_Resident_03",
-    "GuildChat_Resident_04",
-    "GuildChat_Resident_05",
-    "GuildChat_Resident_06",
-    "GuildChat_Resident_07",
-    "GuildChat_Resident_08",
-    "GuildChat_Resident_09",
-    "GuildChat_Resident_10",
-    "GuildChat_Resident_11",
-    "GuildChat_Resident_12",
-    "Emoticon_1",
-    "Emoticon_2",
-    "Emoticon_4",
+// own language, as the emoticons are. A line about the time of day is said only then, by the town's clock: the hours
+// from `from` to before `to`, round midnight where `to` is the smaller.
+struct Line {
+    const char* term;
+    int from = 0, to = 24;
 };
+constexpr Line Lines[] = {
+    {"GuildChat_Resident_01", 5, 12},  // Morning, everyone!
+    {"GuildChat_Resident_02", 6, 11},  // come by before noon
+    {"GuildChat_Resident_03"},
+    {"GuildChat_Resident_04"},
+    {"GuildChat_Resident_05"},
+    {"GuildChat_Resident_06"},
+    {"GuildChat_Resident_07"},
+    {"GuildChat_Resident_08"},
+    {"GuildChat_Resident_09", 8, 20},  // Rain tonight
+    {"GuildChat_Resident_10", 7, 20},  // I have time today
+    {"GuildChat_Resident_11"},
+    {"GuildChat_Resident_12", 21, 2},  // Good night
+    {"Emoticon_1"},
+    {"Emoticon_2"},
+    {"Emoticon_4"},
+};
+
+bool SaidAt(const Line& line, int hour) {
+    return line.from <= line.to ? hour >= line.from && hour < line.to : hour >= line.from || hour < line.to;
+}
 
 /// A resident's line is not said again in a guild until this many others have been said there.
 constexpr int FreshLines = 6;
@@ -77,8 +87,8 @@ Json Message(const char* type, Json content, int picture) {
     return Json::Object({{"MessageType", type}, {"MessageContent", std::move(content)}, {"ProfileImage", picture}});
 }
 
-/// The lines that the residents may say now in the guild: those not among the last few that they said there, so that
-/// two of them never say the same thing one after the other.
+/// The lines that the residents may say now in the guild: those of this hour that are not among the last few that they
+/// said there, so that two of them never say the same thing one after the other.
 std::vector<const char*> FreshLinesOf(Database& database, std::string_view groupId) {
     std::vector<std::string> said;
     // Their helps and deliveries come between their lines: a few times as many messages are looked at.
@@ -91,8 +101,9 @@ std::vector<const char*> FreshLinesOf(Database& database, std::string_view group
         if (std::ssize(said) == FreshLines) break;
     }
     std::vector<const char*> fresh;
-    for (const char* line : Lines) {
-        if (std::ranges::find(said, line) == said.end()) fresh.push_back(line);
+    const int hour = DateTime::Now().ToLocalTime().Hour();
+    for (const Line& line : Lines) {
+        if (SaidAt(line, hour) && std::ranges::find(said, line.term) == said.end()) fresh.push_back(line.term);
     }
     return fresh;
 }

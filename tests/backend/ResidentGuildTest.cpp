@@ -1,6 +1,7 @@
 #include "backend/Database.h"
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/DateTime.h"
 
 #include <map>
 
@@ -129,6 +130,49 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
         if (member["uid"] == Json(UserOf(ada))) mine = member.Dump();
     }
     EXPECT_TRUE(mine.find("\"helped_count\":5") != std::string::npos) << info.Dump();
+}
+
+/// Over two days, a resident's line about the time of day comes only at that time of the town's day: a morning's
+/// greeting in the morning, a good night at night.
+TEST_F(ResidentGuildTest, TheResidentsGreetTheTimeOfDayItIs) {
+    struct Hours {
+        const char* term;
+        int from, to;  // to before from: round midnight
+    };
+    const Hours timed[] = {
+        {"GuildChat_Resident_01", 5, 12},  // "Morning, everyone!"
+        {"GuildChat_Resident_02", 6, 11},  // "come by before noon"
+        {"GuildChat_Resident_09", 8, 20},  // "Rain tonight"
+        {"GuildChat_Resident_10", 7, 20},  // "I have time today"
+        {"GuildChat_Resident_12", 21, 2},  // "Good night"
+    };
+    Json ada = Player("Ada");
+    const std::string guild = GuildNamed(ada, "Lakeside Lanterns");
+    ASSERT_EQ(Send("/game/group/join", Bearer(ada), Json::Object({{"group_id", guild}}).Dump()).status, 200);
+    std::map<std::string, std::vector<int>> heardAt;
+    const auto line = server.OpenRealtime(ada["token"].AsString(), [&](const std::string& frame) {
+        const Json message = Json::Parse(frame);
+        if (!message.Find("channel_message")) return;
+        const Json content = Json::Parse(message["channel_message"]["content"].AsString());
+        if (content["MessageType"] == Json("CHAT_MESSAGE"))
+            heardAt[content["MessageContent"].AsString()].push_back(DateTime::Now().ToLocalTime().Hour());
+    });
+    server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    for (int round = 0; round < 2 * 24 * 6; ++round) {
+        Calendar::Jump(TimeSpan::FromMinutes(10));
+        if (round % 24 == 23) ada = SignIn("Ada");
+        UserOf(ada);
+    }
+    int timedLines = 0;
+    for (const Hours& hours : timed) {
+        for (const int hour : heardAt[hours.term]) {
+            ++timedLines;
+            const bool inHours =
+                hours.from < hours.to ? hour >= hours.from && hour < hours.to : hour >= hours.from || hour < hours.to;
+            EXPECT_TRUE(inHours) << hours.term << " at " << hour << ":00";
+        }
+    }
+    EXPECT_GT(timedLines, 5) << "too few lines about the time of day to judge";
 }
 
 /// What the residents of "Lakeside Lanterns" say to a player who has joined it, on one server.

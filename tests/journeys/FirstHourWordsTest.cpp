@@ -1,5 +1,6 @@
 #include "driver/Autoplayer.h"
 #include "driver/Targets.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/JsonMapping.h"
@@ -9,9 +10,11 @@
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/quests/QuestLocal.h"
 #include "support/Testing.h"
 
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -112,6 +115,49 @@ TEST(FirstHourWords, ASpanishNewcomerReadsSpanishOnEveryScreen) {
     });
     EXPECT_GT(seen.size(), 300u) << "the bot saw too little to judge";
     for (const auto& [text, fault] : faults) ADD_FAILURE() << fault << ": " << text;
+}
+
+/// The opening's way out by bus, read on three days of the week in both languages: when Wren says when the next bus
+/// is, she names the day that it is on the player's own clock, and no other day.
+TEST(FirstHourWords, TheOpeningsBusLineNamesThePlayersOwnDay) {
+    struct Case {
+        const char* language;
+        std::array<const char*, 7> days;  // from Sunday
+    };
+    const Case languages[] = {
+        {"English", {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
+        {"Spanish", {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"}},
+    };
+    const Finally english([] { LanguageChoice::Apply("English"); });
+    for (const Case& language : languages) {
+        for (const int daysOn : {0, 2, 4}) {
+            LanguageChoice::Apply(language.language);
+            Calendar::Jump(TimeSpan::FromDays(daysOn));
+            const int today = static_cast<int>(AppUtils::GetGameTime().DayOfWeek());
+            Driver game{{.width = 540, .height = 960}};
+            game.ReachGame();
+            game.ReadUntil("answerList");
+            game.Wait(1);
+            // The way out by bus, whichever place its answer takes.
+            const std::string bus = AppUtils::LocFormat("Dialogue/DialogueTalk_200000_6_1");
+            const int answer = game.Text("answer#0") == bus ? 0 : 1;
+            ASSERT_EQ(game.Text(Format("answer#{0}", answer)), bus);
+            game.Tap(Format("answer#{0}", answer));
+            // Hob answers the question, and then Wren speaks again.
+            for (const char* speaker : {"Hob", "Wren"}) {
+                for (int tap = 0; tap < 8 && game.Text("speaker") != speaker; ++tap) {
+                    game.Wait(1.5f);
+                    game.Tap("touchBG");
+                }
+                game.Wait(1.5f);
+            }
+            const std::string line = game.Text("line");
+            SCOPED_TRACE(Format("{0}, on a {1}: \"{2}\"", language.language, language.days[today], line));
+            for (int day = 0; day < 7; ++day) {
+                EXPECT_EQ(line.find(language.days[day]) != std::string::npos, day == today) << language.days[day];
+            }
+        }
+    }
 }
 
 }  // namespace

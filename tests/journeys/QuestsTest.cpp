@@ -10,6 +10,7 @@
 #include "game/app/SettingsLocal.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/board_view/panel/JewelSpendCheck.h"
 #include "game/city/SceneGame.h"
@@ -20,6 +21,7 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/inventory/ItemSources.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
@@ -34,6 +36,7 @@
 #include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -230,6 +233,42 @@ TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
     EXPECT_FALSE(SceneGame::Instance->ShowingQuest());
     game.Tap("buttonNotComplete");
     game.Until("boardTasks");
+}
+
+/// A task that lacks an item says, under its needs, what gives it: the first source that the item's book lists. Every
+/// item that the first hour's tasks ask for has one; the first three tasks that lack one item are opened to read it.
+TEST_F(QuestJourney, ATaskSaysWhereAnItemItLacksComesFrom) {
+    constexpr int FirstHoursQuests = 30;
+    std::vector<int> oneItem;
+    int counted = 0;
+    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+        if (++counted > FirstHoursQuests) break;
+        int items = 0;
+        for (const QuestItemData& need : QuestData::GetNeedItem(quest.Id)) {
+            if (!need.IsItem()) continue;
+            ++items;
+            EXPECT_FALSE(ItemSources::Find(DataItem::GetCategory(need.item)).empty())
+                << "nothing gives " << DataItem::GetName(need.item) << " for quest " << quest.Id;
+        }
+        if (items == 1 && oneItem.size() < 3) oneItem.push_back(quest.Id);
+    }
+    ASSERT_EQ(oneItem.size(), 3u);
+    for (const int questId : oneItem) {
+        SCOPED_TRACE(questId);
+        StandBefore(questId);
+        game.StartOn(*save);
+        OpenFromList(questId, "buttonFind");
+        ItemType lacked = ItemType::None;
+        for (const QuestItemData& need : QuestData::GetNeedItem(questId))
+            if (need.IsItem()) lacked = need.item;
+        ASSERT_TRUE(game.Shown("ViewQuestInfoItem/sourceNote"));
+        const std::string line = game.Text("ViewQuestInfoItem/sourceNote");
+        EXPECT_NE(line.find(DataItem::GetNameLoc(lacked)), std::string::npos) << line;
+        EXPECT_NE(line.find(DataItem::GetNameLoc(ItemSources::Find(DataItem::GetCategory(lacked)).front())),
+                  std::string::npos)
+            << line;
+        game.Back();
+    }
 }
 
 TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
@@ -572,16 +611,45 @@ TEST_F(QuestJourney, AChaptersClaimKilledAtAnyStageComesBackUntilClaimedAndLeads
     }
 }
 
+/// A tap on an order's locked VIP skip tells a player who may never have heard of VIP what it is and where a pass is
+/// got: before the shop opens, that passes come with it; once it is open, until the VIP page has been opened from its
+/// button, that the button shows them; after that, only what a pass does.
+TEST_F(QuestJourney, TheLockedVipSkipSaysWhatVipIsAndWhereAPassIsGot) {
+    struct Case {
+        std::vector<int> ordersDone;
+        bool vipPageSeen;
+        const char* notice;
+    };
+    const std::vector<int> beforeShop{1000, 1020, 1030, 1040, 1060};
+    const std::vector<int> shopOpen{1000, 1020, 1030, 1040, 1050, 1060, 1070, 1080};
+    const Case cases[] = {
+        {beforeShop, false, "Vip_Purchase_Tips4_BeforeShop"},
+        {shopOpen, false, "Vip_Purchase_Tips4_FirstMeeting"},
+        {shopOpen, true, "Vip_Purchase_Tips4"},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.notice);
+        save->QuestOrder->Completed.Assign(at.ordersDone);
+        save->HasVipAppear = at.vipPageSeen;
+        Play();
+        game.Wait(1);
+        ASSERT_TRUE(game.Shown("vipJumpOrderButton/skipLock"));
+        game.Tap("vipJumpOrderButton");
+        EXPECT_TRUE(Toasted(at.notice));
+        EXPECT_EQ(game.Get<IContentPossible>().PossibleShopSale(), at.ordersDone == shopOpen);
+    }
+}
+
 TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     constexpr int Order = 1100;
     save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
     Provide(QuestOrderData::GetNeedItem(Order));
     Play();
     game.Wait(1);
-    // Locked before the player is a VIP, and a tap says why.
+    // Locked before the player is a VIP, and a tap says why: before the shop opens, that passes come with it.
     EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
-    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
+    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4_BeforeShop"));
 
     Settings::Override("adsOutcome", "close");
     game.Tap("order1100/btnCompleteVideo");
@@ -856,7 +924,8 @@ TEST(OrderCounter, KeepsTheReadyOrderWhereTheMouseIsGoingToPressIt) {
         EXPECT_FALSE(open.Contains(last)) << "the ready order is not served, reached after " << arrival << " s";
         for (const int other : orders)
             if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << " after " << arrival << " s";
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the press, after " << arrival << " s";
     }
@@ -934,7 +1003,8 @@ TEST(OrderCounter, GivesTheOrderThatTheTapAimedAtTwoSecondsAfterItTurnedReady) {
         EXPECT_FALSE(open.Contains(last)) << "the tap did not give the order it aimed at, by " << what;
         for (const int other : orders)
             if (other != last) EXPECT_TRUE(open.Contains(other)) << "order " << other << ", by " << what;
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the tap, by " << what;
     }
@@ -1098,7 +1168,8 @@ TEST(OrderCounter, ASecondClickRightAfterAGiveTakesWhatWasUnderThePointerAsItAim
         for (const int other : orders)
             if (other != first && other != second)
                 EXPECT_TRUE(open.Contains(other)) << "order " << other << ", " << what;
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << "a neighbour's skip took the second click, " << what;
         // Once she plays on the board and rests, those left close up to the head of the queue.
@@ -1380,7 +1451,8 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         game.App().Step();
         game.Wait(1);
         EXPECT_FALSE(game.Get<UserData>().QuestOrder->Opened.Contains(target)) << size << ": the tap did not give it";
-        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_LevelNotEnough_Tips"})
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << size << ": a neighbour's skip took the tap";
     }

@@ -6,6 +6,8 @@ Dialog {
     property bool hasRewards: true
     // A need whose item lies in storage: it counts only on the board, which the popup says.
     property bool storedNeed: false
+    // An item still missing: the line under the needs says where it comes from.
+    property bool sourceNeed: false
     readonly property var textTitle: popup
     readonly property var textDesc: heading.description
     readonly property var areaIcon: heading.icon
@@ -22,7 +24,7 @@ Dialog {
     QuestHeading { id: heading }
     Well {
         width: popup.contentWidth
-        height: popup.storedNeed ? 390 : 310
+        height: popup.storedNeed || popup.sourceNeed ? 390 : 310
 
         HBox {
             id: items
@@ -38,6 +40,12 @@ Dialog {
             color: Theme.ink
             term: "Quest_StoredOnBoard"
             active: popup.storedNeed
+        }
+        CaptionText {
+            id: sourceNote
+            x: 40; y: 300; width: parent.width - 80; height: 70
+            color: Theme.ink
+            active: popup.sourceNeed && !popup.storedNeed
         }
         // The event that the quest opens or pays into, with the way to how it is played.
         Node {

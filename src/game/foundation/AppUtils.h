@@ -46,6 +46,12 @@ std::string LocFormat(std::string_view key, const Args&... args) {
     return LocFormatList(key, {list, sizeof...(Args)});
 }
 
+/// The name of a day of the week in the current language: "Friday", or "viernes".
+std::string LocDayOfWeek(DayOfWeek day);
+/// A line that a resident says. A line that names the day names the player's own, by their clock: {0} is today's
+/// weekday and {1} yesterday's, so that "It's {0}." is true on whatever day it is read.
+std::string LocSpoken(std::string_view key);
+
 /// A number as the current language writes it: LocNumber(1234.5, "N1") is "1,234.5", or "1.234,5" in Spanish.
 std::string LocNumber(const FormatArg& value, std::string_view specifier = {});
 /// A price in dollars as the current language writes it: "$0.99", or "0,99 US$".

@@ -75,6 +75,17 @@ std::string LocFormatList(std::string_view key, std::span<const FormatArg> args)
     }
 }
 
+std::string LocDayOfWeek(DayOfWeek day) {
+    static constexpr const char* Names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    return LocFormat(std::string("DayOfWeek_") + Names[static_cast<int>(day)]);
+}
+
+std::string LocSpoken(std::string_view key) {
+    const DateTime now = GetGameTime();
+    return LocFormat(key, LocDayOfWeek(now.DayOfWeek()), LocDayOfWeek(now.AddDays(-1).DayOfWeek()));
+}
+
 std::string LocNumber(const FormatArg& value, std::string_view specifier) {
     return ToText(value, specifier, Localization::CurrentNumberStyle());
 }

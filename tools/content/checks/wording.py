@@ -4,6 +4,10 @@ Spanish speaks to the player without taking them for a man: a greeting or an add
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
 The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
+A resident who says what day it is says the player's own, which the game puts in for {0} (and yesterday for {1}):
+a day written out is true one day in seven.
+A sentence that an item's name is put into reads right for every name, one thing or a pair ("Pruning Shears"): it agrees
+with the name in nothing, or names the item as "this item" / "el objeto" and agrees with that.
 A button that takes the rewards shown beside it says so with one verb in each language, on its own or before "all".
 Its English is one English, in the words for things that an American knows too.
 """
@@ -47,6 +51,35 @@ STILL_SO = {"GuildChat_Resident_06"}
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
+# A line that says what day it is today, by name.
+TODAY_NAMED = {
+    "en": re.compile(r"\b(?:[Ii]t's|[Ii]t is|[Tt]oday is|[Tt]oday's)(?: only| just)? "
+                     r"(?:Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)\b"),
+    "es": re.compile(r"\b(?:[Ee]s|[Hh]oy es)(?: solo| ya)? (?:lunes|martes|miércoles|jueves|viernes|sábado|domingo)\b"
+                     r"|\b[Hh]oy(?: es)? (?:lunes|martes|miércoles|jueves|viernes|sábado|domingo)\b"),
+}
+# The terms whose {0} is an item's name, as the board, its panel and the item book fill them.
+ITEM_NAMED = (
+    "Popup_jewelcheck_unlock", "Popup_jewelcheck_bubble", "Popup_jewelcheck_speedup", "Recycle_JewelCheck",
+    "Popup_itemsellcheck_lowlevel", "Popup_itemsellcheck_highlevel", "Handbook_WaitsInStack",
+    "SpaceNotEnough_Tips_MergeCollect", "SpaceNotEnough_Tips_Collect",
+    "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss",
+    "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Sell_WhileFull",
+    "SpaceNotEnough_Tips_MergeToss_WhileFull", "SpaceNotEnough_Tips_Toss_WhileFull",
+    "Board_TimeSkipChestNotBegun_Tips", "Board_TimeSkipNothingWaits_Tips", "Board_BoosterChestNotBegun_Tips",
+    "Quest_NeedSource",
+)
+# The name as the subject of a verb, or a word that stands for it and has a number (or in Spanish a gender).
+NAME_AGREES = {
+    "en": re.compile(r"\{0\}(?:</color>|”)? (?:is|was|has|does|makes|merges|waits)\b"),
+    "es": re.compile(r"\{0\}(?:</color>|»)?:? (?:es|está|ya|se|tiene|no)\b"),
+}
+STANDS_FOR_NAME = {
+    "en": re.compile(r"\b(?:it|its|they|them|their)\b(?!['’])"),
+    "es": re.compile(r"\b\w+(?:ar|er|ir)l[oa]s?\b"),
+}
+# What a pronoun may stand for instead: the item, named as one thing.
+THE_ITEM = {"en": re.compile(r"\b[Ii]tem\b"), "es": re.compile(r"\bobjeto\b")}
 # Said by one resident to another man, by name.
 TO_A_MAN = {"DLG_CityMan_420"}
 # In Spanish "llevar" is to carry as well as to wear: "lista para llevar" reads as "ready to take to the order".
@@ -62,6 +95,14 @@ def claim_verbs(terms):
     return {term: terms[term].split()[0] for term in CLAIM_BUTTONS if terms.get(term)}
 
 
+def item_name_faults(language, term, text):
+    if NAME_AGREES[language].search(text):
+        yield f"{language} {term} makes a verb agree with an item's name, wrong for a pair: {text!r}"
+    before = text.split("{0}")[0]
+    if STANDS_FOR_NAME[language].search(text.split("{0}", 1)[-1]) and not THE_ITEM[language].search(before):
+        yield f"{language} {term} has a word stand for an item's name, wrong for a pair: {text!r}"
+
+
 def faults(content):
     folder = content.root / "content" / "texts"
     for language, ready in READY_TO_HAND_OVER.items():
@@ -72,6 +113,10 @@ def faults(content):
         for term, text in sorted(terms.items()):
             if term.startswith("ItemDesc") and ready.search(text):
                 yield f"{language} {term} says the item is ready to hand over: {text!r}"
+            if term in ITEM_NAMED:
+                yield from item_name_faults(language, term, text)
+            if term.startswith(SPOKEN) and TODAY_NAMED[language].search(text):
+                yield f"{language} {term} names the day it is, true one day in seven: {text!r}"
             if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
                 yield f"es {term} takes the player for a man: {text!r}"
             if language == "es" and ONE_COUNTRY.search(text):

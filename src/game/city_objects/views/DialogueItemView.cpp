@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/city_objects/DialogueDesign.h"
+#include "game/foundation/LocText.h"
 
 namespace orvale {
 namespace {
@@ -31,7 +32,10 @@ void DialogueItemView::OnEnable() {
 void DialogueItemView::SetView(const DialogueDesign& data, std::function<void()> onClick) {
     _data = &data;
     _onClick = std::move(onClick);
-    _text->SetTerm(data.DescriptionKey);
+    // A term with its arguments, which the label keeps, so that the answer follows a change of language.
+    const DateTime now = AppUtils::GetGameTime();
+    AppUtils::LocFormat(_text, data.DescriptionKey, AppUtils::LocDayOfWeek(now.DayOfWeek()),
+                        AppUtils::LocDayOfWeek(now.AddDays(-1).DayOfWeek()));
 }
 
 void DialogueItemView::OnClickDialogueButton() {

@@ -217,7 +217,7 @@ void FullDialogueView::ShowQuestion(const DialogueDesign& answers) {
     if (before.size() != 1) return;
     const DialogueDesign& question = *before.front();
     _defaultView->Set("narrating", question.Actor.empty());
-    _questLine->SetText(AppUtils::LocFormat(question.DescriptionKey));
+    _questLine->SetText(AppUtils::LocSpoken(question.DescriptionKey));
     Speak(question);
 }
 
@@ -229,7 +229,7 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
     _defaultView->Set("narrating", line.Actor.empty());
     _typedAt = std::numeric_limits<double>::lowest();
     _finishedByItself = false;
-    const std::string text = AppUtils::LocFormat(line.DescriptionKey);
+    const std::string text = AppUtils::LocSpoken(line.DescriptionKey);
     _textWriter.StartWriter(_text, text, DialogueController::Instance->TextSpeed, [this] {
         // A press in the moment after only shows the line (see OnPressDialogue).
         MadeWhole(Input::QuickTapTime);

@@ -18,6 +18,8 @@
 #include "game/inventory/ItemInventoryController.h"
 #include "game/inventory/views/InventoryPopup.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/offers/VipNotice.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -72,7 +74,7 @@ void InventoryCellView::OnClick() {
     } else if (_slot.kind == Kind::ForSale || _slot.kind == Kind::ForAd) {
         Popup().Expand(_slot.kind == Kind::ForAd ? InventoryBuyType::Ad : InventoryBuyType::CoinAndJewel);
     } else if (_slot.kind == Kind::LockedVip) {
-        BoardToast::Show("Vip_Purchase_Tips4");
+        BubbleupNoticeView::ToastOfTheBoard(VipPassNeededNotice(*_gates, *_user));
     }
 }
 

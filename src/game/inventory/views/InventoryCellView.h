@@ -8,16 +8,22 @@ namespace orvale {
 
 class Button;
 class InventoryPopup;
+class IContentPossible;
 class ItemInventoryController;
 class Label;
 class Node;
 class Refs;
 class Sprite;
+class UserData;
 
 /// One cell of the inventory screen: a slot with or without an item, or one that is on offer.
 class InventoryCellView final : public Component {
 public:
-    void Construct(ItemInventoryController& inventory) { _inventory = &inventory; }
+    void Construct(ItemInventoryController& inventory, UserData& user, IContentPossible& gates) {
+        _inventory = &inventory;
+        _user = &user;
+        _gates = &gates;
+    }
 
     void SetData(const InventorySlot& slot);
     const InventorySlot& Slot() const { return _slot; }
@@ -33,6 +39,8 @@ private:
     InventoryPopup& Popup() const;
 
     ItemInventoryController* _inventory = nullptr;
+    UserData* _user = nullptr;
+    IContentPossible* _gates = nullptr;
     Ref<Button> _button;
     Ref<Button> _info;
     Ref<Sprite> _icon;

@@ -14,6 +14,7 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/offers/VipNotice.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -112,8 +113,11 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
-void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip) {
+void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip,
+                                  IContentPossible& gates) {
     _orders = &orders;
+    _user = &user;
+    _gates = &gates;
     _vip = &vip;
     _record = user.QuestOrder.get();
 }
@@ -218,7 +222,7 @@ void BoardTaskItemInfo::OnClickVipCompleteQuestOrder() {
     using SkipResult = QuestOrderController::SkipResult;
     switch (_orders->SkipQuestOrder(_data->Id)) {
         case SkipResult::Skipped: return OnCompleted(false);
-        case SkipResult::NotVip: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_Purchase_Tips4"));
+        case SkipResult::NotVip: return BubbleupNoticeView::Toast(VipPassNeededNotice(*_gates, *_user));
         case SkipResult::NoSkipsLeft: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
         case SkipResult::Refused: return;
     }

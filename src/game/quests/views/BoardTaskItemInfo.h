@@ -9,6 +9,7 @@
 namespace orvale {
 
 class CanEarnEventPointsObjView;
+class IContentPossible;
 class LimtVipPoint;
 class QuestOrderController;
 class SubscribeVIPController;
@@ -36,7 +37,7 @@ private:
 /// One customer with their order. It shows the same order for as long as it lives.
 class BoardTaskItemInfo final : public Component {
 public:
-    void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip);
+    void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip, IContentPossible& gates);
 
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
     /// While held, the card does not grow: a ready order's ad button waits until the hold ends.
@@ -65,6 +66,8 @@ private:
 
     QuestOrderController* _orders = nullptr;
     SubscribeVIPController* _vip = nullptr;
+    UserData* _user = nullptr;
+    IContentPossible* _gates = nullptr;
     QuestLocal* _record = nullptr;
     std::shared_ptr<QuestOrderProgressItem> _data;
     bool _sizeHeld = false;

@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/ItemSources.h"
 #include "game/lobby_event/LobbyEventController.h"
@@ -199,6 +200,7 @@ void QuestInfoItemPopup::Bind(Refs& refs) {
     refs.Optional("targetEventCellViews", _targetEventCellViews);
     refs.Optional("buttonEventInfo", _buttonEventInfo);
     refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
+    refs.Optional("sourceNote", _sourceNote);
 }
 
 void QuestInfoItemPopup::Awake() {
@@ -244,6 +246,7 @@ void QuestInfoItemPopup::ShowGoal() {
     QuestScrollerRowCellItemItemInfoView::ShowAll(_items, quest);
     // Only what stands on the board counts: one that lies in storage must be put there first.
     GetNode()->Set("storedNeed", std::ranges::any_of(quest.Items, &QuestScrollerRowCellItemItemInfoView::IsStored));
+    ShowSources(quest);
     _buttonComplete->SetActive(isReady && !waitsForEvent);
     _buttonCantComplete_Event->SetActive(isReady && waitsForEvent);
     _buttonNotComplete->SetActive(!isReady && !LacksCurrency(quest));
@@ -252,6 +255,22 @@ void QuestInfoItemPopup::ShowGoal() {
     ShowJewelOffer();
     SetText(GetPoint());
     if (isReady && IsMainQuest()) ReportFirstTaps(quest.Id);
+}
+
+void QuestInfoItemPopup::ShowSources(const QuestProgressItem& quest) {
+    if (!_sourceNote) return;
+    std::vector<ItemType> missing;
+    for (const QuestItem& need : quest.Items)
+        if (need.Type != ItemType::None && !need.IsComplete()) missing.push_back(need.Type);
+    GetNode()->Set("sourceNeed", !missing.empty());
+    if (missing.empty()) return;
+    // One item missing is named with what gives it, the first of the sources that its book lists; several, or one that
+    // no table gives, are left to their books.
+    const std::vector<ItemType> sources =
+        missing.size() == 1 ? ItemSources::Find(DataItem::GetCategory(missing.front())) : std::vector<ItemType>{};
+    if (sources.empty()) return AppUtils::LocFormat(_sourceNote, "Quest_NeedSources");
+    AppUtils::LocFormat(_sourceNote, "Quest_NeedSource", DataItem::GetNameLoc(missing.front()),
+                        DataItem::GetNameLoc(sources.front()));
 }
 
 int QuestInfoItemPopup::GetPoint() {

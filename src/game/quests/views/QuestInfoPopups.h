@@ -71,6 +71,8 @@ private:
     void Awake() override;
     void ShowGoal() override;
     void ShowJewelOffer();
+    /// Under the needs, where an item that is still missing comes from.
+    void ShowSources(const QuestProgressItem& quest);
 
     bool IsMainQuest() const { return !_quest->As<ICustomQuestProgress>(); }
     /// Says so when another event runs, or this one is still resting.
@@ -90,7 +92,7 @@ private:
     std::vector<Ref<TargetEventCellItemView>> _targetEventCellViews;
     Ref<Button> _buttonEventInfo;
     Ref<Button> _buttonCantComplete_Event, _buttonNotComplete_Event, _buttonJewelConversionCoin;
-    Ref<Label> _jewelConversionCoinText, _currentGoldText;
+    Ref<Label> _jewelConversionCoinText, _currentGoldText, _sourceNote;
     Ref<Node> _jewelOffer, _handIcon;
     Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
 };

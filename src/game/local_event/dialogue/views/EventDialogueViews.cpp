@@ -197,7 +197,7 @@ void EventDialogueSelectInfoItemView::OnButtonClicked() {
 void EventDialogueSelectInfoItemView::SetData(const LocalEventDialogueQuestDesign* data) {
     _data = data;
     _textDialogue->SetText(
-        AppUtils::LocFormat(data->SelectingDescKey.empty() ? data->DescriptionKey : data->SelectingDescKey));
+        AppUtils::LocSpoken(data->SelectingDescKey.empty() ? data->DescriptionKey : data->SelectingDescKey));
     _selectImage->SetColor(_colorSelected);
     Tween::KillAll(GetNode());
     GetNode()->SetHeight(_height);
@@ -371,7 +371,7 @@ void EventDialogueItemView::SetView(EventDialoguePopup* popup, const Row* data, 
         Switch(_questInfosPanel, false);
         for (const auto& slot : _questCompleteInfos) slot->GetNode()->SetActive(false);
     }
-    _textDialogue->SetText(AppUtils::LocFormat(data->DescriptionKey));
+    _textDialogue->SetText(AppUtils::LocSpoken(data->DescriptionKey));
     if (data->Index == position) {
         // The line passes only while it is still the place reached: an answer or a request may have come first.
         Later(delaySec, [this, row = data] {
