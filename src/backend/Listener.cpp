@@ -38,6 +38,7 @@
 #include <numbers>
 #include <numeric>
 #include <set>
+#include <type_traits>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -465,6 +466,9 @@ public:
         _doors->Add(this, asks);
     }
     ~Admission() override { _doors->Remove(this); }
+    /// The connection has ended before the server took it (its encryption's handshake failed or ran out of time):
+    /// it leaves every count now, whenever its socket goes.
+    void Leave() { _doors->Remove(this); }
 
     static Admission* Of(QTcpSocket* socket) { return ChildOf<Admission>(socket); }
 
@@ -1439,6 +1443,13 @@ public:
         // The server's own accepting stays off: it would try again at once, and for ever, when there are no files.
         this->pauseAccepting();
         _listening = listening;
+        // An encrypted connection is handed over only once its handshake is done, which may take its client up to
+        // the handshake's time: it counts among the connections of its address that wait from its first moment, as a
+        // plain one does, so that an address that opens connections and never finishes their handshakes holds no
+        // more places than one that never sends its head.
+        if constexpr (std::is_base_of_v<QSslServer, Server>)
+            QObject::connect(this, &QSslServer::startedEncryptionHandshake, this,
+                             [this](QSslSocket* socket) { Handshaking(socket); });
         _incoming = new QSocketNotifier(listening, QSocketNotifier::Read, this);
         QObject::connect(_incoming, &QSocketNotifier::activated, this, [this] { AcceptAll(); });
     }
@@ -1466,6 +1477,12 @@ public:
 
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
+            // Counted since its handshake began.
+            if (Admission::Of(socket)) {
+                new ConnectionGuard(socket, _gate, _idleMs);
+                if (_fresh.size() < MostFresh) _fresh.emplace_back(socket);
+                return socket;
+            }
             if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
                 socket->setProperty(ProxiedProperty, true);
                 if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
@@ -1484,6 +1501,22 @@ public:
     }
 
 private:
+    /// An encrypted connection whose handshake has just begun takes its place among those of its address that wait,
+    /// or is closed at once where its address holds as many as it may (no answer can reach it before its handshake).
+    void Handshaking(QSslSocket* socket) {
+        if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
+            socket->setProperty(ProxiedProperty, true);
+            if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
+        }
+        if (!_doors->Admits(ClientOf(*socket), false)) {
+            LogTurnedAway();
+            QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+            return;
+        }
+        auto* admission = new Admission(socket, _doors, false);
+        QObject::connect(socket, &QAbstractSocket::disconnected, admission, [admission] { admission->Leave(); });
+    }
+
     /// Taking a connection turns the server's own accepting on again: it goes off before anything else can happen.
     QTcpSocket* Take() {
         const bool listening = _incoming && _incoming->isEnabled();
