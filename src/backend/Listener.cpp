@@ -38,8 +38,8 @@
 #include <numbers>
 #include <numeric>
 #include <set>
-#include <type_traits>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1334,6 +1334,9 @@ public:
     /// Whether what a connection just taken in from that address has sent is read at once, as soon as it is taken
     /// in; otherwise the loop reads it at its next turn.
     std::function<bool(const QString& address)> readsAtOnce;
+    /// Whether a new encrypted connection from that address may have its handshake made, which takes from its
+    /// address's budget; unset, every one may.
+    std::function<bool(const QString& address)> handshakes;
 };
 
 /// The connections turned away at the door, from their answer to their close. Closed with some of its request
@@ -1576,6 +1579,19 @@ private:
                     LogTurnedAway();
                     _turnedAway.Add(socket, Busy, _doors->Room() - held);
                     continue;
+                }
+                // A handshake that its address's budget does not hold is not begun: its side of the stream ends
+                // with nothing said, which its client reads as a handshake that failed and tries again later.
+                if constexpr (std::is_base_of_v<QSslServer, Server>) {
+                    if (handshakes && !handshakes(address)) {
+                        LogRepeated(LogLevel::Warning,
+                                    "Encrypted connections closed before their handshakes: "
+                                    "their addresses' budgets were spent",
+                                    "Encrypted connections closed before their handshakes: their addresses' "
+                                    "budgets were spent");
+                        _turnedAway.Add(socket, {}, _doors->Room() - held);
+                        continue;
+                    }
                 }
                 _ready.push_back(socket);
                 ++held;
@@ -3473,6 +3489,10 @@ void Listen(Backend& backend, const ListenOptions& options,
     Doorway& doorway = dynamic_cast<Doorway&>(*socket);
     server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
     doorway.readsAtOnce = [&server](const QString& address) { return server.IsLight(address); };
+    if (secure)
+        doorway.handshakes = [&backend](const QString& address) {
+            return backend.TakeHandshake(address.toStdString());
+        };
     server.bind(socket.release());
     QObject::connect(&agent, &QTcpServer::newConnection, [&agent, &server] {
         while (QTcpSocket* check = agent.nextPendingConnection()) {
