@@ -52,7 +52,8 @@ TEST_F(ServerHandshakesTest, ConnectionsOfOneAddressThatNeverFinishTheirHandshak
 
     // One address opens more connections than the server has files, each sending the first bytes of a handshake
     // and then nothing: each waits for its handshake, as one that never sends its head waits for its head, and its
-    // address holds no more of them than of those.
+    // address holds no more of them than of those. (The address's budget stands raised, as for every crowd of these
+    // tests, so that it is the count of the connections that wait which holds them back.)
     for (int i = 0; i < 1100; ++i) {
         const int fd = Connect(port, 0, "127.0.0.2");
         WriteAll(fd, std::string("\x16\x03\x01\x00\xc8\x01", 6));
