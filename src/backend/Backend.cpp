@@ -143,6 +143,14 @@ int Backend::WaitOf(const std::string& userId, const HttpRequest& request) {
     return std::max(_addressCalls.MsUntil(address, std::min(cost / _config.addressCalls.burst, 1.0)), 1);
 }
 
+bool Backend::TakeHandshake(const std::string& peer) {
+    if (_config.addressCalls.burst <= 0) return true;
+    const std::string address = PacedAddress(peer);
+    if (!_addressCalls.Has(address, HandshakeCost)) return false;
+    _addressCalls.Take(address, HandshakeCost);
+    return true;
+}
+
 std::optional<HttpResponse> Backend::Group(const std::function<void()>& work) {
     try {
         _database.Group(work);

@@ -56,6 +56,10 @@ public:
     /// its head showed (empty for none), or else their address's (milliseconds; 0 when it holds it now). A caller
     /// who asks faster than their budget waits for it, as their calls come, rather than being refused each time.
     int WaitOf(const std::string& userId, const HttpRequest& request);
+    /// Takes from the address's budget of calls without a session what an encrypted connection's handshake costs,
+    /// before the handshake is made; false when the budget holds too little, and the connection is then closed
+    /// unanswered. The handshake takes the server's time as a few calls do, for whoever opens a connection.
+    bool TakeHandshake(const std::string& peer);
     /// Runs `work`, whose calls of Handle commit what they write together once it has run, with one write to the
     /// disk (Database::Group): their answers are to go only after it returns. Gives the refusal that each of them is
     /// to have in place of its answer when that commit fails, and nothing was kept.
@@ -93,6 +97,10 @@ public:
     /// each writes to the disk and waits for it, as a dozen calls' work. A game asks for one at its start and once a
     /// day.
     static constexpr double SessionCost = 10;
+    /// What an encrypted connection's handshake takes from its address's budget: its signature costs the server some
+    /// 2 ms of its main thread, as much as a score of calls without a session, and a game keeps its connections, so
+    /// that it opens a few a minute.
+    static constexpr double HandshakeCost = 2;
 
     /// The server's SQLite file.
     std::string FilePath() const { return _config.dataFolder + "/orvale.db"; }

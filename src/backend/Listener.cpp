@@ -39,6 +39,7 @@
 #include <numeric>
 #include <set>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -465,6 +466,9 @@ public:
         _doors->Add(this, asks);
     }
     ~Admission() override { _doors->Remove(this); }
+    /// The connection has ended before the server took it (its encryption's handshake failed or ran out of time):
+    /// it leaves every count now, whenever its socket goes.
+    void Leave() { _doors->Remove(this); }
 
     static Admission* Of(QTcpSocket* socket) { return ChildOf<Admission>(socket); }
 
@@ -1330,6 +1334,9 @@ public:
     /// Whether what a connection just taken in from that address has sent is read at once, as soon as it is taken
     /// in; otherwise the loop reads it at its next turn.
     std::function<bool(const QString& address)> readsAtOnce;
+    /// Whether a new encrypted connection from that address may have its handshake made, which takes from its
+    /// address's budget; unset, every one may.
+    std::function<bool(const QString& address)> handshakes;
 };
 
 /// The connections turned away at the door, from their answer to their close. Closed with some of its request
@@ -1439,6 +1446,13 @@ public:
         // The server's own accepting stays off: it would try again at once, and for ever, when there are no files.
         this->pauseAccepting();
         _listening = listening;
+        // An encrypted connection is handed over only once its handshake is done, which may take its client up to
+        // the handshake's time: it counts among the connections of its address that wait from its first moment, as a
+        // plain one does, so that an address that opens connections and never finishes their handshakes holds no
+        // more places than one that never sends its head.
+        if constexpr (std::is_base_of_v<QSslServer, Server>)
+            QObject::connect(this, &QSslServer::startedEncryptionHandshake, this,
+                             [this](QSslSocket* socket) { Handshaking(socket); });
         _incoming = new QSocketNotifier(listening, QSocketNotifier::Read, this);
         QObject::connect(_incoming, &QSocketNotifier::activated, this, [this] { AcceptAll(); });
     }
@@ -1466,6 +1480,12 @@ public:
 
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
+            // Counted since its handshake began.
+            if (Admission::Of(socket)) {
+                new ConnectionGuard(socket, _gate, _idleMs);
+                if (_fresh.size() < MostFresh) _fresh.emplace_back(socket);
+                return socket;
+            }
             if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
                 socket->setProperty(ProxiedProperty, true);
                 if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
@@ -1484,6 +1504,22 @@ public:
     }
 
 private:
+    /// An encrypted connection whose handshake has just begun takes its place among those of its address that wait,
+    /// or is closed at once where its address holds as many as it may (no answer can reach it before its handshake).
+    void Handshaking(QSslSocket* socket) {
+        if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()))) {
+            socket->setProperty(ProxiedProperty, true);
+            if (!named.mapped().isEmpty()) socket->setProperty(ClientProperty, named.mapped());
+        }
+        if (!_doors->Admits(ClientOf(*socket), false)) {
+            LogTurnedAway();
+            QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+            return;
+        }
+        auto* admission = new Admission(socket, _doors, false);
+        QObject::connect(socket, &QAbstractSocket::disconnected, admission, [admission] { admission->Leave(); });
+    }
+
     /// Taking a connection turns the server's own accepting on again: it goes off before anything else can happen.
     QTcpSocket* Take() {
         const bool listening = _incoming && _incoming->isEnabled();
@@ -1543,6 +1579,19 @@ private:
                     LogTurnedAway();
                     _turnedAway.Add(socket, Busy, _doors->Room() - held);
                     continue;
+                }
+                // A handshake that its address's budget does not hold is not begun: its side of the stream ends
+                // with nothing said, which its client reads as a handshake that failed and tries again later.
+                if constexpr (std::is_base_of_v<QSslServer, Server>) {
+                    if (handshakes && !handshakes(address)) {
+                        LogRepeated(LogLevel::Warning,
+                                    "Encrypted connections closed before their handshakes: "
+                                    "their addresses' budgets were spent",
+                                    "Encrypted connections closed before their handshakes: their addresses' "
+                                    "budgets were spent");
+                        _turnedAway.Add(socket, {}, _doors->Room() - held);
+                        continue;
+                    }
                 }
                 _ready.push_back(socket);
                 ++held;
@@ -3440,6 +3489,10 @@ void Listen(Backend& backend, const ListenOptions& options,
     Doorway& doorway = dynamic_cast<Doorway&>(*socket);
     server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
     doorway.readsAtOnce = [&server](const QString& address) { return server.IsLight(address); };
+    if (secure)
+        doorway.handshakes = [&backend](const QString& address) {
+            return backend.TakeHandshake(address.toStdString());
+        };
     server.bind(socket.release());
     QObject::connect(&agent, &QTcpServer::newConnection, [&agent, &server] {
         while (QTcpSocket* check = agent.nextPendingConnection()) {

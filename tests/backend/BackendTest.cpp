@@ -94,6 +94,28 @@ TEST_F(BackendTest, AFloodOfRenewalsKeepsABoundedRecordAndEveryTokenItSpentStays
     EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 401);
 }
 
+TEST_F(BackendTest, ASpentRefreshTokenStaysSpentAfterTheServersClockRanAheadAndWasPutRight) {
+    const auto refresh = [&](const Json& session, const std::string& device = {}) {
+        Json body = Json::Object({{"refresh_token", session["refresh_token"]}});
+        if (!device.empty()) body.Set("device_id", device);
+        return Json::Parse(Send("/session/refresh", "Key " + config.serverKey, body.Dump()).body);
+    };
+    const Json ada = SignIn("ada");
+    ASSERT_TRUE(refresh(ada, "device-of-ada").Find("token"));
+    // The machine's clock stands a year ahead for a while, and another player renews meanwhile, which forgets the
+    // spent tokens that have run out by that clock; then the clock is put right.
+    Calendar::Jump(TimeSpan::FromDays(400));
+    ASSERT_TRUE(refresh(SignIn("bob"), "device-of-bob").Find("token"));
+    Calendar::Jump(TimeSpan::FromDays(-400) + TimeSpan::FromMinutes(1));
+    // A copy of the token Ada spent renews nothing, and her game signs in again by its device.
+    const Json copied = refresh(ada);
+    EXPECT_FALSE(copied.Find("token")) << copied.Dump();
+    EXPECT_EQ(copied["code"], Json(16));
+    const Json again = SignIn("ada");
+    EXPECT_EQ(Send("/game/account", Bearer(again)).status, 200);
+    EXPECT_TRUE(refresh(again, "device-of-ada").Find("token")) << "a token given after the clock was put right renews";
+}
+
 TEST_F(BackendTest, PlayersCannotReachEachOthersSaves) {
     const Json ada = SignIn("ada");
     const Json bob = SignIn("bob'; DROP TABLE storage; --");
