@@ -28,6 +28,7 @@
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
+#include <map>
 #include <set>
 #include "support/Windows.h"
 
@@ -524,6 +525,61 @@ TEST_F(ScenesJourney, AKilledSceneComesBackWithEveryoneWhoStoodInSight) {
                 << key << " is gone; in sight were " << Names(before) << ", now " << Names(after);
     }
 }
+
+/// Where each one stands who is in sight of the scene now.
+std::map<std::string, Vec2> PlacesInSight() {
+    std::map<std::string, Vec2> places;
+    const CharacterManager& characters = *SceneGame::Instance->characterManager;
+    for (const auto& [key, there] : characters.GetCharacters())
+        if (there && there->ActiveInHierarchy() && characters.IsOnStage(*there)) places[key] = there->finalPos;
+    return places;
+}
+
+class SceneKilledOnARow : public ScenesJourney, public testing::WithParamInterface<std::tuple<Scene, int>> {};
+
+// A scene killed on one of its rows comes back with everyone standing where they stood before the kill: nobody takes
+// another's place, nor stands elsewhere in the town behind the dialogue.
+TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
+    const auto& [scene, cut] = GetParam();
+    StartBefore(scene.quest);
+    game.Wait(3);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+    UntilRow(scene.group, DialogueController::FirstIndex);
+    for (int taps = 0; !FullDialogueView::CheckCurrentDialogue(scene.group, cut); ++taps) {
+        ASSERT_LT(taps, 30) << "never came to row " << cut;
+        game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+        game.Wait(0.6f);
+        game.Tap(IsChoice() ? "answerButton" : "touchBG");
+        game.Wait(0.3f);
+    }
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const std::map<std::string, Vec2> before = PlacesInSight();
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const std::map<std::string, Vec2> after = PlacesInSight();
+    for (const auto& [key, was] : before) {
+        const auto now = after.find(key);
+        if (now == after.end()) {
+            ADD_FAILURE() << key << " is gone from sight";
+            continue;
+        }
+        EXPECT_LT(Distance(now->second, was), 0.05f)
+            << key << " stands at " << now->second.x << ", " << now->second.y << ", not at " << was.x << ", " << was.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneKilledOnARow,
+    testing::Values(std::tuple{Scene{"Daisies", 200000, 100}, 2}, std::tuple{Scene{"Daisies", 200000, 100}, 4},
+                    std::tuple{Scene{"PostBox", 200001, 200}, 3}, std::tuple{Scene{"Hedge", 200003, 200001}, 2},
+                    std::tuple{Scene{"Planter", 200004, 20000400}, 1}, std::tuple{Scene{"Lodge", 200007, 20000700}, 1},
+                    std::tuple{Scene{"Lodge", 200007, 20000700}, 3}),
+    [](const auto& info) { return Format("{0}_{1}", std::get<0>(info.param).name, std::get<1>(info.param)); });
 
 struct CutLater : NamedCase {
     Scene scene;
