@@ -535,18 +535,31 @@ std::map<std::string, Vec2> PlacesInSight() {
     return places;
 }
 
-class SceneKilledOnARow : public ScenesJourney, public testing::WithParamInterface<std::tuple<Scene, int>> {};
+struct CutOnARow : NamedCase {
+    Scene scene;
+    /// The row that it is killed on.
+    int row;
+    Window window{540, 960, "English"};
+};
+
+class SceneKilledOnARow : public ScenesJourney, public testing::WithParamInterface<CutOnARow> {
+protected:
+    SceneKilledOnARow() : ScenesJourney(WindowFor(WindowSize{GetParam().window.width, GetParam().window.height})) {
+        setenv("SCENE_LANGUAGE", GetParam().window.language.c_str(), 1);
+    }
+    ~SceneKilledOnARow() override { unsetenv("SCENE_LANGUAGE"); }
+};
 
 // A scene killed on one of its rows comes back with everyone standing where they stood before the kill: nobody takes
-// another's place, nor stands elsewhere in the town behind the dialogue.
+// another's place, nor stands elsewhere in the town behind the dialogue. The row offers Skip as it did.
 TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
-    const auto& [scene, cut] = GetParam();
-    StartBefore(scene.quest);
+    const CutOnARow cut = GetParam();
+    StartBefore(cut.scene.quest);
     game.Wait(3);
-    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
-    UntilRow(scene.group, DialogueController::FirstIndex);
-    for (int taps = 0; !FullDialogueView::CheckCurrentDialogue(scene.group, cut); ++taps) {
-        ASSERT_LT(taps, 30) << "never came to row " << cut;
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
+    UntilRow(cut.scene.group, DialogueController::FirstIndex);
+    for (int taps = 0; !FullDialogueView::CheckCurrentDialogue(cut.scene.group, cut.row); ++taps) {
+        ASSERT_LT(taps, 30) << "never came to row " << cut.row;
         game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
         game.Wait(0.6f);
         game.Tap(IsChoice() ? "answerButton" : "touchBG");
@@ -555,12 +568,15 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     game.Until("nextMark");
     game.Wait(2.5f);
     const std::map<std::string, Vec2> before = PlacesInSight();
+    const bool skipped = game.Shown("ViewFullDialogue/skip");
     game.Save();
     game.Kill();
     game.ReachGame();
     game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    ASSERT_EQ(Row(), Format("{0}/{1}", cut.scene.group, cut.row));
     game.Until("nextMark");
     game.Wait(2.5f);
+    EXPECT_EQ(game.Shown("ViewFullDialogue/skip"), skipped) << "Skip shows as it did before the kill";
     const std::map<std::string, Vec2> after = PlacesInSight();
     for (const auto& [key, was] : before) {
         const auto now = after.find(key);
@@ -571,15 +587,20 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
         EXPECT_LT(Distance(now->second, was), 0.05f)
             << key << " stands at " << now->second.x << ", " << now->second.y << ", not at " << was.x << ", " << was.y;
     }
+    EXPECT_EQ(StageFaults(cut.scene.group), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , SceneKilledOnARow,
-    testing::Values(std::tuple{Scene{"Daisies", 200000, 100}, 2}, std::tuple{Scene{"Daisies", 200000, 100}, 4},
-                    std::tuple{Scene{"PostBox", 200001, 200}, 3}, std::tuple{Scene{"Hedge", 200003, 200001}, 2},
-                    std::tuple{Scene{"Planter", 200004, 20000400}, 1}, std::tuple{Scene{"Lodge", 200007, 20000700}, 1},
-                    std::tuple{Scene{"Lodge", 200007, 20000700}, 3}),
-    [](const auto& info) { return Format("{0}_{1}", std::get<0>(info.param).name, std::get<1>(info.param)); });
+    testing::Values(CutOnARow{"DaisiesHob", {"Daisies", 200000, 100}, 2},
+                    CutOnARow{"DaisiesHobAgain", {"Daisies", 200000, 100}, 4, {1920, 1080, "Spanish"}},
+                    CutOnARow{"PostBoxHob", {"PostBox", 200001, 200}, 3, {480, 854, "Spanish"}},
+                    CutOnARow{"ThreeTasks", {"ThreeTasks", 200002, 300}, 1, {540, 960, "Spanish"}},
+                    CutOnARow{"HedgeHob", {"Hedge", 200003, 200001}, 2, {320, 568, "English"}},
+                    CutOnARow{"Planter", {"Planter", 200004, 20000400}, 1},
+                    CutOnARow{"LodgeHob", {"Lodge", 200007, 20000700}, 1, {2560, 1080, "English"}},
+                    CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, 3, {1024, 600, "Spanish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CutLater : NamedCase {
     Scene scene;
