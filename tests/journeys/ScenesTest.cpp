@@ -537,9 +537,11 @@ std::map<std::string, Vec2> PlacesInSight() {
 
 struct CutOnARow : NamedCase {
     Scene scene;
-    /// The row that it is killed on.
-    int row;
+    /// The row that it is killed on, as "group/index", and the one it comes back on when that is another: answers come
+    /// back after the line they answer.
+    const char* row;
     Window window{540, 960, "English"};
+    const char* comesBackOn = nullptr;
 };
 
 class SceneKilledOnARow : public ScenesJourney, public testing::WithParamInterface<CutOnARow> {
@@ -558,25 +560,34 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     game.Wait(3);
     ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
     UntilRow(cut.scene.group, DialogueController::FirstIndex);
-    for (int taps = 0; !FullDialogueView::CheckCurrentDialogue(cut.scene.group, cut.row); ++taps) {
-        ASSERT_LT(taps, 30) << "never came to row " << cut.row;
+    for (int taps = 0; Row() != cut.row; ++taps) {
+        ASSERT_LT(taps, 30) << "never came to row " << cut.row << ", at " << Row();
         game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+        if (Row() == cut.row) break;
         game.Wait(0.6f);
-        game.Tap(IsChoice() ? "answerButton" : "touchBG");
+        // The second answer, where the scene asks.
+        game.Tap(IsChoice() ? "answerButton#1" : "touchBG");
         game.Wait(0.3f);
     }
-    game.Until("nextMark");
+    // A line read to its end, or answers that have settled.
+    game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "the row");
     game.Wait(2.5f);
+    const char* shots = std::getenv("SCENE_SHOTS");
+    if (shots) game.Shot(Format("{0}/{1}_before.png", shots, cut.name));
     const std::map<std::string, Vec2> before = PlacesInSight();
     const bool skipped = game.Shown("ViewFullDialogue/skip");
     game.Save();
     game.Kill();
     game.ReachGame();
     game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
-    ASSERT_EQ(Row(), Format("{0}/{1}", cut.scene.group, cut.row));
+    const std::string comesBackOn = cut.comesBackOn ? cut.comesBackOn : cut.row;
+    ASSERT_EQ(Row(), comesBackOn);
     game.Until("nextMark");
     game.Wait(2.5f);
-    EXPECT_EQ(game.Shown("ViewFullDialogue/skip"), skipped) << "Skip shows as it did before the kill";
+    if (shots) game.Shot(Format("{0}/{1}_after.png", shots, cut.name));
+    // Of the line it comes back on: the answers never offer Skip.
+    if (comesBackOn == cut.row)
+        EXPECT_EQ(game.Shown("ViewFullDialogue/skip"), skipped) << "Skip shows as it did before the kill";
     const std::map<std::string, Vec2> after = PlacesInSight();
     for (const auto& [key, was] : before) {
         const auto now = after.find(key);
@@ -592,14 +603,18 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
 
 INSTANTIATE_TEST_SUITE_P(
     , SceneKilledOnARow,
-    testing::Values(CutOnARow{"DaisiesHob", {"Daisies", 200000, 100}, 2},
-                    CutOnARow{"DaisiesHobAgain", {"Daisies", 200000, 100}, 4, {1920, 1080, "Spanish"}},
-                    CutOnARow{"PostBoxHob", {"PostBox", 200001, 200}, 3, {480, 854, "Spanish"}},
-                    CutOnARow{"ThreeTasks", {"ThreeTasks", 200002, 300}, 1, {540, 960, "Spanish"}},
-                    CutOnARow{"HedgeHob", {"Hedge", 200003, 200001}, 2, {320, 568, "English"}},
-                    CutOnARow{"Planter", {"Planter", 200004, 20000400}, 1},
-                    CutOnARow{"LodgeHob", {"Lodge", 200007, 20000700}, 1, {2560, 1080, "English"}},
-                    CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, 3, {1024, 600, "Spanish"}}),
+    testing::Values(CutOnARow{"DaisiesHob", {"Daisies", 200000, 100}, "100/2"},
+                    CutOnARow{"DaisiesHobAgain", {"Daisies", 200000, 100}, "100/4", {1920, 1080, "Spanish"}},
+                    CutOnARow{"DaisiesChoice", {"Daisies", 200000, 100}, "100/5", {320, 568, "Spanish"}, "100/4"},
+                    CutOnARow{"DaisiesAnswered", {"Daisies", 200000, 100}, "102/1", {2560, 1080, "English"}},
+                    CutOnARow{"DaisiesLastLine", {"Daisies", 200000, 100}, "102/2", {480, 854, "Spanish"}},
+                    CutOnARow{"PostBoxHob", {"PostBox", 200001, 200}, "200/3", {480, 854, "Spanish"}},
+                    CutOnARow{"ThreeTasks", {"ThreeTasks", 200002, 300}, "300/1", {540, 960, "Spanish"}},
+                    CutOnARow{"HedgeHob", {"Hedge", 200003, 200001}, "200001/2", {320, 568, "English"}},
+                    CutOnARow{"Planter", {"Planter", 200004, 20000400}, "20000400/1"},
+                    CutOnARow{"LodgeHob", {"Lodge", 200007, 20000700}, "20000700/1", {2560, 1080, "English"}},
+                    CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, "20000700/3", {1024, 600, "Spanish"}},
+                    CutOnARow{"LodgeLastLine", {"Lodge", 200007, 20000700}, "20000700/5", {1920, 1080, "Spanish"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CutLater : NamedCase {
