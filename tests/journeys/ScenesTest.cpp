@@ -477,6 +477,48 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilledAsItBegins,
                                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class SceneBegunFromItsTask : public ScenesJourney, public testing::WithParamInterface<Window> {
+protected:
+    SceneBegunFromItsTask() : ScenesJourney(WindowFor(WindowSize{GetParam().width, GetParam().height})) {
+        setenv("SCENE_LANGUAGE", GetParam().language.c_str(), 1);
+    }
+    ~SceneBegunFromItsTask() override { unsetenv("SCENE_LANGUAGE"); }
+};
+
+// Hob's planter scene, begun from its task's Do it!, which takes the camera to the gate at the middle of the town:
+// killed on its line, it comes back looking where it looked, not wherever the town opens.
+TEST_P(SceneBegunFromItsTask, ComesBackWhereItLooked) {
+    constexpr int Quest = 200004, Group = 20000400;
+    StartBefore(Quest);
+    UserData::Instance->Gold = Design::Get<QuestDesign>(Quest).NeedItemCount.front();
+    game.Wait(2);
+    game.Tap("QuestArrow");
+    game.Until("ViewQuestInfoItem");
+    game.Wait(1);
+    game.Tap("buttonComplete");
+    UntilRow(Group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    const float size = SceneGame::Instance->cameraManager->Rig()->GoalSize();
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    UntilRow(Group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looks = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_NEAR(SceneGame::Instance->cameraManager->Rig()->GoalSize(), size, 0.25f);
+    EXPECT_EQ(StageFaults(Group), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneBegunFromItsTask,
+                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "Spanish"},
+                                         Window{320, 568, "Spanish"}, Window{2560, 1080, "English"}),
+                         WindowName{});
+
 /// Whoever stands in sight of the scene now: its speakers, and the residents who had come near where it plays.
 std::set<std::string> InSight() {
     std::set<std::string> seen;
@@ -576,6 +618,9 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     if (shots) game.Shot(Format("{0}/{1}_before.png", shots, cut.name));
     const std::map<std::string, Vec2> before = PlacesInSight();
     const bool skipped = game.Shown("ViewFullDialogue/skip");
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 looked = camera.GetTarget()->Position();
+    const float size = camera.Rig()->GoalSize();
     game.Save();
     game.Kill();
     game.ReachGame();
@@ -585,6 +630,11 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     game.Until("nextMark");
     game.Wait(2.5f);
     if (shots) game.Shot(Format("{0}/{1}_after.png", shots, cut.name));
+    const CameraController& again = *SceneGame::Instance->cameraManager;
+    const Vec2 looks = again.GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_NEAR(again.Rig()->GoalSize(), size, 0.25f) << "the view is not as wide as it was";
     // Of the line it comes back on: the answers never offer Skip.
     if (comesBackOn == cut.row)
         EXPECT_EQ(game.Shown("ViewFullDialogue/skip"), skipped) << "Skip shows as it did before the kill";
@@ -612,6 +662,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOnARow{"ThreeTasks", {"ThreeTasks", 200002, 300}, "300/1", {540, 960, "Spanish"}},
                     CutOnARow{"HedgeHob", {"Hedge", 200003, 200001}, "200001/2", {320, 568, "English"}},
                     CutOnARow{"Planter", {"Planter", 200004, 20000400}, "20000400/1"},
+                    CutOnARow{
+                        "PlanterInAWideWindow", {"Planter", 200004, 20000400}, "20000400/1", {1920, 1080, "Spanish"}},
                     CutOnARow{"LodgeHob", {"Lodge", 200007, 20000700}, "20000700/1", {2560, 1080, "English"}},
                     CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, "20000700/3", {1024, 600, "Spanish"}},
                     CutOnARow{"LodgeLastLine", {"Lodge", 200007, 20000700}, "20000700/5", {1920, 1080, "Spanish"}}),

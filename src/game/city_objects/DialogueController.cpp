@@ -259,7 +259,9 @@ void DialogueController::TakeUpCut() {
     // The town that opened meanwhile takes in all it can; the scene narrows it back, and the town goes on from there.
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     if (cut.size > 0 && cut.size != camera.Rig()->GoalSize()) camera.Rig()->ResizeTo(cut.size, 0, Ease::Linear);
-    if (cut.looked != Vec2{}) camera.Rig()->JumpTo(cut.looked);
+    // The middle of the town is a place like any other: the first chapter's gate stands there. The size, noted with the
+    // place, says that it is known; an older save noted the place alone.
+    if (cut.size > 0 || cut.looked != Vec2{}) camera.Rig()->JumpTo(cut.looked);
     ResumeAt(cut.group, cut.index, cut.cast);
 }
 
