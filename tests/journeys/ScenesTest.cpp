@@ -28,6 +28,7 @@
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
+#include <map>
 #include <set>
 #include "support/Windows.h"
 
@@ -476,6 +477,48 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilledAsItBegins,
                                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class SceneBegunFromItsTask : public ScenesJourney, public testing::WithParamInterface<Window> {
+protected:
+    SceneBegunFromItsTask() : ScenesJourney(WindowFor(WindowSize{GetParam().width, GetParam().height})) {
+        setenv("SCENE_LANGUAGE", GetParam().language.c_str(), 1);
+    }
+    ~SceneBegunFromItsTask() override { unsetenv("SCENE_LANGUAGE"); }
+};
+
+// Hob's planter scene, begun from its task's Do it!, which takes the camera to the gate at the middle of the town:
+// killed on its line, it comes back looking where it looked, not wherever the town opens.
+TEST_P(SceneBegunFromItsTask, ComesBackWhereItLooked) {
+    constexpr int Quest = 200004, Group = 20000400;
+    StartBefore(Quest);
+    UserData::Instance->Gold = Design::Get<QuestDesign>(Quest).NeedItemCount.front();
+    game.Wait(2);
+    game.Tap("QuestArrow");
+    game.Until("ViewQuestInfoItem");
+    game.Wait(1);
+    game.Tap("buttonComplete");
+    UntilRow(Group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    const float size = SceneGame::Instance->cameraManager->Rig()->GoalSize();
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    UntilRow(Group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looks = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_NEAR(SceneGame::Instance->cameraManager->Rig()->GoalSize(), size, 0.25f);
+    EXPECT_EQ(StageFaults(Group), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneBegunFromItsTask,
+                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "Spanish"},
+                                         Window{320, 568, "Spanish"}, Window{2560, 1080, "English"}),
+                         WindowName{});
+
 /// Whoever stands in sight of the scene now: its speakers, and the residents who had come near where it plays.
 std::set<std::string> InSight() {
     std::set<std::string> seen;
@@ -524,6 +567,107 @@ TEST_F(ScenesJourney, AKilledSceneComesBackWithEveryoneWhoStoodInSight) {
                 << key << " is gone; in sight were " << Names(before) << ", now " << Names(after);
     }
 }
+
+/// Where each one stands who is in sight of the scene now.
+std::map<std::string, Vec2> PlacesInSight() {
+    std::map<std::string, Vec2> places;
+    const CharacterManager& characters = *SceneGame::Instance->characterManager;
+    for (const auto& [key, there] : characters.GetCharacters())
+        if (there && there->ActiveInHierarchy() && characters.IsOnStage(*there)) places[key] = there->finalPos;
+    return places;
+}
+
+struct CutOnARow : NamedCase {
+    Scene scene;
+    /// The row that it is killed on, as "group/index", and the one it comes back on when that is another: answers come
+    /// back after the line they answer.
+    const char* row;
+    Window window{540, 960, "English"};
+    const char* comesBackOn = nullptr;
+};
+
+class SceneKilledOnARow : public ScenesJourney, public testing::WithParamInterface<CutOnARow> {
+protected:
+    SceneKilledOnARow() : ScenesJourney(WindowFor(WindowSize{GetParam().window.width, GetParam().window.height})) {
+        setenv("SCENE_LANGUAGE", GetParam().window.language.c_str(), 1);
+    }
+    ~SceneKilledOnARow() override { unsetenv("SCENE_LANGUAGE"); }
+};
+
+// A scene killed on one of its rows comes back with everyone standing where they stood before the kill: nobody takes
+// another's place, nor stands elsewhere in the town behind the dialogue. The row offers Skip as it did.
+TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
+    const CutOnARow cut = GetParam();
+    StartBefore(cut.scene.quest);
+    game.Wait(3);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
+    UntilRow(cut.scene.group, DialogueController::FirstIndex);
+    for (int taps = 0; Row() != cut.row; ++taps) {
+        ASSERT_LT(taps, 30) << "never came to row " << cut.row << ", at " << Row();
+        game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+        if (Row() == cut.row) break;
+        game.Wait(0.6f);
+        // The second answer, where the scene asks.
+        game.Tap(IsChoice() ? "answerButton#1" : "touchBG");
+        game.Wait(0.3f);
+    }
+    // A line read to its end, or answers that have settled.
+    game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "the row");
+    game.Wait(2.5f);
+    const char* shots = std::getenv("SCENE_SHOTS");
+    if (shots) game.Shot(Format("{0}/{1}_before.png", shots, cut.name));
+    const std::map<std::string, Vec2> before = PlacesInSight();
+    const bool skipped = game.Shown("ViewFullDialogue/skip");
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 looked = camera.GetTarget()->Position();
+    const float size = camera.Rig()->GoalSize();
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    const std::string comesBackOn = cut.comesBackOn ? cut.comesBackOn : cut.row;
+    ASSERT_EQ(Row(), comesBackOn);
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    if (shots) game.Shot(Format("{0}/{1}_after.png", shots, cut.name));
+    const CameraController& again = *SceneGame::Instance->cameraManager;
+    const Vec2 looks = again.GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_NEAR(again.Rig()->GoalSize(), size, 0.25f) << "the view is not as wide as it was";
+    // Of the line it comes back on: the answers never offer Skip.
+    if (comesBackOn == cut.row)
+        EXPECT_EQ(game.Shown("ViewFullDialogue/skip"), skipped) << "Skip shows as it did before the kill";
+    const std::map<std::string, Vec2> after = PlacesInSight();
+    for (const auto& [key, was] : before) {
+        const auto now = after.find(key);
+        if (now == after.end()) {
+            ADD_FAILURE() << key << " is gone from sight";
+            continue;
+        }
+        EXPECT_LT(Distance(now->second, was), 0.05f)
+            << key << " stands at " << now->second.x << ", " << now->second.y << ", not at " << was.x << ", " << was.y;
+    }
+    EXPECT_EQ(StageFaults(cut.scene.group), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneKilledOnARow,
+    testing::Values(CutOnARow{"DaisiesHob", {"Daisies", 200000, 100}, "100/2"},
+                    CutOnARow{"DaisiesHobAgain", {"Daisies", 200000, 100}, "100/4", {1920, 1080, "Spanish"}},
+                    CutOnARow{"DaisiesChoice", {"Daisies", 200000, 100}, "100/5", {320, 568, "Spanish"}, "100/4"},
+                    CutOnARow{"DaisiesAnswered", {"Daisies", 200000, 100}, "102/1", {2560, 1080, "English"}},
+                    CutOnARow{"DaisiesLastLine", {"Daisies", 200000, 100}, "102/2", {480, 854, "Spanish"}},
+                    CutOnARow{"PostBoxHob", {"PostBox", 200001, 200}, "200/3", {480, 854, "Spanish"}},
+                    CutOnARow{"ThreeTasks", {"ThreeTasks", 200002, 300}, "300/1", {540, 960, "Spanish"}},
+                    CutOnARow{"HedgeHob", {"Hedge", 200003, 200001}, "200001/2", {320, 568, "English"}},
+                    CutOnARow{"Planter", {"Planter", 200004, 20000400}, "20000400/1"},
+                    CutOnARow{
+                        "PlanterInAWideWindow", {"Planter", 200004, 20000400}, "20000400/1", {1920, 1080, "Spanish"}},
+                    CutOnARow{"LodgeHob", {"Lodge", 200007, 20000700}, "20000700/1", {2560, 1080, "English"}},
+                    CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, "20000700/3", {1024, 600, "Spanish"}},
+                    CutOnARow{"LodgeLastLine", {"Lodge", 200007, 20000700}, "20000700/5", {1920, 1080, "Spanish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CutLater : NamedCase {
     Scene scene;

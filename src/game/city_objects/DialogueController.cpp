@@ -69,6 +69,7 @@ void DialogueController::Awake() {
     MessageBus::Receive<EnterScreen>().Subscribe(this, [this](const EnterScreen& entered) {
         if (entered.Screen == ScreenState::MissionGame) FinishDialogue();
     });
+    MessageBus::Receive<ResidentPlaced>().Subscribe(this, [this] { NoteCast(); });
 }
 
 DialogueRow DialogueController::GetDiaglogueData(int group, int index) {
@@ -146,13 +147,32 @@ void DialogueController::Remember(int group, int index) {
     const float size = group != 0 ? camera.Rig()->GoalSize() : 0;
     // Until the cut scene is taken up, another end brings it back at its row all the same, and what plays meanwhile
     // comes after it.
-    const CutScene playing = _cut ? *_cut : CutScene{group, index, looking, size};
+    const CutScene playing =
+        _cut ? *_cut : CutScene{group, index, looking, size, group != 0 ? CastNow() : std::vector<CastPlace>{}};
     saved.PlayingGroup = playing.group;
     saved.PlayingIndex = playing.index;
     saved.PlayingX = playing.looked.x;
     saved.PlayingY = playing.looked.y;
     saved.PlayingSize = playing.size;
+    saved.PlayingCast = playing.cast;
     RememberWaiting();
+}
+
+std::vector<CastPlace> DialogueController::CastNow() {
+    std::vector<CastPlace> cast;
+    for (const CharacterManager::Place& place : SceneGame::Instance->characterManager->Places())
+        cast.push_back({place.key, place.feet.x, place.feet.y});
+    return cast;
+}
+
+void DialogueController::NoteCast() {
+    // Only for the row on screen: the cut scene that waits to be taken up keeps the places that it was cut in.
+    if (!isProgress.Value() || _currentDialogueDatas.empty()) return;
+    ReadCut();
+    if (_cut) return;
+    DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+    if (saved.PlayingGroup.Value() == 0) return;
+    if (std::vector<CastPlace> cast = CastNow(); cast != saved.PlayingCast) saved.PlayingCast = std::move(cast);
 }
 
 void DialogueController::Promise(int group) {
@@ -191,7 +211,8 @@ void DialogueController::ReadCut() {
     if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
         GetDiaglogueData(group, index - 1).size() == 1)
         --index;
-    _cut = CutScene{group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}, saved.PlayingSize.Value()};
+    _cut = CutScene{
+        group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}, saved.PlayingSize.Value(), saved.PlayingCast};
 }
 
 bool DialogueController::AwaitsResume() {
@@ -238,21 +259,32 @@ void DialogueController::TakeUpCut() {
     // The town that opened meanwhile takes in all it can; the scene narrows it back, and the town goes on from there.
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     if (cut.size > 0 && cut.size != camera.Rig()->GoalSize()) camera.Rig()->ResizeTo(cut.size, 0, Ease::Linear);
-    if (cut.looked != Vec2{}) camera.Rig()->JumpTo(cut.looked);
-    ResumeAt(cut.group, cut.index);
+    // The middle of the town is a place like any other: the first chapter's gate stands there. The size, noted with the
+    // place, says that it is known; an older save noted the place alone.
+    if (cut.size > 0 || cut.looked != Vec2{}) camera.Rig()->JumpTo(cut.looked);
+    ResumeAt(cut.group, cut.index, cut.cast);
 }
 
-Task<> DialogueController::ResumeAt(int group, int index) {
+Task<> DialogueController::ResumeAt(int group, int index, std::vector<CastPlace> cast) {
     const SceneGame& city = *SceneGame::Instance;
+    // Everyone where they stood, in the camera's view as it was: the town that opened meanwhile put them elsewhere.
+    const bool putBack = !cast.empty();
+    if (putBack) {
+        std::vector<CharacterManager::Place> places;
+        for (const CastPlace& place : cast) places.push_back({place.Key, {place.X, place.Y}});
+        co_await city.characterManager->PutBack(std::move(places));
+    }
     for (int row = FirstIndex; row < index; ++row) {
         const DialogueRow lines = GetDiaglogueData(group, row);
         if (lines.size() != 1 || !IsStaged(*lines.front())) continue;
         const std::vector<StageMove> moves = co_await CollectMoves(lines.front());
         if (moves.empty()) continue;
-        city.cameraManager->JumpTo(moves.front().spot);
-        for (const StageMove& move : moves) {
-            if (move.character)
-                city.characterManager->StartCharTeleport(move.character, move.spot, lines.front()->Mood());
+        if (!putBack) {
+            city.cameraManager->JumpTo(moves.front().spot);
+            for (const StageMove& move : moves) {
+                if (move.character)
+                    city.characterManager->StartCharTeleport(move.character, move.spot, lines.front()->Mood());
+            }
         }
         for (const StageMove& move : moves) {
             if (move.character && &move != &moves.front()) move.character->RotateTo(moves.front().spot->GetPos());

@@ -6,6 +6,7 @@
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/DialogueDesign.h"
 #include "game/city_objects/DialogueMessages.h"
 
@@ -88,9 +89,10 @@ private:
     Task<> Stage(const DialogueDesign* line);
     Task<std::vector<StageMove>> CollectMoves(const DialogueDesign* line);
     Task<> PlayMove(StageMove move, DialogueExpressionType mood);
-    /// Puts those whom the rows before this one brought on stage where those rows left them, at once, and the camera
-    /// where the last of them looked; then shows the row.
-    Task<> ResumeAt(int group, int index);
+    /// Puts everyone back where they stood when the scene was cut, at once; or, when that was not noted, those whom
+    /// the rows before this one brought on stage where those rows left them, and the camera where the last of them
+    /// looked. Then shows the row.
+    Task<> ResumeAt(int group, int index, std::vector<CastPlace> cast);
     /// Those who speak in the group and whom none of its rows walks to a place stand in the town, in sight.
     Task<> GatherCast(int group);
     /// Everyone who speaks in the group, in the order in which they first do.
@@ -104,6 +106,9 @@ private:
 
     /// Notes the row on screen and the queue in the save.
     void Remember(int group, int index);
+    /// Notes in the save where everyone in the town stands now, while a scene plays.
+    void NoteCast();
+    static std::vector<CastPlace> CastNow();
     void RememberWaiting();
     void EndGroup(int group);
     void FinishDialogue(int group);
@@ -121,6 +126,8 @@ private:
         Vec2 looked;
         /// How much of the town the camera took in there; 0 when not known.
         float size = 0;
+        /// Where everyone stood; empty when not known.
+        std::vector<CastPlace> cast;
     };
     std::optional<CutScene> _cut;
     /// The groups that waited behind it, and those asked for since the start, until the start-up takes them up.

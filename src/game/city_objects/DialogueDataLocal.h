@@ -5,8 +5,19 @@
 #include "engine/core/Reactive.h"
 
 #include <string>
+#include <vector>
 
 namespace orvale {
+
+/// Where one of the town's residents stood, in world units, while a scene played.
+struct CastPlace {
+    std::string Key;
+    float X = 0;
+    float Y = 0;
+    ORVALE_FIELDS(Key, X, Y)
+
+    bool operator==(const CastPlace&) const = default;
+};
 
 /// Which dialogue groups have been played or put aside.
 struct DialogueDataLocal {
@@ -25,8 +36,11 @@ struct DialogueDataLocal {
     ReactiveProperty<float> PlayingX;
     ReactiveProperty<float> PlayingY;
     ReactiveProperty<float> PlayingSize;
+    /// Where everyone in the town stood then: the scene comes back with each in their place, not wherever the town
+    /// that opens meanwhile puts them.
+    std::vector<CastPlace> PlayingCast;
     ORVALE_FIELDS(CompletedOneTime, DialogueCompleteTime, SkippedOpenQuestDialogue, PlayingGroup, PlayingIndex,
-                  WaitingGroups, PlayingX, PlayingY, PlayingSize)
+                  WaitingGroups, PlayingX, PlayingY, PlayingSize, OmitEmpty(PlayingCast))
 
     void AddCompletedOneTime(int group);
     bool IsCompletedOneTime(int group) const { return CompletedOneTime.Contains(group); }

@@ -1,6 +1,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 
 #include "engine/base/Design.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
@@ -124,8 +125,9 @@ Task<> CharacterManager::PlaceResidentsForScene() {
         const auto* design = Design::Find<CharacterDesign>(key);
         if (!design || !IsIntroduced(*design)) continue;
         const Ref<AICharacterFacade> character = co_await GetCharacterAsync(key);
-        // The scene has placed its speakers already; the others stand where they would have strolled, at once.
-        if (!character || character->finalPos != Vec2{} || !DialogueController::IsProgress()) continue;
+        // The scene has placed its speakers already, or put back everyone where they stood; the others stand where
+        // they would have strolled, at once.
+        if (!character || character->finalPos != Vec2{} || !DialogueController::IsProgress() || _putBack) continue;
         if (const Ref<MapCharacterPos> spot = FindSpotNearCamera(key))
             StartCharTeleport(character, spot, DialogueExpressionType::IDLE);
     }
@@ -164,16 +166,66 @@ void CharacterManager::DespawnCharacter(const std::string& key) {
     if (!_characters.Remove(key) || !character) return;
     character->OnDespawn();
     character->FadeAway(FadeOutDuration, [character] { SceneGame::Instance->gamePools->Despawn(character); });
+    MessageBus::Publish(ResidentPlaced{});
 }
 
 void CharacterManager::DespawnExceptMain() {
+    _putBack = false;
     for (const std::string& key : _characters.Keys()) {
         if (key != MainCharacterKey) DespawnCharacter(key);
     }
 }
 
+std::vector<CharacterManager::Place> CharacterManager::Places() const {
+    std::vector<Place> places;
+    for (const auto& [key, character] : _characters) {
+        if (character && character->finalPos != Vec2{}) places.push_back({key, character->finalPos});
+    }
+    return places;
+}
+
+Task<> CharacterManager::PutBack(std::vector<Place> places) {
+    const MapController& map = *SceneGame::Instance->mapManager;
+    std::vector<Ref<AICharacterFacade>> putBack;
+    for (const Place& place : places) {
+        const Ref<AICharacterFacade> character = co_await GetCharacterAsync(place.key);
+        if (!character) continue;
+        // Who stood on a spot holds it again, so that nobody else is sent there; one who stood beside another, off
+        // the spots, holds none.
+        const Ref<MapCharacterPos> spot = map.GetNearestMapCharPos(place.feet, {});
+        if (spot && Distance(spot->GetPos(), place.feet) < SameSpot) _characterMapPos[place.key] = spot;
+        else _characterMapPos.Remove(place.key);
+        FadeInAt(*character, place.feet);
+        character->TeleportTo(place.feet);
+        character->DOIntervalAnimation(true);
+        character->moveCoolTime = TimeUtil::Now();
+        putBack.push_back(character);
+    }
+    _putBack = !putBack.empty();
+    if (!_putBack) co_return;
+    // Those whom the town brought near the camera as it opened were not there.
+    for (const std::string& key : _characters.Keys()) {
+        const Ref<AICharacterFacade> character = _characters.GetOr(key);
+        if (!character || std::ranges::count(putBack, character) > 0) continue;
+        if (key != MainCharacterKey) {
+            DespawnCharacter(key);
+        } else if (character->finalPos != Vec2{}) {
+            // Not among them, she keeps out of their way.
+            const auto onAPlace = [&](const Place& place) {
+                return Distance(place.feet, character->finalPos) < SameSpot;
+            };
+            if (std::ranges::any_of(places, onAPlace)) {
+                if (const Ref<MapCharacterPos> aside = map.GetNearestMapCharPos(character->finalPos, TakenSpots()))
+                    StartCharMove(character, aside, DialogueExpressionType::IDLE);
+            }
+        }
+    }
+}
+
 void CharacterManager::FadeInAt(AICharacterFacade& character, Vec2 finalPos) {
-    if (std::exchange(character.finalPos, finalPos) != finalPos) character.StartFade(false, FadeInDuration);
+    if (std::exchange(character.finalPos, finalPos) == finalPos) return;
+    character.StartFade(false, FadeInDuration);
+    MessageBus::Publish(ResidentPlaced{});
 }
 
 Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,

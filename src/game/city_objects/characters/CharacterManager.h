@@ -10,6 +10,9 @@ namespace orvale {
 class AICharacterFacade;
 class MapCharacterPos;
 
+/// Someone of the town has been given a place to stand, or has left it.
+struct ResidentPlaced {};
+
 /// Owns the characters of the city. It spawns them when they are first needed and, whenever the camera has come
 /// to rest, brings them to the free spots nearby.
 class CharacterManager final : public Component {
@@ -29,6 +32,17 @@ public:
     Ref<AICharacterFacade> GetMainChar() const { return _characters.GetOr(MainCharacterKey); }
     void DespawnCharacter(const std::string& key);
     void DespawnExceptMain();
+
+    /// Where someone stands in the town, or is on their way to.
+    struct Place {
+        std::string key;
+        Vec2 feet;
+    };
+    /// Everyone who has been given a place, in the order in which they were first spawned.
+    std::vector<Place> Places() const;
+    /// Puts everyone back where they stood, at once, as a scene that a restart takes up found them: each who stood on
+    /// a spot holds it again, and those of the town who were not there go.
+    Task<> PutBack(std::vector<Place> places);
 
     /// Fades in at the start of the spot's path and walks it. `action` and `onComplete` follow every leg.
     Task<> StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData, DialogueExpressionType action,
@@ -87,7 +101,7 @@ private:
     Task<> CheckAndMoveChar(std::string key);
     Task<> BringNearCamera(Ref<AICharacterFacade> character);
     Ref<MapCharacterPos> FindSpotNearCamera(const std::string& key) const;
-    static void FadeInAt(AICharacterFacade& character, Vec2 finalPos);
+    void FadeInAt(AICharacterFacade& character, Vec2 finalPos);
     /// Whoever else stands on the spot steps aside to the nearest free one, so that two are never drawn as one.
     void MakeRoom(const AICharacterFacade& comer, const MapCharacterPos& spot);
     std::vector<Ref<MapCharacterPos>> TakenSpots() const;
@@ -99,6 +113,8 @@ private:
     OrderedMap<std::string, Ref<MapCharacterPos>> _characterMapPos;
     Subscription _changeChecker;
     bool _isLoaded = false;
+    /// The scene that a restart took up has put its cast back where they stood, until it ends.
+    bool _putBack = false;
 };
 
 }  // namespace orvale
