@@ -431,7 +431,7 @@ void ReachesLevel(Driver&) {
 
 /// At level 8, with a pack of the shop's top shelf on sale for an hour more.
 void WithAPackOnTheTopShelf(UserData& save) {
-    save.Level = 8;
+    AtLevel(save, 8);
     ShopItemBoardCollection& shelf = save.Shop->GetInAppFlashSaleData(std::string(DataShop::InAppFlashSale));
     shelf.End = DateTime::Now().AddHours(1);
     save.Shop->AddInAppFlashSaleShopItem(std::string(DataShop::InAppFlashSale), "InAppFlashSale_1", "PremiumPack_1");
