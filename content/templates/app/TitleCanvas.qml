@@ -5,6 +5,8 @@ Node {
     id: canvas
 
     property bool dark: false
+    // How much of the picture's foot lies below a canvas shorter than it.
+    readonly property real foot: Math.max(0, (lakeside.height - height) / 2)
 
     script: "StartGameCanvas"
     anchors.fill: parent
@@ -17,9 +19,16 @@ Node {
 
         NumberAnimation on time { from: 0; to: 3600; duration: 3600000; loops: Animation.Infinite }
 
-        Sprite { x: -30; y: 1215 + 4 * Math.sin(lakeside.time * 1.5); width: 434; height: 538; sprite: "portrait_wren_2"; flipX: true }
-        Sprite { x: 315; y: 1440 + 5 * Math.sin(lakeside.time * 2); width: 236; height: 292; sprite: "portrait_biscuit_1"; flipX: true }
-        Sprite { x: -180; y: 1610; sprite: "title_hedge" }
+        // Wren, Biscuit and the hedge stand on the canvas's foot, under the tips and the loading bar: a short canvas
+        // cuts the picture's top and bottom alike, and would leave the tips over them.
+        Node {
+            y: -canvas.foot
+            width: lakeside.width; height: lakeside.height
+
+            Sprite { name: "wren"; x: -30; y: 1215 + 4 * Math.sin(lakeside.time * 1.5); width: 434; height: 538; sprite: "portrait_wren_2"; flipX: true }
+            Sprite { name: "biscuit"; x: 315; y: 1440 + 5 * Math.sin(lakeside.time * 2); width: 236; height: 292; sprite: "portrait_biscuit_1"; flipX: true }
+            Sprite { x: -180; y: 1610; sprite: "title_hedge" }
+        }
 
         Sprite {
             property string logoTerm: "Title_Logo"

@@ -24,26 +24,26 @@ Node {
 
         Well {
             width: parent.width
-            height: 530
+            height: 546
 
-            HeadingText { id: currentPrivilege; x: 32; y: 20; width: 500; height: 84; align: "left"; wrap: false }
+            HeadingText { id: currentPrivilege; x: 32; y: 40; width: 500; height: 84; align: "left"; wrap: false }
+            // The starter offer's ribbon stands above the button, clear of its caption and its face.
+            Pill {
+                name: "specialOffer"
+                x: activate.x + (activate.width - width) / 2; y: 8; width: 270; height: 40
+                color: Theme.red
+                active: tab.specialOffer && !tab.isVip
+
+                Label { anchors.fill: parent; anchors.margins: 4; term: "Vip_SpecialOffer"; size: 28; color: "white"; align: "center"; wrap: false }
+            }
             PushButton {
                 id: activate
-                x: parent.width - width - 24; y: 26; width: 290; height: 96
+                x: parent.width - width - 24; y: 52; width: 290; height: 84
                 tone: "gold"; term: "Vip_Activate"
                 active: !tab.isVip
-
-                Pill {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: -28; width: 270; height: 44
-                    color: Theme.red
-                    active: tab.specialOffer
-
-                    Label { anchors.fill: parent; anchors.margins: 4; term: "Vip_SpecialOffer"; size: 30; color: "white"; align: "center"; wrap: false }
-                }
             }
-            DoneMark { name: "effective"; x: parent.width - width - 36; y: 36; term: "Vip_Purchase_InForce"; active: tab.isVip }
-            VipPrivileges { id: privileges; x: 32; y: 124; width: parent.width - 64 }
+            DoneMark { name: "effective"; x: parent.width - width - 36; y: 52; term: "Vip_Purchase_InForce"; active: tab.isVip }
+            VipPrivileges { id: privileges; x: 32; y: 144; width: parent.width - 64 }
         }
 
         Card {

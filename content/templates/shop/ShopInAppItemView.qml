@@ -31,7 +31,6 @@ ShopTile {
         active: product.vipBonus !== ""
         text: "VIP " + product.vipBonus
     }
-    ShopVipPoints { card: product; x: parent.width - width + 8; y: -12; scale: 0.9 }
     Sprite {
         x: -12; y: -12; width: 170; height: 54
         active: product.isBest || product.isMost

@@ -11,6 +11,7 @@ Sprite {
     width: 150; height: width
     rotation: -12
 
-    OutlinedText { x: parent.width * 0.14; y: parent.height * 0.22; width: parent.width * 0.72; size: parent.width * 0.3; wrap: false; tone: "red"; text: saleTag.card.saleRate }
-    OutlinedText { y: parent.height * 0.53; width: parent.width; size: parent.width * 0.21; wrap: false; tone: "red"; text: saleTag.card.saleCaption }
+    // Two lines, each in a box of its own height, so that the rate's letters end above the caption's, turned as the rosette is.
+    OutlinedText { x: parent.width * 0.14; y: parent.height * 0.1; width: parent.width * 0.72; height: parent.height * 0.36; size: parent.width * 0.3; valign: "center"; wrap: false; tone: "red"; text: saleTag.card.saleRate }
+    OutlinedText { x: parent.width * 0.1; y: parent.height * 0.56; width: parent.width * 0.8; height: parent.height * 0.26; size: parent.width * 0.21; valign: "center"; wrap: false; tone: "red"; text: saleTag.card.saleCaption }
 }

@@ -11,7 +11,8 @@ ShopCard {
     property bool named: title !== ""
     // Shorter, its picture and price button smaller, in the flash sale on a short screen.
     property bool compact
-    property real pictureTop: named ? 54 : compact ? 10 : 18
+    // A card that tells a store product's VIP points keeps its corner above the picture for them.
+    property real pictureTop: named ? 54 : earnsVipPoints ? 36 : compact ? 10 : 18
     property real pictureBottom: priceButton.y - (stock !== "" ? (compact ? 28 : 32) : 6)
 
     height: compact ? 250 : 334
@@ -38,7 +39,10 @@ ShopCard {
     }
     LobbyEventBadges { name: "shopEventPoints"; lobbyEventEarnType: "ShopPurchase"; anchors.right: parent.right; anchors.rightMargin: 10; y: tile.pictureTop }
     ShopBotanicalPassSelector { x: 14; y: tile.pictureTop; active: tile.periodicalPass }
+    // The VIP points in the corner above the picture, hiding none of what the card sells.
+    ShopVipPoints { id: vipPoints; card: tile; x: parent.width - width + 8; y: -12; scale: 0.9; active: tile.earnsVipPoints && !tile.named }
     ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - (tile.compact ? 12 : 16); width: parent.width - 40; height: tile.compact ? 80 : 96 }
     ShopSaleTag { card: tile; x: -14; y: -14; width: 116 }
-    RedDot { name: "newMark"; x: parent.width - 36; y: -8; width: 42; active: tile.isNew }
+    // Beside the VIP points where they take the corner.
+    RedDot { name: "newMark"; x: parent.width - (vipPoints.active ? 190 : 36); y: -8; width: 42; active: tile.isNew }
 }

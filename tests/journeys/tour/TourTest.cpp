@@ -68,6 +68,7 @@
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -428,6 +429,14 @@ void ReachesLevel(Driver&) {
     AtLevel(*UserData::Instance, Level);
 }
 
+/// At level 8, with a pack of the shop's top shelf on sale for an hour more.
+void WithAPackOnTheTopShelf(UserData& save) {
+    AtLevel(save, 8);
+    ShopItemBoardCollection& shelf = save.Shop->GetInAppFlashSaleData(std::string(DataShop::InAppFlashSale));
+    shelf.End = DateTime::Now().AddHours(1);
+    save.Shop->AddInAppFlashSaleShopItem(std::string(DataShop::InAppFlashSale), "InAppFlashSale_1", "PremiumPack_1");
+}
+
 /// The season began a moment ago, its story seen, and its board holds what the first season quest asks for: two Holly
 /// Sprigs. The quest's row offers its hand-in beneath its rewards.
 void ASeasonQuestDone(UserData& save) {
@@ -537,6 +546,7 @@ const Stop Stops[] = {
 
     {"ViewShop", "tap lobbyShopButton"},
     {"Diamonds_0", "tap diamondBar"},
+    {"InAppFlashSale_1", "show Shop InAppFlashSale", WithAPackOnTheTopShelf},
     {"StoreSheet", "tap diamondBar; tap Diamonds_0/buy"},
     {"ViewBuyEnergy", "tap energyBar", WithoutEnergy},
     {"ViewBuyEnergyBooster", "tap energyBar; tap boosterBanner/buy", WithoutEnergy},
@@ -2033,6 +2043,50 @@ TEST(TourChecks, AShopCardsVipPointsLieOverNoneOfItsTexts) {
         EXPECT_TRUE(faults.empty()) << card << ": " << testing::PrintToString(faults);
         fixture->Destroy();
         game.Wait(0.1f);
+    }
+}
+
+/// A shop card's pills, the store product's VIP points and a running season's points, stand beside its picture, in
+/// a corner above it, and cover no more than a sliver of what it sells, in both languages and at every card's size.
+TEST(TourChecks, AShopCardsPillsLeaveItsPictureWhole) {
+    constexpr float Sliver = 0.04f;
+    for (const char* language : {"English", "Spanish"}) {
+        LanguageChoice::Apply(language);
+        Driver game;
+        game.StartPastTutorial();
+        game.Wait(1);
+        const Ref<Node> layer = Targets::Find("popupLayer");
+        ASSERT_TRUE(layer);
+        for (const std::string card : {"ShopItemViewInAppFlashSale", "ShopInAppItemView"}) {
+            for (const bool compact : {false, true}) {
+                const std::string name = Format("ViewTourShopPillsFixture{0}{1}", card, compact ? "Compact" : "");
+                DefineTemplate(name, Format("import Orvale\nView {{ anchors.fill: parent; startVisible: true\n{0} {{ "
+                                            "x: 60; y: 400; stock: \"Disponibles: 1\"; price: \"US$ 49,99\"; "
+                                            "compact: {1}; earnsVipPoints: true }} }}",
+                                            card, compact ? "true" : "false"));
+                const Ref<Node> fixture = Instantiate(name, layer);
+                game.Wait(0.1f);
+                for (const Ref<VipEventView>& view : fixture->GetComponentsInChildren<VipEventView>(false))
+                    view->OnSetVipPoints(20);
+                game.Wait(0.1f);
+                const Ref<Node> picture = Targets::Find(name + "/item");
+                ASSERT_TRUE(picture) << card;
+                const Rect drawn = Targets::ScreenRect(*picture);
+                const float area = drawn.Size().x * drawn.Size().y;
+                int pills = 0;
+                for (const Ref<Sprite>& sprite : fixture->GetComponentsInChildren<Sprite>(false)) {
+                    const Node& pill = *sprite->GetNode();
+                    if (sprite->SpriteName() != "ui_pill" || !Targets::IsShown(pill) || Within(pill, *picture))
+                        continue;
+                    ++pills;
+                    EXPECT_LE(HintPlacement::OverlapArea(Targets::ScreenRect(pill), drawn) / area, Sliver)
+                        << language << ", " << name << ": " << pill.Path() << " lies on the card's picture";
+                }
+                EXPECT_GT(pills, 0) << name << " shows no pill";
+                fixture->Destroy();
+                game.Wait(0.1f);
+            }
+        }
     }
 }
 

@@ -23,8 +23,9 @@ Button {
     height: 184
     pressScale: 1
 
-    // A side with nothing to show fades back, so that the step reads as the start of the pass.
-    Card { anchors.fill: parent; tone: reward.vipSide ? "gold" : "cream"; opacity: imageIcon.active ? 1 : 0.4 }
+    // A side with nothing to show draws no card, so that the step reads as the start of the pass rather than as a
+    // reward that failed to show.
+    Card { name: "rewardCard"; anchors.fill: parent; tone: reward.vipSide ? "gold" : "cream"; active: imageIcon.active }
     Node {
         id: parentIcon
         anchors.centerIn: parent
