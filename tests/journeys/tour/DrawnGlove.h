@@ -59,4 +59,12 @@ inline float MostBodyOn(const Rect& target) {
     return std::max(120.f, 0.02f * std::abs(target.Size().x * target.Size().y));
 }
 
+/// How much of `rect` a glove as drawn lies on, its fingertip and all.
+inline float DrawnOn(const DrawnGlove& glove, const Rect& rect) {
+    float area = 0;
+    for (const Vec2 point : glove.points)
+        if (rect.Contains(point)) area += glove.each;
+    return area;
+}
+
 }  // namespace orvale::HintsInSight
