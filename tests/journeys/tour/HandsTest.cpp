@@ -680,7 +680,7 @@ ORVALE_IN_WINDOWS(HintsInPlayersWindows, Window{442, 786, "Spanish"}, Window{700
                   Window{410, 730, "English"}, Window{1366, 730, "Spanish"});
 
 /// The glove as it is drawn, its finger and the sides of its palm too, at the shop's free item, where it lay on the
-/// free item and on its "Available: 1" right above the button, and at the town's friends button, where it hung over
+/// free item and on its "1 left" right above the button, and at the town's friends button, where it hung over
 /// the album's icon and pointed, as a player saw it, between the shop and the album: it lies on no text beside its
 /// target and on no other button's pictures, through its press.
 struct GlovesAsDrawn : Hands {

@@ -413,7 +413,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         beside.push_back(keepClear.back());
     }
     // The boxes along the glove's diagonal leave out its finger and the sides of its palm, which lay on the words
-    // right beside a small target, as the "Available: 1" over the shop's free item, or on the icon of the button next
+    // right beside a small target, as the "1 left" over the shop's free item, or on the icon of the button next
     // to it. So the glove is told as it is drawn too, by the points of its picture's shape, against what lies within
     // its reach.
     const GuideHands::GloveShape shape = GuideHands::ShapeOf(*_imageHand);
