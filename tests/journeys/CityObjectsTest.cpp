@@ -251,6 +251,27 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
 }
 
+/// A tap on the album right after a treasure's reward has flown out opens it, however soon it comes: neither the
+/// fly-in nor the tap on the reward's button before it takes it.
+TEST_F(CityObjectsJourney, TheAlbumTakesTheFirstTapAfterATreasuresReward) {
+    for (const float after : {0.05f, 0.2f, 0.4f, 0.7f, 1.2f}) {
+        SCOPED_TRACE(Format("the album tapped {0} ms after the reward", static_cast<int>(after * 1000)));
+        StartBefore(7070);
+        User().Jewel = 100;
+        Visit("Treasure_KioskRight");
+        ASSERT_TRUE(game.Shown("bookButton"));
+        const Vec2 album = game.Locate("bookButton");
+        game.Tap("Treasure_KioskRight");
+        game.Until("getReward");
+        game.Wait(1);
+        game.Tap("getReward");
+        game.Wait(after);
+        game.Press(album);
+        game.Wait(1.5f);
+        EXPECT_TRUE(UIViewController::Instance->ContainsName(ViewDB::Book)) << "the tap on the album did nothing";
+    }
+}
+
 /// A popup is still fading away for a moment after the player closes it, and covers the town: a tap on the chest
 /// beside it then went through to the town and was lost there, as if the town were still covered. It opens the chest.
 TEST_F(CityObjectsJourney, ATreasureTakesTheFirstTapAfterAPopupCloses) {

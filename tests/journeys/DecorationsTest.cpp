@@ -1,5 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/world/World.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
@@ -13,6 +15,8 @@
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/DecorationJourney.h"
+
+#include <optional>
 
 namespace orvale {
 namespace {
@@ -76,6 +80,24 @@ TEST_F(Decorating, ATapTooShortForAPressSaysBesideTheSlotHowItIsDone) {
                         slot.min.x - plate.max.x}),
               60)
         << "the answer stands away from the slot";
+    // Nor on the sparkle that marks the empty slot, which stands above its box, through its twinkle.
+    const Ref<Node> marker = TheSlot().GetNode()->FindDeep("marker");
+    ASSERT_TRUE(marker && Targets::IsShown(*marker)) << "the empty slot's sparkle";
+    const Ref<World> city = CameraController::Main();
+    for (int glance = 0; glance < 12; ++glance) {
+        std::optional<Rect> shown;
+        for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+            if (label->Text() == answer && Targets::IsShown(*label->GetNode()))
+                shown = label->GetNode()->Parent()->WorldRect();
+        if (!shown) break;
+        for (const auto& part : marker->GetComponentsInChildren<Sprite>(false)) {
+            const Rect drawn = part->GetNode()->WorldRect();
+            const Vec2 a = city->WorldToScreen(drawn.min), b = city->WorldToScreen(drawn.max);
+            const Rect seen{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+            EXPECT_FALSE(shown->Overlaps(seen)) << "the answer lies on the slot's " << part->SpriteName();
+        }
+        game.Wait(0.2f);
+    }
 
     game.Wait(BubbleupNoticeView::LongestDuration);
     Hold();

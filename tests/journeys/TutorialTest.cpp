@@ -642,7 +642,7 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
     Obey();
     game.Pass(1);
     EXPECT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
-    game.Tap("buttonOK");
+    // The line that says it is safe comes as soon as it is put by, and goes at its tick.
     ExpectText("TUTORIAL_Inventory2");
     game.Tap("buttonOK");
     game.UntilGone("ViewGuideDialog");

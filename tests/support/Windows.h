@@ -23,6 +23,8 @@ struct Window {
     std::string language;
     /// Left at its size by the player on a screen that holds it (see AsThePlayerLeftIt), for the suites that ask.
     bool onScreen = false;
+    /// Filling a screen of its own size however short, as a netbook's (see FillingItsScreen), for the suites that ask.
+    bool fillsItsScreen = false;
 };
 
 /// A window that a player left at its size on a screen that holds it, as a maximised one: the game draws in it as it
@@ -32,6 +34,14 @@ inline GameOptions AsThePlayerLeftIt(const Window& window) {
     GameOptions options = WindowOf(window.width, window.height);
     if (window.width >= 540 && window.height >= 720)
         options.screenWidth = window.width, options.screenHeight = window.height;
+    return options;
+}
+
+/// A window as large as the screen that it fills, as a netbook's of 1024x600 in full screen: its canvas is as short as
+/// that screen makes it, where a window of tests that small grows to the reference shape.
+inline GameOptions FillingItsScreen(const Window& window) {
+    GameOptions options = WindowOf(window.width, window.height);
+    options.screenWidth = window.width, options.screenHeight = window.height;
     return options;
 }
 

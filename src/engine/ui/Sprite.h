@@ -2,6 +2,8 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <vector>
+
 namespace orvale {
 
 class SpriteItem;
@@ -30,6 +32,10 @@ public:
     /// canvas unit a pixel, with its pivot in the middle. False for bytes that are no picture. A name that is taken
     /// already keeps its picture.
     static bool AddImage(std::string_view name, std::string_view encoded);
+    /// Where a picture is drawn: the middles of the cells of a grid of `cells` across its longer side over which it is
+    /// mostly opaque, each in shares of its size from its lower left corner (y up). Kept once made. Empty for an
+    /// unknown name.
+    static const std::vector<Vec2>& Shape(std::string_view name, int cells);
 
     std::string SpriteName() const;
     /// An empty name shows nothing; an unknown one also logs an error.

@@ -6,6 +6,7 @@
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Sprite.h"
+#include "journeys/tour/HintsInSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,62 @@ inline float BodyOn(const DrawnGlove& glove, const Rect& target) {
 /// What a glove's body may lie on of its target: a sliver along its edge.
 inline float MostBodyOn(const Rect& target) {
     return std::max(120.f, 0.02f * std::abs(target.Size().x * target.Size().y));
+}
+
+/// How much of `rect` a glove as drawn lies on, its fingertip and all.
+inline float DrawnOn(const DrawnGlove& glove, const Rect& rect) {
+    float area = 0;
+    for (const Vec2 point : glove.points)
+        if (rect.Contains(point)) area += glove.each;
+    return area;
+}
+
+/// Every pointing hand, the game's, a hint's and a screen's own, lies as it is drawn, its finger and the sides of its
+/// palm too, on none of the texts of its target's screen but the target's own and on no other button's pictures: the
+/// boxes along its diagonal, which the checks above weigh it by, left out the finger over the words right above the
+/// shop's free item and the palm over the album's icon beside the town's friends button.
+inline std::vector<std::string> GlovesAsDrawnOnWhatIsBeside() {
+    /// A glove's soft edge may graze a picture's.
+    constexpr float MostOfAPicture = 0.05f;
+    std::vector<std::string> faults;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        if (!Targets::IsShown(*glove)) continue;
+        if (GuideHandMerge::IsShow() && glove->GetComponentInParent<GuideHandMerge>()) continue;
+        const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
+        const Node* pointed = isGuide ? GuideHandClick::Instance->Target().Get() : TargetOfTemplateHand(*glove);
+        if (!pointed || pointed->InWorld()) continue;
+        Node& target = const_cast<Node&>(*pointed);
+        const Ref<UIView> view = target.GetComponentInParent<UIView>();
+        const Node* scope = view ? view->GetNode() : &target;
+        while (!view && scope->Parent() && scope->Parent()->Parent()) scope = scope->Parent();
+        const DrawnGlove drawn = Drawn(*glove);
+        const std::string what = "the glove at " + target.Path();
+        for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(target)) continue;
+            if (node.IsChildOf(*glove->Parent()) || node.GetComponentInParent<GuideUI>()) continue;
+            const Rect text = InSight(node, TextOf(*label));
+            if (text.min.x >= text.max.x || text.min.y >= text.max.y) continue;
+            if (DrawnOn(drawn, text) / std::max(1.f, text.Size().x * text.Size().y) > MostOfALabel)
+                faults.push_back(what + " lies on \"" + label->Text() + '"');
+        }
+        const Vec2 tip = Targets::ScreenRect(*glove->Parent()).Center();
+        for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
+            Node& node = *button->GetNode();
+            if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node)) continue;
+            if (!Targets::IsShown(node) || node.Name().empty() || node.IsChildOf(*glove->Parent())) continue;
+            if (InSight(node, Targets::ScreenRect(node)).Contains(tip)) continue;
+            for (const Rect& picture : HintPlacement::Pictures(node)) {
+                const Rect seen = InSight(node, picture);
+                if (seen.min.x >= seen.max.x || seen.min.y >= seen.max.y) continue;
+                if (DrawnOn(drawn, seen) / std::max(1.f, seen.Size().x * seen.Size().y) > MostOfAPicture) {
+                    faults.push_back(what + " lies on " + node.Path());
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
 }
 
 }  // namespace orvale::HintsInSight

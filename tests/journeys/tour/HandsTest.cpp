@@ -7,7 +7,9 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
@@ -62,13 +64,7 @@ float Covered(const Rect& target, const Rect& picture) {
     return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
 }
 
-/// How much of `rect` a glove as drawn lies on, its fingertip and all.
-float DrawnOn(const HintsInSight::DrawnGlove& glove, const Rect& rect) {
-    float area = 0;
-    for (const Vec2 point : glove.points)
-        if (rect.Contains(point)) area += glove.each;
-    return area;
-}
+using HintsInSight::DrawnOn;
 
 /// A window's shape, with the language its hints are read in where a test asks for one.
 using Shape = Window;
@@ -279,6 +275,7 @@ struct Hands : testing::TestWithParam<Shape> {
     /// Its window, with its language on before the game starts.
     Driver game{[] {
         LanguageChoice::Apply(GetParam().language);
+        if (GetParam().fillsItsScreen) return FillingItsScreen(GetParam());
         return GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height);
     }()};
     std::shared_ptr<UserData> save = Saves::After();
@@ -461,7 +458,9 @@ TEST_P(EmptyStoragesGuideInPlayersWindows, StandsByTheCrate) { ExpectTheEmptySto
 
 INSTANTIATE_TEST_SUITE_P(ShortWindows, EmptyStoragesGuideInPlayersWindows,
                          testing::Values(Shape{1366, 749, "English", true}, Shape{683, 720, "Spanish", true},
-                                         Shape{1100, 800, "English", true}, Shape{2560, 1440, "Spanish", true}),
+                                         Shape{1100, 800, "English", true}, Shape{2560, 1440, "Spanish", true},
+                                         Shape{1024, 600, "English", false, true},
+                                         Shape{1024, 600, "Spanish", false, true}),
                          WindowName{});
 
 void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
@@ -505,6 +504,33 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
         EXPECT_EQ(Covered(HintsInSight::TextOf(*label), box), 0) << "the guide lies on \"" << label->Text() << '"';
     }
     EXPECT_GE(texts, 3) << "the storage's title, hint and count";
+    // Nor on its slots that show something, on offer for an advert or coins: only the empty ones may lie under it.
+    // (Where the list is too short to show all its slots, as in a 683x720 window, it stands over the list's foot.)
+    int offered = 0;
+    bool allInSight = true;
+    for (const Ref<Button>& slot : storage->GetComponentsInChildren<Button>(false)) {
+        const Ref<ScrollView> list = slot->GetNode()->GetComponentInParent<ScrollView>();
+        if (!list || !Targets::IsShown(*slot->GetNode())) continue;
+        const Rect listed = Targets::ScreenRect(*list->GetNode()), rect = Targets::ScreenRect(*slot->GetNode());
+        allInSight = allInSight && listed.Contains(rect.min) && listed.Contains(rect.max);
+    }
+    for (const Ref<Button>& slot : storage->GetComponentsInChildren<Button>(false)) {
+        const Node& node = *slot->GetNode();
+        const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>();
+        if (!allInSight || !Targets::IsShown(node) || !list) continue;
+        const Rect listed = Targets::ScreenRect(*list->GetNode());
+        for (const Ref<Label>& label : node.GetComponentsInChildren<Label>(false)) {
+            if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+            ++offered;
+            const Rect shown = Overlap(HintsInSight::TextOf(*label), listed);
+            // It may graze the edge of the room under the letters.
+            constexpr float Graze = 0.05f;
+            if (shown.min.x < shown.max.x && shown.min.y < shown.max.y)
+                EXPECT_LE(Covered(shown, box), Graze) << "the guide lies on the slot " << node.Path() << ": \""
+                                                      << label->Text() << '"';
+        }
+    }
+    EXPECT_TRUE(!allInSight || offered > 0) << "the slots on offer";
 }
 
 /// And off the diamonds that the purchase spends.
@@ -652,6 +678,78 @@ TEST_P(HintsInPlayersWindows, StandOnTheScreenBesideTheirTargetsAfterAResize) { 
 ORVALE_IN_WINDOWS(HintsInPlayersWindows, Window{442, 786, "Spanish"}, Window{700, 900, "English"},
                   Window{1920, 1080, "English"}, Window{397, 707, "Spanish"}, Window{410, 730, "Spanish"},
                   Window{410, 730, "English"}, Window{1366, 730, "Spanish"});
+
+/// The glove as it is drawn, its finger and the sides of its palm too, at the shop's free item, where it lay on the
+/// free item and on its "1 left" right above the button, and at the town's friends button, where it hung over
+/// the album's icon and pointed, as a player saw it, between the shop and the album: it lies on no text beside its
+/// target and on no other button's pictures, through its press.
+struct GlovesAsDrawn : Hands {
+    void ExpectClearThroughThePress(const std::string& at) {
+        constexpr float Glance = 0.1f, Press = 1.25f;
+        for (float waited = 0; waited < Press; waited += Glance) {
+            for (const std::string& fault : HintsInSight::GlovesAsDrawnOnWhatIsBeside()) faults.insert(fault);
+            game.Wait(Glance);
+        }
+        if (const char* dir = std::getenv("SHOTS"); dir && !faults.empty())
+            game.Shot(Format("{0}/glove-{1}-{2}x{3}{4}.png", dir, at, GetParam().width, GetParam().height,
+                             GetParam().language));
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    }
+    std::set<std::string> faults;
+};
+
+TEST_P(GlovesAsDrawn, AtTheShopsFreeItemLieOnNothingBesideIt) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    PlayWithOnly(ShopPurchase);
+    bool pointed = false;
+    ObeyGuideUntil(game, ShopPurchase, [&] {
+        if (pointed || !GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()->Path().ends_with("FlashSale_0/buy"))
+            return;
+        pointed = true;
+        ExpectClearThroughThePress("shop");
+    });
+    EXPECT_TRUE(pointed) << "the hand never pointed at the free item";
+}
+
+TEST_P(GlovesAsDrawn, AtTheTownsFriendsButtonLieOnNothingBesideIt) {
+    const auto start = Saves::After();
+    start->ProfileData->NickName = "Wren";
+    start->FriendsData->CurrentTutorialIndex = 0;
+    game.StartOn(*start);
+    game.Wait(3);
+    ASSERT_TRUE(std::ranges::any_of(Targets::FindAll("friendsButton/tutorialFriends/handType/glove"),
+                                    [](const Ref<Node>& glove) { return Targets::IsShown(*glove); }))
+        << "the friends button's hand";
+    // The glove stands over its own button, not over the album's beside it, which it would seem to point at: of its
+    // body, at most a little lies in the column of another button of the row.
+    constexpr float MostOverANeighbour = 0.2f;
+    const Ref<Node> button = Targets::Find("friendsButton");
+    ASSERT_TRUE(button && button->Parent());
+    for (const Ref<Node>& glove : Targets::FindAll("friendsButton/tutorialFriends/handType/glove")) {
+        if (!Targets::IsShown(*glove)) continue;
+        const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+        const Rect own = Targets::ScreenRect(*button);
+        for (const Ref<Node>& other : button->Parent()->Children()) {
+            if (other.Get() == button.Get() || !Targets::IsShown(*other) || !other->GetComponent<Button>()) continue;
+            const Rect beside = Targets::ScreenRect(*other);
+            int body = 0, over = 0;
+            for (const Vec2 point : drawn.points) {
+                if ((point - drawn.tip).SqrMagnitude() <= HintsInSight::Fingertip * HintsInSight::Fingertip) continue;
+                ++body;
+                if (point.x > beside.min.x && point.x < beside.max.x && (point.x < own.min.x || point.x > own.max.x))
+                    ++over;
+            }
+            EXPECT_LE(over, MostOverANeighbour * body) << "the glove stands over " << other->Path();
+        }
+    }
+    ExpectClearThroughThePress("friends");
+}
+
+ORVALE_IN_WINDOWS(GlovesAsDrawn, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
+                  Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true},
+                  Window{1280, 800, "Spanish", true}, Window{1024, 600, "English", false, true},
+                  Window{1024, 600, "Spanish", false, true}, Window{1920, 1080, "English", true},
+                  Window{320, 568, "Spanish"});
 
 /// The board's panel names the item chosen and says what it does, as the chest's "It's open! Tap to take out what's
 /// inside." that its lesson asks the player to read: wherever the pointing hand points on the board, at the lessons'

@@ -7,6 +7,7 @@
 #include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -941,6 +942,46 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
                                          Window{783, 960, "Spanish", true}, Window{840, 1030, "Spanish", true},
                                          Window{1680, 1031, "Spanish", true}),
                          WindowName{});
+
+/// Hob's box fades in where it lands: where that lay on the closed row's "This row can be bought from level 4", the two
+/// read through each other while it faded. Through the first sitting, watched in every frame, the box while it is
+/// not yet whole lies on none of those words: it comes whole at once where it lands on them.
+struct HobsBoxFadingIn : HobsBox {};
+
+TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
+    constexpr float Faint = 0.05f, Whole = 0.98f;
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> faults;
+    int overTheWords = 0;
+    const auto look = [&] {
+        const Ref<Node> box = Targets::Find("ViewGuideDialog/contentBG");
+        const Ref<Node> words = Targets::Find("closedRowText");
+        const Ref<Label> label = words ? words->GetComponent<Label>() : nullptr;
+        if (!box || !label || label->Text().empty() || !Targets::IsShown(*box) || !Targets::IsShown(*words)) return;
+        const Rect text = HintsInSight::TextOf(*label);
+        const float area = std::max(1.f, text.Size().x * text.Size().y);
+        if (HintPlacement::OverlapArea(text, Targets::ScreenRect(*box)) / area <= HintsInSight::MostOfALabel) return;
+        float alpha = 1;
+        for (const Node* node = box.Get(); node; node = node->Parent()) alpha *= node->Alpha();
+        if (alpha >= Whole) ++overTheWords;
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        if (alpha > Faint && alpha < Whole && message)
+            faults.insert(message->GetComponent<Label>()->Text().substr(0, 40));
+    };
+    Lifetime watching;
+    Clock::EveryLateUpdate().Subscribe(watching, look);
+    ObeyGuideUntil(game, TutorialStep::OpenChest);
+    for (const std::string& line : faults)
+        ADD_FAILURE() << "Hob's box fades in over the closed row's words at \"" << line << '"';
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/hob-fade-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    RecordProperty("framesOverTheWords", overTheWords);
+}
+
+ORVALE_IN_WINDOWS(HobsBoxFadingIn, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
+                  Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true},
+                  Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{1920, 1080, "English", true});
 
 }  // namespace
 }  // namespace orvale

@@ -169,6 +169,8 @@ void GuideUI::TurnHand() {
         return nearby.Overlaps({rect.min - spill, rect.max + spill});
     };
     std::vector<Rect> keepClear;
+    // The same without its target's own words, which the fingertip comes down beside: for the glove as it is drawn.
+    std::vector<Rect> beside;
     for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
         Node& node = *button->GetNode();
         if (&node == target || node.IsChildOf(*target) || target->IsChildOf(node) || !node.ActiveInHierarchy())
@@ -178,13 +180,30 @@ void GuideUI::TurnHand() {
         for (const Rect& rect : HintPlacement::Pictures(node))
             keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
+    beside = keepClear;
     // And the texts beside it, as the names on a list's cards, but its own hint's.
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
         Node& node = *label->GetNode();
         if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode()) || !within(node)) continue;
         keepClear.push_back(HintPlacement::TextOf(*label));
+        if (!node.IsChildOf(*target)) beside.push_back(keepClear.back());
     }
-    if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
+    if (_inTheHud && _hint) {
+        keepClear.push_back(_hint->WorldRect());
+        beside.push_back(keepClear.back());
+    }
+    // The boxes along the glove's diagonal leave out its finger and the sides of its palm, which lay on the icon of
+    // the button beside the town's friends button: the glove is told as it is drawn too.
+    const GuideHands::GloveShape shape = GuideHands::ShapeOf(*_glove);
+    const Vec2 scale = _glove->WorldScale();
+    const auto drawnShape = [&] {
+        const Vec2 back = GetNode()->Position() - _glove->Parent()->Position();
+        std::vector<Vec2> points;
+        points.reserve(shape.points.size());
+        for (const Vec2 point : shape.points) points.push_back(_glove->TransformPoint(point) + back);
+        return points;
+    };
+    const float each = shape.each * std::abs(scale.x * scale.y);
     // Whole inside the list that holds its target, which cuts off what reaches past its edges, where it lies on nothing
     // there; else whole on the screen.
     const Rect screen{{}, Canvas::Size()};
@@ -210,7 +229,9 @@ void GuideUI::TurnHand() {
             if (picture.min.x + by.x < bounds.min.x || picture.min.y + by.y < bounds.min.y ||
                 picture.max.x + by.x > bounds.max.x || picture.max.y + by.y > bounds.max.y)
                 continue;
-            if (const float share = covered(HandBody()); share < least) best = turn, least = share;
+            if (const float share = covered(HandBody()) + GuideHands::ShapeOn(drawnShape(), each, beside);
+                share < least)
+                best = turn, least = share;
             if (least == 0) break;
         }
         return std::pair{best, least};

@@ -218,6 +218,16 @@ std::optional<Rect> ClosedRows() {
     return Rect{{cells.min.x, frame->WorldRect().min.y}, {cells.max.x, CellRect(cells, {0, open - 1}).min.y}};
 }
 
+/// Where the closed rows say what opens them, as "This row can be bought from level 4", on the canvas, while they do.
+std::optional<Rect> ClosedRowsWords() {
+    if (!ClosedRows()) return std::nullopt;
+    const Ref<Node> grid = FindInjected(InjectId::MissionGame)->FindDeep("grid");
+    const Ref<Node> words = grid->Parent()->FindDeep("closedRowText");
+    const Ref<Label> label = words && words->ActiveInHierarchy() ? words->GetComponent<Label>() : nullptr;
+    if (!label || label->Text().empty()) return std::nullopt;
+    return HintPlacement::TextOf(*label);
+}
+
 /// Room round what the item panel's buttons show, as its "i" on its top edge, which the box's frame would touch.
 constexpr float PanelButtonRoom = 16;
 
@@ -272,10 +282,10 @@ void GuideDialog::Construct(ScreenController& screens) {
         this, [this](const UIViewPush& push) { Cover(push.View ? push.View->GetNode() : nullptr); });
     screens.ScreenState().Changes().Subscribe(this, [this] {
         _resume.reset();
-        _uiView->Hide();
+        _uiView->Hide(OverTheClosedRowsWords());
     });
     MessageBus::Receive<UIViewPop>().Subscribe(this, [this](const UIViewPop& pop) {
-        _uiView->Hide();
+        _uiView->Hide(OverTheClosedRowsWords());
         if (!_resume || !pop.View || pop.View->GetNode() != _resume->cover) return;
         Resume resume = *std::exchange(_resume, std::nullopt);
         if (resume.screen != static_cast<int>(_screens->ScreenState().Value())) return;
@@ -325,12 +335,17 @@ void GuideDialog::Present(const std::string& term, bool again) {
     // meant, as one that they tapped while the box came over it. Elsewhere it covers what lies behind.
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     _panel->SetRaycastTarget(!(board && board->ActiveInHierarchy()));
-    _uiView->Show();
+    _uiView->Show(OverTheClosedRowsWords());
+}
+
+bool GuideDialog::OverTheClosedRowsWords() const {
+    const std::optional<Rect> words = ClosedRowsWords();
+    return words && HintPlacement::OverlapArea(*words, _contentBG->WorldRect()) > 0;
 }
 
 void GuideDialog::Hide() {
     _resume.reset();
-    _uiView->Hide();
+    _uiView->Hide(OverTheClosedRowsWords());
 }
 
 void GuideDialog::Answered(const std::string& term) {
@@ -343,7 +358,7 @@ void GuideDialog::Cover(const Ref<Node>& popup) {
     if (shown && popup && !GuideHandClick::PressedItsTarget())
         _resume = Resume{_term, _terms, _inSight, popup, static_cast<int>(_screens->ScreenState().Value())};
     else if (shown) _resume.reset();
-    _uiView->Hide();
+    _uiView->Hide(OverTheClosedRowsWords());
 }
 
 bool GuideDialog::Shows(const std::string& term) const {
@@ -354,6 +369,9 @@ bool GuideDialog::Shows(const std::string& term) const {
 /// So does a product of the lessons' toolbox, once the cell where the next one lands lies under the box.
 void GuideDialog::LateUpdate() {
     if (!_uiView->IsShowing() && !_uiView->IsVisible()) return;
+    // Faded in over the closed rows' words, the two read through each other: where it lands on them, or moves onto
+    // them as it comes, it is whole at once.
+    if (_uiView->IsShowing() && OverTheClosedRowsWords()) _uiView->Show(true);
     // As it comes, the pointing hand may still be finding its pose round a target that settles, as Give that pops up
     // on its order: the box follows it for a moment, then keeps its place.
     constexpr double Settling = 0.6;
@@ -416,6 +434,8 @@ void GuideDialog::Place(bool high) {
                        static_cast<int>(_screens->ScreenState().Value()),
                        high};
     }
+    // Moved onto the closed rows' words as it comes, it is whole at once.
+    if (_uiView->IsShowing() && OverTheClosedRowsWords()) _uiView->Show(true);
 }
 
 bool GuideDialog::StaysWhereItStood(bool high) {

@@ -57,6 +57,9 @@ private:
     /// With `again`, a line that the player has seen typed, brought back from under a popup: it shows whole.
     void Present(const std::string& term, bool again = false);
     void Place(bool high);
+    /// Whether the box lies on the words of the board's closed rows, over which it comes and goes whole rather than
+    /// fade in or out.
+    bool OverTheClosedRowsWords() const;
     /// The first of its places that leaves room, as if it stood nowhere yet.
     void PlaceAfresh(bool high);
     /// Puts it back where it stood for the last line, and tells whether that place is still clear of all that it keeps

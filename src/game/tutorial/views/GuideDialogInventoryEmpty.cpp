@@ -1,11 +1,17 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/InjectId.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
+
+#include <algorithm>
+#include <span>
+#include <cmath>
+#include <vector>
 
 namespace orvale {
 
@@ -69,20 +75,78 @@ private:
             if (!words->Text().empty() && words->GetNode()->ActiveInHierarchy() &&
                 !words->GetNode()->GetComponentInParent<ScrollView>())
                 keepClear.push_back(HintPlacement::TextOf(*words));
+        // First clear of the slots that show something too, those on offer for an advert or coins as much as those
+        // that hold an item, which the player may tap next: only the empty ones may lie under it, and it slides along
+        // above the crate past them, as in a netbook's window, where the storage's right end stands above the crate.
+        // Where that leaves no room, as in a window so short that the storage's last row stands where the crate's
+        // room is, clear of its words alone.
+        std::vector<Rect> withSlots = keepClear;
+        const std::vector<Rect> slots = ShownSlots();
+        withSlots.insert(withSlots.end(), slots.begin(), slots.end());
         const float above = crate.front().max.y + HintPlacement::Gap;
-        for (const float scale : {1.f, 0.9f, 0.8f}) {
-            _box->SetScale(scale);
-            const Rect at = _box->WorldRect();
-            const float x = farBeside ? std::min(crate.front().min.x, screen.max.x - at.Size().x) : at.min.x;
-            const Rect there{{x, above}, {x + at.Size().x, above + at.Size().y}};
-            if (!IsClear(there, keepClear) || there.max.y > screen.max.y) continue;
-            const Node& parent = *_box->Parent();
-            _box->SetLocalPosition(parent.InverseTransformPoint(parent.TransformPoint(_box->LocalPosition()) +
-                                                                Vec2{x - at.min.x, there.min.y - at.min.y}));
-            return;
-        }
+        // Right above the crate, or else, clear of the slots, just above the storage's count at its foot.
+        std::vector<float> heights{above};
+        for (const Rect& words : keepClear)
+            if (words.max.y > above && words.max.y < storage.Center().y) heights.push_back(words.max.y + HintPlacement::Gap);
+        std::ranges::sort(heights);
+        // Clear of the slots, its words of 42 units may be drawn as small as 30 (12 pixels on a netbook's canvas).
+        constexpr float WithSlots[] = {1, 0.9f, 0.8f, 0.75f, 0.7f}, WordsAlone[] = {1, 0.9f, 0.8f};
+        for (const std::vector<Rect>* clear : {&withSlots, &keepClear})
+            for (const float scale : clear == &withSlots ? std::span<const float>(WithSlots) : std::span(WordsAlone)) {
+                _box->SetScale(scale);
+                const Rect at = _box->WorldRect();
+                const float width = at.Size().x;
+                const float first = farBeside ? std::min(crate.front().min.x, screen.max.x - width) : at.min.x;
+                std::vector<float> xs{first};
+                if (clear == &withSlots) {
+                    for (const Rect& slot : slots) xs.push_back(slot.max.x + HintPlacement::Gap);
+                    xs.push_back(screen.max.x - width);
+                }
+                std::ranges::sort(xs, {}, [&](float x) { return std::abs(x - first); });
+                for (const float y : clear == &withSlots ? heights : std::vector<float>{above})
+                for (const float x : xs) {
+                    const Rect there{{x, y}, {x + width, y + at.Size().y}};
+                    if (std::getenv("BOXDEBUG") && scale < 0.85f && clear == &withSlots) { fprintf(stderr, "TRY y %g x %g there %g,%g %g,%g\n", y, x, there.min.x, there.min.y, there.max.x, there.max.y); for (const Rect& r : *clear) if (HintPlacement::OverlapArea(r, there) > 0) fprintf(stderr, "   blocked by %g,%g %g,%g\n", r.min.x, r.min.y, r.max.x, r.max.y); }
+                    if (x < screen.min.x || there.max.x > screen.max.x || there.max.y > screen.max.y ||
+                        !IsClear(there, *clear))
+                        continue;
+                    const Node& parent = *_box->Parent();
+                    _box->SetLocalPosition(parent.InverseTransformPoint(parent.TransformPoint(_box->LocalPosition()) +
+                                                                        Vec2{x - at.min.x, there.min.y - at.min.y}));
+                    return;
+                }
+            }
         _box->SetScale(1);
         HintPlacement::Place(*_box, keepClear, screen);
+    }
+
+    /// What the storage's slots show in sight: their pictures and words, but an empty slot's card.
+    std::vector<Rect> ShownSlots() const {
+        std::vector<Rect> shown;
+        const Ref<ScrollView> list = _storage->GetComponentInChildren<ScrollView>(false);
+        if (!list) return shown;
+        const Rect seen = list->GetNode()->WorldRect();
+        const auto inSight = [&](const Rect& rect) {
+            return Rect{{std::max(rect.min.x, seen.min.x), std::max(rect.min.y, seen.min.y)},
+                        {std::min(rect.max.x, seen.max.x), std::min(rect.max.y, seen.max.y)}};
+        };
+        for (const Ref<Button>& slot : list->GetNode()->GetComponentsInChildren<Button>(false)) {
+            if (!slot->GetNode()->ActiveInHierarchy()) continue;
+            for (const Rect& picture : HintPlacement::Pictures(*slot->GetNode()))
+                if (seen.Overlaps(picture)) shown.push_back(inSight(picture));
+            for (const Ref<Label>& words : slot->GetNode()->GetComponentsInChildren<Label>(false))
+                if (!words->Text().empty() && words->GetNode()->ActiveInHierarchy())
+                    if (const Rect text = HintPlacement::TextOf(*words); seen.Overlaps(text))
+                        shown.push_back(inSight(text));
+        }
+        // A text's box holds room under its letters, and a picture's a soft rim: a box that only grazes their edge,
+        // by less than a pixel of any canvas, hides nothing of them.
+        constexpr float Graze = 2;
+        for (Rect& rect : shown) {
+            rect.min += Vec2{Graze, Graze};
+            rect.max -= Vec2{Graze, Graze};
+        }
+        return shown;
     }
 
     static bool IsClear(const Rect& box, const std::vector<Rect>& keepClear) {

@@ -381,10 +381,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // is softer than its boxes.
     constexpr float Gap = 12;
     std::vector<Rect> keepClear;
+    // The same without the target's own words, which the fingertip comes down beside: for the glove as it is drawn.
+    std::vector<Rect> beside;
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false))
         if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy()) {
             const Rect text = HintPlacement::TextOf(*label);
             keepClear.push_back({text.min - Vec2{Gap, Gap}, text.max + Vec2{Gap, Gap}});
+            if (!label->GetNode()->IsChildOf(*_target) && label->GetNode() != _target.Get())
+                beside.push_back(keepClear.back());
         }
     // And what the other buttons beside it show, such as its neighbours in a row. Not those that hold it, such as a
     // popup's backdrop, nor the one under the fingertip.
@@ -398,12 +402,38 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         Node& node = *button->GetNode();
         if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node) || !node.ActiveInHierarchy()) continue;
         if (node.WorldRect().Contains(aim) || node.IsChildOf(*GetNode())) continue;
-        for (const Rect& rect : HintPlacement::Pictures(node))
-            (card && node.IsChildOf(*card) ? itsCard : keepClear)
-                .push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+        for (const Rect& rect : HintPlacement::Pictures(node)) {
+            const bool onItsCard = card && node.IsChildOf(*card);
+            (onItsCard ? itsCard : keepClear).push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+            if (!onItsCard) beside.push_back(keepClear.back());
+        }
     }
-    for (const Rect& customer : CustomersOverTheirTrays(target))
+    for (const Rect& customer : CustomersOverTheirTrays(target)) {
         keepClear.push_back({customer.min - Vec2{Gap, Gap}, customer.max + Vec2{Gap, Gap}});
+        beside.push_back(keepClear.back());
+    }
+    // The boxes along the glove's diagonal leave out its finger and the sides of its palm, which lay on the words
+    // right beside a small target, as the "1 left" over the shop's free item, or on the icon of the button next
+    // to it. So the glove is told as it is drawn too, by the points of its picture's shape, against what lies within
+    // its reach.
+    const GuideHands::GloveShape shape = GuideHands::ShapeOf(*_imageHand);
+    {
+        const float reach = 2 * _imageHand->Size().Magnitude() + (_pose.Offset.Magnitude() + _wrist.Magnitude());
+        const Rect near = Rect::Around(aim, Vec2{reach, reach} * 2);
+        std::erase_if(beside, [&](const Rect& rect) { return !near.Overlaps(rect); });
+    }
+    const Affine heldShape = _imageHand->LocalToParent();
+    const auto drawnShape = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 tip = drawn(pose, mirror, Reach(pose, size) - wristOf(pose)).tip;
+        std::vector<Vec2> points;
+        points.reserve(shape.points.size());
+        for (const Vec2 point : shape.points)
+            points.push_back(tip + Rotated(heldShape.Map(point) * size, pose.Angle) * mirror);
+        return points;
+    };
+    const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
+        return GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, beside);
+    };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
     // over a few whole texts, or over most of what the customers under the bar ask for.
@@ -492,7 +522,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
         return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + OnACounter * share(counters, glove) +
                share(chosenItems, glove) + onTheBoard(glove) + onTheProduct(glove) + onItsWords(pose, mirror) +
-               onTheOrders(pose, mirror);
+               onTheOrders(pose, mirror) + onBeside(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does, by eighths
     // of a turn, and at a customer by the sixteenths between them too.

@@ -6,6 +6,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/board/BoardMessages.h"
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -36,6 +37,33 @@ Tween Press(NodeArg hand, float size) {
         .Append(Tweens::Scale(hand, size, PressSeconds))
         .AppendInterval(RestSeconds)
         .SetLoops(-1);
+}
+
+GloveShape ShapeOf(const Node& picture) {
+    // Cells of about a fifteenth of the glove: the finger is two or three of them wide.
+    constexpr int Cells = 16;
+    GloveShape shape;
+    const Ref<Sprite> sprite = picture.GetComponent<Sprite>();
+    if (!sprite) return shape;
+    const Rect local = picture.LocalRect();
+    const Vec2 size = local.Size();
+    const float cell = std::max(std::abs(size.x), std::abs(size.y)) / Cells;
+    shape.each = cell * cell;
+    for (const Vec2 share : Sprite::Shape(sprite->SpriteName(), Cells))
+        shape.points.push_back({local.min.x + share.x * size.x, local.min.y + share.y * size.y});
+    return shape;
+}
+
+float ShapeOn(const std::vector<Vec2>& points, float each, const std::vector<Rect>& rects) {
+    float share = 0;
+    for (const Rect& rect : rects) {
+        const float area = std::max(1.f, std::abs(rect.Size().x * rect.Size().y));
+        int on = 0;
+        for (const Vec2 point : points)
+            if (rect.Contains(point)) ++on;
+        share += std::min(1.f, on * each / area);
+    }
+    return share;
 }
 
 Stream<> SceneChanges(const ScreenController& screens) {

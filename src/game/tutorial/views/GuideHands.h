@@ -31,6 +31,17 @@ bool InSight(Node& target, Vec2 aim);
 /// which crosses none, else it is not shown. `ignore` holds the hand's own nodes.
 void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore);
 
+/// A glove as it is drawn, told by points over the opaque part of its picture rather than by its frame or by boxes
+/// along its diagonal, which leave out its finger and the sides of its palm: in the picture node's own units, with
+/// the area that each point stands for there.
+struct GloveShape {
+    std::vector<Vec2> points;
+    float each = 0;
+};
+GloveShape ShapeOf(const Node& picture);
+/// How much the points, each standing for `each`, lie on `rects`: the share of each rect that they cover, added up.
+float ShapeOn(const std::vector<Vec2>& points, float each, const std::vector<Rect>& rects);
+
 /// What the lesson shows the player now, on the canvas: the hands' sweep, what they point at or drag, and Hob's box.
 /// A toast keeps off all of it.
 std::vector<Rect> Shown();
