@@ -1,9 +1,9 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/qt/Convert.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/SpriteItem.h"
 #include "engine/qt/SpriteLibrary.h"
-#include "engine/qt/Convert.h"
 
 #include <algorithm>
 #include <map>
@@ -27,7 +27,8 @@ const std::vector<Vec2>& Sprite::Shape(std::string_view name, int cells) {
     // Half the cell's pixels at least: the soft shadow and the outline's fringe are no part of the shape.
     constexpr int Opaque = 128;
     const int across = std::max(image.width(), image.height());
-    const int columns = std::max(1, cells * image.width() / across), rows = std::max(1, cells * image.height() / across);
+    const int columns = std::max(1, cells * image.width() / across),
+              rows = std::max(1, cells * image.height() / across);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const int x0 = column * image.width() / columns, x1 = (column + 1) * image.width() / columns;
@@ -36,8 +37,7 @@ const std::vector<Vec2>& Sprite::Shape(std::string_view name, int cells) {
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x, ++all)
                     if (qAlpha(image.pixel(x, y)) > Opaque) ++opaque;
-            if (all > 0 && 2 * opaque >= all)
-                shape.push_back({(column + 0.5f) / columns, 1 - (row + 0.5f) / rows});
+            if (all > 0 && 2 * opaque >= all) shape.push_back({(column + 0.5f) / columns, 1 - (row + 0.5f) / rows});
         }
     return shape;
 }

@@ -526,8 +526,8 @@ void Hands::ExpectTheEmptyStoragesGuideByTheCrate() {
             // It may graze the edge of the room under the letters.
             constexpr float Graze = 0.05f;
             if (shown.min.x < shown.max.x && shown.min.y < shown.max.y)
-                EXPECT_LE(Covered(shown, box), Graze) << "the guide lies on the slot " << node.Path() << ": \""
-                                                      << label->Text() << '"';
+                EXPECT_LE(Covered(shown, box), Graze)
+                    << "the guide lies on the slot " << node.Path() << ": \"" << label->Text() << '"';
         }
     }
     EXPECT_TRUE(!allInSight || offered > 0) << "the slots on offer";
@@ -703,7 +703,8 @@ TEST_P(GlovesAsDrawn, AtTheShopsFreeItemLieOnNothingBesideIt) {
     PlayWithOnly(ShopPurchase);
     bool pointed = false;
     ObeyGuideUntil(game, ShopPurchase, [&] {
-        if (pointed || !GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()->Path().ends_with("FlashSale_0/buy"))
+        if (pointed || !GuideHandClick::IsShow() ||
+            !GuideHandClick::Instance->Target()->Path().ends_with("FlashSale_0/buy"))
             return;
         pointed = true;
         ExpectClearThroughThePress("shop");

@@ -980,8 +980,8 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
 }
 
 ORVALE_IN_WINDOWS(HobsBoxFadingIn, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
-                  Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true},
-                  Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{1920, 1080, "English", true});
+                  Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true}, Window{480, 854, "Spanish"},
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English", true});
 
 }  // namespace
 }  // namespace orvale

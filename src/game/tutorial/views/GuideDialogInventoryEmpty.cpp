@@ -9,8 +9,8 @@
 #include "game/tutorial/views/HintPlacement.h"
 
 #include <algorithm>
-#include <span>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace orvale {
@@ -87,7 +87,8 @@ private:
         // Right above the crate, or else, clear of the slots, just above the storage's count at its foot.
         std::vector<float> heights{above};
         for (const Rect& words : keepClear)
-            if (words.max.y > above && words.max.y < storage.Center().y) heights.push_back(words.max.y + HintPlacement::Gap);
+            if (words.max.y > above && words.max.y < storage.Center().y)
+                heights.push_back(words.max.y + HintPlacement::Gap);
         std::ranges::sort(heights);
         // Clear of the slots, its words of 42 units may be drawn as small as 30 (12 pixels on a netbook's canvas).
         constexpr float WithSlots[] = {1, 0.9f, 0.8f, 0.75f, 0.7f}, WordsAlone[] = {1, 0.9f, 0.8f};
@@ -104,17 +105,16 @@ private:
                 }
                 std::ranges::sort(xs, {}, [&](float x) { return std::abs(x - first); });
                 for (const float y : clear == &withSlots ? heights : std::vector<float>{above})
-                for (const float x : xs) {
-                    const Rect there{{x, y}, {x + width, y + at.Size().y}};
-                    if (std::getenv("BOXDEBUG") && scale < 0.85f && clear == &withSlots) { fprintf(stderr, "TRY y %g x %g there %g,%g %g,%g\n", y, x, there.min.x, there.min.y, there.max.x, there.max.y); for (const Rect& r : *clear) if (HintPlacement::OverlapArea(r, there) > 0) fprintf(stderr, "   blocked by %g,%g %g,%g\n", r.min.x, r.min.y, r.max.x, r.max.y); }
-                    if (x < screen.min.x || there.max.x > screen.max.x || there.max.y > screen.max.y ||
-                        !IsClear(there, *clear))
-                        continue;
-                    const Node& parent = *_box->Parent();
-                    _box->SetLocalPosition(parent.InverseTransformPoint(parent.TransformPoint(_box->LocalPosition()) +
-                                                                        Vec2{x - at.min.x, there.min.y - at.min.y}));
-                    return;
-                }
+                    for (const float x : xs) {
+                        const Rect there{{x, y}, {x + width, y + at.Size().y}};
+                        if (x < screen.min.x || there.max.x > screen.max.x || there.max.y > screen.max.y ||
+                            !IsClear(there, *clear))
+                            continue;
+                        const Node& parent = *_box->Parent();
+                        _box->SetLocalPosition(parent.InverseTransformPoint(
+                            parent.TransformPoint(_box->LocalPosition()) + Vec2{x - at.min.x, there.min.y - at.min.y}));
+                        return;
+                    }
             }
         _box->SetScale(1);
         HintPlacement::Place(*_box, keepClear, screen);
