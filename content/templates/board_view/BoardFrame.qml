@@ -70,11 +70,13 @@ Node {
                 align: "center"
 
                 Sprite { width: 70; height: 78; sprite: "ui_lock" }
-                // On a board drawn smaller for a short screen it reads as large as the captions under the board still.
+                // On a board drawn smaller for a short screen it reads as large as the captions under the board still,
+                // and where that is wider than the board, as beside Hob's box, it takes two lines within the rows.
                 OutlinedText {
                     id: closedRowText
                     size: Math.max(Theme.bodySize, Theme.captionSize / board.scale)
-                    wrap: false
+                    maxWidth: closedRows.width - 70 - 18 - 48
+                    wrap: true
                     active: text !== ""
                 }
             }

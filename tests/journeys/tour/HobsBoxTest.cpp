@@ -952,7 +952,7 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
     constexpr float Faint = 0.05f, Whole = 0.98f;
     LanguageChoice::Apply(GetParam().language);
     game.Start();
-    std::set<std::string> faults;
+    std::set<std::string> faults, beyondTheRow;
     int overTheWords = 0;
     const auto look = [&] {
         const Ref<Node> box = Targets::Find("ViewGuideDialog/contentBG");
@@ -960,6 +960,12 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
         const Ref<Label> label = words ? words->GetComponent<Label>() : nullptr;
         if (!box || !label || label->Text().empty() || !Targets::IsShown(*box) || !Targets::IsShown(*words)) return;
         const Rect text = HintsInSight::TextOf(*label);
+        // Beside the box the board is drawn narrower, and the words keep within their row all the same.
+        if (const Ref<Node> rows = Targets::Find("frame/closedRows")) {
+            const Rect row = Targets::ScreenRect(*rows);
+            if (text.min.x < row.min.x - 0.5f || text.max.x > row.max.x + 0.5f)
+                beyondTheRow.insert(label->Text().substr(0, 40));
+        }
         const float area = std::max(1.f, text.Size().x * text.Size().y);
         if (HintPlacement::OverlapArea(text, Targets::ScreenRect(*box)) / area <= HintsInSight::MostOfALabel) return;
         float alpha = 1;
@@ -974,6 +980,8 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
     ObeyGuideUntil(game, TutorialStep::OpenChest);
     for (const std::string& line : faults)
         ADD_FAILURE() << "Hob's box fades in over the closed row's words at \"" << line << '"';
+    for (const std::string& words : beyondTheRow)
+        ADD_FAILURE() << "the closed row's \"" << words << "\" runs past its row";
     if (const char* dir = std::getenv("SHOTS"))
         game.Shot(Format("{0}/hob-fade-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     RecordProperty("framesOverTheWords", overTheWords);
@@ -981,7 +989,7 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
 
 ORVALE_IN_WINDOWS(HobsBoxFadingIn, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true}, Window{480, 854, "Spanish"},
-                  Window{1024, 600, "English"}, Window{1920, 1080, "English", true});
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English", true}, Window{540, 743, "Spanish", true});
 
 }  // namespace
 }  // namespace orvale
