@@ -520,6 +520,34 @@ TEST_F(Tutorial, WordsForTheGardenBoxNeverNameTheRepairToolboxInAnyLanguage) {
     Localization::SetLanguage(Localization::DefaultLanguage);
 }
 
+/// A merge lesson's line that says what the merge makes is said over the item the player drags: it names that item as
+/// the board's panel does, and what the merge makes as it will be called, in every language.
+TEST_F(Tutorial, AMergeLineNamesTheItemDraggedAndWhatItMakes) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return text;
+    };
+    struct Case {
+        const char* term;
+        const char* dragged;
+        const char* made;
+    };
+    constexpr Case cases[] = {
+        {"TUTORIAL_MergeGardenToolBox03", "ItemName_huayuan_gongjuxiang_03", "ItemName_huayuan_gongjuxiang_04"},
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const Case& c : cases) {
+            const std::string line = lower(Localization::Get(c.term));
+            for (const char* name : {c.dragged, c.made})
+                EXPECT_NE(line.find(lower(Localization::Get(name))), std::string::npos)
+                    << language << ": \"" << Localization::Get(c.term) << "\" does not name \""
+                    << Localization::Get(name) << '"';
+        }
+    }
+    Localization::SetLanguage(Localization::DefaultLanguage);
+}
+
 TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {
     using enum ItemType;
     const auto merge = [&](ItemType type) {
