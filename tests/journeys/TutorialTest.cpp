@@ -362,23 +362,21 @@ TEST_F(Tutorial, AResizeNeverStartsALessonsLineAgain) {
 /// language: a tap on a chosen toolbox makes something, the first one chooses it.
 TEST_F(Tutorial, TheToolboxLineSaysThatAFirstTapChooses) {
     game.Start();
-    // The third order's line, which comes after the second order's merges: the player waits for it on the board.
-    ObeyUntil(QuestClear200001);
+    // The second order's line, which comes after the gloves' merges; the third's order has the hand alone.
+    ObeyUntil(ProductItem1);
     for (int action = 0; !(game.Shown("ViewGuideDialog/message") && GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") &&
                            GuideHandClick::IsShow());
          ++action) {
         ASSERT_LT(action, 200) << "the line that asks for the toolbox again never came";
-        if (game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame) game.Pass(0.25f);
-        else ObeyGuide(game);
+        ObeyGuide(game);
     }
+    // The player comes back to the board after a restart, where nothing is chosen, and the line with the hand.
+    game.Restart();
+    game.OpenBoard();
+    game.Until([] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") && GuideHandClick::IsShow(); },
+               "the line again after the restart", 10);
     const Ref<IItemContent> toolbox = game.Get<GuideController>().GetItem(ItemType::huayuan_gongjuxiang_04);
     ASSERT_TRUE(toolbox);
-    // The player has looked at something else since, as at the gloves they merged.
-    for (const Ref<IItemContent>& item : MergeBoardController::Instance->Board()->ItemContentManager().ItemContents())
-        if (item != toolbox && item->Coord() && item->ItemLocal()->IsUsable() && !item->TryResolve<IItemTap>()) {
-            game.Tap(Format("{0},{1}", item->Coord()->x, item->Coord()->y));
-            break;
-        }
     game.Pass(0.5f);
     ASSERT_NE(game.Get<ItemSelectController>().Select().Value(), toolbox) << "the toolbox is chosen already";
     ASSERT_TRUE(GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"));
