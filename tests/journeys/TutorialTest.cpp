@@ -362,23 +362,21 @@ TEST_F(Tutorial, AResizeNeverStartsALessonsLineAgain) {
 /// language: a tap on a chosen toolbox makes something, the first one chooses it.
 TEST_F(Tutorial, TheToolboxLineSaysThatAFirstTapChooses) {
     game.Start();
-    // The third order's line, which comes after the second order's merges: the player waits for it on the board.
-    ObeyUntil(QuestClear200001);
+    // The second order's line, which comes after the gloves' merges; the third's order has the hand alone.
+    ObeyUntil(ProductItem1);
     for (int action = 0; !(game.Shown("ViewGuideDialog/message") && GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") &&
                            GuideHandClick::IsShow());
          ++action) {
         ASSERT_LT(action, 200) << "the line that asks for the toolbox again never came";
-        if (game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame) game.Pass(0.25f);
-        else ObeyGuide(game);
+        ObeyGuide(game);
     }
+    // The player comes back to the board after a restart, where nothing is chosen, and the line with the hand.
+    game.Restart();
+    game.OpenBoard();
+    game.Until([] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge") && GuideHandClick::IsShow(); },
+               "the line again after the restart", 10);
     const Ref<IItemContent> toolbox = game.Get<GuideController>().GetItem(ItemType::huayuan_gongjuxiang_04);
     ASSERT_TRUE(toolbox);
-    // The player has looked at something else since, as at the gloves they merged.
-    for (const Ref<IItemContent>& item : MergeBoardController::Instance->Board()->ItemContentManager().ItemContents())
-        if (item != toolbox && item->Coord() && item->ItemLocal()->IsUsable() && !item->TryResolve<IItemTap>()) {
-            game.Tap(Format("{0},{1}", item->Coord()->x, item->Coord()->y));
-            break;
-        }
     game.Pass(0.5f);
     ASSERT_NE(game.Get<ItemSelectController>().Select().Value(), toolbox) << "the toolbox is chosen already";
     ASSERT_TRUE(GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"));
@@ -515,6 +513,34 @@ TEST_F(Tutorial, WordsForTheGardenBoxNeverNameTheRepairToolboxInAnyLanguage) {
         for (const char* term : {"TUTORIAL_MergeGardenToolBox03", "Board_DeliverFirst_Tips", "Board_TaskFirst_Tips"}) {
             EXPECT_EQ(lower(Localization::Get(term)).find(other), std::string::npos)
                 << language << ": " << term << " names the other box, \"" << other << "\"";
+        }
+    }
+    Localization::SetLanguage(Localization::DefaultLanguage);
+}
+
+/// A merge lesson's line that says what the merge makes is said over the item the player drags: it names that item as
+/// the board's panel does, and what the merge makes as it will be called, in every language.
+TEST_F(Tutorial, AMergeLineNamesTheItemDraggedAndWhatItMakes) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return text;
+    };
+    struct Case {
+        const char* term;
+        const char* dragged;
+        const char* made;
+    };
+    constexpr Case cases[] = {
+        {"TUTORIAL_MergeGardenToolBox03", "ItemName_huayuan_gongjuxiang_03", "ItemName_huayuan_gongjuxiang_04"},
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const Case& c : cases) {
+            const std::string line = lower(Localization::Get(c.term));
+            for (const char* name : {c.dragged, c.made})
+                EXPECT_NE(line.find(lower(Localization::Get(name))), std::string::npos)
+                    << language << ": \"" << Localization::Get(c.term) << "\" does not name \""
+                    << Localization::Get(name) << '"';
         }
     }
     Localization::SetLanguage(Localization::DefaultLanguage);

@@ -98,7 +98,9 @@ void GuideStepList::AddProductLessons() {
                           GuideLinks{.PreSolving = QuestClear200000,
                                      .TakeUntil = Quest1020,
                                      .AppEventOnStart = FirstProgress::Second_Tutorial_Started});
-    Add<GuideStepProduct>(ProductItem3, Range{4, 9}, ThirdOrder, "TUTORIAL_ItemRecharge",
+    // The third order's lesson says what the second's did: a player who tapped the toolbox then has learnt it, and the
+    // hand alone asks for the tap.
+    Add<GuideStepProduct>(ProductItem3, Range{4, 9, 1}, ThirdOrder, "TUTORIAL_ItemRecharge",
                           GuideLinks{.PreSolving = QuestClear200001, .TakeUntil = Quest1030});
 }
 

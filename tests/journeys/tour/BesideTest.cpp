@@ -318,5 +318,12 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
                   Window{800, 870, "English", true}, Window{1600, 881, "English", true}, Window{320, 568, "English"},
                   Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"});
 
+/// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
+/// chose there: these run again scaled (see the tests' list).
+INSTANTIATE_TEST_SUITE_P(DenseScreens, Announcements,
+                         testing::Values(Window{365, 650, "English"}, Window{365, 650, "Spanish"},
+                                         Window{500, 700, "English"}),
+                         WindowName{});
+
 }  // namespace
 }  // namespace orvale

@@ -440,7 +440,7 @@ TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {
     EXPECT_GE(seen, 2) << "the chest lesson's line, on the chest and on Open";
 }
 
-/// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
+/// The second order's toolbox lesson asks for the toolbox (the third's leads there with the hand alone): as its line comes,
 /// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
 /// items are merged from, and not only off the next one's, so that it need not move up the board as the player taps;
 /// the line goes with the first product, which its tap made.
@@ -512,7 +512,7 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
                              GetParam().language, lines));
     };
     ObeyGuideUntil(game, TutorialStep::ProductItem3, look);
-    EXPECT_GE(lines, 2) << "the toolbox lesson's line at the second and third orders";
+    EXPECT_GE(lines, 1) << "the toolbox lesson's line at the second order";
     // The line goes at the first product that a tap makes, which it asked for: one for each line at the least.
     EXPECT_GE(products, lines) << "the products watched";
     EXPECT_TRUE(kept) << "the second order's products kept";
@@ -699,6 +699,14 @@ ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "Engl
 /// room over the orders' top or the item panel, and off the rows that the player works in.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
                          testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         WindowName{});
+
+/// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it (730x1300 of its pixels), and
+/// the larger one the player then chose (1000x1400), and the first at 150%: these run again scaled (see the tests'
+/// list), where the canvas takes the reference shape in half as many window pixels.
+INSTANTIATE_TEST_SUITE_P(DenseScreens, HobsBox,
+                         testing::Values(Window{365, 650, "English"}, Window{365, 650, "Spanish"},
+                                         Window{500, 700, "English"}, Window{487, 867, "English"}),
                          WindowName{});
 
 /// And in the short windows that players left at their size, where the board fills the canvas's height and a wide

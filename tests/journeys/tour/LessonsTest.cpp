@@ -16,6 +16,7 @@
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/app/LanguageChoice.h"
 #include "game/foundation/AppUtils.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/tutorial/GuideController.h"
@@ -307,6 +308,35 @@ TEST_F(Lessons, ALineThatWasDoneDoesNotComeAgainInItsOrder) {
     expectNotAgain("after the rest");
     EXPECT_FALSE(game.Get<GuideController>().IsFinish(ProductItem2)) << "the order's lesson ended meanwhile";
 }
+
+/// Hob asks for the toolbox at the second order and the player taps it: that line is done for good. A restart does not
+/// bring it back, nor does the third order, whose lesson says the same, while the hand still leads to the toolbox, in
+/// both languages.
+struct LessonsInLanguages : Lessons, testing::WithParamInterface<std::string> {};
+
+TEST_P(LessonsInLanguages, TheToolboxLineOnceDoneComesNeitherAfterARestartNorAtTheNextOrder) {
+    LanguageChoice::Apply(GetParam());
+    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
+    game.Start();
+    for (int action = 0; action < 80 && !(PointedToolbox() && asks()); ++action) ObeyGuide(game);
+    ASSERT_TRUE(PointedToolbox() && asks()) << "the second order's toolbox lesson";
+    game.Wait(2);
+    const int made = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*PointedToolbox()->View()).Center()));
+    game.Wait(1);
+    ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+    game.Restart();
+    game.OpenBoard();
+    int pointed = 0;
+    ObeyGuideUntil(game, ProductItem3, [&] {
+        ASSERT_FALSE(asks()) << "Hob asks again for the toolbox after "
+                             << game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value() << " products";
+        if (game.Get<GuideController>().IsFinish(ProductItem2) && PointedToolbox()) ++pointed;
+    });
+    EXPECT_GT(pointed, 0) << "the hand never led to the third order's toolbox";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LessonsInLanguages, testing::Values("English", "Spanish"));
 
 }  // namespace
 }  // namespace orvale

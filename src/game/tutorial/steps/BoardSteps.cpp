@@ -98,8 +98,13 @@ void GuideStepProduct::Register() {
 
 void GuideStepProduct::MayAskAgain() {
     // The player who tapped the toolbox as the line asked has learnt it: the hand alone comes back.
-    const bool done = _madeAtLine && _game.User.Tutorial->CreateFixedProductCnt.Value() > *_madeAtLine;
+    const int made = _game.User.Tutorial->CreateFixedProductCnt.Value();
+    const bool done = (_madeAtLine && made > *_madeAtLine) || LineDone(made);
     if (!done) _dialogShown = false;
+}
+
+bool GuideStepProduct::LineDone(int made) const {
+    return made > (_products.lineFrom < 0 ? _products.from : _products.lineFrom);
 }
 
 Ref<IItemContent> GuideStepProduct::PossibleItem() const {
@@ -141,7 +146,8 @@ void GuideStepProduct::Run() {
     GuideHandClick::Spawn(toolbox->View());
     _pointing.Clear();
     Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
-    if (!std::exchange(_dialogShown, true)) {
+    // The products made are kept in the save: a restart after the tap does not ask for it again either.
+    if (!std::exchange(_dialogShown, true) && !LineDone(made)) {
         _madeAtLine = made;
         GuideDialog::Get().Show(_text, true, LandingCells(made));
     }

@@ -40,6 +40,10 @@ public:
     struct Range {
         int from;
         int end;
+        /// How many products the lessons had made where the first lesson with this step's line asks for a tap: once a
+        /// tap has made one more, the line is done, and neither a later order's lesson that says the same nor a
+        /// restart brings it back. The step's own first product where none says it before.
+        int lineFrom = -1;
     };
 
     GuideStepProduct(const GuideServices& game, TutorialStep step, Range products, int questOrderId, std::string text,
@@ -58,6 +62,9 @@ private:
     std::vector<Ref<Node>> LandingCells(int made) const;
     /// Lets the line come back with the hand, after the town or a rest of the toolbox, unless it has been done.
     void MayAskAgain();
+    /// Whether a tap on the toolbox has made a product since this line was first asked for, in this lesson or in an
+    /// earlier one that says the same: the player has learnt it, and the hand alone leads on.
+    bool LineDone(int made) const;
 
     Range _products;
     int _questOrderId;
