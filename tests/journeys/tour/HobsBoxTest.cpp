@@ -440,8 +440,8 @@ TEST_P(HobsBox, LeavesTheCustomersInSightThroughTheChestLesson) {
     EXPECT_GE(seen, 2) << "the chest lesson's line, on the chest and on Open";
 }
 
-/// The second order's toolbox lesson asks for the toolbox (the third's leads there with the hand alone): as its line comes,
-/// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
+/// The second order's toolbox lesson asks for the toolbox (the third's leads there with the hand alone): as its line
+/// comes, Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
 /// items are merged from, and not only off the next one's, so that it need not move up the board as the player taps;
 /// the line goes with the first product, which its tap made.
 TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
@@ -701,8 +701,8 @@ INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
                          testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
                          WindowName{});
 
-/// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it (730x1300 of its pixels), and
-/// the larger one the player then chose (1000x1400), and the first at 150%: these run again scaled (see the tests'
+/// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it (730x1300 of its pixels),
+/// and the larger one the player then chose (1000x1400), and the first at 150%: these run again scaled (see the tests'
 /// list), where the canvas takes the reference shape in half as many window pixels.
 INSTANTIATE_TEST_SUITE_P(DenseScreens, HobsBox,
                          testing::Values(Window{365, 650, "English"}, Window{365, 650, "Spanish"},
