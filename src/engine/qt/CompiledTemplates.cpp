@@ -27,6 +27,9 @@ constexpr char Magic[] = "qv4cdata";
 const std::string ShippedSuffix = ".qmlc";
 /// In the player's folder: the build's folder as the last start took from it.
 constexpr char SeededNote[] = "seeded";
+/// In the player's folder: the build's folder as the start that last judged the forms found it. The forms that Qt
+/// compiles before the seeding has begun are of that build's templates.
+constexpr char BuildNote[] = "build";
 std::atomic<bool> anew = false;
 
 std::string Read(const fs::path& path) {
@@ -149,7 +152,9 @@ int RemoveCutShort(const fs::path& folder) {
 
 int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t templates) {
     const std::string stamp = ShippedStamp(shipped, templates);
-    if (stamp.empty() || Read(user / SeededNote) == stamp) return 0;
+    if (stamp.empty() || Read(user / BuildNote) == stamp) return 0;
+    // A folder seeded before the build was noted on its own.
+    if (Read(user / SeededNote) == stamp) return WriteInto(user / BuildNote, stamp), 0;
     std::error_code error;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(user, error)) {
@@ -157,6 +162,8 @@ int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t tem
         if (path.ends_with(".qmlc") || path.ends_with(".jsc")) removed += unlink(path.c_str()) == 0;
     }
     fs::remove(user / SeededNote, error);
+    // What Qt compiles from here on is of this build, and is kept by the next start even if the seeding has not run.
+    WriteInto(user / BuildNote, stamp);
     return removed;
 }
 

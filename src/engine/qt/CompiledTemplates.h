@@ -38,9 +38,10 @@ qint64 ModifiedMs(const std::filesystem::path& file);
 /// Removes the compiled forms in `folder` that are shorter than they say, which a full disk can leave, and gives how
 /// many it removed. Qt would read them past their end. The next Seed then looks at every template again.
 int RemoveCutShort(const std::filesystem::path& folder);
-/// Removes every compiled form in the player's folder `user` when what was seeded there last came from another build
-/// than the one in `shipped` (of `templates` templates), and gives how many it removed; nothing when the folder holds
-/// this build's forms, or when there is no build's folder. A form is judged only by its own template's time stamp,
+/// Removes every compiled form in the player's folder `user` when the last start that judged them, or seeded them, was
+/// of another build than the one in `shipped` (of `templates` templates), and notes this build as the folder's; gives
+/// how many it removed, nothing when the folder holds this build's forms, or when there is no build's folder. So what
+/// Qt compiles at a start whose seeding has not begun yet is kept by the next. A form is judged only by its own template's time stamp,
 /// and a template that uses another keeps the other's fields by their places: after an update that changed a
 /// template that others use (a scroll view that a pager is made of), the older forms of the others, their own files
 /// unchanged, built views with their properties mixed up, and the view did not open. The start then is a fresh

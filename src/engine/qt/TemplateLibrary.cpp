@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <chrono>
 #include <filesystem>
 #include <future>
 
@@ -116,18 +117,23 @@ TemplateLibrary::TemplateLibrary() {
         Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
     for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
     _files = std::move(found.byStem);
-    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew()) {
-        seeding = std::async(std::launch::async, [files = _files, user = CompiledTemplates::UserFolder()] {
-            // Some seven hundred files are copied at the first start of a build, beside the title's first frame:
-            // on two cores, that took their time from the frame. Only what the start leaves goes to them now; what
-            // the title asks for before its form is there is compiled, as it was before the build shipped any.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
-            CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
-        });
-    }
     RegisterTypes();
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
+
+void TemplateLibrary::SeedCompiledForms() {
+    if (std::exchange(_seedingBegun, true)) return;
+    if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") || CompiledTemplates::CompilingAllAnew()) return;
+    seeding = std::async(std::launch::async, [this, files = _files, user = CompiledTemplates::UserFolder()] {
+        // Only what the game leaves goes to the copies; a template asked for before its form is there is compiled.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
+        CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
+        // What was waiting to be compiled ahead is mapped now. The word goes with the library, should it go first.
+        QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
+    });
+}
+
+bool TemplateLibrary::SeedingBegun() const { return _seedingBegun; }
 
 std::string TemplateLibrary::StemOf(std::string_view path) {
     std::string stem(path.substr(path.rfind('/') + 1));
@@ -198,6 +204,7 @@ void TemplateLibrary::CompileAhead(std::vector<std::string> stems) {
     for (const QString& name : WayIn::Read("templates", UsedAhead)) _ahead.push_back(name.toStdString());
     _ahead.insert(_ahead.end(), stems.begin(), stems.end());
     _notingUse = true;
+    SeedCompiledForms();
     if (_compilingAhead.empty()) CompileNextAhead();
 }
 
@@ -231,6 +238,8 @@ void TemplateLibrary::CompileNextAhead() {
         current != _compiledAhead.end() && current->second->isLoading())
         return;
     _compilingAhead.clear();
+    // The seeding's end goes on from here.
+    if (seeding.valid() && seeding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     while (!_ahead.empty()) {
         const std::string stem = std::move(_ahead.front());
         _ahead.pop_front();

@@ -48,7 +48,16 @@ public:
     /// Each is followed by the templates that it names (`cellPrefab: "InventoryCell"`), which it is likely to make on
     /// its first frames. Those that the game loaded for the first time after this call, until the application ended,
     /// are kept for the next start and come first then: the ones that code makes by name, which no template names.
+    ///
+    /// It first begins SeedCompiledForms, and compiles nothing until that has ended, so that what it compiles is
+    /// mapped from the forms the build made rather than compiled here.
     void CompileAhead(std::vector<std::string> stems);
+    /// Takes what the player's cache lacks from the compiled forms that the build made (see CompiledTemplates.h), on a
+    /// thread of the lowest priority; a later call does nothing. Not at the library's start: at a fresh install's, some
+    /// seven hundred copies took their time from the title's first frame, whose templates are compiled either way.
+    void SeedCompiledForms();
+    /// Whether SeedCompiledForms has begun.
+    bool SeedingBegun() const;
     /// Whether CompileAhead still has some to compile.
     bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
     /// Waits until nothing is being compiled in the background, nor taken from the build's compiled forms, and drops
@@ -102,6 +111,7 @@ private:
     /// Loaded for the first time since CompileAhead was called, in order; kept for the next start.
     bool _notingUse = false;
     std::vector<std::string> _usedSinceAhead;
+    bool _seedingBegun = false;
     /// Starts the next of those waiting once the one before is done, outside whatever the engine was doing then.
     QObject _aheadTurns;
     /// The scene whose way in is being noted, and the templates loaded on it, in order.
