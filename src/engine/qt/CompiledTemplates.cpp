@@ -42,7 +42,8 @@ std::string Read(const fs::path& path) {
 bool CopyInto(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    // Of this thread: the template library takes forms on the engine's threads beside the seeding's own.
+    const fs::path part = to.string() + ".part" + std::to_string(gettid());
     if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, error) ||
         (fs::rename(part, to, error), error)) {
         fs::remove(part, error);
@@ -66,7 +67,7 @@ std::string ShippedStamp(const fs::path& shipped, size_t templates) {
 bool WriteInto(const fs::path& to, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    const fs::path part = to.string() + ".part" + std::to_string(gettid());
     {
         std::ofstream file(part, std::ios::binary);
         if (!(file << bytes) || !file.flush()) {
@@ -167,6 +168,20 @@ int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t tem
     return removed;
 }
 
+bool Seeded(const fs::path& shipped, const fs::path& user, size_t templates) {
+    const std::string stamp = ShippedStamp(shipped, templates);
+    return stamp.empty() || Read(user / SeededNote) == stamp;
+}
+
+Taken SeedOne(const std::string& stem, const QString& path, const fs::path& shipped, const fs::path& user) {
+    const fs::path compiled = ShippedPath(shipped, stem);
+    const qint64 now = ModifiedMs(path.toStdString());
+    if (StampOf(compiled) != now) return Taken::Nothing;
+    const fs::path kept = user / UserName(path);
+    if (StampOf(kept) == now) return Taken::Nothing;
+    return CopyInto(compiled, kept) ? Taken::Copied : Taken::Failed;
+}
+
 int Seed(const Templates& templates, const fs::path& shipped, const fs::path& user) {
     // Looking at every template's two forms took three thousand calls on the disk at each start, beside the title's
     // first frame, though after the first start of a build there is nothing left to take.
@@ -176,14 +191,9 @@ int Seed(const Templates& templates, const fs::path& shipped, const fs::path& us
     int seeded = 0;
     bool whole = true;
     for (const auto& [stem, path] : templates) {
-        const fs::path compiled = ShippedPath(shipped, stem);
-        const qint64 now = ModifiedMs(path.toStdString());
-        if (StampOf(compiled) != now) continue;
-        const fs::path kept = user / UserName(path);
-        if (StampOf(kept) == now) continue;
-        const bool copied = CopyInto(compiled, kept);
-        seeded += copied;
-        whole = whole && copied;
+        const Taken taken = SeedOne(stem, path, shipped, user);
+        seeded += taken == Taken::Copied;
+        whole = whole && taken != Taken::Failed;
     }
     // A copy that failed, as on a full disk, is tried again at the next start.
     if (whole && !stamp.empty()) WriteInto(note, stamp);

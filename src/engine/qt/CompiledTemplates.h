@@ -53,6 +53,13 @@ int ForgetAnotherBuild(const std::filesystem::path& user, const std::filesystem:
 /// taken all it could, it notes `shipped` as it found it in `user`, and looks no more until that changes: a new build's
 /// forms, or a form of the player's removed as cut short.
 int Seed(const Templates& templates, const std::filesystem::path& shipped, const std::filesystem::path& user);
+/// Whether Seed has nothing left to take: the build's folder is as the last whole seeding found it, or there is none.
+bool Seeded(const std::filesystem::path& shipped, const std::filesystem::path& user, size_t templates);
+enum class Taken { Nothing, Copied, Failed };
+/// As Seed, of one template, which it does not note: for a template that the engine is about to load, whose form is
+/// then mapped rather than compiled. Safe beside Seed and itself on other threads.
+Taken SeedOne(const std::string& stem, const QString& path, const std::filesystem::path& shipped,
+              const std::filesystem::path& user);
 /// Puts in `shipped` the compiled forms in `user` that are current, and takes out of it those of templates that are
 /// gone or changed since. Gives how many it holds.
 int Ship(const Templates& templates, const std::filesystem::path& user, const std::filesystem::path& shipped);

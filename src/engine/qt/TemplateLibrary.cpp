@@ -117,6 +117,14 @@ TemplateLibrary::TemplateLibrary() {
         Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
     for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
     _files = std::move(found.byStem);
+    _seedOnLoad.shipped = CompiledTemplates::ShippedFolder();
+    _seedOnLoad.user = CompiledTemplates::UserFolder();
+    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew() &&
+        !CompiledTemplates::Seeded(_seedOnLoad.shipped, _seedOnLoad.user, _files.size())) {
+        for (const auto& [stem, path] : _files) _seedOnLoad.stems.emplace(path, stem);
+        _seedOnLoad.on = true;
+        _engine.addUrlInterceptor(&_seedOnLoad);
+    }
     RegisterTypes();
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
@@ -124,16 +132,24 @@ TemplateLibrary::TemplateLibrary() {
 void TemplateLibrary::SeedCompiledForms() {
     if (std::exchange(_seedingBegun, true)) return;
     if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") || CompiledTemplates::CompilingAllAnew()) return;
-    seeding = std::async(std::launch::async, [this, files = _files, user = CompiledTemplates::UserFolder()] {
-        // Only what the game leaves goes to the copies; a template asked for before its form is there is compiled.
+    seeding = std::async(std::launch::async, [this, files = _files] {
+        // Only what the game leaves goes to the copies.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
-        CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
+        CompiledTemplates::Seed(files, _seedOnLoad.shipped, _seedOnLoad.user);
+        _seedOnLoad.on = false;
         // What was waiting to be compiled ahead is mapped now. The word goes with the library, should it go first.
         QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
     });
 }
 
 bool TemplateLibrary::SeedingBegun() const { return _seedingBegun; }
+
+QUrl TemplateLibrary::SeedOnLoad::intercept(const QUrl& url, DataType type) {
+    if (type != QmlFile || !on || !url.isLocalFile()) return url;
+    if (const auto found = stems.find(url.toLocalFile()); found != stems.end())
+        CompiledTemplates::SeedOne(found->second, found->first, shipped, user);
+    return url;
+}
 
 std::string TemplateLibrary::StemOf(std::string_view path) {
     std::string stem(path.substr(path.rfind('/') + 1));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <atomic>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,7 +57,8 @@ public:
     void CompileAhead(std::vector<std::string> stems);
     /// Takes what the player's cache lacks from the compiled forms that the build made (see CompiledTemplates.h), on a
     /// thread of the lowest priority; a later call does nothing. Not at the library's start: at a fresh install's, some
-    /// seven hundred copies took their time from the title's first frame, whose templates are compiled either way.
+    /// seven hundred copies took their time from the title's first frame. Until it has ended, each template's form is
+    /// taken as the engine comes to read it (SeedOnLoad).
     void SeedCompiledForms();
     /// Whether SeedCompiledForms has begun.
     bool SeedingBegun() const;
@@ -97,6 +101,19 @@ private:
     void AheadNamedBy(const std::string& stem);
     void KeepUsedSinceAhead();
 
+    /// Before the engine reads a template of a cache not seeded yet, takes its form from the build's if the cache
+    /// lacks it, so that the engine maps it rather than compiling it: the title's and the town's first start as
+    /// their later ones. Called on the engine's threads, for every file it reads, the templates that others are made of
+    /// too. Made before the engine, and gone after it.
+    class SeedOnLoad final : public QQmlAbstractUrlInterceptor {
+    public:
+        QUrl intercept(const QUrl& url, DataType type) override;
+        /// Template files' stems by path, which nothing changes while it is on.
+        std::map<QString, std::string> stems;
+        std::filesystem::path shipped, user;
+        std::atomic<bool> on = false;
+    };
+    SeedOnLoad _seedOnLoad;
     QQmlEngine _engine;
     bool _stringRoomMade = false;
     std::map<std::string, QString> _files;

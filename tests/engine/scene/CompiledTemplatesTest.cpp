@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/base/Paths.h"
@@ -251,9 +252,10 @@ TEST_F(ShippedTemplates, AFreshCacheFindsEveryTemplateCompiledAsTheGameCompilesI
     qputenv("XDG_CACHE_HOME", oldCache);
 }
 
-/// A fresh install's start copies none of the build's forms until the game compiles ahead, once its town is up: the
-/// copies took their time from the title's first frame. In a process of its own, whose library is made here.
-TEST(SeedingTest, BeginsOnlyWhenTheGameCompilesAhead) {
+/// A fresh install's start copies no more of the build's forms than the templates that it reads, each as the engine
+/// comes to it, until the game compiles ahead once its town is up: the copies of all took their time from the title's
+/// first frame. In a process of its own, whose library is made here.
+TEST(SeedingTest, TakesOnlyWhatTheGameReadsUntilItCompilesAhead) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QTemporaryDir cache;
     EXPECT_EXIT(
@@ -261,10 +263,10 @@ TEST(SeedingTest, BeginsOnlyWhenTheGameCompilesAhead) {
             qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
             const auto forms = [] {
                 std::error_code error;
-                int count = 0;
+                std::set<std::string> found;
                 for (const auto& entry : fs::directory_iterator(UserFolder(), error))
-                    count += entry.path().extension() == ".qmlc";
-                return count;
+                    if (entry.path().extension() == ".qmlc") found.insert(entry.path().filename().string());
+                return found;
             };
             int failed = 0;
             {
@@ -275,11 +277,20 @@ TEST(SeedingTest, BeginsOnlyWhenTheGameCompilesAhead) {
                     app.Step();
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }
-                if (library.SeedingBegun() || forms() > 0) failed |= 1;
+                if (library.SeedingBegun() || !forms().empty()) failed |= 1;
+                // A view made of others: its form and theirs, and no more.
+                const Templates& templates = library.FilesByStem();
+                if (!library.Load("ViewGuild")) failed |= 2;
+                const std::set<std::string> taken = forms();
+                const fs::path guild = UserFolder() / UserName(templates.at("ViewGuild"));
+                if (!taken.contains(guild.filename().string()) ||
+                    Read(guild) != Read(ShippedFolder() / "ViewGuild.qmlc") || taken.size() < 2 ||
+                    taken.size() > templates.size() / 4)
+                    failed |= 4;
                 library.CompileAhead({});
-                if (!library.SeedingBegun()) failed |= 2;
+                if (!library.SeedingBegun()) failed |= 8;
                 library.AwaitAnticipation();
-                if (forms() < static_cast<int>(library.FilesByStem().size())) failed |= 4;
+                if (forms().size() < templates.size()) failed |= 16;
             }
             std::exit(failed);
         },
