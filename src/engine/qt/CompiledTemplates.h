@@ -41,11 +41,11 @@ int RemoveCutShort(const std::filesystem::path& folder);
 /// Removes every compiled form in the player's folder `user` when the last start that judged them, or seeded them, was
 /// of another build than the one in `shipped` (of `templates` templates), and notes this build as the folder's; gives
 /// how many it removed, nothing when the folder holds this build's forms, or when there is no build's folder. So what
-/// Qt compiles at a start whose seeding has not begun yet is kept by the next. A form is judged only by its own template's time stamp,
-/// and a template that uses another keeps the other's fields by their places: after an update that changed a
-/// template that others use (a scroll view that a pager is made of), the older forms of the others, their own files
-/// unchanged, built views with their properties mixed up, and the view did not open. The start then is a fresh
-/// install's, whose Seed takes the new build's forms.
+/// Qt compiles at a start whose seeding has not begun yet is kept by the next. A form is judged only by its own
+/// template's time stamp, and a template that uses another keeps the other's fields by their places: after an update
+/// that changed a template that others use (a scroll view that a pager is made of), the older forms of the others,
+/// their own files unchanged, built views with their properties mixed up, and the view did not open. The start then is
+/// a fresh install's, whose Seed takes the new build's forms.
 int ForgetAnotherBuild(const std::filesystem::path& user, const std::filesystem::path& shipped, size_t templates);
 
 /// Copies into `user` the compiled forms in `shipped` of those `templates` that `user` lacks or holds only for another
