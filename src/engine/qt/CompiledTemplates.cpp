@@ -136,7 +136,7 @@ qint64 ModifiedMs(const fs::path& file) {
     return static_cast<qint64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
 
-int RemoveCutShort(const fs::path& folder) {
+int RemoveCutShort(const fs::path& folder, std::map<std::string, qint64>* whole) {
     std::error_code error;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -145,6 +145,7 @@ int RemoveCutShort(const fs::path& folder) {
         // A file in any other form is Qt's to judge. One look at each: the player's folder holds every template's form.
         const Head head = ReadHead(path);
         if (head.ours && head.stamp < 0) removed += unlink(path.c_str()) == 0;
+        else if (head.ours && whole) whole->emplace(entry.path().filename().string(), head.stamp);
     }
     // What the build made of those is taken again at this start.
     if (removed > 0) fs::remove(folder / SeededNote, error);

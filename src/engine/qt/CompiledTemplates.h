@@ -36,8 +36,9 @@ qint64 StampOf(const std::filesystem::path& compiled);
 qint64 ModifiedMs(const std::filesystem::path& file);
 
 /// Removes the compiled forms in `folder` that are shorter than they say, which a full disk can leave, and gives how
-/// many it removed. Qt would read them past their end. The next Seed then looks at every template again.
-int RemoveCutShort(const std::filesystem::path& folder);
+/// many it removed. Qt would read them past their end. The next Seed then looks at every template again. Gives in
+/// `whole`, if asked, the time stamp of each whole form left, by file name: what the one look at each found.
+int RemoveCutShort(const std::filesystem::path& folder, std::map<std::string, qint64>* whole = nullptr);
 /// Removes every compiled form in the player's folder `user` when the last start that judged them, or seeded them, was
 /// of another build than the one in `shipped` (of `templates` templates), and notes this build as the folder's; gives
 /// how many it removed, nothing when the folder holds this build's forms, or when there is no build's folder. So what

@@ -49,6 +49,8 @@ struct Files {
     std::map<std::string, QString> byStem;
     std::vector<std::string> namedTwice;
     int cutShort = 0;
+    /// The time stamps of the whole compiled forms in the player's cache, by file name.
+    std::map<std::string, qint64> kept;
 };
 
 /// Qt maps a template's compiled form again on the next start after looking only at its first bytes. A file that a
@@ -69,7 +71,7 @@ Files FindFiles() {
     const std::filesystem::path user = CompiledTemplates::UserFolder();
     if (!CompiledTemplates::CompilingAllAnew())
         CompiledTemplates::ForgetAnotherBuild(user, CompiledTemplates::ShippedFolder(), found.byStem.size());
-    found.cutShort = CompiledTemplates::RemoveCutShort(user);
+    found.cutShort = CompiledTemplates::RemoveCutShort(user, &found.kept);
     return found;
 }
 
@@ -122,6 +124,7 @@ TemplateLibrary::TemplateLibrary() {
     if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew() &&
         !CompiledTemplates::Seeded(_seedOnLoad.shipped, _seedOnLoad.user, _files.size())) {
         for (const auto& [stem, path] : _files) _seedOnLoad.stems.emplace(path, stem);
+        _seedOnLoad.kept = std::move(found.kept);
         _seedOnLoad.on = true;
         _engine.addUrlInterceptor(&_seedOnLoad);
     }
@@ -146,8 +149,14 @@ bool TemplateLibrary::SeedingBegun() const { return _seedingBegun; }
 
 QUrl TemplateLibrary::SeedOnLoad::intercept(const QUrl& url, DataType type) {
     if (type != QmlFile || !on || !url.isLocalFile()) return url;
-    if (const auto found = stems.find(url.toLocalFile()); found != stems.end())
-        CompiledTemplates::SeedOne(found->second, found->first, shipped, user);
+    const auto found = stems.find(url.toLocalFile());
+    if (found == stems.end()) return url;
+    // A form that the cache held as the start found it, of the template as it is, needs no look at either form: at a
+    // later start that came before the seeding, as each of the benchmark's does, that was nine calls a template.
+    if (const auto kept = this->kept.find(CompiledTemplates::UserName(found->first));
+        kept != this->kept.end() && kept->second == CompiledTemplates::ModifiedMs(found->first.toStdString()))
+        return url;
+    CompiledTemplates::SeedOne(found->second, found->first, shipped, user);
     return url;
 }
 

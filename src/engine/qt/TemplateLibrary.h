@@ -110,6 +110,8 @@ private:
         QUrl intercept(const QUrl& url, DataType type) override;
         /// Template files' stems by path, which nothing changes while it is on.
         std::map<QString, std::string> stems;
+        /// The whole forms that the cache held as the start found it, their templates' time stamps by file name.
+        std::map<std::string, qint64> kept;
         std::filesystem::path shipped, user;
         std::atomic<bool> on = false;
     };
