@@ -7,7 +7,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <chrono>
 #include <filesystem>
 #include <future>
 
@@ -134,12 +133,15 @@ TemplateLibrary::TemplateLibrary() {
 
 void TemplateLibrary::SeedCompiledForms() {
     if (std::exchange(_seedingBegun, true)) return;
-    if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") || CompiledTemplates::CompilingAllAnew()) return;
+    if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") || CompiledTemplates::CompilingAllAnew())
+        return void(_seedingEnded = true);
     seeding = std::async(std::launch::async, [this, files = _files] {
         // Only what the game leaves goes to the copies.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
         CompiledTemplates::Seed(files, _seedOnLoad.shipped, _seedOnLoad.user);
         _seedOnLoad.on = false;
+        // Before the word: the word may come before this thread has returned.
+        _seedingEnded = true;
         // What was waiting to be compiled ahead is mapped now. The word goes with the library, should it go first.
         QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
     });
@@ -264,7 +266,7 @@ void TemplateLibrary::CompileNextAhead() {
         return;
     _compilingAhead.clear();
     // The seeding's end goes on from here.
-    if (seeding.valid() && seeding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (_seedingBegun && !_seedingEnded) return;
     while (!_ahead.empty()) {
         const std::string stem = std::move(_ahead.front());
         _ahead.pop_front();

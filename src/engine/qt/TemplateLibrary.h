@@ -131,6 +131,7 @@ private:
     bool _notingUse = false;
     std::vector<std::string> _usedSinceAhead;
     bool _seedingBegun = false;
+    std::atomic<bool> _seedingEnded = false;
     /// Starts the next of those waiting once the one before is done, outside whatever the engine was doing then.
     QObject _aheadTurns;
     /// The scene whose way in is being noted, and the templates loaded on it, in order.
