@@ -27,6 +27,9 @@ constexpr char Magic[] = "qv4cdata";
 const std::string ShippedSuffix = ".qmlc";
 /// In the player's folder: the build's folder as the last start took from it.
 constexpr char SeededNote[] = "seeded";
+/// In the player's folder: the build's folder as the start that last judged the forms found it. The forms that Qt
+/// compiles before the seeding has begun are of that build's templates.
+constexpr char BuildNote[] = "build";
 std::atomic<bool> anew = false;
 
 std::string Read(const fs::path& path) {
@@ -39,7 +42,8 @@ std::string Read(const fs::path& path) {
 bool CopyInto(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    // Of this thread: the template library takes forms on the engine's threads beside the seeding's own.
+    const fs::path part = to.string() + ".part" + std::to_string(gettid());
     if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, error) ||
         (fs::rename(part, to, error), error)) {
         fs::remove(part, error);
@@ -63,7 +67,7 @@ std::string ShippedStamp(const fs::path& shipped, size_t templates) {
 bool WriteInto(const fs::path& to, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    const fs::path part = to.string() + ".part" + std::to_string(getpid());
+    const fs::path part = to.string() + ".part" + std::to_string(gettid());
     {
         std::ofstream file(part, std::ios::binary);
         if (!(file << bytes) || !file.flush()) {
@@ -132,7 +136,7 @@ qint64 ModifiedMs(const fs::path& file) {
     return static_cast<qint64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
 
-int RemoveCutShort(const fs::path& folder) {
+int RemoveCutShort(const fs::path& folder, std::map<std::string, qint64>* whole) {
     std::error_code error;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -141,6 +145,7 @@ int RemoveCutShort(const fs::path& folder) {
         // A file in any other form is Qt's to judge. One look at each: the player's folder holds every template's form.
         const Head head = ReadHead(path);
         if (head.ours && head.stamp < 0) removed += unlink(path.c_str()) == 0;
+        else if (head.ours && whole) whole->emplace(entry.path().filename().string(), head.stamp);
     }
     // What the build made of those is taken again at this start.
     if (removed > 0) fs::remove(folder / SeededNote, error);
@@ -149,7 +154,9 @@ int RemoveCutShort(const fs::path& folder) {
 
 int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t templates) {
     const std::string stamp = ShippedStamp(shipped, templates);
-    if (stamp.empty() || Read(user / SeededNote) == stamp) return 0;
+    if (stamp.empty() || Read(user / BuildNote) == stamp) return 0;
+    // A folder seeded before the build was noted on its own.
+    if (Read(user / SeededNote) == stamp) return WriteInto(user / BuildNote, stamp), 0;
     std::error_code error;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(user, error)) {
@@ -157,7 +164,23 @@ int ForgetAnotherBuild(const fs::path& user, const fs::path& shipped, size_t tem
         if (path.ends_with(".qmlc") || path.ends_with(".jsc")) removed += unlink(path.c_str()) == 0;
     }
     fs::remove(user / SeededNote, error);
+    // What Qt compiles from here on is of this build, and is kept by the next start even if the seeding has not run.
+    WriteInto(user / BuildNote, stamp);
     return removed;
+}
+
+bool Seeded(const fs::path& shipped, const fs::path& user, size_t templates) {
+    const std::string stamp = ShippedStamp(shipped, templates);
+    return stamp.empty() || Read(user / SeededNote) == stamp;
+}
+
+Taken SeedOne(const std::string& stem, const QString& path, const fs::path& shipped, const fs::path& user) {
+    const fs::path compiled = ShippedPath(shipped, stem);
+    const qint64 now = ModifiedMs(path.toStdString());
+    if (StampOf(compiled) != now) return Taken::Nothing;
+    const fs::path kept = user / UserName(path);
+    if (StampOf(kept) == now) return Taken::Nothing;
+    return CopyInto(compiled, kept) ? Taken::Copied : Taken::Failed;
 }
 
 int Seed(const Templates& templates, const fs::path& shipped, const fs::path& user) {
@@ -169,14 +192,9 @@ int Seed(const Templates& templates, const fs::path& shipped, const fs::path& us
     int seeded = 0;
     bool whole = true;
     for (const auto& [stem, path] : templates) {
-        const fs::path compiled = ShippedPath(shipped, stem);
-        const qint64 now = ModifiedMs(path.toStdString());
-        if (StampOf(compiled) != now) continue;
-        const fs::path kept = user / UserName(path);
-        if (StampOf(kept) == now) continue;
-        const bool copied = CopyInto(compiled, kept);
-        seeded += copied;
-        whole = whole && copied;
+        const Taken taken = SeedOne(stem, path, shipped, user);
+        seeded += taken == Taken::Copied;
+        whole = whole && taken != Taken::Failed;
     }
     // A copy that failed, as on a full disk, is tried again at the next start.
     if (whole && !stamp.empty()) WriteInto(note, stamp);

@@ -48,6 +48,8 @@ struct Files {
     std::map<std::string, QString> byStem;
     std::vector<std::string> namedTwice;
     int cutShort = 0;
+    /// The time stamps of the whole compiled forms in the player's cache, by file name.
+    std::map<std::string, qint64> kept;
 };
 
 /// Qt maps a template's compiled form again on the next start after looking only at its first bytes. A file that a
@@ -68,7 +70,7 @@ Files FindFiles() {
     const std::filesystem::path user = CompiledTemplates::UserFolder();
     if (!CompiledTemplates::CompilingAllAnew())
         CompiledTemplates::ForgetAnotherBuild(user, CompiledTemplates::ShippedFolder(), found.byStem.size());
-    found.cutShort = CompiledTemplates::RemoveCutShort(user);
+    found.cutShort = CompiledTemplates::RemoveCutShort(user, &found.kept);
     return found;
 }
 
@@ -116,17 +118,48 @@ TemplateLibrary::TemplateLibrary() {
         Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
     for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
     _files = std::move(found.byStem);
-    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew()) {
-        seeding = std::async(std::launch::async, [files = _files, user = CompiledTemplates::UserFolder()] {
-            // Some seven hundred files are copied at the first start of a build, beside the title's first frame:
-            // on two cores, that took their time from the frame. Only what the start leaves goes to them now; what
-            // the title asks for before its form is there is compiled, as it was before the build shipped any.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
-            CompiledTemplates::Seed(files, CompiledTemplates::ShippedFolder(), user);
-        });
+    _seedOnLoad.shipped = CompiledTemplates::ShippedFolder();
+    _seedOnLoad.user = CompiledTemplates::UserFolder();
+    if (qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") && !CompiledTemplates::CompilingAllAnew() &&
+        !CompiledTemplates::Seeded(_seedOnLoad.shipped, _seedOnLoad.user, _files.size())) {
+        for (const auto& [stem, path] : _files) _seedOnLoad.stems.emplace(path, stem);
+        _seedOnLoad.kept = std::move(found.kept);
+        _seedOnLoad.on = true;
+        _engine.addUrlInterceptor(&_seedOnLoad);
     }
     RegisterTypes();
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
+}
+
+void TemplateLibrary::SeedCompiledForms() {
+    if (std::exchange(_seedingBegun, true)) return;
+    if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE") || CompiledTemplates::CompilingAllAnew())
+        return void(_seedingEnded = true);
+    seeding = std::async(std::launch::async, [this, files = _files] {
+        // Only what the game leaves goes to the copies.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
+        CompiledTemplates::Seed(files, _seedOnLoad.shipped, _seedOnLoad.user);
+        _seedOnLoad.on = false;
+        // Before the word: the word may come before this thread has returned.
+        _seedingEnded = true;
+        // What was waiting to be compiled ahead is mapped now. The word goes with the library, should it go first.
+        QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
+    });
+}
+
+bool TemplateLibrary::SeedingBegun() const { return _seedingBegun; }
+
+QUrl TemplateLibrary::SeedOnLoad::intercept(const QUrl& url, DataType type) {
+    if (type != QmlFile || !on || !url.isLocalFile()) return url;
+    const auto found = stems.find(url.toLocalFile());
+    if (found == stems.end()) return url;
+    // A form that the cache held as the start found it, of the template as it is, needs no look at either form: at a
+    // later start that came before the seeding, as each of the benchmark's does, that was nine calls a template.
+    if (const auto kept = this->kept.find(CompiledTemplates::UserName(found->first));
+        kept != this->kept.end() && kept->second == CompiledTemplates::ModifiedMs(found->first.toStdString()))
+        return url;
+    CompiledTemplates::SeedOne(found->second, found->first, shipped, user);
+    return url;
 }
 
 std::string TemplateLibrary::StemOf(std::string_view path) {
@@ -198,6 +231,7 @@ void TemplateLibrary::CompileAhead(std::vector<std::string> stems) {
     for (const QString& name : WayIn::Read("templates", UsedAhead)) _ahead.push_back(name.toStdString());
     _ahead.insert(_ahead.end(), stems.begin(), stems.end());
     _notingUse = true;
+    SeedCompiledForms();
     if (_compilingAhead.empty()) CompileNextAhead();
 }
 
@@ -231,6 +265,8 @@ void TemplateLibrary::CompileNextAhead() {
         current != _compiledAhead.end() && current->second->isLoading())
         return;
     _compilingAhead.clear();
+    // The seeding's end goes on from here.
+    if (_seedingBegun && !_seedingEnded) return;
     while (!_ahead.empty()) {
         const std::string stem = std::move(_ahead.front());
         _ahead.pop_front();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <atomic>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +51,17 @@ public:
     /// Each is followed by the templates that it names (`cellPrefab: "InventoryCell"`), which it is likely to make on
     /// its first frames. Those that the game loaded for the first time after this call, until the application ended,
     /// are kept for the next start and come first then: the ones that code makes by name, which no template names.
+    ///
+    /// It first begins SeedCompiledForms, and compiles nothing until that has ended, so that what it compiles is
+    /// mapped from the forms the build made rather than compiled here.
     void CompileAhead(std::vector<std::string> stems);
+    /// Takes what the player's cache lacks from the compiled forms that the build made (see CompiledTemplates.h), on a
+    /// thread of the lowest priority; a later call does nothing. Not at the library's start: at a fresh install's, some
+    /// seven hundred copies took their time from the title's first frame. Until it has ended, each template's form is
+    /// taken as the engine comes to read it (SeedOnLoad).
+    void SeedCompiledForms();
+    /// Whether SeedCompiledForms has begun.
+    bool SeedingBegun() const;
     /// Whether CompileAhead still has some to compile.
     bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
     /// Waits until nothing is being compiled in the background, nor taken from the build's compiled forms, and drops
@@ -88,6 +101,21 @@ private:
     void AheadNamedBy(const std::string& stem);
     void KeepUsedSinceAhead();
 
+    /// Before the engine reads a template of a cache not seeded yet, takes its form from the build's if the cache
+    /// lacks it, so that the engine maps it rather than compiling it: the title's and the town's first start as
+    /// their later ones. Called on the engine's threads, for every file it reads, the templates that others are made of
+    /// too. Made before the engine, and gone after it.
+    class SeedOnLoad final : public QQmlAbstractUrlInterceptor {
+    public:
+        QUrl intercept(const QUrl& url, DataType type) override;
+        /// Template files' stems by path, which nothing changes while it is on.
+        std::map<QString, std::string> stems;
+        /// The whole forms that the cache held as the start found it, their templates' time stamps by file name.
+        std::map<std::string, qint64> kept;
+        std::filesystem::path shipped, user;
+        std::atomic<bool> on = false;
+    };
+    SeedOnLoad _seedOnLoad;
     QQmlEngine _engine;
     bool _stringRoomMade = false;
     std::map<std::string, QString> _files;
@@ -102,6 +130,8 @@ private:
     /// Loaded for the first time since CompileAhead was called, in order; kept for the next start.
     bool _notingUse = false;
     std::vector<std::string> _usedSinceAhead;
+    bool _seedingBegun = false;
+    std::atomic<bool> _seedingEnded = false;
     /// Starts the next of those waiting once the one before is done, outside whatever the engine was doing then.
     QObject _aheadTurns;
     /// The scene whose way in is being noted, and the templates loaded on it, in order.

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "engine/base/Paths.h"
 #include "engine/qt/CompiledTemplates.h"
@@ -161,6 +163,29 @@ TEST_F(CompiledFiles, AStartOfAnotherBuildForgetsEveryFormTheCacheHeld) {
     EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
 }
 
+/// The seeding waits until the town is up, so a first start that ends before it, or an update's, has only the forms
+/// that Qt compiled of this build's templates: the next start keeps them, and forgets another build's as before.
+TEST_F(CompiledFiles, WhatQtCompiledBeforeTheSeedingIsKeptByTheNextStartOfTheSameBuild) {
+    Built("Title", "built title");
+    Built("Town", "built town");
+    // A fresh install's start: nothing to forget, and Qt compiles the title's template before any seeding.
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+    Write(User("Title"), Compiled(Now("Title"), "compiled by Qt"));
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+    EXPECT_NE(Read(User("Title")).find("compiled by Qt"), std::string::npos);
+
+    // An update's first start, ended before its seeding: the older forms went, the new one Qt made is kept.
+    ASSERT_EQ(Seed(templates, shipped, user), 1);
+    Rebuilt("Town", "built town again");
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 2);
+    Write(User("Town"), Compiled(Now("Town"), "compiled by Qt again"));
+    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+    EXPECT_NE(Read(User("Town")).find("compiled by Qt again"), std::string::npos);
+    // Its seeding, when it comes, takes what is still missing.
+    EXPECT_EQ(Seed(templates, shipped, user), 1);
+    EXPECT_EQ(Read(User("Title")), Read(shipped / "Title.qmlc"));
+}
+
 TEST_F(CompiledFiles, TheBuildKeepsTheCurrentFormsOfTheTemplatesThereAreAndNoOthers) {
     Template("Current");
     Template("Stale");
@@ -198,7 +223,7 @@ TEST_F(CompiledFiles, ACompiledFormCutShortIsRemovedAndOthersAreLeft) {
 class ShippedTemplates : public SceneTest {};
 
 TEST_F(ShippedTemplates, AFreshCacheFindsEveryTemplateCompiledAsTheGameCompilesIt) {
-    // Once the library has listed its templates (on another thread), which seeds the test's own cache.
+    // Once the library has listed its templates (on another thread).
     const Templates& templates = TemplateLibrary::Get().FilesByStem();
     const QTemporaryDir cache;
     const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
@@ -225,6 +250,51 @@ TEST_F(ShippedTemplates, AFreshCacheFindsEveryTemplateCompiledAsTheGameCompilesI
     }
     EXPECT_EQ(compiledAgain, std::vector<std::string>{});
     qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+/// A fresh install's start copies no more of the build's forms than the templates that it reads, each as the engine
+/// comes to it, until the game compiles ahead once its town is up: the copies of all took their time from the title's
+/// first frame. In a process of its own, whose library is made here.
+TEST(SeedingTest, TakesOnlyWhatTheGameReadsUntilItCompilesAhead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir cache;
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+            const auto forms = [] {
+                std::error_code error;
+                std::set<std::string> found;
+                for (const auto& entry : fs::directory_iterator(UserFolder(), error))
+                    if (entry.path().extension() == ".qmlc") found.insert(entry.path().filename().string());
+                return found;
+            };
+            int failed = 0;
+            {
+                Application app;
+                TemplateLibrary& library = TemplateLibrary::Get();
+                // What a seeding begun with the library would have copied by now, even at its low priority.
+                for (int wait = 0; wait < 20; ++wait) {
+                    app.Step();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                if (library.SeedingBegun() || !forms().empty()) failed |= 1;
+                // A view made of others: its form and theirs, and no more.
+                const Templates& templates = library.FilesByStem();
+                if (!library.Load("ViewGuild")) failed |= 2;
+                const std::set<std::string> taken = forms();
+                const fs::path guild = UserFolder() / UserName(templates.at("ViewGuild"));
+                if (!taken.contains(guild.filename().string()) ||
+                    Read(guild) != Read(ShippedFolder() / "ViewGuild.qmlc") || taken.size() < 2 ||
+                    taken.size() > templates.size() / 4)
+                    failed |= 4;
+                library.CompileAhead({});
+                if (!library.SeedingBegun()) failed |= 8;
+                library.AwaitAnticipation();
+                if (forms().size() < templates.size()) failed |= 16;
+            }
+            std::exit(failed);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
