@@ -575,7 +575,9 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                                          Window{1600, 900, "English", true}, Window{1600, 900, "Spanish", true},
                                          Window{2560, 1080, "English", true}, Window{2560, 1080, "Spanish", true},
                                          Window{1280, 720, "English", true}, Window{1000, 1350, "Spanish", true},
-                                         Window{1000, 1350, "English", true}),
+                                         Window{1000, 1350, "English", true}, Window{1000, 1400, "English", true},
+                                         Window{1000, 1400, "Spanish", true}, Window{730, 1300, "English", true},
+                                         Window{730, 1300, "Spanish", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.
