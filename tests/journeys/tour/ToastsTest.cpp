@@ -387,6 +387,10 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
+    /// An upright window that the player left at its size, where the board fills the height: the row still to be
+    /// bought gives the notice room off the item panel and the customers too.
+    static bool Upright() { return GetParam().onScreen && GetParam().height > GetParam().width; }
+
     static GameOptions Options() {
         if (!GetParam().onScreen) return WindowOf(GetParam().width, GetParam().height);
         GameOptions options = AsThePlayerLeftIt(GetParam());
@@ -497,7 +501,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
-    ExpectOffTheBoard("last row");
+    ExpectOffTheBoard("last row", Upright());
     // And the other ways that it says how to make room, the longest in three lines.
     for (const char* term :
          {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell_WhileFull", "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
@@ -505,7 +509,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(std::string("last row ") + term);
+        ExpectOffTheBoard(std::string("last row ") + term, Upright());
     }
 }
 
