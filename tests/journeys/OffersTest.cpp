@@ -801,6 +801,30 @@ TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
     }
 }
 
+/// The offer of the last row has come up by itself while the player looked the board over, and they go on to the
+/// board's Tasks button under it at a slow player's pace: the first tap, beside the offer, closes it, and the next opens
+/// the tasks, rather than being held back as one more tap meant for the offer.
+TEST_F(OffersJourney, TheTapAfterTheOneThatClosedTheBiggerBoardIsTheBoards) {
+    for (const float between : {0.45f, 0.55f}) {
+        SCOPED_TRACE(Format("a tap every {0} s", between));
+        save = ForkPairs(1);
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        game.Wait(2);
+        const Vec2 tasks = game.Locate("boardQuestButton");
+        game.Press(tasks);
+        game.Wait(between);
+        EXPECT_FALSE(Stacked("ExpandBoard")) << "a tap beside the offer did not close it";
+        game.Press(tasks);
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("ViewQuest")) << "the tap on Tasks after the one that closed the offer did nothing";
+        game.CloseViews();
+    }
+}
+
 /// A fast player, who has looked the board over for a while, makes three merges in a row, each drag over in a tenth of
 /// a second: whenever the offer of the last row was due, before, as the first drag begins or as it grows in, all three
 /// merge, and the offer is not up while they play; it comes once they rest.

@@ -322,6 +322,61 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
     }
 }
 
+/// A player reads a scene's lines one tap at a time, with the last where the town's buttons come back, and then taps
+/// Tasks, or the guild, once the buttons stand there again: that tap is theirs, however soon it follows the last line.
+/// Only a tap that goes on with the quick tapping of the lines, before the buttons are in sight, is held back.
+TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
+    constexpr int Task = 200003, ItsScene = 200001;
+    save->Quest->Completed.Clear();
+    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+        if (quest.Id == Task) break;
+        save->Quest->Completed.Add(quest.Id);
+    }
+    save->DialogueData->CompletedOneTime.Remove(ItsScene);
+    int column = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(Task)) {
+        if (need.currency == Currencies::Coin) save->Gold = need.count;
+        for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
+    }
+    const auto playing = [] { return DialogueController::IsProgress(); };
+    struct Case {
+        /// Seconds between the taps that read the lines, and from the last of them to the tap on the button.
+        float reading, after;
+        bool taken;
+    };
+    for (const Case each : {Case{1.2f, 0.5f, true}, Case{1.2f, 0.7f, true}, Case{0.4f, 0.55f, true},
+                            Case{0.15f, 0.15f, false}}) {
+        SCOPED_TRACE(Format("lines every {0} s, the button {1} s after the last", each.reading, each.after));
+        game.StartOn(*save);
+        game.Wait(1);
+        const Vec2 tasks = game.Locate("questButton");
+        game.Tap("questButton");
+        game.Until(Format("quest{0}/buttonView", Task));
+        game.Wait(1);
+        game.Tap(Format("quest{0}/buttonView", Task));
+        game.Until("ViewQuestInfoItem/buttonComplete");
+        game.Wait(1);
+        game.Tap("ViewQuestInfoItem/buttonComplete");
+        game.Until(playing, "the task's scene", 30);
+        game.Until("ViewFullDialogue");
+        game.Wait(1);
+        constexpr float Look = 0.1f;
+        for (int taps = 0; taps < 200; ++taps) {
+            game.Press(tasks);
+            game.Wait(Look);
+            if (!playing()) break;
+            game.Wait(each.reading - Look - 2 * Application::FrameTime);
+        }
+        ASSERT_FALSE(playing()) << "the scene did not end";
+        game.Wait(each.after - Look - 2 * Application::FrameTime);
+        game.Press(tasks);
+        game.Wait(1);
+        EXPECT_EQ(game.Shown("ViewQuest"), each.taken) << (each.taken ? "the tap on Tasks did nothing"
+                                                                     : "a tap of the lines' burst opened the tasks");
+        game.CloseViews();
+    }
+}
+
 /// On a full board the toolbox and the chest give nothing, and say why once, however often they are tapped.
 Json DeadEndSave() {
     return Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());

@@ -280,6 +280,21 @@ bool ItsViewClosed(const Ref<Node>& handler) {
     return !holder || !holder->ActiveInHierarchy() || UnderInert(handler);
 }
 
+/// Whether the handler takes a tap anywhere on the screen, as a scene's lines do: a tap on it was aimed at no place.
+bool TakesATapAnywhere(const Node& handler) {
+    const Rect rect = handler.WorldRect();
+    const Vec2 canvas = Canvas::Size();
+    return rect.min.x <= 0 && rect.min.y <= 0 && rect.max.x >= canvas.x && rect.max.y >= canvas.y;
+}
+
+/// Whether the player can see the node: it is drawn at least half opaque, as a button that fades back in is once
+/// it is halfway there.
+bool InSight(const Node* node) {
+    float alpha = 1;
+    for (; node; node = node->Parent()) alpha *= node->Alpha();
+    return alpha >= 0.5f;
+}
+
 Node* PressHandler(const Ref<Node>& hit) {
     return NearestHandler(hit, [](const auto& pointer) { return pointer.press; });
 }
@@ -463,7 +478,13 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     if (now < _lastTap.holdUntil) return false;
     // A tap that closed what it went to, or ended it, as Skip at the end of a scene: the other taps of its burst were
     // meant for it too, not for what lay under it or has come in its place.
-    if (now < _lastTap.burstUntil && ItsViewClosed(_lastTap.handler.node)) return false;
+    if (now < _lastTap.burstUntil && ItsViewClosed(_lastTap.handler.node)) {
+        // One that ended a view it took anywhere on the screen, as the last line of a scene, was aimed at no button:
+        // only the quick taps that go on with it, before what comes back under the finger is in sight, still mean the
+        // view. A button that the player sees there once the view has gone is theirs to tap.
+        if (!_lastTap.anywhere || now < _lastTap.at + Input::QuickTapTime || !InSight(handler)) return false;
+        return true;
+    }
     // A button beside the tap that the player could press at it, and that has stood there since, meaning the same, is
     // one they went on to: a double click lands where its first click did, not a step away.
     if (Distance(position, _lastTap.position) > Input::DragThreshold && StoodSinceTap(handler)) return true;
@@ -551,6 +572,7 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
                     .at = now,
                     .holdUntil = gesture.refused ? now + Input::QuickTapTime : 0,
                     .burstUntil = handler.node ? now + Input::PauseTime : 0,
+                    .anywhere = handler.node && TakesATapAnywhere(*handler.node),
                     .watchUntil = now + WatchAfterTap,
                     .seen = handler,
                     .seenSince = now,

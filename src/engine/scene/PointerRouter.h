@@ -79,6 +79,8 @@ private:
         double holdUntil = 0;
         /// Until when a press near it goes on with its burst, a double or a triple tap, short of a breath's pause.
         double burstUntil = 0;
+        /// The handler took a tap anywhere on the screen, as a scene's lines do.
+        bool anywhere = false;
         /// Until when the router keeps track of what is under it, and what it saw there last, since when.
         double watchUntil = 0;
         Look seen;

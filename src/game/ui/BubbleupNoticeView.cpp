@@ -252,7 +252,7 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
@@ -283,10 +283,10 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
     }
     if (const std::optional<Rect> rows = OpenRows()) parts.push_back(*rows);
     // The offer of a row still to be bought is a way to make room, which the player may take next.
-    if (const Ref<Node> frame = board->FindDeep("frame"); frame && frame->ActiveInHierarchy())
-        if (const Ref<Node> offer = frame->FindDeep("btnBuy"); offer && offer->ActiveInHierarchy()) {
-            parts.push_back(offer->WorldRect());
-            if (const Ref<Node> badges = offer->Parent()->FindDeep("canEarnEventPointsObjView");
+    if (const Ref<Node> frame = board->FindDeep("frame"); offer && frame && frame->ActiveInHierarchy())
+        if (const Ref<Node> button = frame->FindDeep("btnBuy"); button && button->ActiveInHierarchy()) {
+            parts.push_back(button->WorldRect());
+            if (const Ref<Node> badges = button->Parent()->FindDeep("canEarnEventPointsObjView");
                 badges && badges->ActiveInHierarchy())
                 for (const Ref<Node>& badge : badges->Children())
                     if (badge->ActiveInHierarchy()) parts.push_back(badge->WorldRect());
@@ -465,6 +465,12 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         return nearBy;
     };
     if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
+    // Where the board fills the window, what the player looks at and touches next as they make room is the rows, the
+    // item panel and the customers with their orders: the notice lies over the row still to be bought, its offer
+    // included, for the moment that it shows, rather than over any of those.
+    keepClear = ofTheWhole;
+    for (const Rect& part : BoardParts(true, PanelPart::Whole, false)) keep(part);
+    if (const std::optional<Vec2> overTheOffer = fitted(tight(keepClear))) return *overTheOffer;
     // Where there is none, it lies over the item panel's description, off the name of the item just tapped, which it
     // may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave it barely
     // room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where the button

@@ -97,8 +97,9 @@ private:
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
     /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked:
     /// all of it, or the name of the item it describes and its buttons (and the place of a Sell to come).
+    /// Without `offer`, the offer of the row still to be bought is left out.
     enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale };
-    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole);
+    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole, bool offer = true);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();
     /// The popup that the player looks at, while it is on screen.

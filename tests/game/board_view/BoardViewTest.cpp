@@ -455,8 +455,66 @@ TEST_P(ClosedRowOffer, OpensOnATapAndNotOnADragLetGoOverIt) {
     EXPECT_TRUE(offered()) << "a tap on the offer";
 }
 
+/// A player who works the row above the closed one, tapping its toolboxes at their lower edge, dragging its items down
+/// on to the closed row and letting go, or pressing the offer's button and dragging away from it, opens nothing: only a
+/// tap of the offer's own does.
+TEST_P(ClosedRowOffer, OpensForNothingThatIsDoneBesideIt) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(AsThePlayerLeftIt(GetParam()));
+    const auto save = Saves::After();
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    // Two forks side by side in the row above the closed one.
+    for (const int x : {2, 3})
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(x, Define::BoardRow - 1) =
+            MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_02);
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    const auto offered = [] { return UIViewController::Instance->ContainsName(ViewDB::ExpandBoard); };
+    const Rect button = Targets::ScreenRect(*Targets::Find("frame/btnBuy"));
+    const auto cell = [](int x, int y) { return Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, y))); };
+    const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
+    const auto usableAbove = [&] {
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (const auto item = board->ItemContentManager().Get({x, Define::BoardRow - 1});
+                item && item->ItemLocal()->IsUsable())
+                return x;
+        return -1;
+    };
+    const int column = usableAbove();
+    ASSERT_GE(column, 0) << "nothing to drag in the row above the closed one";
+    const Rect above = cell(column, Define::BoardRow - 1);
+    const Vec2 lowerEdge{above.Center().x, above.min.y + 2};
+    struct Gesture {
+        const char* what;
+        Vec2 from, to;
+    };
+    const Gesture gestures[] = {
+        {"a tap on an item at its lower edge", lowerEdge, lowerEdge},
+        {"an item dragged a little down, off its cell's edge", lowerEdge, lowerEdge - Vec2{0, 30}},
+        {"an item let go on the closed row's first cell", above.Center(), cell(0, Define::BoardRow).Center()},
+        {"an item let go on the offer's button", above.Center(), button.Center()},
+        {"an item let go on the button's edge", above.Center(), Vec2{button.min.x + 4, button.max.y - 4}},
+        {"a press on the button dragged up into the board", button.Center(), above.Center()},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        if (gesture.from == gesture.to) game.Press(Canvas::ToWindow(gesture.from));
+        else game.Drag(Canvas::ToWindow(gesture.from), Canvas::ToWindow(gesture.to));
+        game.Wait(1.5f);
+        EXPECT_FALSE(offered()) << "it opened";
+        game.CloseViews();
+        game.Wait(0.5f);
+    }
+    game.Tap("frame/btnBuy");
+    game.Wait(1);
+    EXPECT_TRUE(offered()) << "a tap on the offer";
+}
+
 ORVALE_IN_WINDOWS(ClosedRowOffer, Window{800, 720, "Spanish", true}, Window{1366, 768, "Spanish", true},
-                  Window{540, 960, "Spanish"}, Window{1280, 720, "English", true});
+                  Window{540, 960, "Spanish"}, Window{1280, 720, "English", true}, Window{1000, 1400, "English", true},
+                  Window{730, 1300, "Spanish", true}, Window{1920, 1080, "English", true});
 
 ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"},

@@ -298,7 +298,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     /// over the customers above their trays, but on none of the panel's buttons, its name or the place of its Sell
     /// (for a notice that names it), none of the counters of the top bar, nothing that the customers ask for nor their
     /// Give, and on no row of the board, not even one of covered items: the full board is what it speaks of.
-    void ExpectOffTheBoard(const std::string& what) {
+    void ExpectOffTheBoard(const std::string& what, bool wholeClear = false) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -339,11 +339,25 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
-            for (const char* part :
-                 {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
+            for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo"})
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+            // The offer only where that keeps it off the whole panel and the customers, which the player looks at
+            // and touches as they make room.
+            const bool onPanelOrCustomers =
+                HintPlacement::OverlapArea(panel->WorldRect(), body->WorldRect()) > 0 ||
+                HintPlacement::OverlapArea(BubbleupNoticeView::OrdersDrawn(*Targets::Find("taskRow")),
+                                           body->WorldRect()) > 0;
+            for (const Ref<Node>& node : Targets::FindAll("frame/btnBuy"))
+                if (onPanelOrCustomers)
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                        << "\"" << text << "\" lies on " << node->Path() << " and the panel or the customers ("
+                        << what << ")";
+            if (wholeClear) {
+                EXPECT_FALSE(onPanelOrCustomers) << "\"" << text << "\" lies on the item panel or the customers ("
+                                                 << what << ")";
+            }
             // Every row of the board, those whose every cell holds a covered item too: they are the full board that
             // the notice speaks of. Only a row still shut, which the board does not show, may lie under it.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
@@ -372,6 +386,10 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         }
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
+
+    /// An upright window that the player left at its size, where the board fills the height: the row still to be
+    /// bought gives the notice room off the item panel and the customers too.
+    static bool Upright() { return GetParam().onScreen && GetParam().height > GetParam().width; }
 
     static GameOptions Options() {
         if (!GetParam().onScreen) return WindowOf(GetParam().width, GetParam().height);
@@ -483,7 +501,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
-    ExpectOffTheBoard("last row");
+    ExpectOffTheBoard("last row", Upright());
     // And the other ways that it says how to make room, the longest in three lines.
     for (const char* term :
          {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell_WhileFull", "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
@@ -491,7 +509,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(std::string("last row ") + term);
+        ExpectOffTheBoard(std::string("last row ") + term, Upright());
     }
 }
 
@@ -575,7 +593,9 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
                                          Window{1600, 900, "English", true}, Window{1600, 900, "Spanish", true},
                                          Window{2560, 1080, "English", true}, Window{2560, 1080, "Spanish", true},
                                          Window{1280, 720, "English", true}, Window{1000, 1350, "Spanish", true},
-                                         Window{1000, 1350, "English", true}),
+                                         Window{1000, 1350, "English", true}, Window{1000, 1400, "English", true},
+                                         Window{1000, 1400, "Spanish", true}, Window{730, 1300, "English", true},
+                                         Window{730, 1300, "Spanish", true}),
                          WindowName{});
 
 /// Looks at the screen in every frame.
@@ -681,7 +701,7 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
 
 ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{1024, 600, "English"}, Window{1024, 600, "Spanish"}, Window{1600, 900, "English"},
-                  Window{2560, 1080, "Spanish"}, Window{768, 1024, "English"});
+                  Window{2560, 1080, "Spanish"}, Window{768, 1024, "English"}, Window{1000, 1400, "English"});
 
 struct LessonToasts : testing::TestWithParam<Window> {
     Driver game{[] {
