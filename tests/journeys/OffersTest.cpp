@@ -802,8 +802,8 @@ TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
 }
 
 /// The offer of the last row has come up by itself while the player looked the board over, and they go on to the
-/// board's Tasks button under it at a slow player's pace: the first tap, beside the offer, closes it, and the next opens
-/// the tasks, rather than being held back as one more tap meant for the offer.
+/// board's Tasks button under it at a slow player's pace: the first tap, beside the offer, closes it, and the next
+/// opens the tasks, rather than being held back as one more tap meant for the offer.
 TEST_F(OffersJourney, TheTapAfterTheOneThatClosedTheBiggerBoardIsTheBoards) {
     for (const float between : {0.45f, 0.55f}) {
         SCOPED_TRACE(Format("a tap every {0} s", between));

@@ -344,8 +344,8 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
         float reading, after;
         bool taken;
     };
-    for (const Case each : {Case{1.2f, 0.5f, true}, Case{1.2f, 0.7f, true}, Case{0.4f, 0.55f, true},
-                            Case{0.15f, 0.15f, false}}) {
+    for (const Case each :
+         {Case{1.2f, 0.5f, true}, Case{1.2f, 0.7f, true}, Case{0.4f, 0.55f, true}, Case{0.15f, 0.15f, false}}) {
         SCOPED_TRACE(Format("lines every {0} s, the button {1} s after the last", each.reading, each.after));
         game.StartOn(*save);
         game.Wait(1);
@@ -371,8 +371,8 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
         game.Wait(each.after - Look - 2 * Application::FrameTime);
         game.Press(tasks);
         game.Wait(1);
-        EXPECT_EQ(game.Shown("ViewQuest"), each.taken) << (each.taken ? "the tap on Tasks did nothing"
-                                                                     : "a tap of the lines' burst opened the tasks");
+        EXPECT_EQ(game.Shown("ViewQuest"), each.taken)
+            << (each.taken ? "the tap on Tasks did nothing" : "a tap of the lines' burst opened the tasks");
         game.CloseViews();
     }
 }

@@ -352,11 +352,11 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             for (const Ref<Node>& node : Targets::FindAll("frame/btnBuy"))
                 if (onPanelOrCustomers)
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
-                        << "\"" << text << "\" lies on " << node->Path() << " and the panel or the customers ("
-                        << what << ")";
+                        << "\"" << text << "\" lies on " << node->Path() << " and the panel or the customers (" << what
+                        << ")";
             if (wholeClear) {
-                EXPECT_FALSE(onPanelOrCustomers) << "\"" << text << "\" lies on the item panel or the customers ("
-                                                 << what << ")";
+                EXPECT_FALSE(onPanelOrCustomers)
+                    << "\"" << text << "\" lies on the item panel or the customers (" << what << ")";
             }
             // Every row of the board, those whose every cell holds a covered item too: they are the full board that
             // the notice speaks of. Only a row still shut, which the board does not show, may lie under it.
