@@ -42,11 +42,14 @@ private:
 
     void Bind(Refs& refs) override;
     void OnEnable() override { ShowData(); }
+    void OnDisable() override;
     void LateUpdate() override;
     /// Whether the player is at it: a finger or a button is down, or has been in the last moment, or the mouse is
     /// over the counter or on its way there.
     bool Playing() const;
     void FollowMouse();
+    /// Keeps the ready orders whose Give the player can see, scrolled this far along the counter.
+    void NoteSeenReady(float scrolled);
     void Pin();
 
     void DismissServed();
@@ -79,6 +82,8 @@ private:
     /// The orders that are ready, and when that last changed, in real time.
     std::set<int> _readyIds;
     double _changedAt = -1e9;
+    /// The ready orders that the player has seen at their places: while any is there, she may be on her way to it.
+    std::set<int> _seenReady;
     /// The queue waits for the player's hands to be still to take its order.
     bool _settling = false;
     /// The size of the cards at the last layout.
