@@ -137,6 +137,17 @@ Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
     return _customers.at(id).view;
 }
 
+int BoardTaskPopup::PlaceOf(int id) const {
+    const Ref<BoardTaskItemInfo> card = FindOrder(id);
+    if (!card) return 0;
+    const float x = card->GetNode()->WorldRect().min.x;
+    int place = 1;
+    for (const auto& [other, customer] : _customers)
+        if (other != id && customer.view->GetNode()->ActiveSelf() && customer.view->GetNode()->WorldRect().min.x < x)
+            ++place;
+    return place;
+}
+
 void BoardTaskPopup::ShowData() {
     DismissServed();
     std::erase_if(_queue, [this](int id) { return !_customers.contains(id); });

@@ -28,6 +28,8 @@ public:
     bool Settled() const { return !_settling && !_pinned; }
     /// Empty when the order is not at the counter.
     Ref<BoardTaskItemInfo> FindOrder(int id) const;
+    /// The order's place at the counter as the player sees it, the first from the left 1; 0 when it is not there.
+    int PlaceOf(int id) const;
 
 private:
     /// A part of the counter, in its own units.
