@@ -1609,10 +1609,12 @@ TEST(OrderCounter, PutsTheReadyOrderFirstOnceThePlayerHasBeenAwayOrComesBack) {
 /// those that find no room at the counter are scrolled to, whole inside the window once they are: six orders
 /// shrank every card until the items were specks, and at a phone's size the last card stood past the window's edge.
 TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndScrollsToThoseThatFindNoRoom) {
-    for (const auto& [width, height, extra] : {std::tuple{730, 1300, 0}, std::tuple{730, 1300, 2},
-                                               std::tuple{1000, 1400, 1}, std::tuple{1000, 1400, 2},
-                                               std::tuple{540, 960, 2}, std::tuple{1920, 1080, 2}}) {
-        const std::string size = Format("{0}x{1} with {2} more", width, height, extra);
+    for (const auto& [width, height, extra, language] :
+         {std::tuple{730, 1300, 0, "English"}, std::tuple{730, 1300, 2, "English"}, std::tuple{1000, 1400, 1, "English"},
+          std::tuple{1000, 1400, 2, "Spanish"}, std::tuple{540, 960, 2, "Spanish"},
+          std::tuple{1920, 1080, 2, "English"}}) {
+        const std::string size = Format("{0}x{1} with {2} more, in {3}", width, height, extra, language);
+        LanguageChoice::Apply(language);
         Driver game{{.width = width, .height = height}};
         std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
         auto& controller = game.Get<QuestOrderController>();
@@ -1638,6 +1640,8 @@ TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndScrollsToThoseThatFindN
         for (const float along : {0.f, 1.f}) {
             scroll->SetNormalizedPosition(along);
             game.Wait(0.2f);
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(Format("{0}/counter-{1}x{2}-{3}-{4}-{5}.png", dir, width, height, extra, language, along));
             for (const int order : orders) {
                 const Ref<Node> card = Targets::Find(Format("order{0}", order));
                 ASSERT_TRUE(card && card->ActiveInHierarchy()) << size << ": order " << order << " not at the counter";

@@ -128,6 +128,7 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
         game.Tap(button);
         game.Wait(0.6f);
         EXPECT_TRUE(Toasted("ShopClosed_NextByPlace", 1, opens, place)) << button << Live();
+        if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/closed-{1}.png", dir, button));
         Ref<Node> toast;
         for (const Ref<Node>& body : Targets::FindAll("toast"))
             if (Targets::IsShown(*body)) toast = body;
