@@ -1606,9 +1606,9 @@ TEST(OrderCounter, PutsTheReadyOrderFirstOnceThePlayerHasBeenAwayOrComesBack) {
 }
 
 /// However many customers queue, each card is drawn large enough for its customer and items to be told apart, and
-/// those that find no room at the counter are scrolled to, whole inside the window once they are: six orders
-/// shrank every card until the items were specks, and at a phone's size the last card stood past the window's edge.
-TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndScrollsToThoseThatFindNoRoom) {
+/// stands whole inside the counter and the window; those that find no room wait out of sight, the least advanced,
+/// and come in as the others leave: six orders shrank every card until the items were specks.
+TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndTheRestWaitOutOfSight) {
     for (const auto& [width, height, extra, language] :
          {std::tuple{730, 1300, 0, "English"}, std::tuple{730, 1300, 2, "English"}, std::tuple{1000, 1400, 1, "English"},
           std::tuple{1000, 1400, 2, "Spanish"}, std::tuple{540, 960, 2, "Spanish"},
@@ -1626,38 +1626,43 @@ TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndScrollsToThoseThatFindN
             orders.push_back(row.Id);
         }
         game.Wait(3);
-        const Ref<Node> panel = Targets::Find("boardTasks");
+        const Ref<Node> panel = Targets::Find("boardTasks/scrollView");
         ASSERT_TRUE(panel) << size;
-        const Ref<ScrollView> scroll = panel->GetComponentInChildren<ScrollView>();
-        ASSERT_TRUE(scroll) << size;
-        const Rect view = Targets::ScreenRect(*scroll->GetNode());
-        EXPECT_LE(Canvas::ToWindow(view.max).x, game.App().WindowSize().x + 0.5f) << size;
-        const auto whole = [&](int order) {
-            const Rect card = Targets::ScreenRect(*Targets::Find(Format("order{0}", order)));
-            return card.min.x >= view.min.x - 0.5f && card.max.x <= view.max.x + 0.5f &&
-                   Canvas::ToWindow(card.max).x <= game.App().WindowSize().x + 0.5f;
+        const Rect view = Targets::ScreenRect(*panel);
+        const auto shown = [&] {
+            std::vector<int> cards;
+            for (const int order : controller.QuestOrderOpened().Items())
+                if (const Ref<Node> card = Targets::Find(Format("order{0}", order)); card && Targets::IsShown(*card))
+                    cards.push_back(order);
+            return cards;
         };
-        for (const float along : {0.f, 1.f}) {
-            scroll->SetNormalizedPosition(along);
-            game.Wait(0.2f);
-            if (const char* dir = std::getenv("SHOTS"))
-                game.Shot(Format("{0}/counter-{1}x{2}-{3}-{4}-{5}.png", dir, width, height, extra, language, along));
-            for (const int order : orders) {
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/counter-{1}x{2}-{3}-{4}.png", dir, width, height, extra, language));
+        const std::vector<int> first = shown();
+        EXPECT_GE(first.size(), std::min<size_t>(orders.size(), 4)) << size;
+        // Nothing to scroll to, and no shade that says there is.
+        EXPECT_LT(panel->GetComponent<ScrollView>()->ScrollSize(), 1) << size;
+        const auto expectWholeAndLarge = [&](const std::string& when) {
+            for (const int order : shown()) {
                 const Ref<Node> card = Targets::Find(Format("order{0}", order));
-                ASSERT_TRUE(card && card->ActiveInHierarchy()) << size << ": order " << order << " not at the counter";
-                EXPECT_GE(card->Scale().x, 0.7f) << size << ": order " << order;
+                const Rect rect = Targets::ScreenRect(*card->Find("front"));
+                EXPECT_GE(card->Scale().x, 0.6f - 1e-3f) << size << when << ": order " << order;
+                EXPECT_TRUE(rect.min.x >= view.min.x - 2 && rect.max.x <= view.max.x + 2 &&
+                            Canvas::ToWindow(rect.max).x <= game.App().WindowSize().x + 0.5f)
+                    << size << when << ": order " << order << " is cut";
             }
-        }
-        // At the start the first cards stand whole, at the end the last; each of them is whole at one of the two.
-        for (const int order : orders) {
-            bool seen = false;
-            for (const float along : {0.f, 1.f}) {
-                scroll->SetNormalizedPosition(along);
-                game.Wait(0.2f);
-                seen = seen || whole(order);
-            }
-            EXPECT_TRUE(seen) << size << ": order " << order << " is never whole in the window";
-        }
+        };
+        expectWholeAndLarge("");
+        // Two are given, and the player rests: those who waited come in.
+        for (int given = 0; given < 2 && given < static_cast<int>(first.size()); ++given)
+            controller.CompleteQuestOrder(first[given], false, true);
+        game.Wait(8);
+        expectWholeAndLarge(", two given");
+        const std::vector<int> then = shown();
+        for (const int order : orders)
+            if (controller.IsQuestOrderOpen(order) && std::ranges::find(first, order) == first.end())
+                EXPECT_TRUE(std::ranges::find(then, order) != then.end())
+                    << size << ": order " << order << " still waits once two were given";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/RecycleList.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
@@ -146,7 +148,10 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
 }
 
 TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
+    // In Spanish, where the notices' other test reads them in English.
+    LanguageChoice::Apply("Spanish");
     save = Saves::After(1);
+    save->Settings->SelectedLanguage = "Spanish";
     game.StartOn(*save);
     game.OpenBoard();
     game.Wait(1);
@@ -155,6 +160,12 @@ TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
     for (const int order : {1050, 1040, 1060}) {
         game.Tap("shopButton");
         game.Wait(0.6f);
+        const std::string words = LocFormat("ShopClosed_NextNotOnCounter", "\x1f", ""),
+                          lead = words.substr(0, words.find('\x1f'));
+        EXPECT_EQ(std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),
+                                        [&](const std::string& text) { return text.starts_with(lead); }),
+                  1)
+            << Live() << ", before " << order;
         for (const std::string& text : BubbleupNoticeView::Instance->LiveTexts())
             for (const auto& row : Design::All<OrderActorDesign>())
                 EXPECT_EQ(text.find(LocFormat(row.NameKey)), std::string::npos) << text << ", before " << order;
@@ -162,6 +173,7 @@ TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
         if (orders.IsQuestOrderOpen(order)) orders.CompleteQuestOrder(order, false, true);
         game.Wait(1);
     }
+    LanguageChoice::Apply("English");
 }
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);

@@ -235,10 +235,9 @@ std::string ShopController::ClosedText() {
     if (std::ranges::none_of(alike, [pays](int other) { return BoardTaskItemInfo::CoinsShown(other) == pays; }))
         return AppUtils::LocFormat(ClosedByPayTerm, left, asks, pays);
     // Where the counter stands, its places as they are drawn; else as the player will find them on the board.
-    int place = BoardTaskPopup::Instance && BoardTaskPopup::Instance->ActiveInHierarchy()
-                    ? BoardTaskPopup::Instance->PlaceOf(order)
-                    : 0;
-    if (place == 0) {
+    const bool onTheBoard = BoardTaskPopup::Instance && BoardTaskPopup::Instance->ActiveInHierarchy();
+    int place = onTheBoard ? BoardTaskPopup::Instance->PlaceOf(order) : 0;
+    if (!onTheBoard) {
         const auto rows = orders->GetQuestOrders();
         const auto found = std::ranges::find(rows, order, [](const auto& row) { return row->Id; });
         if (found != rows.end()) place = static_cast<int>(found - rows.begin()) + 1;

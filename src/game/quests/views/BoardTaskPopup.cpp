@@ -31,9 +31,9 @@ constexpr double SettleSeconds = 4;
 /// While a ready card stands where the player has seen it, it is what she goes to next, however slowly: nobody at the
 /// counter moves until she has been away from it this long, or has left the board and come back.
 constexpr double AwaySeconds = 12;
-/// The least size a card is drawn at, so that its customer and items can be told apart: a queue that would need them
-/// smaller runs on past the counter's end, and the counter scrolls.
-constexpr float LeastScale = 0.72f;
+/// The least size a card is drawn at, so that its customer and items can be told apart: those of a longer queue that
+/// find no room at that size wait out of sight, the least advanced of them, until the others leave room.
+constexpr float LeastScale = 0.6f;
 
 /// How far round the counter a mouse that rests there is taken to be over it.
 constexpr float RowMargin = 20;
@@ -257,7 +257,7 @@ bool BoardTaskPopup::Layout(bool holding) {
     for (size_t place = _queue.size(); place < _emptyCells.size(); ++place) widths += _emptyCells[place]->Width();
     const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
     // Beside a lesson's hand, which is soon gone, they shrink as far as it takes to stand whole beside it; on the whole
-    // counter, no smaller than a card that can still be read, and those that find no room there are scrolled to.
+    // counter, no smaller than a card that can still be read, and those that find no room then wait out of sight.
     const Node& counter = *_scrollView->GetNode();
     const bool whole = _room.width >= counter.Width() - _rewardsRoom - 1;
     const float least = whole ? LeastScale : 0.1f;
@@ -265,9 +265,8 @@ bool BoardTaskPopup::Layout(bool holding) {
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = holding && _scale > 0 ? _scale : fit;
     _scale = scale;
-    const float roomEnd = _room.start + _room.width + 0.5f;
-    const bool runsOn = whole && scale <= least + 1e-4f;
-    const float end = runsOn ? std::numeric_limits<float>::max() : roomEnd;
+    const float end = _room.start + _room.width + 0.5f;
+    const bool crowded = whole && scale <= least + 1e-4f;
     if (holding) {
         // Held in place, the queue must still stand whole on the counter. A card that grows pushes those after it on:
         // when that would push the last past the edge, they all take the size that fits, in the order they stand.
@@ -292,8 +291,17 @@ bool BoardTaskPopup::Layout(bool holding) {
         const float width = customer.view->GetNode()->Width() * scale;
         // A newcomer who finds no room while the others hold their places waits out of sight until they close up.
         const bool arrives = customer.x == 0;
-        if (holding && arrives && (waiting || x + width > end)) {
+        const bool noRoom = waiting || x + width > end;
+        if (holding && arrives && noRoom) {
             customer.view->GetNode()->SetActive(false);
+            waiting = true;
+            continue;
+        }
+        // The queue in its order, too long for the counter at the least size: its end waits out of sight.
+        if (!holding && crowded && noRoom) {
+            Tweens::Kill(customer.view);
+            customer.view->GetNode()->SetActive(false);
+            customer.x = 0;
             waiting = true;
             continue;
         }
@@ -303,9 +311,9 @@ bool BoardTaskPopup::Layout(bool holding) {
     }
     // While the customers wait for the player's hands to be still, a grown card may push the last of them past the
     // counter's end: they fit again as soon as the player rests, so there is nothing to scroll to, and no shade says
-    // there is, meanwhile.
-    const float filled = PlaceEmptyCells(_queue.size(), x, scale, roomEnd);
-    _scrollView->Content()->SetWidth(holding && !runsOn ? std::min(filled, counter.Width()) : filled);
+    // there is, meanwhile. Nor is there in a queue too long for the counter, whose end waits out of sight.
+    const float filled = PlaceEmptyCells(_queue.size(), x, scale, end);
+    _scrollView->Content()->SetWidth(holding || crowded ? std::min(filled, counter.Width()) : filled);
     // The sparkle under the first customer's Give goes with them.
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
