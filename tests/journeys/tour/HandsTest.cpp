@@ -902,7 +902,9 @@ INSTANTIATE_TEST_SUITE_P(PlayersWindows, HandsInsideTheWindow,
                          testing::Values(Shape{1600, 881, "English", true}, Shape{800, 870, "English", true},
                                          Shape{540, 870, "English", true}, Shape{1600, 881, "Spanish", true},
                                          Shape{1920, 1080, "English", true}, Shape{1024, 600, "Spanish"},
-                                         Shape{320, 568, "English"}),
+                                         Shape{320, 568, "English"}, Shape{1000, 700, "Spanish", true},
+                                         Shape{1366, 740, "Spanish", true}, Shape{1280, 720, "English", true},
+                                         Shape{1024, 600, "English", false, true}, Shape{1600, 900, "Spanish", true}),
                          WindowName{});
 
 /// A hand at each button of the top bar, the shop's, the level's, the counters' and the settings', on the board where
