@@ -33,6 +33,7 @@
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -901,8 +902,117 @@ INSTANTIATE_TEST_SUITE_P(PlayersWindows, HandsInsideTheWindow,
                          testing::Values(Shape{1600, 881, "English", true}, Shape{800, 870, "English", true},
                                          Shape{540, 870, "English", true}, Shape{1600, 881, "Spanish", true},
                                          Shape{1920, 1080, "English", true}, Shape{1024, 600, "Spanish"},
-                                         Shape{320, 568, "English"}),
+                                         Shape{320, 568, "English"}, Shape{1000, 700, "Spanish", true},
+                                         Shape{1366, 740, "Spanish", true}, Shape{1280, 720, "English", true},
+                                         Shape{1024, 600, "English", false, true}, Shape{1600, 900, "Spanish", true}),
                          WindowName{});
+
+/// A hand at each button of the top bar, the shop's, the level's, the counters' and the settings', on the board where
+/// the shop's lesson points at it: drawn whole inside the window, and off the figures of the counters beside it. In a
+/// short wide window the glove at the shop came down from the right and its cuff left the window's top; in a tall
+/// narrow one it lay on the diamonds' "100" and the coins' "0".
+struct HandsAtTheTopBar : HandsInsideTheWindow {
+    void ExpectOffTheFigures(const Node& bar, Node& target) {
+        constexpr float Glance = 0.1f, Press = 1.25f, MostOfAFigure = 0.05f;
+        const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+        for (float waited = 0; waited < Press && GuideHandClick::IsShow(); waited += Glance) {
+            const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+            for (const Ref<Label>& label : bar.GetComponentsInChildren<Label>(false)) {
+                const Node& node = *label->GetNode();
+                if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(target) ||
+                    node.IsChildOf(*glove->Parent()))
+                    continue;
+                const Rect text = HintsInSight::TextOf(*label);
+                if (DrawnOn(drawn, text) / std::max(1.f, Area(text)) > MostOfAFigure &&
+                    lying.insert(target.Path() + label->Text()).second)
+                    ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << '"';
+            }
+            game.Wait(Glance);
+        }
+    }
+    std::set<std::string> lying;
+};
+
+TEST_P(HandsAtTheTopBar, StandWholeAndOffTheCounters) {
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    ASSERT_TRUE(bar);
+    int pointed = 0;
+    for (const Ref<Button>& button : bar->GetComponentsInChildren<Button>(false)) {
+        Node& target = *button->GetNode();
+        const Rect area = Targets::ScreenRect(target);
+        if (!Targets::IsShown(target) || !GuideHands::InSight(target, area.Center())) continue;
+        GuideHandClick::Spawn(&target);
+        game.Wait(0.5f);
+        ExpectWhole();
+        ExpectOffTheFigures(*bar, target);
+        GuideHandClick::Despawn();
+        game.Wait(0.2f);
+        ++pointed;
+    }
+    for (const char* target : {"shopButton", "levelBar"})
+        EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
+    EXPECT_GE(pointed, 5);
+}
+
+/// And the shop's lesson itself, which points at the shop right after Hob says that it has opened.
+TEST_P(HandsAtTheTopBar, InTheShopsLesson) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    PlayWithOnly(ShopPurchase);
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    ASSERT_TRUE(bar);
+    ObeyGuideUntil(game, ShopPurchase, [&] {
+        if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) return;
+        Node& target = *GuideHandClick::Instance->Target();
+        ExpectWhole();
+        if (target.IsChildOf(*bar)) ExpectOffTheFigures(*bar, target);
+    });
+    EXPECT_TRUE(Pointed("shopButton")) << "the shop was never pointed at";
+}
+
+ORVALE_IN_WINDOWS(HandsAtTheTopBar, Window{1000, 700, "Spanish", true}, Window{1366, 740, "Spanish", true},
+                  Window{1280, 720, "English", true}, Window{1024, 600, "Spanish", false, true},
+                  Window{1600, 900, "Spanish", true}, Window{800, 1280, "Spanish", true},
+                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"}, Window{360, 740, "English"},
+                  Window{1920, 1080, "English", true}, Window{1366, 768, "Spanish", true},
+                  Window{2400, 720, "English", true});
+
+/// The glove at a button that writes what it does, as an order's "Give", a task's "Do it!" or "Finish", may reach over
+/// the button's edge but lies on none of its words, through its whole press: on a screen drawn at twice its pixels the
+/// finger came in beside the fingertip, over the word.
+struct HandsOffTheirTargetsWords : Hands {};
+
+TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
+    constexpr float Glance = 0.1f, Press = 1.25f;
+    std::set<std::string> faults, looked;
+    const auto look = [&] {
+        if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) return;
+        const Ref<Node> target = GuideHandClick::Instance->Target();
+        if (target->InWorld() || !looked.insert(target->Path()).second) return;
+        const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+        for (float waited = 0; waited < Press && GuideHandClick::IsShow(); waited += Glance) {
+            const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+            for (const Ref<Label>& label : target->GetComponentsInChildren<Label>(false)) {
+                if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+                const Rect text = HintsInSight::TextOf(*label);
+                if (DrawnOn(drawn, text) / std::max(1.f, Area(text)) > HintsInSight::MostOfALabel)
+                    faults.insert("the hand at " + target->Path() + " lies on its \"" + label->Text() + '"');
+            }
+            game.Wait(Glance);
+        }
+    };
+    game.Start();
+    ObeyGuideUntil(game, OpenChest, look);
+    ObeyGuide(game, look);
+    EXPECT_TRUE(std::ranges::any_of(looked, [](const std::string& path) { return path.ends_with("btnComplete"); }))
+        << "an order's Give was never pointed at";
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+ORVALE_IN_WINDOWS(HandsOffTheirTargetsWords, Window{365, 650, "English"}, Window{540, 960, "Spanish"},
+                  Window{1280, 720, "English", true});
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hands,

@@ -359,20 +359,6 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                        std::abs(round.min.y - tip.y) > std::abs(round.max.y - tip.y) ? round.min.y : round.max.y};
         return Rect{{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
     };
-    // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
-    // fingertip may reach a target at the screen's edge.
-    const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 wide = Vec2{1, 1} * (0.5f * std::max(std::abs(picture.x), std::abs(picture.y)));
-        const Vec2 from = aim + Clearance(pose, mirror);
-        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
-            const Vec2 tip = from + at * mirror, wrist = tip + wristOf(pose) * mirror;
-            for (const float t : {0.5f, 1.f})
-                if (const Rect rect = Rect::Around(Lerp(tip, wrist, t), wide);
-                    rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.x || rect.max.y > screen.y)
-                    return false;
-        }
-        return true;
-    };
     // The texts of the target's own view, or of the whole screen when it stands in none.
     const Ref<UIView> view = _target->GetComponentInParent<UIView>();
     const Node* scope = view ? view->GetNode() : Canvas::Root();
@@ -423,13 +409,28 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         std::erase_if(beside, [&](const Rect& rect) { return !near.Overlaps(rect); });
     }
     const Affine heldShape = _imageHand->LocalToParent();
-    const auto drawnShape = [&](const HandPose& pose, Vec2 mirror) {
-        const Vec2 tip = drawn(pose, mirror, Reach(pose, size) - wristOf(pose)).tip;
+    // With the fingertip at `at` of its motion, by default where it turns back.
+    const auto drawnShape = [&](const HandPose& pose, Vec2 mirror, std::optional<Vec2> at = std::nullopt) {
+        const Vec2 tip = drawn(pose, mirror, at.value_or(Reach(pose, size) - wristOf(pose))).tip;
         std::vector<Vec2> points;
         points.reserve(shape.points.size());
         for (const Vec2 point : shape.points)
             points.push_back(tip + Rotated(heldShape.Map(point) * size, pose.Angle) * mirror);
         return points;
+    };
+    // On the screen at both ends of its motion, cuff and all, as the glove is drawn: a square round its arm left out
+    // the cuff, which stands out past the wrist, and a glove at the top bar's shop lost it past the window's top. The
+    // fingertip may reach a target at the screen's edge.
+    const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 from = aim + Clearance(pose, mirror);
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
+            const Vec2 tip = from + at * mirror;
+            for (const Vec2 point : drawnShape(pose, mirror, at))
+                if ((point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) &&
+                    (point - tip).SqrMagnitude() > 4 * Touch * Touch)
+                    return false;
+        }
+        return true;
     };
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
         return GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, beside);
@@ -441,6 +442,27 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     std::vector<Rect> counters;
     for (const Rect& counter : TopHudController::ShownCounters())
         counters.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
+    // And the glove as drawn keeps off the counters' figures, but the target's own, through its whole motion: a glove
+    // at the shop beside the diamonds lay on their "100" and the coins' "0" rather than on the orders under the bar.
+    // Lying on one weighs more than the glove's frame over all that the customers ask for.
+    constexpr float OnAFigure = 12;
+    std::vector<Rect> figures;
+    if (const Ref<Node> bar = FindInjected(InjectId::TopUI); bar && !counters.empty())
+        for (const Ref<Label>& label : bar->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(target) || &node == &target)
+                continue;
+            const Rect text = HintPlacement::TextOf(*label);
+            if (std::ranges::any_of(counters, [&](const Rect& counter) { return counter.Overlaps(text); }))
+                figures.push_back({text.min - Vec2{Gap, Gap} / 2, text.max + Vec2{Gap, Gap} / 2});
+        }
+    const auto onTheFigures = [&](const HandPose& pose, Vec2 mirror) {
+        float on = 0;
+        if (!figures.empty())
+            for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)})
+                on = std::max(on, GuideHands::ShapeOn(drawnShape(pose, mirror, at), shape.each * size * size, figures));
+        return OnAFigure * on;
+    };
     // So it does off the words of the board's panel that name the item chosen and say what it does, as the chest's
     // "It's open! Tap to take out what's inside.", which a lesson asks the player to read: lying on part of them is
     // no lesser evil than lying on a short text.
@@ -522,7 +544,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         const std::vector<Rect> glove = wholeGlove(pose, mirror);
         return share(keepClear, boxes) + (onItsCard ? 0 : share(itsCard, boxes)) + OnACounter * share(counters, glove) +
                share(chosenItems, glove) + onTheBoard(glove) + onTheProduct(glove) + onItsWords(pose, mirror) +
-               onTheOrders(pose, mirror) + onBeside(pose, mirror);
+               onTheOrders(pose, mirror) + onBeside(pose, mirror) + onTheFigures(pose, mirror);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does, by eighths
     // of a turn, and at a customer by the sixteenths between them too.
@@ -530,12 +552,20 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                                -22.5, 22.5, -67.5, 67.5, -112.5, 112.5, -157.5, 157.5};
     constexpr size_t Eighths = 8;
     // At a customer, whose card the counter may have shrunk to little more than the glove's width, a whole glove can
-    // find no place that lies on nothing; a smaller one, still plain to see, can.
-    constexpr float AtItsSize[] = {1}, AtACustomer[] = {1, 0.8f, 0.65f};
-    const std::span<const float> turns = cells ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
+    // find no place that lies on nothing; a smaller one, still plain to see, can. So at the top bar, where a whole
+    // glove by the shop at the window's edge lay on the diamonds' figures or on the orders under the bar. Elsewhere a
+    // smaller one is drawn only where a whole one finds no place on the screen.
+    constexpr float Sizes[] = {1, 0.8f, 0.65f};
+    // So at the top bar, whose strip along the window's top edge leaves a glove little room but across it, between the
+    // edge, the counters beside its target and the orders under it.
+    const Ref<Node> topBar = FindInjected(InjectId::TopUI);
+    const bool atTheTopBar = topBar && target.IsChildOf(*topBar);
+    const std::span<const float> turns =
+        cells || atTheTopBar ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
     Side best{};
     float least = std::numeric_limits<float>::infinity();
-    for (const float at : cells ? std::span<const float>(AtACustomer) : std::span<const float>(AtItsSize)) {
+    for (const float at : Sizes) {
+        if (!cells && !atTheTopBar && std::isfinite(least)) break;
         drawAt(at);
         // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that
         // lies on nothing: only its side, where a glove that comes in a little low reaches over the board's first
