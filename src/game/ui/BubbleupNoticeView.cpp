@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace orvale {
@@ -155,6 +156,58 @@ void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, false);
 }
 
+bool BubbleupNoticeView::ToastOnCard(std::string_view text, const Rect& card, const std::vector<Rect>& others,
+                                     const std::optional<Rect>& next, const std::vector<Rect>& clearOf) {
+    const Rect home = Where(text), bounds = Bounds();
+    if (!Instance || home.Size().x <= 0) return false;
+    // Within the card's edge by a little, so that it reads as lying on that card and on no row beside it. The canvas
+    // counts upwards: the card's lower part is by its `min.y`.
+    const float inset = HintPlacement::Gap / 3;
+    enum class Align { Middle, SpillBack, SpillOn };
+    enum class Part { Lower, Upper, Middle };
+    const auto at = [&](float scale, Part part, Align align) {
+        const Vec2 size = home.Size() * scale;
+        Vec2 middle{align == Align::Middle      ? card.Center().x
+                    : align == Align::SpillBack ? card.max.x - inset - size.x / 2
+                                                : card.min.x + inset + size.x / 2,
+                    part == Part::Lower   ? card.min.y + inset + size.y / 2
+                    : part == Part::Upper ? card.max.y - inset - size.y / 2
+                                          : card.Center().y};
+        middle.x = size.x > bounds.Size().x
+                       ? bounds.Center().x
+                       : std::clamp(middle.x, bounds.min.x + size.x / 2, bounds.max.x - size.x / 2);
+        return Rect::Around(middle, size);
+    };
+    const auto over = [](const std::vector<Rect>& rects, const Rect& place) {
+        float area = 0;
+        for (const Rect& rect : rects) area += HintPlacement::OverlapArea(rect, place);
+        return area;
+    };
+    // Its middle on the card, off the card read after it and off `clearOf`; then on as little of the others as it can
+    // lie, and as little past the card's edges (half out of a card at the list's edge, it spoke of none), the larger
+    // plate and the lower part first, then the upper, then the middle, as between a found card's number and claim.
+    std::optional<std::pair<Rect, float>> chosen;
+    std::pair least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    for (const float scale : {1.f, 0.9f, SmallPlate})
+        for (const Part part : {Part::Lower, Part::Upper, Part::Middle})
+            for (const Align align : {Align::Middle, Align::SpillBack, Align::SpillOn}) {
+                const Rect place = at(scale, part, align);
+                if (!card.Contains(place.Center()) || (next && HintPlacement::OverlapArea(*next, place) > 0) ||
+                    over(clearOf, place) > 0)
+                    continue;
+                const std::pair covered{over(others, place),
+                                        HintPlacement::OverlapArea(place, place) - HintPlacement::OverlapArea(card, place)};
+                if (covered < least) {
+                    least = covered;
+                    chosen = {place, scale};
+                }
+            }
+    if (!chosen) return false;
+    const auto [place, scale] = *chosen;
+    Instance->Inc(text, place.Center() - home.Center(), false, false, {}, scale);
+    return true;
+}
+
 void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
     if (!tapped.Get()) return Toast(text);
     // A button of the town's HUD is answered off the HUD's other buttons as well: the toast, wider than a button,
@@ -239,11 +292,11 @@ Rect BubbleupNoticeView::Bounds() {
     return {area.min + Vec2{Margin, Margin}, area.max - Vec2{Margin, Margin}};
 }
 
-Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
+Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float plate) {
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
-    const Rect shown{home.min + addPos, home.max + addPos};
+    const Rect shown = Rect::Around(home.Center() + addPos, home.Size() * plate);
     const auto into = [](float low, float high, float min, float max) {
         if (high - low > max - min) return (min + max) / 2 - (low + high) / 2;
         return low < min ? min - low : high > max ? max - high : 0.f;
@@ -570,7 +623,7 @@ int BubbleupNoticeView::KindOf(std::string_view text) {
 }
 
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
-                             std::vector<Rect> alsoClearOf) {
+                             std::vector<Rect> alsoClearOf, float placedPlate) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -589,10 +642,10 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
     const bool askedOfTheBoard = ofTheBoard;
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
-    addPos = KeptInside(text, addPos);
+    addPos = KeptInside(text, addPos, placedPlate);
     _newest = {std::string(text),      addPos,         addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
                std::move(alsoClearOf), ForemostPopup()};
-    float plate = 1;
+    float plate = placedPlate;
     if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0);
     const Item item = GetNewBubbleupNoticeItemView();
     item->SetPlate(plate);

@@ -45,6 +45,14 @@ public:
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
+    /// On a card of a list that it names, where no place beside the card keeps its middle off the list's other cards
+    /// (a dense window, whose cards are narrower than the toast and whose rows lie closer than it is tall): over the
+    /// card's lower part, else its upper part or its middle, its own middle on the card, which reads as "this one". It keeps off `next`,
+    /// the card read after it, and `clearOf`, such as the card's own words and claim, and lies on as little of the
+    /// `others` as it can, drawn smaller for it down to `SmallPlate`. False, and nothing shown, where every place on
+    /// the card lies on `next` or `clearOf`, as on a found card whose whole tile is its claim.
+    static bool ToastOnCard(std::string_view text, const Rect& card, const std::vector<Rect>& others,
+                            const std::optional<Rect>& next, const std::vector<Rect>& clearOf = {});
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
     /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
     static void ToastBeside(NodeArg tapped, std::string_view text);
@@ -74,8 +82,9 @@ public:
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
     static void KeepClearOfRewards(bool on);
 
+    /// With `placedPlate`, the scale that a toast that its caller placed itself is drawn at.
     void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false,
-             std::vector<Rect> alsoClearOf = {});
+             std::vector<Rect> alsoClearOf = {}, float placedPlate = 1);
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
@@ -91,8 +100,8 @@ private:
     void Retire(Item item);
     /// How far the item must be displaced to stand in that place of the column.
     Vec2 OffsetTo(const Item& item, size_t place) const;
-    /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
-    static Vec2 KeptInside(std::string_view text, Vec2 addPos);
+    /// `addPos`, changed as little as keeps a toast of this text, drawn at `plate`, inside `Bounds()`.
+    static Vec2 KeptInside(std::string_view text, Vec2 addPos, float plate = 1);
     /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
     /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked:

@@ -148,8 +148,16 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             const float dx = std::max({0.f, at.min.x - place.max.x, place.min.x - at.max.x});
             const float dy = std::max({0.f, at.min.y - place.max.y, place.min.y - at.max.y});
             EXPECT_LE(std::hypot(dx, dy), Beside) << "\"" << announcement << "\" stands away from " << EnumName(looked);
-            // Never on the item itself, nor on the chain's next slot, which the player reads on to; on the others
-            // only level with it or in line with it, where a long chain packs them round it.
+            // Its middle, where the eye takes it to point, lies on the item or beside it and on no other card: in a
+            // dense window a bubble wider than a card and taller than the gap between rows put it on the next one.
+            for (const ItemType member : items)
+                if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
+                    member != looked && other && Targets::IsShown(*other))
+                    EXPECT_FALSE(Targets::ScreenRect(*other).Contains(place.Center()))
+                        << "\"" << announcement << "\" points at " << EnumName(member) << " for " << EnumName(looked);
+            // Never on the chain's next slot, which the player reads on to; on the others only level with it or in
+            // line with it, where a long chain packs them round it; on the item itself only where its middle is, as
+            // where no place beside it keeps off the other cards.
             const bool level = (place.Center().y >= at.min.y && place.Center().y <= at.max.y) ||
                                (place.Center().x >= at.min.x && place.Center().x <= at.max.x);
             const auto next = std::ranges::find(items, looked) + 1;
@@ -160,7 +168,8 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
                     other && Targets::IsShown(*other)) {
                     const Rect slot = Targets::ScreenRect(*other);
                     const bool mayCover = member != looked && level && (next == items.end() || member != *next);
-                    EXPECT_TRUE(HintPlacement::OverlapArea(slot, place) == 0 || mayCover)
+                    EXPECT_TRUE(HintPlacement::OverlapArea(slot, place) == 0 || mayCover ||
+                                (member == looked && slot.Contains(place.Center())))
                         << "\"" << announcement << "\" lies on " << EnumName(member) << " by " << EnumName(looked);
                     if (mayCover) passed.push_back(slot);
                 }
@@ -316,7 +325,8 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
                   Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
                   Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"}, Window{540, 870, "English", true},
                   Window{800, 870, "English", true}, Window{1600, 881, "English", true}, Window{320, 568, "English"},
-                  Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"});
+                  Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"},
+                  Window{540, 743, "Spanish"}, Window{1920, 1080, "English"});
 
 /// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
 /// chose there: these run again scaled (see the tests' list).

@@ -233,7 +233,13 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             const Vec2 middle = place.Center();
             const bool level = middle.y >= looked->min.y && middle.y <= looked->max.y;
             const bool inLine = middle.x >= looked->min.x && middle.x <= looked->max.x;
-            return (level || (inLine && !onlyLevel)) && std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
+            // Its middle, where the eye takes it to point, on no other card: beside a card narrower than it, in rows
+            // closer than it is tall, it lay on the next card or the one below and said "Here it is!" of that.
+            const bool pointsElsewhere = std::ranges::any_of(chain, [&](const Rect& item) {
+                return item.Contains(middle) && !looked->Contains(item.Center());
+            });
+            return (level || (inLine && !onlyLevel)) && !pointsElsewhere &&
+                   std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
         };
         // Right of the item, level with it, where its row leaves room, else left of it, else below or above it; off
         // the chain's other items where one of those does, or else over some of them, level with the item, else below
@@ -265,8 +271,24 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         for (const Rect& wanted : {right, left, below, above}) tryAt(wanted, keepClear, false);
         for (const Rect& wanted : {right, left}) tryAt(wanted, offTheItem, true);
         for (const Rect& wanted : {below, above}) tryAt(wanted, offTheItem, false);
-        const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
-        BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
+        bool onTheCard = false;
+        if (!chosen) {
+            // No place beside it keeps off the other cards: it lies on the item's own card, off the card's words and
+            // its claim.
+            std::vector<Rect> others, own = claims;
+            for (const Rect& item : chain)
+                if (!looked->Contains(item.Center())) others.push_back(item);
+            for (const Ref<Label>& label : GetNode()->GetComponentsInChildren<Label>(false))
+                if (const Rect words = HintPlacement::TextOf(*label);
+                    label->GetNode()->ActiveInHierarchy() && !label->Text().empty() && looked->Contains(words.Center()))
+                    own.push_back(words);
+            onTheCard = BubbleupNoticeView::ToastOnCard(text, *looked, others, next, own);
+        }
+        // A found card's tile is its claim, which it never covers: beside it, where it covers least.
+        if (!onTheCard) {
+            const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
+            BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
+        }
     }
     if (cell)
         _announced =
