@@ -195,8 +195,8 @@ bool BubbleupNoticeView::ToastOnCard(std::string_view text, const Rect& card, co
                 if (!card.Contains(place.Center()) || (next && HintPlacement::OverlapArea(*next, place) > 0) ||
                     over(clearOf, place) > 0)
                     continue;
-                const std::pair covered{over(others, place),
-                                        HintPlacement::OverlapArea(place, place) - HintPlacement::OverlapArea(card, place)};
+                const std::pair covered{over(others, place), HintPlacement::OverlapArea(place, place) -
+                                                                 HintPlacement::OverlapArea(card, place)};
                 if (covered < least) {
                     least = covered;
                     chosen = {place, scale};

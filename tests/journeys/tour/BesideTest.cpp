@@ -325,8 +325,8 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
                   Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
                   Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"}, Window{540, 870, "English", true},
                   Window{800, 870, "English", true}, Window{1600, 881, "English", true}, Window{320, 568, "English"},
-                  Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"},
-                  Window{540, 743, "Spanish"}, Window{1920, 1080, "English"});
+                  Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"}, Window{540, 743, "Spanish"},
+                  Window{1920, 1080, "English"});
 
 /// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
 /// chose there: these run again scaled (see the tests' list).

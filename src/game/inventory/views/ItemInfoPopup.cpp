@@ -235,9 +235,8 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             const bool inLine = middle.x >= looked->min.x && middle.x <= looked->max.x;
             // Its middle, where the eye takes it to point, on no other card: beside a card narrower than it, in rows
             // closer than it is tall, it lay on the next card or the one below and said "Here it is!" of that.
-            const bool pointsElsewhere = std::ranges::any_of(chain, [&](const Rect& item) {
-                return item.Contains(middle) && !looked->Contains(item.Center());
-            });
+            const bool pointsElsewhere = std::ranges::any_of(
+                chain, [&](const Rect& item) { return item.Contains(middle) && !looked->Contains(item.Center()); });
             return (level || (inLine && !onlyLevel)) && !pointsElsewhere &&
                    std::hypot(dx, dy) <= 2 * HintPlacement::Gap + 1;
         };
