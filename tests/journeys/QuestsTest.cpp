@@ -1528,10 +1528,10 @@ TEST(OrderCounter, GivesTheReadyOrderThatTheTapGoesToHoweverLongItTakes) {
         float after;
         bool mouse = false;
     };
-    for (const Case& tap :
-         {Case{730, 1300, 0.5f}, Case{730, 1300, 1}, Case{730, 1300, 2}, Case{730, 1300, 3}, Case{730, 1300, 5},
-          Case{730, 1300, 8}, Case{540, 960, 0.5f}, Case{540, 960, 2}, Case{540, 960, 5}, Case{540, 960, 9},
-          Case{1000, 1400, 1}, Case{1000, 1400, 3}, Case{1000, 1400, 8}, Case{1920, 1080, 6, true}}) {
+    for (const Case& tap : {Case{730, 1300, 0.5f}, Case{730, 1300, 1}, Case{730, 1300, 2}, Case{730, 1300, 3},
+                            Case{730, 1300, 5}, Case{730, 1300, 8}, Case{540, 960, 0.5f}, Case{540, 960, 2},
+                            Case{540, 960, 5}, Case{540, 960, 9}, Case{1000, 1400, 1}, Case{1000, 1400, 3},
+                            Case{1000, 1400, 8}, Case{1920, 1080, 6, true}}) {
         const std::string what =
             Format("{0}x{1}, {2} s after, by {3}", tap.width, tap.height, tap.after, tap.mouse ? "mouse" : "finger");
         Driver game{{.width = tap.width, .height = tap.height}};
@@ -1610,9 +1610,9 @@ TEST(OrderCounter, PutsTheReadyOrderFirstOnceThePlayerHasBeenAwayOrComesBack) {
 /// and come in as the others leave: six orders shrank every card until the items were specks.
 TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndTheRestWaitOutOfSight) {
     for (const auto& [width, height, extra, language] :
-         {std::tuple{730, 1300, 0, "English"}, std::tuple{730, 1300, 2, "English"},
-          std::tuple{1000, 1400, 1, "English"}, std::tuple{1000, 1400, 2, "Spanish"},
-          std::tuple{540, 960, 2, "Spanish"}, std::tuple{1920, 1080, 2, "English"}}) {
+         {std::tuple{730, 1300, 0, "English"}, std::tuple{730, 1300, 2, "English"}, std::tuple{1000, 1400, 1, "English"},
+          std::tuple{1000, 1400, 2, "Spanish"}, std::tuple{540, 960, 2, "Spanish"},
+          std::tuple{1920, 1080, 2, "English"}}) {
         const std::string size = Format("{0}x{1} with {2} more, in {3}", width, height, extra, language);
         LanguageChoice::Apply(language);
         Driver game{{.width = width, .height = height}};

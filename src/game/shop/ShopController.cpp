@@ -243,8 +243,7 @@ std::string ShopController::ClosedText() {
         if (found != rows.end()) place = static_cast<int>(found - rows.begin()) + 1;
     }
     if (place < 1 || place > MostPlacesNamed) return AppUtils::LocFormat(ClosedByPayTerm, left, asks, pays);
-    return AppUtils::LocFormat(ClosedByPlaceTerm, left, asks,
-                               AppUtils::LocFormat(Format("Text_PlaceFromLeft_{0}", place)));
+    return AppUtils::LocFormat(ClosedByPlaceTerm, left, asks, AppUtils::LocFormat(Format("Text_PlaceFromLeft_{0}", place)));
 }
 
 void ShopController::WithdrawStaleClosedText() const {
