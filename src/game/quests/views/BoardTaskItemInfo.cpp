@@ -192,18 +192,14 @@ void BoardTaskItemInfo::ShowNeeds(bool isUrgent) {
     }
 }
 
-int BoardTaskItemInfo::CoinsShown(int order) {
-    int coins = 0;
-    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(order, false))
-        if (IsCoins(reward)) coins += reward.Count;
-    return coins;
-}
-
 void BoardTaskItemInfo::ShowRewards() {
+    int coins = 0;
     std::string gift;
-    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, false))
-        if (!IsCoins(reward)) gift = reward.Icon();
-    _goldText->SetText(Format("+{0}", CoinsShown(_data->Id)));
+    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, false)) {
+        if (IsCoins(reward)) coins += reward.Count;
+        else gift = reward.Icon();
+    }
+    _goldText->SetText(Format("+{0}", coins));
     _giftImage->SetSprite(gift);
 }
 
