@@ -36,6 +36,20 @@ struct ServerHandshakesTest : ServerSockets {
         return {ms, answer.contains("\r\n") ? answer.left(answer.indexOf("\r\n")).toStdString() : "no answer"};
     }
 
+    /// `count` such calls from `from`, one after the other with `pause` between: their times, and how many were
+    /// answered.
+    std::pair<Latencies, int> SecureCalls(const char* from, int count, std::chrono::milliseconds pause = {}) const {
+        Latencies calls;
+        int answered = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto [ms, status] = SecureCall(from);
+            calls.Add(ms);
+            answered += status.starts_with("HTTP/1.1 ") ? 1 : 0;
+            std::this_thread::sleep_for(pause);
+        }
+        return {calls, answered};
+    }
+
     ~ServerHandshakesTest() override {
         for (const int fd : held) close(fd);
     }
@@ -62,13 +76,7 @@ TEST_F(ServerHandshakesTest, ConnectionsOfOneAddressThatNeverFinishTheirHandshak
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     // Another address is answered as on a quiet server, well within the time that the others' handshakes take.
-    Latencies calls;
-    int answered = 0;
-    for (int i = 0; i < 8; ++i) {
-        const auto [ms, status] = SecureCall("127.0.0.3");
-        calls.Add(ms);
-        answered += status.starts_with("HTTP/1.1 ") ? 1 : 0;
-    }
+    auto [calls, answered] = SecureCalls("127.0.0.3", 8);
     std::printf(
         "beside 1,100 unfinished handshakes of one address under 1,024 files: %d of 8 answered, median %.1f ms, "
         "slowest %.1f ms\n",
@@ -80,8 +88,7 @@ TEST_F(ServerHandshakesTest, ConnectionsOfOneAddressThatNeverFinishTheirHandshak
 TEST_F(ServerHandshakesTest, AddressesMakingHandshakesWithoutPauseTakeTheirBudgetsAndLeaveAnotherAddressAnswered) {
     // The budget of calls without a session as it stands by default.
     StartSecure(Json::Object({{ServerProcess::AddressCallBurst, 200}, {ServerProcess::AddressCallPace, 20}}));
-    Latencies alone;
-    for (int i = 0; i < 8; ++i) alone.Add(SecureCall("127.0.0.9").first);
+    Latencies alone = SecureCalls("127.0.0.9", 8).first;
 
     // Four addresses each make handshakes on six connections at once, as fast as the server takes them, and ask
     // nothing: each handshake costs the server a signature.
@@ -111,14 +118,7 @@ TEST_F(ServerHandshakesTest, AddressesMakingHandshakesWithoutPauseTakeTheirBudge
     QElapsedTimer crowding;
     crowding.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Latencies beside;
-    int answered = 0;
-    for (int i = 0; i < 16; ++i) {
-        const auto [ms, status] = SecureCall("127.0.0.9");
-        beside.Add(ms);
-        answered += status.starts_with("HTTP/1.1 ") ? 1 : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    auto [beside, answered] = SecureCalls("127.0.0.9", 16, std::chrono::milliseconds(100));
     done = true;
     const double seconds = static_cast<double>(crowding.elapsed()) / 1000;
     for (std::thread& thread : crowd) thread.join();

@@ -168,19 +168,21 @@ TEST_F(CompiledFiles, AStartOfAnotherBuildForgetsEveryFormTheCacheHeld) {
 TEST_F(CompiledFiles, WhatQtCompiledBeforeTheSeedingIsKeptByTheNextStartOfTheSameBuild) {
     Built("Title", "built title");
     Built("Town", "built town");
+    // Qt compiles a template of this build, and the next start keeps its form.
+    const auto compiledByQt = [&](const std::string& name, const std::string& text) {
+        Write(User(name), Compiled(Now(name), text));
+        EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
+        EXPECT_NE(Read(User(name)).find(text), std::string::npos);
+    };
     // A fresh install's start: nothing to forget, and Qt compiles the title's template before any seeding.
     EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
-    Write(User("Title"), Compiled(Now("Title"), "compiled by Qt"));
-    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
-    EXPECT_NE(Read(User("Title")).find("compiled by Qt"), std::string::npos);
+    compiledByQt("Title", "compiled by Qt");
 
     // An update's first start, ended before its seeding: the older forms went, the new one Qt made is kept.
     ASSERT_EQ(Seed(templates, shipped, user), 1);
     Rebuilt("Town", "built town again");
     EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 2);
-    Write(User("Town"), Compiled(Now("Town"), "compiled by Qt again"));
-    EXPECT_EQ(ForgetAnotherBuild(user, shipped, templates.size()), 0);
-    EXPECT_NE(Read(User("Town")).find("compiled by Qt again"), std::string::npos);
+    compiledByQt("Town", "compiled by Qt again");
     // Its seeding, when it comes, takes what is still missing.
     EXPECT_EQ(Seed(templates, shipped, user), 1);
     EXPECT_EQ(Read(User("Title")), Read(shipped / "Title.qmlc"));
