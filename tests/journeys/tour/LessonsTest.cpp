@@ -55,6 +55,19 @@ struct Lessons : testing::Test {
     }
 
     Ref<IItemContent> PointedToolbox() { return orvale::PointedToolbox(game); }
+    /// Whether Hob asks for the second order's toolbox.
+    static bool AsksForTheToolbox() { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); }
+    /// Plays the lesson up to Hob's line on the second order's toolbox, and taps the toolbox as he asks: `made` is
+    /// how many products the lessons had made before the tap.
+    void TapTheToolboxAsHobAsks(int& made) {
+        for (int action = 0; action < 80 && !(PointedToolbox() && AsksForTheToolbox()); ++action) ObeyGuide(game);
+        ASSERT_TRUE(PointedToolbox() && AsksForTheToolbox()) << "the second order's toolbox lesson";
+        game.Wait(2);
+        made = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*PointedToolbox()->View()).Center()));
+        game.Wait(1);
+        ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+    }
 
     Driver game{WindowOf(360, 740)};
 };
@@ -261,16 +274,11 @@ TEST_F(Lessons, TheToolboxLineGoesOnceTheOrderIsReadyWhileThePlayerHurries) {
 /// rest of the order it does not come again, neither after a walk to the town and back nor after the toolbox has
 /// rested, while the hand goes on pointing at the toolbox.
 TEST_F(Lessons, ALineThatWasDoneDoesNotComeAgainInItsOrder) {
-    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
+    const auto asks = &Lessons::AsksForTheToolbox;
     game.Start();
-    for (int action = 0; action < 80 && !(PointedToolbox() && asks()); ++action) ObeyGuide(game);
-    ASSERT_TRUE(PointedToolbox() && asks()) << "the second order's toolbox lesson";
-    game.Wait(2);
-    const int made = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
-    const Ref<IItemContent> toolbox = PointedToolbox();
-    game.Press(Canvas::ToWindow(Targets::ScreenRect(*toolbox->View()).Center()));
-    game.Wait(1);
-    ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+    int made = 0;
+    TapTheToolboxAsHobAsks(made);
+    if (HasFatalFailure()) return;
     // Nor does it stay up over the rows where the player merges what the toolbox made.
     EXPECT_FALSE(asks()) << "Hob still asks for the toolbox once it was tapped";
     EXPECT_TRUE(PointedToolbox()) << "the hand left the toolbox as the line went";
@@ -316,15 +324,11 @@ struct LessonsInLanguages : Lessons, testing::WithParamInterface<std::string> {}
 
 TEST_P(LessonsInLanguages, TheToolboxLineOnceDoneComesNeitherAfterARestartNorAtTheNextOrder) {
     LanguageChoice::Apply(GetParam());
-    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
+    const auto asks = &Lessons::AsksForTheToolbox;
     game.Start();
-    for (int action = 0; action < 80 && !(PointedToolbox() && asks()); ++action) ObeyGuide(game);
-    ASSERT_TRUE(PointedToolbox() && asks()) << "the second order's toolbox lesson";
-    game.Wait(2);
-    const int made = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
-    game.Press(Canvas::ToWindow(Targets::ScreenRect(*PointedToolbox()->View()).Center()));
-    game.Wait(1);
-    ASSERT_EQ(game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value(), made + 1) << "the tap made nothing";
+    int made = 0;
+    TapTheToolboxAsHobAsks(made);
+    if (HasFatalFailure()) return;
     game.Restart();
     game.OpenBoard();
     int pointed = 0;
