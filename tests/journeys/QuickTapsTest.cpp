@@ -50,6 +50,20 @@ void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
 /// when it came down, and a quick tap that finds something new there, or a popup on its way out, does nothing.
 struct QuickTaps : BoardJourney {
     std::vector<std::string> Toasts() { return BubbleupNoticeView::Instance->LiveTexts(); }
+    /// A save at `task`, every quest before it done, its scene not yet seen, and what it asks on the board.
+    void ReadyTheTask(int task, int scene) {
+        save->Quest->Completed.Clear();
+        for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+            if (quest.Id == task) break;
+            save->Quest->Completed.Add(quest.Id);
+        }
+        save->DialogueData->CompletedOneTime.Remove(scene);
+        int column = 0;
+        for (const QuestItemData& need : QuestData::GetNeedItem(task)) {
+            if (need.currency == Currencies::Coin) save->Gold = need.count;
+            for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
+        }
+    }
 };
 
 TEST_F(QuickTaps, TheFreeRenameIsConfirmedOnceAndTheProfileUnderItGetsNoneOfTheTaps) {
@@ -253,17 +267,7 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
 /// list stands there does.
 TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThem) {
     constexpr int Task = 200003, ItsScene = 200001;
-    save->Quest->Completed.Clear();
-    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
-        if (quest.Id == Task) break;
-        save->Quest->Completed.Add(quest.Id);
-    }
-    save->DialogueData->CompletedOneTime.Remove(ItsScene);
-    int column = 0;
-    for (const QuestItemData& need : QuestData::GetNeedItem(Task)) {
-        if (need.currency == Currencies::Coin) save->Gold = need.count;
-        for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
-    }
+    ReadyTheTask(Task, ItsScene);
     std::vector<std::string> opened;
     const auto playing = [] {
         return DialogueController::IsProgress() && !DialogueController::Instance->GetDatas().empty() &&
@@ -327,17 +331,7 @@ TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThe
 /// Only a tap that goes on with the quick tapping of the lines, before the buttons are in sight, is held back.
 TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
     constexpr int Task = 200003, ItsScene = 200001;
-    save->Quest->Completed.Clear();
-    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
-        if (quest.Id == Task) break;
-        save->Quest->Completed.Add(quest.Id);
-    }
-    save->DialogueData->CompletedOneTime.Remove(ItsScene);
-    int column = 0;
-    for (const QuestItemData& need : QuestData::GetNeedItem(Task)) {
-        if (need.currency == Currencies::Coin) save->Gold = need.count;
-        for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
-    }
+    ReadyTheTask(Task, ItsScene);
     const auto playing = [] { return DialogueController::IsProgress(); };
     struct Case {
         /// Seconds between the taps that read the lines, and from the last of them to the tap on the button.
