@@ -91,6 +91,17 @@ protected:
         game.StartOn(*save);
     }
 
+    /// Starts before a task that asks for coins, with those coins, and presses its Do it! from the town.
+    void DoTheCoinTask(int quest) {
+        StartBefore(quest);
+        UserData::Instance->Gold = Design::Get<QuestDesign>(quest).NeedItemCount.front();
+        game.Wait(2);
+        game.Tap("QuestArrow");
+        game.Until("ViewQuestInfoItem");
+        game.Wait(1);
+        game.Tap("buttonComplete");
+    }
+
     /// Everyone who speaks in the group, in the order in which they first do.
     static std::vector<std::string> Speakers(int group) {
         std::vector<std::string> speakers;
@@ -439,13 +450,7 @@ public:
 // scene is on screen, or on its only line, it plays at the next start, where the task's coins are already spent.
 TEST_P(SceneKilledAsItBegins, PlaysAtTheNextStart) {
     constexpr int Quest = 200004, Group = 20000400;
-    StartBefore(Quest);
-    UserData::Instance->Gold = Design::Get<QuestDesign>(Quest).NeedItemCount.front();
-    game.Wait(2);
-    game.Tap("QuestArrow");
-    game.Until("ViewQuestInfoItem");
-    game.Wait(1);
-    game.Tap("buttonComplete");
+    DoTheCoinTask(Quest);
     GetParam().until(*this);
     game.Kill();
     game.ReachGame();
@@ -489,13 +494,7 @@ protected:
 // killed on its line, it comes back looking where it looked, not wherever the town opens.
 TEST_P(SceneBegunFromItsTask, ComesBackWhereItLooked) {
     constexpr int Quest = 200004, Group = 20000400;
-    StartBefore(Quest);
-    UserData::Instance->Gold = Design::Get<QuestDesign>(Quest).NeedItemCount.front();
-    game.Wait(2);
-    game.Tap("QuestArrow");
-    game.Until("ViewQuestInfoItem");
-    game.Wait(1);
-    game.Tap("buttonComplete");
+    DoTheCoinTask(Quest);
     UntilRow(Group, DialogueController::FirstIndex);
     game.Until("nextMark");
     game.Wait(2.5f);
