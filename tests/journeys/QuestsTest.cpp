@@ -4,6 +4,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdsController.h"
 #include "game/app/LanguageChoice.h"
@@ -33,6 +34,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
@@ -880,7 +882,9 @@ TEST(OrderCounter, KeepsItsCustomersInPlaceWhileTheFingerIsAtWork) {
     game.Wait(0.5f);
     stayed("as the finger is lifted");
 
-    game.Wait(4.5f);
+    // A ready card that she has seen is where she goes next: the queue takes its order once she has left it alone a
+    // good while.
+    game.Wait(13);
     const std::map<int, float> after = places();
     for (const auto& [order, x] : after)
         if (order != last) EXPECT_LT(after.at(last), x) << "the ready order heads the queue once the player rests";
@@ -954,7 +958,7 @@ TEST(OrderCounter, TakesItsOrderOnceTheMouseHasLeftIt) {
     for (const auto& [order, x] : before)
         if (order != last) EXPECT_NEAR(left(order), x, 1) << "order " << order << " moved under the mouse";
     game.App().MouseMove(cell);
-    game.Wait(2.5f);
+    game.Wait(13);
     for (const int other : orders)
         if (other != last && Targets::Find(Format("order{0}", other)))
             EXPECT_LT(left(last), left(other)) << "the ready order heads the queue once the mouse has left";
@@ -1438,7 +1442,7 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         // Another time, she rests first: the card takes the ad's button, and Give is where it then stands.
         if (rest) {
             game.App().MouseMove(game.Locate("6,7"));
-            game.Wait(6);
+            game.Wait(13);
             EXPECT_TRUE(Targets::Find(Format("order{0}", target))->FindDeep("btnCompleteVideo")->ActiveSelf())
                 << size << ": no ad's button once she rests";
         }
@@ -1455,6 +1459,210 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
                                  "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
             EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
                 << size << ": a neighbour's skip took the tap";
+    }
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// The queue on an emptied board 40 quests in, its last order given all it asks for but its last item, which lies
+/// on the board as two of the item below it, while the player taps about the board, so that the counter keeps its
+/// order as she plays.
+struct ReadyAtTheEnd {
+    std::vector<int> orders;
+    int target = -1;
+    Coord from, to;
+};
+
+void TapByFinger(Driver& game, Vec2 at) {
+    game.App().TouchDown(0, at);
+    game.App().Step();
+    game.App().TouchUp(0, at);
+    game.App().Step();
+}
+
+ReadyAtTheEnd ReadyAtTheEndOfTheQueue(Driver& game) {
+    ReadyAtTheEnd queue;
+    queue.orders = OrdersOnAnEmptyBoard(game, 40);
+    queue.target = LastAtTheCounter(queue.orders);
+    const Vec2 empty = game.Locate("6,7");
+    TapByFinger(game, empty);
+    std::tie(queue.from, queue.to) = AllButTheLastMerge(game, queue.target);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Wait(1);
+        TapByFinger(game, empty);
+    }
+    return queue;
+}
+
+/// A finger's drag from one cell to another, a frame a step.
+void DragByFinger(Driver& game, Coord from, Coord to) {
+    const Vec2 a = game.Locate(Format("{0},{1}", from.x, from.y)), b = game.Locate(Format("{0},{1}", to.x, to.y));
+    game.App().TouchDown(0, a);
+    game.App().Step();
+    for (int frame = 1; frame <= 20; ++frame) {
+        game.App().TouchMove(0, a + (b - a) * (static_cast<float>(frame) / 20));
+        game.App().Step();
+    }
+    game.App().TouchUp(0, b);
+    game.App().Step();
+}
+
+bool HeadsTheQueue(const std::vector<int>& orders, int order) {
+    const auto left = [](int shown) { return Targets::ScreenRect(*Targets::Find(Format("order{0}", shown))).min.x; };
+    for (const int other : orders)
+        if (other != order && Targets::Find(Format("order{0}", other)) && left(other) < left(order)) return false;
+    return true;
+}
+
+/// A player who makes the order at the end of the queue ready sees Give come up on its card and goes to it, slowly
+/// or after a look round, without touching anything on the way: her tap, however long after, lands on that Give.
+/// The queue re-sorted a while after the order turned ready, the ready card sliding to the head, and a slow tap
+/// landed on the next card's VIP skip.
+TEST(OrderCounter, GivesTheReadyOrderThatTheTapGoesToHoweverLongItTakes) {
+    struct Case {
+        int width, height;
+        float after;
+        bool mouse = false;
+    };
+    for (const Case& tap :
+         {Case{730, 1300, 0.5f}, Case{730, 1300, 1}, Case{730, 1300, 2}, Case{730, 1300, 3}, Case{730, 1300, 5},
+          Case{730, 1300, 8}, Case{540, 960, 0.5f}, Case{540, 960, 2}, Case{540, 960, 5}, Case{540, 960, 9},
+          Case{1000, 1400, 1}, Case{1000, 1400, 3}, Case{1000, 1400, 8}, Case{1920, 1080, 6, true}}) {
+        const std::string what =
+            Format("{0}x{1}, {2} s after, by {3}", tap.width, tap.height, tap.after, tap.mouse ? "mouse" : "finger");
+        Driver game{{.width = tap.width, .height = tap.height}};
+        const ReadyAtTheEnd queue = ReadyAtTheEndOfTheQueue(game);
+        ASSERT_GE(queue.orders.size(), 3u) << what;
+        ASSERT_FALSE(HeadsTheQueue(queue.orders, queue.target)) << what;
+        if (tap.mouse) {
+            // The mouse merges, and rests on the board while she looks.
+            const Vec2 a = game.Locate(Format("{0},{1}", queue.from.x, queue.from.y)),
+                       b = game.Locate(Format("{0},{1}", queue.to.x, queue.to.y));
+            game.App().MouseMove(a);
+            game.App().Step();
+            game.App().MouseDown(a);
+            game.App().Step();
+            for (int frame = 1; frame <= 20; ++frame) {
+                game.App().MouseMove(a + (b - a) * (static_cast<float>(frame) / 20));
+                game.App().Step();
+            }
+            game.App().MouseUp(b);
+            game.App().Step();
+        } else {
+            DragByFinger(game, queue.from, queue.to);
+        }
+        if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/ready-{1}.png", dir, queue.target));
+        ASSERT_TRUE(Targets::Find(Format("order{0}", queue.target))->Get("ready").AsBool()) << what;
+        game.Wait(0.1f);
+        const Vec2 give = GiveOf(queue.target);
+        game.Wait(tap.after - 0.1f);
+        if (tap.mouse) {
+            game.App().MouseMove(give);
+            game.App().Step();
+            game.App().MouseDown(give);
+            game.App().Step();
+            game.App().MouseUp(give);
+        } else {
+            TapByFinger(game, give);
+        }
+        game.App().Step();
+        game.Wait(1);
+        const auto& open = game.Get<UserData>().QuestOrder->Opened;
+        EXPECT_FALSE(open.Contains(queue.target)) << what << ": the tap did not give the order it aimed at";
+        for (const int other : queue.orders)
+            if (other != queue.target) EXPECT_TRUE(open.Contains(other)) << what << ": order " << other;
+        for (const char* skip : {"Vip_Purchase_Tips4", "Vip_Purchase_Tips4_BeforeShop",
+                                 "Vip_Purchase_Tips4_FirstMeeting", "Vip_LevelNotEnough_Tips"})
+            EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(skip)), 0)
+                << what << ": a neighbour's skip took the tap";
+    }
+}
+
+/// The ready order still goes to the head of the queue, as the counter ranks its orders: once the player has left
+/// the counter alone for a good while, or when she comes back to the board from the town.
+TEST(OrderCounter, PutsTheReadyOrderFirstOnceThePlayerHasBeenAwayOrComesBack) {
+    for (const bool town : {false, true}) {
+        const char* what = town ? "back from the town" : "left alone";
+        Driver game{{.width = 730, .height = 1300}};
+        const ReadyAtTheEnd queue = ReadyAtTheEndOfTheQueue(game);
+        ASSERT_FALSE(HeadsTheQueue(queue.orders, queue.target)) << what;
+        DragByFinger(game, queue.from, queue.to);
+        game.Wait(2);
+        EXPECT_FALSE(HeadsTheQueue(queue.orders, queue.target)) << what << ": moved two seconds after";
+        if (town) {
+            game.Tap("exitButton");
+            game.Wait(3);
+            game.OpenBoard();
+            game.Wait(1);
+        } else {
+            game.Wait(14);
+        }
+        EXPECT_TRUE(HeadsTheQueue(queue.orders, queue.target)) << what;
+    }
+}
+
+/// However many customers queue, each card is drawn large enough for its customer and items to be told apart, and
+/// stands whole inside the counter and the window; those that find no room wait out of sight, the least advanced,
+/// and come in as the others leave: six orders shrank every card until the items were specks.
+TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndTheRestWaitOutOfSight) {
+    for (const auto& [width, height, extra, language] :
+         {std::tuple{730, 1300, 0, "English"}, std::tuple{730, 1300, 2, "English"},
+          std::tuple{1000, 1400, 1, "English"}, std::tuple{1000, 1400, 2, "Spanish"},
+          std::tuple{540, 960, 2, "Spanish"}, std::tuple{1920, 1080, 2, "English"}}) {
+        const std::string size = Format("{0}x{1} with {2} more, in {3}", width, height, extra, language);
+        LanguageChoice::Apply(language);
+        Driver game{{.width = width, .height = height}};
+        std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        auto& controller = game.Get<QuestOrderController>();
+        for (const auto& row : Design::All<QuestOrderDesign>()) {
+            if (static_cast<int>(orders.size()) >= 4 + extra) break;
+            if (row.Id <= orders.back() || controller.IsQuestOrderOpen(row.Id) || controller.IsQuestOrderClear(row.Id))
+                continue;
+            controller.OpenQuestOrder(row.Id);
+            orders.push_back(row.Id);
+        }
+        game.Wait(3);
+        const Ref<Node> panel = Targets::Find("boardTasks/scrollView");
+        ASSERT_TRUE(panel) << size;
+        const Rect view = Targets::ScreenRect(*panel);
+        const auto shown = [&] {
+            std::vector<int> cards;
+            for (const int order : controller.QuestOrderOpened().Items())
+                if (const Ref<Node> card = Targets::Find(Format("order{0}", order)); card && Targets::IsShown(*card))
+                    cards.push_back(order);
+            return cards;
+        };
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/counter-{1}x{2}-{3}-{4}.png", dir, width, height, extra, language));
+        const std::vector<int> first = shown();
+        EXPECT_GE(first.size(), std::min<size_t>(orders.size(), 4)) << size;
+        // Nothing to scroll to, and no shade that says there is.
+        EXPECT_LT(panel->GetComponent<ScrollView>()->ScrollSize(), 1) << size;
+        const auto expectWholeAndLarge = [&](const std::string& when) {
+            for (const int order : shown()) {
+                const Ref<Node> card = Targets::Find(Format("order{0}", order));
+                const Rect rect = Targets::ScreenRect(*card->Find("front"));
+                EXPECT_GE(card->Scale().x, 0.6f - 1e-3f) << size << when << ": order " << order;
+                EXPECT_TRUE(rect.min.x >= view.min.x - 2 && rect.max.x <= view.max.x + 2 &&
+                            Canvas::ToWindow(rect.max).x <= game.App().WindowSize().x + 0.5f)
+                    << size << when << ": order " << order << " is cut";
+            }
+        };
+        expectWholeAndLarge("");
+        // Two are given, and the player rests: those who waited come in.
+        for (int given = 0; given < 2 && given < static_cast<int>(first.size()); ++given)
+            controller.CompleteQuestOrder(first[given], false, true);
+        game.Wait(8);
+        expectWholeAndLarge(", two given");
+        const std::vector<int> then = shown();
+        for (const int order : orders)
+            if (controller.IsQuestOrderOpen(order) && std::ranges::find(first, order) == first.end())
+                EXPECT_TRUE(std::ranges::find(then, order) != then.end())
+                    << size << ": order " << order << " still waits once two were given";
     }
 }
 

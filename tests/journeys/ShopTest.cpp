@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/RecycleList.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
@@ -80,40 +82,55 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
     EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
     // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
-    // save has three. And it names the next of them, 1040, by its customer: 1050, off the way, asks for a sickle too,
-    // and the bar tells the two apart by their faces.
-    const auto customer = [&](int order) {
-        const std::string actor = User().QuestOrder->OrderActor.GetOr(order);
-        for (const auto& row : Design::All<OrderActorDesign>())
-            if (row.Actor == actor) return LocFormat(row.NameKey);
-        ADD_FAILURE() << "order " << order << " has no customer";
-        return std::string();
-    };
+    // save has three. And it names the next of them, 1040, by what it asks for, a sickle: no other order on the
+    // counter asks for one.
     const std::string sickle = LocFormat("ItemName_huayuan_gongju_04");
-    ASSERT_NE(customer(1040), customer(1050));
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2, sickle, customer(1040))) << button << Live();
+        EXPECT_TRUE(Toasted("ShopClosed_NextNotOnCounter", 2, sickle)) << button << Live();
         EXPECT_FALSE(game.Shown("ViewShop"));
         game.Wait(4);
     }
     // An order off the way does not bring it closer, one on the way does; the next is then the one that opens the
-    // shop, on the counter too.
-    const std::string opens = LocFormat("ItemName_" + QuestOrderData::GetData(1080)->NeedItem.at(0));
-    for (const auto& [order, left, next, asked] :
-         std::vector<std::tuple<int, int, int, std::string>>{{1050, 2, 1040, sickle}, {1040, 1, 1080, opens}}) {
-        EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
-        Press("lobbyShopButton");
-        EXPECT_TRUE(Toasted("Test_Version030Key_02", left, asked, customer(next))) << order << Live();
-        game.Wait(4);
-    }
+    // shop, which the notice tells apart from the other that asks for a sickle and pays as much by its place.
+    EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(1050, false, true));
+    Press("lobbyShopButton");
+    EXPECT_TRUE(Toasted("ShopClosed_NextNotOnCounter", 2, sickle)) << Live();
+    game.Wait(4);
+    EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(1040, false, true));
+    ASSERT_EQ(game.Get<QuestOrderController>().NextOrderUntil(1080), std::optional<int>(1080));
+    const auto closedNotice = [&] {
+        const std::string lead = LocFormat("Test_Version030Key_02", "\x1f", "", "");
+        for (const std::string& text : BubbleupNoticeView::Instance->LiveTexts())
+            if (text.starts_with(lead.substr(0, lead.find('\x1f')))) return text;
+        return std::string();
+    };
+    Press("lobbyShopButton");
+    const std::string inTown = closedNotice();
+    game.Wait(4);
     EXPECT_FALSE(game.Shown("adsStorageButton"));
 
-    // On the board the answer stands clear of the order row under the HUD, whose customers the player reads.
+    // On the board the answer stands clear of the order row under the HUD, whose customers the player reads, and the
+    // place that it named in the town is where the order that counts stands.
     game.OpenBoard();
+    game.Wait(1);
+    std::vector<std::pair<float, int>> places;
+    for (const int order : User().QuestOrder->Opened.Items())
+        if (const Ref<Node> card = Targets::Find(Format("order{0}", order)))
+            places.emplace_back(Targets::ScreenRect(*card).min.x, order);
+    std::ranges::sort(places);
+    const auto at = std::ranges::find(places, 1080, &std::pair<float, int>::second);
+    ASSERT_NE(at, places.end());
+    const std::string place = LocFormat(Format("Text_PlaceFromLeft_{0}", at - places.begin() + 1));
+    std::string opens;
+    for (const std::string& item : QuestOrderData::GetData(1080)->NeedItem)
+        opens += (opens.empty() ? "" : ", ") + LocFormat("ItemName_" + item);
+    EXPECT_EQ(inTown, LocFormat("ShopClosed_NextByPlace", 1, opens, place));
     for (const char* button : {"shopButton", "diamondBar"}) {
         game.Tap(button);
         game.Wait(0.6f);
+        EXPECT_TRUE(Toasted("ShopClosed_NextByPlace", 1, opens, place)) << button << Live();
+        if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/closed-{1}.png", dir, button));
         Ref<Node> toast;
         for (const Ref<Node>& body : Targets::FindAll("toast"))
             if (Targets::IsShown(*body)) toast = body;
@@ -125,8 +142,39 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
             << "the toast of " << button << " lies on the orders";
         game.Wait(4);
     }
+    // No notice names a customer: the counter shows their faces, not their names.
+    for (const auto& row : Design::All<OrderActorDesign>())
+        EXPECT_EQ(inTown.find(LocFormat(row.NameKey)), std::string::npos) << inTown;
 }
 
+TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
+    // In Spanish, where the notices' other test reads them in English.
+    LanguageChoice::Apply("Spanish");
+    save = Saves::After(1);
+    save->Settings->SelectedLanguage = "Spanish";
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    auto& orders = game.Get<QuestOrderController>();
+    // Through the first chapter's way to the shop, whichever order is given first.
+    for (const int order : {1050, 1040, 1060}) {
+        game.Tap("shopButton");
+        game.Wait(0.6f);
+        const std::string words = LocFormat("ShopClosed_NextNotOnCounter", "\x1f", ""),
+                          lead = words.substr(0, words.find('\x1f'));
+        EXPECT_EQ(std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),
+                                        [&](const std::string& text) { return text.starts_with(lead); }),
+                  1)
+            << Live() << ", before " << order;
+        for (const std::string& text : BubbleupNoticeView::Instance->LiveTexts())
+            for (const auto& row : Design::All<OrderActorDesign>())
+                EXPECT_EQ(text.find(LocFormat(row.NameKey)), std::string::npos) << text << ", before " << order;
+        game.Wait(4);
+        if (orders.IsQuestOrderOpen(order)) orders.CompleteQuestOrder(order, false, true);
+        game.Wait(1);
+    }
+    LanguageChoice::Apply("English");
+}
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);
     game.StartOn(*save);

@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -694,6 +695,50 @@ TEST_F(Tutorial, InventoryLessonSaysTheItemIsSafeOnlyOnceItIs) {
     game.Pass(1);
     ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
     ExpectText("TUTORIAL_Inventory2");
+}
+
+// The lesson may come as the player goes to drag another item, or she moves one on before she drags onto the crate:
+// her drag takes the hand away, and while the line that asks for the drag onto the crate stands, the hand comes back
+// as the drag ends, on an item that is still on the board, and leads to the crate.
+TEST_F(Tutorial, InventoryLessonsHandComesBackAfterTheDragsOfThePlayersOwn) {
+    struct Case {
+        const char* what;
+        bool handsItem;
+    };
+    for (const Case each : {Case{"another item moved", false}, Case{"the item that the hand drags moved", true}}) {
+        SCOPED_TRACE(each.what);
+        PlayWithOnly(UnlockShopInven);
+        game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+        MergeBoardContent& board = *MergeBoardController::Instance->Board();
+        std::vector<Coord> empty;
+        for (int y = board.GetRow() - 1; y >= 0; --y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (!board.IsDisabledCell({x, y}) && board.SlotManager().IsEmpty({x, y})) empty.push_back({x, y});
+        ASSERT_GE(empty.size(), 2u) << "room on the board";
+        std::optional<Coord> from;
+        const Coord to = empty[0];
+        if (each.handsItem) {
+            const Vec2 handAt = GuideHandMerge::Instance->StartRect().Center();
+            for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents())
+                if (item->Coord() && item->View() && Distance(item->View()->WorldRect().Center(), handAt) < 1)
+                    from = item->Coord();
+        } else {
+            // An item that the player has just made, beside the one that the hand drags.
+            board.ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, empty[1], empty[1]);
+            game.Pass(0.5f);
+            from = empty[1];
+        }
+        ASSERT_TRUE(from) << "the item to move";
+        game.Drag(Format("{0},{1}", from->x, from->y), Format("{0},{1}", to.x, to.y));
+        ASSERT_FALSE(board.SlotManager().IsEmpty(to)) << "the item did not move";
+        game.Until([] { return GuideHandMerge::IsShow(); }, "the hand back after the drag", 1);
+        ExpectText("TUTORIAL_Inventory");
+        EXPECT_TRUE(game.Get<ItemInventoryController>().Inventory().empty());
+        game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+        game.Pass(1);
+        EXPECT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "the hand did not lead to the crate";
+        ExpectText("TUTORIAL_Inventory2");
+    }
 }
 
 // "Tap the crate when you want something back" goes once something has come back, from the strip beside the board as

@@ -102,14 +102,6 @@ std::optional<int> QuestOrderController::NextOrderUntil(int id) const {
     return *left.begin();
 }
 
-std::string QuestOrderController::CustomerNameTerm(int id) const {
-    if (!_orders.Opened.Contains(id)) return {};
-    const std::string actor = _orders.OrderActor.GetOr(id);
-    for (const auto& customer : Design::All<OrderActorDesign>())
-        if (customer.Actor == actor) return customer.NameKey;
-    return {};
-}
-
 void QuestOrderController::OpenQuestOrder(int id) {
     if (_orders.IsOpenOrComplete(id)) return;
     const QuestOrderDesign* order = QuestOrderData::GetData(id);

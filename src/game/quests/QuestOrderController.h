@@ -49,9 +49,6 @@ public:
     /// Of those orders, the one that the player can fill next: the first of them on the counter, else the first of
     /// them. None once it is complete.
     std::optional<int> NextOrderUntil(int id) const;
-    /// The term of the name of the customer who brought an order on the counter, as their face on the bar shows
-    /// them; empty for an order that is not on the counter.
-    std::string CustomerNameTerm(int id) const;
     static int GetQuestOrderEventPoints(int id);
     static bool GetQuestOrderEventDoubleRewardOnOff(int id);
 

@@ -25,6 +25,8 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
+#include "game/quests/views/BoardTaskPopup.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/BillingController.h"
@@ -88,16 +90,19 @@ void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
     if (entry.TabID == DataShop::Coins) AnalyticsController::LogDBEvent(AppEventType::buy_coin);
 }
 
-// The closed shop's notice: the orders left and the next of them, named by its customer as the bar shows them, or,
-// before that order is on the counter, by what it asks for alone.
-constexpr const char* ClosedTerm = "Test_Version030Key_02";
-constexpr const char* ClosedBeforeCounterTerm = "ShopClosed_NextNotOnCounter";
+// The closed shop's notice: the orders left and the next of them, by what it asks for. Where another order on the
+// counter asks for one of the same things, by what it pays too, as its card shows it, or, where that is the same
+// too, by its place at the counter; the customers' faces have no names that the player is shown.
+constexpr const char* ClosedTerm = "ShopClosed_NextNotOnCounter";
+constexpr const char* ClosedByPayTerm = "Test_Version030Key_02";
+constexpr const char* ClosedByPlaceTerm = "ShopClosed_NextByPlace";
+constexpr int MostPlacesNamed = 6;
 
 /// Whether a text is the closed shop's notice, with any count and any order named.
 bool IsClosedText(const std::string& text) {
     // The term's words around the count and the names, the only parts that vary, as marks stand in for them.
     constexpr char Count = '\x1f', Name = '\x1e';
-    for (const char* term : {ClosedTerm, ClosedBeforeCounterTerm}) {
+    for (const char* term : {ClosedTerm, ClosedByPayTerm, ClosedByPlaceTerm}) {
         const std::string words =
             AppUtils::LocFormat(term, std::string(1, Count), std::string(1, Name), std::string(1, Name));
         std::string pattern;
@@ -208,13 +213,38 @@ std::string ShopController::ClosedText() {
     // who fills others sees why the count stands still.
     const int opener = GameBaseData::GetRegularID("QuestIdShopOpen");
     const auto& orders = QuestOrderController::Instance;
-    const int left = orders ? orders->OrdersLeftUntil(opener) : 0;
+    const int left = std::max(orders ? orders->OrdersLeftUntil(opener) : 0, 1);
     const std::optional<int> next = orders ? orders->NextOrderUntil(opener) : std::nullopt;
     const int order = next.value_or(opener);
-    // Two orders on the bar may ask for the same thing: the customer tells which one counts.
-    const std::string customer = orders ? orders->CustomerNameTerm(order) : std::string();
-    if (customer.empty()) return AppUtils::LocFormat(ClosedBeforeCounterTerm, std::max(left, 1), WhatItAsksFor(order));
-    return AppUtils::LocFormat(ClosedTerm, std::max(left, 1), WhatItAsksFor(order), AppUtils::LocFormat(customer));
+    const std::string asks = WhatItAsksFor(order);
+    if (!orders || !orders->IsQuestOrderOpen(order)) return AppUtils::LocFormat(ClosedTerm, left, asks);
+    // Two orders at the counter may ask for the same thing: what tells them apart is said too.
+    const QuestOrderDesign* design = QuestOrderData::GetData(order);
+    const auto sharesANeed = [&](int other) {
+        const QuestOrderDesign* row = QuestOrderData::GetData(other);
+        if (!design || !row) return false;
+        return std::ranges::any_of(row->NeedItem, [&](const std::string& need) {
+            return std::ranges::find(design->NeedItem, need) != design->NeedItem.end();
+        });
+    };
+    std::vector<int> alike;
+    for (const int other : orders->QuestOrderOpened().Items())
+        if (other != order && sharesANeed(other)) alike.push_back(other);
+    if (alike.empty()) return AppUtils::LocFormat(ClosedTerm, left, asks);
+    const int pays = BoardTaskItemInfo::CoinsShown(order);
+    if (std::ranges::none_of(alike, [pays](int other) { return BoardTaskItemInfo::CoinsShown(other) == pays; }))
+        return AppUtils::LocFormat(ClosedByPayTerm, left, asks, pays);
+    // Where the counter stands, its places as they are drawn; else as the player will find them on the board.
+    const bool onTheBoard = BoardTaskPopup::Instance && BoardTaskPopup::Instance->ActiveInHierarchy();
+    int place = onTheBoard ? BoardTaskPopup::Instance->PlaceOf(order) : 0;
+    if (!onTheBoard) {
+        const auto rows = orders->GetQuestOrders();
+        const auto found = std::ranges::find(rows, order, [](const auto& row) { return row->Id; });
+        if (found != rows.end()) place = static_cast<int>(found - rows.begin()) + 1;
+    }
+    if (place < 1 || place > MostPlacesNamed) return AppUtils::LocFormat(ClosedByPayTerm, left, asks, pays);
+    return AppUtils::LocFormat(ClosedByPlaceTerm, left, asks,
+                               AppUtils::LocFormat(Format("Text_PlaceFromLeft_{0}", place)));
 }
 
 void ShopController::WithdrawStaleClosedText() const {

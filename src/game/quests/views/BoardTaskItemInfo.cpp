@@ -192,14 +192,18 @@ void BoardTaskItemInfo::ShowNeeds(bool isUrgent) {
     }
 }
 
-void BoardTaskItemInfo::ShowRewards() {
+int BoardTaskItemInfo::CoinsShown(int order) {
     int coins = 0;
-    std::string gift;
-    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, false)) {
+    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(order, false))
         if (IsCoins(reward)) coins += reward.Count;
-        else gift = reward.Icon();
-    }
-    _goldText->SetText(Format("+{0}", coins));
+    return coins;
+}
+
+void BoardTaskItemInfo::ShowRewards() {
+    std::string gift;
+    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, false))
+        if (!IsCoins(reward)) gift = reward.Icon();
+    _goldText->SetText(Format("+{0}", CoinsShown(_data->Id)));
     _giftImage->SetSprite(gift);
 }
 

@@ -47,6 +47,8 @@ public:
     /// The customer takes their things and goes.
     Task<> Leave();
     Ref<Button> CompleteButton() const { return _btnComplete; }
+    /// The coins that an order's card says it pays.
+    static int CoinsShown(int order);
 
 private:
     void Bind(Refs& refs) override;

@@ -28,6 +28,12 @@ constexpr float GiveSparkleX = 115;
 /// has become ready moves up the queue then, and not under a finger that is pressing, dragging or about to press
 /// again, nor while the player looks at the card that has just become ready and goes to give it.
 constexpr double SettleSeconds = 4;
+/// While a ready card stands where the player has seen it, it is what she goes to next, however slowly: nobody at the
+/// counter moves until she has been away from it this long, or has left the board and come back.
+constexpr double AwaySeconds = 12;
+/// The least size a card is drawn at, so that its customer and items can be told apart: those of a longer queue that
+/// find no room at that size wait out of sight, the least advanced of them, until the others leave room.
+constexpr float LeastScale = 0.6f;
 
 /// How far round the counter a mouse that rests there is taken to be over it.
 constexpr float RowMargin = 20;
@@ -35,11 +41,41 @@ constexpr float RowMargin = 20;
 }  // namespace
 
 bool BoardTaskPopup::Playing() const {
-    if (Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < SettleSeconds) return true;
-    if (Clock::RealTime() - _changedAt < SettleSeconds) return true;
+    const double still = _seenReady.empty() ? SettleSeconds : AwaySeconds;
+    if (Input::PointerHeld() || Input::TouchCount() > 0 || Rest::SinceTouch() < still) return true;
+    if (Clock::RealTime() - _changedAt < still) return true;
     // A mouse says where the player is going before it presses: the customers wait while it is over them or on its
     // way to them.
-    return _mouse && (_mouseDistance <= 0 || Clock::RealTime() - _mouseNearing < SettleSeconds);
+    return _mouse && (_mouseDistance <= 0 || Clock::RealTime() - _mouseNearing < still);
+}
+
+void BoardTaskPopup::NoteSeenReady(float scrolled) {
+    // Where each card goes, not where it is drawn on its way there: the player looks for it where it comes to rest.
+    const float shown = _scrollView->GetNode()->Width();
+    for (const int id : _readyIds) {
+        const auto found = _customers.find(id);
+        if (found == _customers.end()) continue;
+        const Customer& customer = found->second;
+        const Node& card = *customer.view->GetNode();
+        const Ref<Button> give = customer.view->CompleteButton();
+        if (!card.ActiveSelf() || !give || customer.x <= 0) continue;
+        const Rect drawn = card.WorldRect();
+        const float along = (give->GetNode()->WorldRect().Center().x - drawn.min.x) / std::max(1e-3f, drawn.Size().x);
+        const float x = customer.x + along * card.Width() * customer.scale;
+        if (x >= scrolled && x <= scrolled + shown) _seenReady.insert(id);
+    }
+}
+
+void BoardTaskPopup::OnDisable() {
+    // Back on the board, the queue stands in its order at once, as the player finds it anew.
+    _seenReady.clear();
+    _settling = _pinned = false;
+    _slidingUntil = 0;
+    for (auto& [id, customer] : _customers) {
+        Tweens::Kill(customer.view);
+        customer.x = 0;
+    }
+    _queue.clear();
 }
 
 void BoardTaskPopup::FollowMouse() {
@@ -101,6 +137,17 @@ Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
     return _customers.at(id).view;
 }
 
+int BoardTaskPopup::PlaceOf(int id) const {
+    const Ref<BoardTaskItemInfo> card = FindOrder(id);
+    if (!card) return 0;
+    const float x = card->GetNode()->WorldRect().min.x;
+    int place = 1;
+    for (const auto& [other, customer] : _customers)
+        if (other != id && customer.view->GetNode()->ActiveSelf() && customer.view->GetNode()->WorldRect().min.x < x)
+            ++place;
+    return place;
+}
+
 void BoardTaskPopup::ShowData() {
     DismissServed();
     std::erase_if(_queue, [this](int id) { return !_customers.contains(id); });
@@ -113,6 +160,7 @@ void BoardTaskPopup::ShowData() {
     // A card that has just become ready is what the player looks at next: the queue stays as it is a while longer.
     if (readyIds != _readyIds) _changedAt = Clock::RealTime();
     _readyIds = std::move(readyIds);
+    std::erase_if(_seenReady, [this](int id) { return !_readyIds.contains(id); });
     // While the player plays, a card keeps its size as well as its place: the ad's button that would widen a ready
     // card, and refit the whole queue under her finger, waits until she rests.
     const bool holding = Playing() && !_queue.empty();
@@ -141,13 +189,17 @@ void BoardTaskPopup::ShowData() {
         _queue = std::move(kept);
     } else {
         _queue = std::move(wanted);
+        // The queue takes its order: what the player sees ready now is where she will look for it next.
+        _seenReady.clear();
     }
     _room = Room();
     const bool heldBack = Layout(holding);
     _settling = holding && (_queue != wanted || heldBack || smaller);
-    _buttonGuide->SetActive(!_queue.empty() && ready[_queue.front()]);
     // An order that has become ready moves up the queue, where it must be seen.
-    if (!holding && std::exchange(_readyCount, readyCount) < readyCount) _scrollView->ScrollTo(0, MoveDuration);
+    const bool toHead = !holding && std::exchange(_readyCount, readyCount) < readyCount;
+    if (toHead) _scrollView->ScrollTo(0, MoveDuration);
+    NoteSeenReady(toHead ? 0 : _scrollView->ScrollPosition());
+    _buttonGuide->SetActive(!_queue.empty() && ready[_queue.front()]);
 }
 
 void BoardTaskPopup::LateUpdate() {
@@ -204,11 +256,17 @@ bool BoardTaskPopup::Layout(bool holding) {
     for (const int id : _queue) widths += _customers.at(id).view->GetNode()->Width();
     for (size_t place = _queue.size(); place < _emptyCells.size(); ++place) widths += _emptyCells[place]->Width();
     const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
-    const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), 0.1f, 1.f);
+    // Beside a lesson's hand, which is soon gone, they shrink as far as it takes to stand whole beside it; on the whole
+    // counter, no smaller than a card that can still be read, and those that find no room then wait out of sight.
+    const Node& counter = *_scrollView->GetNode();
+    const bool whole = _room.width >= counter.Width() - _rewardsRoom - 1;
+    const float least = whole ? LeastScale : 0.1f;
+    const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), least, 1.f);
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = holding && _scale > 0 ? _scale : fit;
     _scale = scale;
     const float end = _room.start + _room.width + 0.5f;
+    const bool crowded = whole && scale <= least + 1e-4f;
     if (holding) {
         // Held in place, the queue must still stand whole on the counter. A card that grows pushes those after it on:
         // when that would push the last past the edge, they all take the size that fits, in the order they stand.
@@ -233,8 +291,17 @@ bool BoardTaskPopup::Layout(bool holding) {
         const float width = customer.view->GetNode()->Width() * scale;
         // A newcomer who finds no room while the others hold their places waits out of sight until they close up.
         const bool arrives = customer.x == 0;
-        if (holding && arrives && (waiting || x + width > end)) {
+        const bool noRoom = waiting || x + width > end;
+        if (holding && arrives && noRoom) {
             customer.view->GetNode()->SetActive(false);
+            waiting = true;
+            continue;
+        }
+        // The queue in its order, too long for the counter at the least size: its end waits out of sight.
+        if (!holding && crowded && noRoom) {
+            Tweens::Kill(customer.view);
+            customer.view->GetNode()->SetActive(false);
+            customer.x = 0;
             waiting = true;
             continue;
         }
@@ -244,9 +311,9 @@ bool BoardTaskPopup::Layout(bool holding) {
     }
     // While the customers wait for the player's hands to be still, a grown card may push the last of them past the
     // counter's end: they fit again as soon as the player rests, so there is nothing to scroll to, and no shade says
-    // there is, meanwhile.
+    // there is, meanwhile. Nor is there in a queue too long for the counter, whose end waits out of sight.
     const float filled = PlaceEmptyCells(_queue.size(), x, scale, end);
-    _scrollView->Content()->SetWidth(holding ? std::min(filled, _scrollView->GetNode()->Width()) : filled);
+    _scrollView->Content()->SetWidth(holding || crowded ? std::min(filled, counter.Width()) : filled);
     // The sparkle under the first customer's Give goes with them.
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});

@@ -15,7 +15,8 @@ class SubscribeVIPController;
 
 /// The counter above the main board, where the customers queue with their orders. Each keeps their own view, so that
 /// they can be seen to arrive, change places and leave. The queue is sized to the room, so that every customer stands
-/// whole on the counter: beside the tutorial's hand, when that points past the counter at something above it.
+/// whole on the counter, down to a size at which the cards still read; the end of a longer queue waits out of sight.
+/// Beside the tutorial's hand, when that points past the counter at something above it, they shrink to fit.
 class BoardTaskPopup final : public Component {
 public:
     static inline Ref<BoardTaskPopup> Instance;
@@ -28,6 +29,8 @@ public:
     bool Settled() const { return !_settling && !_pinned; }
     /// Empty when the order is not at the counter.
     Ref<BoardTaskItemInfo> FindOrder(int id) const;
+    /// The order's place at the counter as the player sees it, the first from the left 1; 0 when it is not there.
+    int PlaceOf(int id) const;
 
 private:
     /// A part of the counter, in its own units.
@@ -42,11 +45,14 @@ private:
 
     void Bind(Refs& refs) override;
     void OnEnable() override { ShowData(); }
+    void OnDisable() override;
     void LateUpdate() override;
     /// Whether the player is at it: a finger or a button is down, or has been in the last moment, or the mouse is
     /// over the counter or on its way there.
     bool Playing() const;
     void FollowMouse();
+    /// Keeps the ready orders whose Give the player can see, scrolled this far along the counter.
+    void NoteSeenReady(float scrolled);
     void Pin();
 
     void DismissServed();
@@ -79,6 +85,8 @@ private:
     /// The orders that are ready, and when that last changed, in real time.
     std::set<int> _readyIds;
     double _changedAt = -1e9;
+    /// The ready orders that the player has seen at their places: while any is there, she may be on her way to it.
+    std::set<int> _seenReady;
     /// The queue waits for the player's hands to be still to take its order.
     bool _settling = false;
     /// The size of the cards at the last layout.

@@ -211,24 +211,44 @@ Ref<IItemContent> GuideStepShowClickInventory::PickItem() const {
 
 void GuideStepShowClickInventory::Begin() {
     if (!_game.User.Inventory.empty()) return ShowSafe();
-    const Ref<IItemContent> item = PickItem();
-    if (!item) return Finish();
+    _item = PickItem();
+    if (!_item) return Finish();
 
     const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
-    GuideHandMerge::Spawn(item->View(), crate);
+    GuideHandMerge::Spawn(_item->View(), crate);
     GuideDialog& dialog = GuideDialog::Get();
     // The second line says that the item is safe in the crate: it comes only once something is put by, not at the
     // tick of the first, which takes the hand away and leaves the box until then.
     dialog.Show("TUTORIAL_Inventory", true, {crate});
     dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
+    // The player's own drag, or a popup, takes the hand away, as it may come while she is at another item; while the
+    // line that asks for the drag is up, the hand comes back as soon as the drag ends or the popup goes.
+    MessageBus::Receive<ItemBeginMove>().Subscribe(_asking, [this] { _dragging = true; });
+    MessageBus::Receive<ItemEndMove>().Subscribe(_asking, [this] { _dragging = false; });
+    Clock::EveryUpdate().Subscribe(_asking, [this] {
+        if (!_dragging && !GuideHandMerge::IsShow() && GuideDialog::Get().Shows("TUTORIAL_Inventory")) PointAgain();
+    });
     MessageBus::Receive<ItemStored>()
         .Where([](const ItemStored& stored) { return stored.Value; })
         .First()
         .Subscribe(_unfinished, [this] {
+            _asking.Clear();
             GuideHandMerge::Despawn();
             GuideDialog& dialog = GuideDialog::Get();
             if (dialog.Shows("TUTORIAL_Inventory") || !GuideDialog::ShownBox()) ShowSafe();
         });
+}
+
+void GuideStepShowClickInventory::PointAgain() {
+    if (!_game.IsBoardInView() || !_game.User.Inventory.empty()) return;
+    // The item may have been merged or sold meanwhile: another takes its place.
+    const auto onTheBoard = [](const Ref<IItemContent>& item) {
+        return item && item->Coord() && item->View() && item->View()->ActiveInHierarchy() &&
+               item->ItemLocal()->IsUsable();
+    };
+    if (!onTheBoard(_item)) _item = PickItem();
+    if (!onTheBoard(_item)) return;
+    GuideHandMerge::Spawn(_item->View(), FindInjected(InjectId::RectTransformInventoryButton));
 }
 
 void GuideStepShowClickInventory::ShowSafe() {
@@ -257,6 +277,7 @@ void GuideStepShowClickInventory::ShowSafe() {
 }
 
 void GuideStepShowClickInventory::Finish() {
+    _asking.Clear();
     GuideStep::Finish();
     AnalyticsController::LogEvent_COMPLETE_GUIDE();
 }

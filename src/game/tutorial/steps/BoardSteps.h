@@ -86,8 +86,17 @@ private:
     void Finish() override;
     Ref<IItemContent> PickItem() const;
     void Begin();
+    /// Points the hand at the item to drag again, or at another where that has gone from the board.
+    void PointAgain();
     /// The line that asks for a tap on the crate, which ends the lesson.
     void ShowSafe();
+
+    /// The item that the hand drags to the crate.
+    Ref<IItemContent> _item;
+    /// An item is being dragged: the hand keeps away.
+    bool _dragging = false;
+    /// While the line that asks for the drag stands, with nothing put by yet.
+    Lifetime _asking{this};
 };
 
 }  // namespace orvale
