@@ -922,10 +922,18 @@ struct HandsAtTheTopBar : HandsInsideTheWindow {
                 if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(target) ||
                     node.IsChildOf(*glove->Parent()))
                     continue;
+                // A count, which the player reads as the lesson spends or earns, is covered by none of the glove;
+                // another text by no more than a sliver.
                 const Rect text = HintsInSight::TextOf(*label);
-                if (DrawnOn(drawn, text) / std::max(1.f, Area(text)) > MostOfAFigure &&
-                    lying.insert(target.Path() + label->Text()).second)
-                    ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << '"';
+                const bool count = std::ranges::any_of(label->Text(), [](char c) { return c >= '0' && c <= '9'; });
+                const float on = DrawnOn(drawn, text) / std::max(1.f, Area(text));
+                if ((count ? on > 0 : on > MostOfAFigure) && lying.insert(target.Path() + label->Text()).second) {
+                    ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << "\" ("
+                                  << std::lround(100 * on) << "%)";
+                    if (const char* dir = std::getenv("SHOTS"))
+                        game.Shot(Format("{0}/topbar-{1}x{2}-{3}-{4}.png", dir, GetParam().width,
+                                         GetParam().height, GetParam().language, lying.size()));
+                }
             }
             game.Wait(Glance);
         }
@@ -975,7 +983,8 @@ TEST_P(HandsAtTheTopBar, InTheShopsLesson) {
 ORVALE_IN_WINDOWS(HandsAtTheTopBar, Window{1000, 700, "Spanish", true}, Window{1366, 740, "Spanish", true},
                   Window{1280, 720, "English", true}, Window{1024, 600, "Spanish", false, true},
                   Window{1600, 900, "Spanish", true}, Window{800, 1280, "Spanish", true},
-                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"}, Window{360, 740, "English"},
+                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"},
+                  Window{360, 740, "English"},
                   Window{1920, 1080, "English", true}, Window{1366, 768, "Spanish", true},
                   Window{2400, 720, "English", true});
 
