@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
@@ -27,6 +28,7 @@
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/shop/ShopLocal.h"
@@ -938,6 +940,7 @@ struct HandsAtTheTopBar : HandsInsideTheWindow {
             game.Wait(Glance);
         }
     }
+    void ExpectTheShopsLessonOffTheFigures();
     std::set<std::string> lying;
 };
 
@@ -966,7 +969,18 @@ TEST_P(HandsAtTheTopBar, StandWholeAndOffTheCounters) {
 }
 
 /// And the shop's lesson itself, which points at the shop right after Hob says that it has opened.
-TEST_P(HandsAtTheTopBar, InTheShopsLesson) {
+TEST_P(HandsAtTheTopBar, InTheShopsLesson) { ExpectTheShopsLessonOffTheFigures(); }
+
+/// And so over five orders, whose shrunk cards leave the room under the shop to the hand: in a tall narrow window the
+/// glove still came up beside the diamonds, on their "100".
+TEST_P(HandsAtTheTopBar, InTheShopsLessonOverFiveOrders) {
+    QuestLocal& orders = *save->QuestOrder;
+    for (const QuestOrderDesign& row : Design::All<QuestOrderDesign>())
+        if (orders.Opened.Count() < 5 && !orders.IsOpenOrComplete(row.Id)) orders.Opened.Add(row.Id);
+    ExpectTheShopsLessonOffTheFigures();
+}
+
+void HandsAtTheTopBar::ExpectTheShopsLessonOffTheFigures() {
     save->Shop->IsFirstBuyFlashSaleItem = false;
     PlayWithOnly(ShopPurchase);
     const Ref<Node> bar = FindInjected(InjectId::TopUI);
