@@ -188,20 +188,35 @@ bool BubbleupNoticeView::ToastOnCard(std::string_view text, const Rect& card, co
     // plate and the lower part first, then the upper, then the middle, as between a found card's number and claim.
     std::optional<std::pair<Rect, float>> chosen;
     std::pair least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    const auto consider = [&](const Rect& place, float scale) {
+        if (!card.Contains(place.Center()) || (next && HintPlacement::OverlapArea(*next, place) > 0) ||
+            over(clearOf, place) > 0)
+            return;
+        const std::pair covered{over(others, place),
+                                HintPlacement::OverlapArea(place, place) - HintPlacement::OverlapArea(card, place)};
+        if (covered < least) {
+            least = covered;
+            chosen = {place, scale};
+        }
+    };
     for (const float scale : {1.f, 0.9f, SmallPlate})
         for (const Part part : {Part::Lower, Part::Upper, Part::Middle})
-            for (const Align align : {Align::Middle, Align::SpillBack, Align::SpillOn}) {
-                const Rect place = at(scale, part, align);
-                if (!card.Contains(place.Center()) || (next && HintPlacement::OverlapArea(*next, place) > 0) ||
-                    over(clearOf, place) > 0)
-                    continue;
-                const std::pair covered{over(others, place), HintPlacement::OverlapArea(place, place) -
-                                                                 HintPlacement::OverlapArea(card, place)};
-                if (covered < least) {
-                    least = covered;
-                    chosen = {place, scale};
-                }
+            for (const Align align : {Align::Middle, Align::SpillBack, Align::SpillOn})
+                consider(at(scale, part, align), scale);
+    // A found card whose claim fills its lower part and whose number stands at its top left leaves the bubble only
+    // the band of its picture between them, which the middle misses by a hair: it is searched from the card's foot to
+    // its top.
+    constexpr int Steps = 16;
+    for (const float scale : {1.f, 0.9f, SmallPlate}) {
+        if (chosen) break;
+        for (const Align align : {Align::Middle, Align::SpillBack, Align::SpillOn}) {
+            const Rect lower = at(scale, Part::Lower, align), upper = at(scale, Part::Upper, align);
+            for (int step = 1; step < Steps; ++step) {
+                const float y = std::lerp(lower.Center().y, upper.Center().y, static_cast<float>(step) / Steps);
+                consider(Rect::Around({lower.Center().x, y}, lower.Size()), scale);
             }
+        }
+    }
     if (!chosen) return false;
     const auto [place, scale] = *chosen;
     Instance->Inc(text, place.Center() - home.Center(), false, false, {}, scale);

@@ -47,10 +47,11 @@ public:
     static void ToastPlaced(std::string_view text, Vec2 addPos);
     /// On a card of a list that it names, where no place beside the card keeps its middle off the list's other cards
     /// (a dense window, whose cards are narrower than the toast and whose rows lie closer than it is tall): over the
-    /// card's lower part, else its upper part or its middle, its own middle on the card, which reads as "this one". It
-    /// keeps off `next`, the card read after it, and `clearOf`, such as the card's own words and claim, and lies on as
-    /// little of the `others` as it can, drawn smaller for it down to `SmallPlate`. False, and nothing shown, where
-    /// every place on the card lies on `next` or `clearOf`, as on a found card whose whole tile is its claim.
+    /// card's lower part, else its upper part or its middle, else anywhere up the card between them, as over the
+    /// picture of a found card between its number and its claim; its own middle on the card, which reads as "this
+    /// one". It keeps off `next`, the card read after it, and `clearOf`, such as the card's own words and claim, and
+    /// lies on as little of the `others` as it can, drawn smaller for it down to `SmallPlate`. False, and nothing
+    /// shown, where every place on the card lies on `next` or `clearOf`.
     static bool ToastOnCard(std::string_view text, const Rect& card, const std::vector<Rect>& others,
                             const std::optional<Rect>& next, const std::vector<Rect>& clearOf = {});
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who

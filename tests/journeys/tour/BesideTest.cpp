@@ -5,6 +5,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
@@ -117,12 +118,23 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
     // Of the space between the toast and the item, on the canvas: the toasts' gap round what they keep clear of.
     constexpr float Beside = 2 * HintPlacement::Gap + 8;
     save->Settings->SelectedLanguage = GetParam().language;
+    // And chains whose every card is found with its reward still to claim: such a card's tile is its claim button,
+    // and where no place beside it kept off the other cards the bubble stood by the old placement, its middle on a
+    // neighbour.
+    std::set<std::string> unclaimed;
+    {
+        const auto& chains = Handbook::ChainsOfTab(1);
+        ASSERT_GT(chains.size(), 6u);
+        for (const ItemCategoryDesign* chain : {chains[2], chains[chains.size() - 3]}) {
+            unclaimed.insert(chain->Key);
+            for (const ItemType type : Handbook::ItemsOf(*chain)) save->CollectionItems[type] = 0;
+        }
+    }
     game.StartOn(*save);
     const auto& chains = Handbook::ChainsOfTab(1);
-    ASSERT_GT(chains.size(), 4u);
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    for (const ItemCategoryDesign* chain :
-         {chains.front(), chains[1], chains[chains.size() / 2], chains.back(), chains[chains.size() - 2]}) {
+    for (const ItemCategoryDesign* chain : {chains.front(), chains[1], chains[chains.size() / 2], chains.back(),
+                                            chains[chains.size() - 2], chains[2], chains[chains.size() - 3]}) {
         const std::vector<ItemType>& items = Handbook::ItemsOf(*chain);
         ASSERT_FALSE(items.empty()) << chain->Key;
         // And the third and fourth of a row, which have no room on their right.
@@ -172,6 +184,16 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
                                 (member == looked && slot.Contains(place.Center())))
                         << "\"" << announcement << "\" lies on " << EnumName(member) << " by " << EnumName(looked);
                     if (mayCover) passed.push_back(slot);
+                }
+            // A found card's claim, which the player taps next: its word is not covered at all.
+            if (unclaimed.contains(chain->Key))
+                for (const Ref<Button>& claim : item->GetComponentsInChildren<Button>(false)) {
+                    if (claim->GetNode()->Name() == "tile" || !Targets::IsShown(*claim->GetNode())) continue;
+                    for (const Ref<Label>& label : claim->GetNode()->GetComponentsInChildren<Label>(false))
+                        if (!label->Text().empty() && Targets::IsShown(*label->GetNode()))
+                            EXPECT_EQ(HintPlacement::OverlapArea(HintsInSight::TextOf(*label), place), 0)
+                                << "\"" << announcement << "\" lies on the claim's \"" << label->Text() << "\" of "
+                                << EnumName(looked);
                 }
             for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
                 if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;

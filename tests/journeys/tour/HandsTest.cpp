@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
@@ -27,6 +28,7 @@
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/shop/ShopLocal.h"
@@ -922,14 +924,23 @@ struct HandsAtTheTopBar : HandsInsideTheWindow {
                 if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(target) ||
                     node.IsChildOf(*glove->Parent()))
                     continue;
+                // A count, which the player reads as the lesson spends or earns, is covered by none of the glove;
+                // another text by no more than a sliver.
                 const Rect text = HintsInSight::TextOf(*label);
-                if (DrawnOn(drawn, text) / std::max(1.f, Area(text)) > MostOfAFigure &&
-                    lying.insert(target.Path() + label->Text()).second)
-                    ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << '"';
+                const bool count = std::ranges::any_of(label->Text(), [](char c) { return c >= '0' && c <= '9'; });
+                const float on = DrawnOn(drawn, text) / std::max(1.f, Area(text));
+                if ((count ? on > 0 : on > MostOfAFigure) && lying.insert(target.Path() + label->Text()).second) {
+                    ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << "\" ("
+                                  << std::lround(100 * on) << "%)";
+                    if (const char* dir = std::getenv("SHOTS"))
+                        game.Shot(Format("{0}/topbar-{1}x{2}-{3}-{4}.png", dir, GetParam().width,
+                                         GetParam().height, GetParam().language, lying.size()));
+                }
             }
             game.Wait(Glance);
         }
     }
+    void ExpectTheShopsLessonOffTheFigures();
     std::set<std::string> lying;
 };
 
@@ -958,7 +969,18 @@ TEST_P(HandsAtTheTopBar, StandWholeAndOffTheCounters) {
 }
 
 /// And the shop's lesson itself, which points at the shop right after Hob says that it has opened.
-TEST_P(HandsAtTheTopBar, InTheShopsLesson) {
+TEST_P(HandsAtTheTopBar, InTheShopsLesson) { ExpectTheShopsLessonOffTheFigures(); }
+
+/// And so over five orders, whose shrunk cards leave the room under the shop to the hand: in a tall narrow window the
+/// glove still came up beside the diamonds, on their "100".
+TEST_P(HandsAtTheTopBar, InTheShopsLessonOverFiveOrders) {
+    QuestLocal& orders = *save->QuestOrder;
+    for (const QuestOrderDesign& row : Design::All<QuestOrderDesign>())
+        if (orders.Opened.Count() < 5 && !orders.IsOpenOrComplete(row.Id)) orders.Opened.Add(row.Id);
+    ExpectTheShopsLessonOffTheFigures();
+}
+
+void HandsAtTheTopBar::ExpectTheShopsLessonOffTheFigures() {
     save->Shop->IsFirstBuyFlashSaleItem = false;
     PlayWithOnly(ShopPurchase);
     const Ref<Node> bar = FindInjected(InjectId::TopUI);
@@ -975,7 +997,8 @@ TEST_P(HandsAtTheTopBar, InTheShopsLesson) {
 ORVALE_IN_WINDOWS(HandsAtTheTopBar, Window{1000, 700, "Spanish", true}, Window{1366, 740, "Spanish", true},
                   Window{1280, 720, "English", true}, Window{1024, 600, "Spanish", false, true},
                   Window{1600, 900, "Spanish", true}, Window{800, 1280, "Spanish", true},
-                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"}, Window{360, 740, "English"},
+                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"},
+                  Window{360, 740, "English"},
                   Window{1920, 1080, "English", true}, Window{1366, 768, "Spanish", true},
                   Window{2400, 720, "English", true});
 

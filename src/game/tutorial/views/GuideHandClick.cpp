@@ -564,6 +564,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         cells || atTheTopBar ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
     Side best{};
     float least = std::numeric_limits<float>::infinity();
+    bool leastOnAFigure = true;
     for (const float at : Sizes) {
         if (!cells && !atTheTopBar && std::isfinite(least)) break;
         drawAt(at);
@@ -578,8 +579,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
                     const std::vector<Rect> boxes = body(pose, mirror);
                     if (!onScreen(pose, mirror)) continue;
-                    if (const float lies = covered(boxes, pose, mirror, level); lies < least)
-                        best = {mirror, turn, level, size}, least = lies;
+                    // At the top bar a pose whose glove lies on none of the counters' figures beats any that lies
+                    // on one, however much else it lies on: the player reads them as the lesson spends or earns,
+                    // where the rest is the orders' pictures under the bar. Over five orders, whose shrunk cards
+                    // left the room under the shop, the weights still put the glove on the diamonds' "100".
+                    const bool onAFigure = atTheTopBar && onTheFigures(pose, mirror) > 0;
+                    if (const float lies = covered(boxes, pose, mirror, level);
+                        std::pair(onAFigure, lies) < std::pair(leastOnAFigure, least))
+                        best = {mirror, turn, level, size}, least = lies, leastOnAFigure = onAFigure;
                     if (least == 0) return best;
                 }
             }
