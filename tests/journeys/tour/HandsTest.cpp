@@ -933,8 +933,8 @@ struct HandsAtTheTopBar : HandsInsideTheWindow {
                     ADD_FAILURE() << "the hand at " << target.Path() << " lies on \"" << label->Text() << "\" ("
                                   << std::lround(100 * on) << "%)";
                     if (const char* dir = std::getenv("SHOTS"))
-                        game.Shot(Format("{0}/topbar-{1}x{2}-{3}-{4}.png", dir, GetParam().width,
-                                         GetParam().height, GetParam().language, lying.size()));
+                        game.Shot(Format("{0}/topbar-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                         GetParam().language, lying.size()));
                 }
             }
             game.Wait(Glance);
@@ -997,8 +997,7 @@ void HandsAtTheTopBar::ExpectTheShopsLessonOffTheFigures() {
 ORVALE_IN_WINDOWS(HandsAtTheTopBar, Window{1000, 700, "Spanish", true}, Window{1366, 740, "Spanish", true},
                   Window{1280, 720, "English", true}, Window{1024, 600, "Spanish", false, true},
                   Window{1600, 900, "Spanish", true}, Window{800, 1280, "Spanish", true},
-                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"},
-                  Window{360, 740, "English"},
+                  Window{800, 1280, "English", true}, Window{540, 960, "Spanish"}, Window{360, 740, "English"},
                   Window{1920, 1080, "English", true}, Window{1366, 768, "Spanish", true},
                   Window{2400, 720, "English", true});
 
