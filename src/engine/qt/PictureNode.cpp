@@ -45,21 +45,44 @@ FittedCopies& Copies() {
     return copies;
 }
 
+/// The same pixels, see-through to the renderer: an opaque image that does not fall on whole pixels of the screen.
+QImage SeeThrough(QImage image) {
+    if (image.format() == QImage::Format_RGB32) image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 /// One texture for all who show the same image at the same size; it goes with the last of them. A `shared` copy comes
-/// from FittedCopy.
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared) {
-    static std::map<std::tuple<qint64, int, int>, std::weak_ptr<QSGTexture>> textures;
-    const std::tuple key(image.cacheKey(), size.width(), size.height());
+/// from FittedCopy. Without `mayHide`, it never counts as opaque.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared,
+                                          bool mayHide) {
+    static std::map<std::tuple<qint64, int, int, bool>, std::weak_ptr<QSGTexture>> textures;
+    const std::tuple key(image.cacheKey(), size.width(), size.height(), mayHide);
     if (auto texture = textures[key].lock()) return texture;
     const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
     const auto forget = [key](QSGTexture* unused) {
         textures.erase(key);
         delete unused;
     };
-    std::shared_ptr<QSGTexture> texture(
-        window.createTextureFromImage(shared ? FittedCopy(image, size) : Resampled(image, size), options), forget);
+    QImage pixels = shared ? FittedCopy(image, size) : Resampled(image, size);
+    if (!mayHide) pixels = SeeThrough(std::move(pixels));
+    std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(pixels, options), forget);
     textures[key] = texture;
     return texture;
+}
+
+/// The node's units to the window's, through every transform above it.
+QTransform ToWindow(const QSGNode* node) {
+    QTransform toWindow;
+    for (; node; node = node->parent())
+        if (node->type() == QSGNode::TransformNodeType)
+            toWindow *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+    return toWindow;
+}
+
+/// Whether a point of the screen lies on a corner of its pixels.
+bool OnWholePixels(QPointF point) {
+    constexpr qreal Slack = 0.001;
+    return std::abs(point.x() - std::round(point.x())) < Slack && std::abs(point.y() - std::round(point.y())) < Slack;
 }
 
 /// Window units to one unit of the node, along each axis. Empty when it is turned or mirrored.
@@ -154,12 +177,20 @@ private:
         const QSize pixels =
             QSize(qCeil(_covered.width() - Slack), qCeil(_covered.height() - Slack)).expandedTo({1, 1});
         const QSizeF size(pixels.width() / scale.width(), pixels.height() / scale.height());
-        Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest);
+        // An opaque copy hides what lies under it from the renderer, which then draws its edges as it repaints: the
+        // whole window rounds an edge that falls between two pixels one way, a repaint of a few rectangles across it
+        // (a figure walking behind) the other, and left a row of what lies under it showing through. So it is opaque
+        // only where its edges fall on whole pixels of the screen.
+        // The renderer weighs what to repaint in whole units of the window, which at a fractional scale of the screen
+        // fall between its pixels: the corner must be whole in both.
+        const QPointF corner = ToWindow(this).map(_rect.topLeft());
+        const bool whole = OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio());
+        Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest, whole);
     }
 
-    void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering) {
+    void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering, bool mayHide = true) {
         // A picture of the world may find its copy made for the ground already, where it lay a moment ago.
-        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels, _fitAtOnce);
+        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels, _fitAtOnce, mayHide);
         if (texture != _texture) _quad->setTexture(texture.get());
         _texture = std::move(texture);
         _quad->setSourceRect(QRect({}, pixels));
