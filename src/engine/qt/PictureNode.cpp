@@ -45,28 +45,33 @@ FittedCopies& Copies() {
     return copies;
 }
 
-/// The same pixels, see-through to the renderer: an opaque image that does not fall on whole pixels of the screen.
-QImage SeeThrough(QImage image) {
-    if (image.format() == QImage::Format_RGB32) image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    return image;
-}
-
 /// One texture for all who show the same image at the same size; it goes with the last of them. A `shared` copy comes
-/// from FittedCopy. Without `mayHide`, it never counts as opaque.
+/// from FittedCopy. Without `mayHide` it is never opaque to the renderer: an opaque copy then has a see-through twin,
+/// which only those that may not hide take.
 std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared,
                                           bool mayHide) {
-    static std::map<std::tuple<qint64, int, int, bool>, std::weak_ptr<QSGTexture>> textures;
-    const std::tuple key(image.cacheKey(), size.width(), size.height(), mayHide);
-    if (auto texture = textures[key].lock()) return texture;
-    const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
-    const auto forget = [key](QSGTexture* unused) {
-        textures.erase(key);
+    using Key = std::tuple<qint64, int, int, bool>;
+    static std::map<Key, std::weak_ptr<QSGTexture>> textures;
+    const auto key = [&](bool hides) { return Key(image.cacheKey(), size.width(), size.height(), hides); };
+    const auto kept = [&](bool hides) {
+        const auto found = textures.find(key(hides));
+        return found == textures.end() ? nullptr : found->second.lock();
+    };
+    if (auto texture = kept(true); texture && (mayHide || texture->hasAlphaChannel())) return texture;
+    if (auto texture = mayHide ? nullptr : kept(false)) return texture;
+
+    QImage pixels = shared ? FittedCopy(image, size) : Resampled(image, size);
+    const bool opaque = pixels.format() == QImage::Format_RGB32;
+    if (opaque && !mayHide) pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    // What is see-through anyway is one texture for all.
+    const Key made = key(!opaque || mayHide);
+    const auto forget = [made](QSGTexture* unused) {
+        textures.erase(made);
         delete unused;
     };
-    QImage pixels = shared ? FittedCopy(image, size) : Resampled(image, size);
-    if (!mayHide) pixels = SeeThrough(std::move(pixels));
+    const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
     std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(pixels, options), forget);
-    textures[key] = texture;
+    textures[made] = texture;
     return texture;
 }
 
