@@ -84,7 +84,7 @@ QTransform ToWindow(const QSGNode* node) {
     return toWindow;
 }
 
-/// Whether a point of the screen lies on a corner of its pixels.
+/// Whether a point lies on a corner of whole pixels.
 bool OnWholePixels(QPointF point) {
     constexpr qreal Slack = 0.001;
     return std::abs(point.x() - std::round(point.x())) < Slack && std::abs(point.y() - std::round(point.y())) < Slack;
@@ -185,11 +185,14 @@ private:
         // An opaque copy hides what lies under it from the renderer, which then draws its edges as it repaints: the
         // whole window rounds an edge that falls between two pixels one way, a repaint of a few rectangles across it
         // (a figure walking behind) the other, and left a row of what lies under it showing through. So it is opaque
-        // only where its edges fall on whole pixels of the screen.
-        // The renderer weighs what to repaint in whole units of the window, which at a fractional scale of the screen
-        // fall between its pixels: the corner must be whole in both.
+        // only where its corner falls on whole pixels of the screen, and of the window's units as well, in which the
+        // renderer weighs what to repaint: at a fractional scale of the screen those fall between its pixels. The
+        // answer holds until its size on the screen changes again; one that something above it moves later keeps it.
+        // The world's pictures go on hiding what lies under them wherever they fall: a pan repaints the whole town in
+        // every frame, and the ground that they cover would be blended there again.
         const QPointF corner = ToWindow(this).map(_rect.topLeft());
-        const bool whole = OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio());
+        const bool whole =
+            _fitAtOnce || (OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio()));
         Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest, whole);
     }
 
