@@ -116,7 +116,9 @@ Picture FlatItem::CurrentPicture(qreal) {
     painter.end();
     // One without a see-through pixel hides what lies under it from the renderer.
     if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {.image = std::move(image), .rect = rect};
+    // It is copied to the whole pixels that its corner rounds to, and says so: the renderer lets a picture hide what
+    // lies under it only where its edges fall on whole pixels.
+    return {.image = std::move(image), .rect = rect.translated(-shift.x() / scale.width(), -shift.y() / scale.height())};
 }
 
 }  // namespace orvale

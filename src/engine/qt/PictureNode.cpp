@@ -46,20 +46,48 @@ FittedCopies& Copies() {
 }
 
 /// One texture for all who show the same image at the same size; it goes with the last of them. A `shared` copy comes
-/// from FittedCopy.
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared) {
-    static std::map<std::tuple<qint64, int, int>, std::weak_ptr<QSGTexture>> textures;
-    const std::tuple key(image.cacheKey(), size.width(), size.height());
-    if (auto texture = textures[key].lock()) return texture;
-    const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
-    const auto forget = [key](QSGTexture* unused) {
-        textures.erase(key);
+/// from FittedCopy. Without `mayHide` it is never opaque to the renderer: an opaque copy then has a see-through twin,
+/// which only those that may not hide take.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size, bool shared,
+                                          bool mayHide) {
+    using Key = std::tuple<qint64, int, int, bool>;
+    static std::map<Key, std::weak_ptr<QSGTexture>> textures;
+    const auto key = [&](bool hides) { return Key(image.cacheKey(), size.width(), size.height(), hides); };
+    const auto kept = [&](bool hides) {
+        const auto found = textures.find(key(hides));
+        return found == textures.end() ? nullptr : found->second.lock();
+    };
+    if (auto texture = kept(true); texture && (mayHide || texture->hasAlphaChannel())) return texture;
+    if (auto texture = mayHide ? nullptr : kept(false)) return texture;
+
+    QImage pixels = shared ? FittedCopy(image, size) : Resampled(image, size);
+    const bool opaque = pixels.format() == QImage::Format_RGB32;
+    if (opaque && !mayHide) pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    // What is see-through anyway is one texture for all.
+    const Key made = key(!opaque || mayHide);
+    const auto forget = [made](QSGTexture* unused) {
+        textures.erase(made);
         delete unused;
     };
-    std::shared_ptr<QSGTexture> texture(
-        window.createTextureFromImage(shared ? FittedCopy(image, size) : Resampled(image, size), options), forget);
-    textures[key] = texture;
+    const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
+    std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(pixels, options), forget);
+    textures[made] = texture;
     return texture;
+}
+
+/// The node's units to the window's, through every transform above it.
+QTransform ToWindow(const QSGNode* node) {
+    QTransform toWindow;
+    for (; node; node = node->parent())
+        if (node->type() == QSGNode::TransformNodeType)
+            toWindow *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+    return toWindow;
+}
+
+/// Whether a point lies on a corner of whole pixels.
+bool OnWholePixels(QPointF point) {
+    constexpr qreal Slack = 0.001;
+    return std::abs(point.x() - std::round(point.x())) < Slack && std::abs(point.y() - std::round(point.y())) < Slack;
 }
 
 /// Window units to one unit of the node, along each axis. Empty when it is turned or mirrored.
@@ -154,12 +182,23 @@ private:
         const QSize pixels =
             QSize(qCeil(_covered.width() - Slack), qCeil(_covered.height() - Slack)).expandedTo({1, 1});
         const QSizeF size(pixels.width() / scale.width(), pixels.height() / scale.height());
-        Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest);
+        // An opaque copy hides what lies under it from the renderer, which then draws its edges as it repaints: the
+        // whole window rounds an edge that falls between two pixels one way, a repaint of a few rectangles across it
+        // (a figure walking behind) the other, and left a row of what lies under it showing through. So it is opaque
+        // only where its corner falls on whole pixels of the screen, and of the window's units as well, in which the
+        // renderer weighs what to repaint: at a fractional scale of the screen those fall between its pixels. The
+        // answer holds until its size on the screen changes again; one that something above it moves later keeps it.
+        // The world's pictures go on hiding what lies under them wherever they fall: a pan repaints the whole town in
+        // every frame, and the ground that they cover would be blended there again.
+        const QPointF corner = ToWindow(this).map(_rect.topLeft());
+        const bool whole =
+            _fitAtOnce || (OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio()));
+        Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest, whole);
     }
 
-    void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering) {
+    void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering, bool mayHide = true) {
         // A picture of the world may find its copy made for the ground already, where it lay a moment ago.
-        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels, _fitAtOnce);
+        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels, _fitAtOnce, mayHide);
         if (texture != _texture) _quad->setTexture(texture.get());
         _texture = std::move(texture);
         _quad->setSourceRect(QRect({}, pixels));
