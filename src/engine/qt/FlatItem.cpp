@@ -118,7 +118,8 @@ Picture FlatItem::CurrentPicture(qreal) {
     if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     // It is copied to the whole pixels that its corner rounds to, and says so: the renderer lets a picture hide what
     // lies under it only where its edges fall on whole pixels.
-    return {.image = std::move(image), .rect = rect.translated(-shift.x() / scale.width(), -shift.y() / scale.height())};
+    return {.image = std::move(image),
+            .rect = rect.translated(-shift.x() / scale.width(), -shift.y() / scale.height())};
 }
 
 }  // namespace orvale
