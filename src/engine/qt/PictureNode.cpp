@@ -191,8 +191,7 @@ private:
         // The world's pictures go on hiding what lies under them wherever they fall: a pan repaints the whole town in
         // every frame, and the ground that they cover would be blended there again.
         const QPointF corner = ToWindow(this).map(_rect.topLeft());
-        const bool whole =
-            _fitAtOnce || (OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio()));
+        const bool whole = _fitAtOnce || (OnWholePixels(corner) && OnWholePixels(corner * _window.devicePixelRatio()));
         Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest, whole);
     }
 

@@ -55,7 +55,8 @@ TEST_F(PartialRedrawTest, ARepaintOfWhatMovedShowsWhatARepaintOfTheWholeWindowWo
         {"bar", R"(Sprite { x: 101; y: TOP; width: 801; height: 41; sprite: "ui_rounded"; color: "#e0a030" })"},
         {"see-through bar",
          R"(Sprite { x: 101; y: TOP; width: 801; height: 41; sprite: "ui_rounded"; color: "#e0a030"; opacity: 0.7 })"},
-        {"words", R"(Label { x: 101; y: TOP; width: 801; height: 81; size: 60; text: "Deliver items"; color: "#5b3a24" })"},
+        {"words",
+         R"(Label { x: 101; y: TOP; width: 801; height: 81; size: 60; text: "Deliver items"; color: "#5b3a24" })"},
         {"panel's border", R"(Sprite { x: 101; y: TOP; width: 801; height: 241; sprite: "ui_panel" })"},
     };
     for (const Overlay& overlay : overlays)
@@ -69,7 +70,8 @@ TEST_F(PartialRedrawTest, ARepaintOfWhatMovedShowsWhatARepaintOfTheWholeWindowWo
                         Sprite { x: 0; y: 0; sprite: "ui_disc"; color: "blue" }
                         Sprite { name: "walker"; x: -1; y: -0.5; sprite: "ui_disc"; color: "green"; order: 9 } }
                     Sprite { anchors.fill: parent; sprite: "ui_rounded"; color: "#a0231a2b" }
-                    Node { x: 37; y: 523; width: 1000; height: 1000; scale: )") + scale + "\n" + over + "} }");
+                    Node { x: 37; y: 523; width: 1000; height: 1000; scale: )") +
+                                            scale + "\n" + over + "} }");
                 const Ref<World> world = root->GetComponentInChildren<World>();
                 world->SetCameraPosition({0, 0});
                 world->SetCameraSize(5);
