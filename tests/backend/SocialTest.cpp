@@ -506,7 +506,7 @@ TEST_F(SocialTest, EachResidentWearsAFaceOfTheirOwnThatIsNoneOfThePlayersPicture
 
     const Json ada = Player("Ada");
     std::set<int> worn;
-    for (const char* name : {"Marta Reed", "Old Tobin", "Ilse Baker", "Pim Ferris", "Nell Willow", "Bram Miller",
+    for (const char* name : {"Marta Reed", "Tobin Alder", "Ilse Baker", "Pim Ferris", "Nell Willow", "Bram Miller",
                              "Greta Lantern", "Oskar Pike", "Tove Cattail"}) {
         const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", name}}));
         ASSERT_EQ(found["payload"]["users"].Items().size(), 1u) << name;
@@ -557,7 +557,7 @@ TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {
 
 TEST_F(SocialTest, ResidentsAnswerRequestsAndSendPresentsTheNextDay) {
     const Json ada = Player("Ada");
-    const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", "Old Tobin"}}));
+    const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", "Tobin Alder"}}));
     ASSERT_EQ(found["payload"]["users"].Items().size(), 1u);
     const Json tobin = found["payload"]["users"].Items()[0];
     EXPECT_EQ(tobin["metadata"]["level"], Json(31));
@@ -582,7 +582,7 @@ TEST_F(SocialTest, ResidentsAnswerRequestsAndSendPresentsTheNextDay) {
 TEST_F(FriendCapTest, TheTablesCapsHoldForRequestsAndAnswersAndNothingIsHalfDone) {
     constexpr int Full = 8, TheirsFull = 9;
     const Json ada = Player("Ada");
-    const Json tobin = Function(ada, "find_random_suggestions", Json::Object({{"search", "Old Tobin"}}));
+    const Json tobin = Function(ada, "find_random_suggestions", Json::Object({{"search", "Tobin Alder"}}));
     const std::string tobinId = tobin["payload"]["users"].Items().at(0)["id"].AsString();
     Json bob = Player("Bob"), cy = Player("Cy"), dee = Player("Dee"), eve = Player("Eve"), gus = Player("Gus");
 

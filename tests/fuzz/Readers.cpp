@@ -563,7 +563,7 @@ private:
             game("function/find_random_suggestions", R"({"search":"Tob_n%"})"),
             game("function/friend_check", R"({"userIds":["resident-01","nobody"]})"),
             game("function/send_gift", R"({"user_id":"resident-02","gift_id":"Present"})"),
-            game("friend/add", R"({"ids":["resident-02"],"usernames":["Old Tobin"]})"),
+            game("friend/add", R"({"ids":["resident-02"],"usernames":["Tobin Alder"]})"),
             game("friend/list", R"({"state":1,"limit":20,"cursor":"20"})"),
             game("notification/list", R"({"limit":10,"cursor":"3"})"),
             game("notification/delete", R"({"ids":["x"]})"),

@@ -269,6 +269,30 @@ TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
     }
 }
 
+/// The bubble that asks for a name holds its whole sentence once typed, in every shape of window and in both
+/// languages: none of it runs past the bubble, even at the smallest size it may shrink to.
+struct SettingsNameHint : testing::TestWithParam<Window> {};
+
+TEST_P(SettingsNameHint, HoldsItsWholeSentence) {
+    const Window& window = GetParam();
+    const auto save = Saves::After(3);
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    Driver game(WindowOf(window.width, window.height));
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Until("nameHint");
+    game.Wait(2.5f);
+    const Ref<Label> hint = Targets::Find("nameHint/hintText")->GetComponent<Label>();
+    EXPECT_EQ(hint->Text(), AppUtils::LocFormat("UIProfile_Guide"));
+    EXPECT_LT(hint->VisibleCharacters(), 0) << "still typing";
+    EXPECT_FALSE(hint->Overflows()) << "drawn at " << hint->DrawnSize();
+}
+
+ORVALE_IN_WINDOWS(SettingsNameHint, Window{432, 696, "Spanish"}, Window{432, 696, "English"},
+                  Window{412, 915, "Spanish"}, Window{1024, 600, "Spanish"}, Window{1024, 600, "English"},
+                  Window{1920, 1080, "Spanish"});
+
 /// Each icon of the settings stands clear of its caption, in every window and in the language whose words differ:
 /// the globe touched "Idioma" when the button's caption followed it at the kit's narrow gap.
 struct SettingsIcons : testing::TestWithParam<Window> {};

@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "game/app/LanguageChoice.h"
@@ -10,6 +11,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchaseDataLocal.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -89,6 +91,25 @@ TEST_F(VipJourney, ThePointsNoticeSaysWhatItCounts) {
         game.Wait(4);
     }
     LanguageChoice::Apply("English");
+}
+
+// Over the board the points notice keeps off the orders, which the player touches next, at every shape of window: before,
+// it stood under the top bar and hid every card of the order row.
+TEST_F(VipJourney, ThePointsNoticeKeepsOffTheOrdersOverTheBoard) {
+    save->VipPoint = 20;
+    game.StartOn(*save);
+    game.OpenBoard();
+    for (const auto& [width, height] : {std::pair{1400, 720}, std::pair{1600, 900}, std::pair{540, 960}, std::pair{432, 696}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        game.App().Resize(width, height);
+        game.Wait(1);
+        VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+        game.Wait(0.6f);
+        ASSERT_TRUE(game.Shown("vipNotice"));
+        const Rect notice = Targets::Find("vipNotice")->WorldRect();
+        EXPECT_EQ(HintPlacement::OverlapArea(notice, BubbleupNoticeView::OrdersDrawn(*Targets::Find("taskRow"))), 0);
+        game.Wait(4);
+    }
 }
 
 TEST_F(VipJourney, APassBringsItsPrivilegesUntilItEndsAndNoItemIsLost) {

@@ -62,7 +62,7 @@ def balding(hair):
 # over the face; "woman" gives lashes.
 TOWNSFOLK = [
     ("Marta Reed", "rosy", "chestnut", "bun", "", "woman"),
-    ("Old Tobin", "tan", "snow", "balding", "moustache wrinkles", ""),
+    ("Tobin Alder", "tan", "snow", "balding", "moustache wrinkles", ""),
     ("Ilse Baker", "fair", "blond", "kerchief", "freckles", "woman"),
     ("Pim Ferris", "amber", "raven", "cap", "", ""),
     ("Nell Willow", "olive", "grey", "bob", "spectacles wrinkles", "woman"),

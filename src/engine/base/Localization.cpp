@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <map>
 
@@ -16,6 +18,10 @@ using Terms = std::map<std::string, std::string, std::less<>>;
 
 struct State {
     std::string language{DefaultLanguage};
+    std::string region;
+    /// The last style that a region shaped, and what it was shaped from: the system's locales are slow to ask.
+    std::string shapedFrom;
+    NumberStyle shaped;
     Terms defined;
     Subject<Unit> changed;
 };
@@ -121,14 +127,51 @@ std::string Get(std::string_view term) {
     return "<color=red>" + std::string(term) + "</color>";
 }
 
+namespace {
+
+/// The language's style with the marks and the price layout of the region, where the system knows that language as
+/// written there; the symbol of the price stays the language's own.
+void TakeRegionsMarks(NumberStyle& style, const std::string& code, const std::string& region) {
+    const QLocale::Language language = QLocale::codeToLanguage(QString::fromStdString(code));
+    const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(region));
+    if (language == QLocale::AnyLanguage || territory == QLocale::AnyTerritory) return;
+    const QLocale locale(language, territory);
+    if (locale.language() != language || locale.territory() != territory) return;
+    const size_t amountAt = style.usd.find("{0}");
+    if (amountAt == std::string::npos) return;
+    const std::string symbol(Strings::Trim(style.usd.substr(0, amountAt) + style.usd.substr(amountAt + 3)));
+    // The region lays out a price of one as "¤1.00" or "1,00 ¤": the amount becomes {0}, the sign the symbol.
+    const QString one = locale.toString(1.0, 'f', 2);
+    QString layout = locale.toCurrencyString(1.0, QStringLiteral("\u00A4"), 2);
+    if (!layout.contains(one) || !layout.contains(QChar(0x00A4))) return;
+    layout.replace(one, QStringLiteral("{0}"));
+    layout.replace(QChar(0x00A4), QString::fromStdString(symbol));
+    style.decimal = locale.decimalPoint().toStdString();
+    style.group = locale.groupSeparator().toStdString();
+    style.usd = layout.toStdString();
+}
+
+}  // namespace
+
 NumberStyle CurrentNumberStyle() {
     NumberStyle style;
     for (auto [term, mark] : {std::pair{"Number_Decimal", &style.decimal}, std::pair{"Number_Group", &style.group},
                               std::pair{"Number_Usd", &style.usd}}) {
         if (const std::string* text = Find(term); text && !text->empty()) *mark = *text;
     }
-    return style;
+    State& state = Current();
+    if (state.region.empty()) return style;
+    const std::string from =
+        CurrentLanguageCode() + '\n' + state.region + '\n' + style.decimal + '\n' + style.group + '\n' + style.usd;
+    if (from != state.shapedFrom) {
+        TakeRegionsMarks(style, CurrentLanguageCode(), state.region);
+        state.shapedFrom = from;
+        state.shaped = style;
+    }
+    return state.shaped;
 }
+
+void SetRegion(std::string_view region) { Current().region = region; }
 
 void Define(std::string_view term, std::string_view text) { Current().defined[std::string(term)] = text; }
 

@@ -34,8 +34,12 @@ const std::string* Find(std::string_view term);
 std::string Get(std::string_view term);
 
 /// How the current language writes numbers and prices, from its terms "Number_Decimal", "Number_Group" and
-/// "Number_Usd"; the invariant style where it has none.
+/// "Number_Usd"; the invariant style where it has none. Where the player's region writes the current language, its
+/// marks and the place of the price's symbol are the region's: Mexico's Spanish writes "US$1.99", Spain's "1,99 US$".
 NumberStyle CurrentNumberStyle();
+/// The player's own region, as the system names it ("MX", "ES"); empty, or one that does not write the current
+/// language, leaves numbers as the language writes them.
+void SetRegion(std::string_view region);
 
 /// Adds or replaces a term in every language until the engine is reset, for a test.
 void Define(std::string_view term, std::string_view text);

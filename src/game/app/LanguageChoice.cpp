@@ -17,6 +17,8 @@ void LanguageChoice::Restore() {
     std::string language = Preferences().GetString(PreferenceKey);
     if (language.empty()) language = Localization::LanguageOfCode(Device::LanguageCode());
     if (!language.empty()) Localization::SetLanguage(language);
+    // Numbers and prices are written as the player's region writes the chosen language, where it does.
+    Localization::SetRegion(Device::Region());
 }
 
 void LanguageChoice::Apply(const std::string& language) {

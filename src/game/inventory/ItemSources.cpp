@@ -8,6 +8,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/ItemDataUtils.h"
 #include "game/data/UserData.h"
+#include "game/inventory/ItemInventoryController.h"
 #include "game/ui/ScreenController.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ public:
     }
 
     const std::vector<ItemType>& Sources() const { return _sources; }
+    /// Every item that gives the chain, not only the first of its own chain.
+    const std::vector<ItemType>& Each() const { return _each; }
 
 private:
     bool IsInChain(const std::string& name) const {
@@ -58,24 +61,17 @@ private:
     }
 
     void Add(const ItemDesign& item) {
-        const bool chainIsListed = std::ranges::count(_sources, item.Type, DataItem::GetCategory) > 0;
-        if (!chainIsListed && (_eventMode || !ItemDataUtils::IsEventItem(item))) {
-            _sources.push_back(item.ItemType());
-        }
+        if (!_eventMode && ItemDataUtils::IsEventItem(item)) return;
+        if (std::ranges::count(_each, item.ItemType()) == 0) _each.push_back(item.ItemType());
+        if (std::ranges::count(_sources, item.Type, DataItem::GetCategory) == 0) _sources.push_back(item.ItemType());
     }
 
     ItemCategory _chain;
     bool _eventMode = false;
-    std::vector<ItemType> _sources;
+    std::vector<ItemType> _sources, _each;
 };
 
-}  // namespace
-
-std::vector<ItemType> ItemSources::Find(ItemCategory chain) {
-    // Nearly every merge gives experience.
-    if (chain == ItemCategory::XP || chain == ItemCategory::shijian_jingyanzhi) {
-        return {};
-    }
+SourceSearch Search(ItemCategory chain) {
     SourceSearch search(chain);
     search.AddProducers<ReachingProductDesign>(&ProducerDesign::Items,
                                                {&ItemDesign::ReachingProduct, &ItemDesign::SelfReachingProduct});
@@ -83,16 +79,50 @@ std::vector<ItemType> ItemSources::Find(ItemCategory chain) {
     search.AddProducers<DisposableProductDesign>(&DisposableProductDesign::Consumed, {&ItemDesign::DisposableProduct});
     search.AddProducers<ChestDesign>(&ProducerDesign::Items, {&ItemDesign::Chest});
     search.AddTransformations();
-    return search.Sources();
+    return search;
 }
 
-bool ItemSources::WaitsInStack(ItemType source) {
+/// Nearly every merge gives experience.
+bool GivenByEveryMerge(ItemCategory chain) { return chain == ItemCategory::XP || chain == ItemCategory::shijian_jingyanzhi; }
+
+/// The board that the player plays on now: the one in play, or the main board from the town.
+std::shared_ptr<MergeBoardLocal> BoardInPlay() {
     const auto& user = UserData::Instance;
-    if (!user || source == ItemType::None) return false;
+    if (!user) return nullptr;
     const auto& boards = MergeBoardController::Instance;
     const auto& screens = ScreenController::Instance;
     const bool onBoard = boards && screens && screens->ScreenState().Value() == ScreenState::MissionGame;
-    const auto board = user->GetBoard(onBoard ? boards->BoardIdent().Value() : MergeBoardIdent::Main);
+    return user->GetBoard(onBoard ? boards->BoardIdent().Value() : MergeBoardIdent::Main);
+}
+
+}  // namespace
+
+std::vector<ItemType> ItemSources::Find(ItemCategory chain) {
+    if (GivenByEveryMerge(chain)) return {};
+    return Search(chain).Sources();
+}
+
+ItemType ItemSources::Held(ItemType source, ItemCategory chain) {
+    if (source == ItemType::None || GivenByEveryMerge(chain)) return source;
+    const auto board = BoardInPlay();
+    const auto& storage = ItemInventoryController::Instance;
+    const auto holds = [&](ItemType type) {
+        const auto isIt = [type](const ItemLocalPtr& item) { return item && item->ItemType == type; };
+        return (board && (std::ranges::any_of(board->BoardItems, isIt) || std::ranges::any_of(board->Stack.Items(), isIt))) ||
+               (storage && storage->ContainsItemType(type));
+    };
+    ItemType held = ItemType::None;
+    const SourceSearch search = Search(chain);
+    for (const ItemType giver : search.Each()) {
+        if (DataItem::GetCategory(giver) != DataItem::GetCategory(source) || !holds(giver)) continue;
+        if (held == ItemType::None || DataItem::GetLevel(giver) > DataItem::GetLevel(held)) held = giver;
+    }
+    return held != ItemType::None ? held : source;
+}
+
+bool ItemSources::WaitsInStack(ItemType source) {
+    if (source == ItemType::None) return false;
+    const auto board = BoardInPlay();
     if (!board) return false;
     const ItemCategory chain = DataItem::GetCategory(source);
     return std::ranges::any_of(board->Stack.Items(), [chain](const ItemLocalPtr& item) {

@@ -363,6 +363,11 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
     return parts;
 }
 
+std::vector<Rect> BubbleupNoticeView::BoardInUse(bool panelWords) {
+    if (!OverTheBoard()) return {};
+    return BoardParts(true, panelWords ? PanelPart::Whole : PanelPart::NameAndButtons);
+}
+
 bool BubbleupNoticeView::OverTheBoard() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return false;

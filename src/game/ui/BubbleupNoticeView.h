@@ -78,6 +78,11 @@ public:
     /// Where a toast of this text stands on the canvas when shown without a shift, so that a caller can shift it
     /// to a place of its own. Empty outside the game scene.
     static Rect Where(std::string_view text);
+    /// What any notice that shows over the board keeps off while no popup is up: its rows in play, its item panel and
+    /// buttons, the offer of a row still to be bought, the orders over it and the top bar. Empty elsewhere. Without
+    /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
+    /// the window, a notice lies over the panel's description rather than over a row.
+    static std::vector<Rect> BoardInUse(bool panelWords = true);
     /// The texts that are showing, newest first.
     std::vector<std::string> LiveTexts() const;
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.

@@ -166,6 +166,31 @@ TEST(Texts, NumbersAndPricesFollowTheLanguage) {
     Localization::SetLanguage("English");
 }
 
+TEST(Texts, NumbersAndPricesFollowTheRegionThatWritesTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* region;
+        std::vector<std::string> texts;
+    };
+    // Where the region does not write the language, or names none, the language's own style holds.
+    const Case cases[] = {
+        {"Spanish", "MX", {"1,234.5", "US$1.99"}},
+        {"Spanish", "ES", {"1.234,5", "1,99\u00a0US$"}},
+        {"Spanish", "GB", {"1.234,5", "US$ 1,99"}},
+        {"Spanish", "", {"1.234,5", "US$ 1,99"}},
+        {"English", "US", {"1,234.5", "$1.99"}},
+        {"English", "ES", {"1,234.5", "$1.99"}},
+    };
+    for (const Case& region : cases) {
+        Localization::SetLanguage(region.language);
+        Localization::SetRegion(region.region);
+        EXPECT_EQ((std::vector<std::string>{AppUtils::LocNumber(1234.5, "N1"), AppUtils::LocPrice(1.99)}), region.texts)
+            << region.language << " in " << region.region;
+    }
+    Localization::SetRegion("");
+    Localization::SetLanguage("English");
+}
+
 TEST(Texts, ShortAmountsNeverShowMoreThanThereIs) {
     using AppCommonUtils::ToCostString;
     ExpectTexts({{ToCostString(999), "999"},

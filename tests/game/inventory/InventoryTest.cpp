@@ -15,6 +15,7 @@
 #include "support/Await.h"
 #include "support/BoardRules.h"
 
+#include <functional>
 #include <vector>
 
 namespace orvale {
@@ -137,6 +138,43 @@ TEST_F(InventoryTest, SourcesListEachChainOnceInOrderOfKind) {
               (std::vector<ItemType>{Generator, Spreader, Pouch, Chest, BlueChest, OpenChest}));
     EXPECT_EQ(ItemSources::Find(ItemCategory::Gold), (std::vector<ItemType>{Pouch, Tile2}));
     EXPECT_TRUE(ItemSources::Find(ItemCategory::hua).empty()) << "a chain is not its own source";
+}
+
+/// A task names where its item comes from as the player has it: a box merged into the next, which gives the item too,
+/// is named as that box, wherever the player keeps it; the chain's first while they hold none of it.
+TEST_F(InventoryTest, ASourceIsNamedAsThePlayerHoldsIt) {
+    Open();
+    ASSERT_EQ(ItemSources::Find(ItemCategory::Brick).front(), Generator);
+    const auto named = [] { return ItemSources::Held(Generator, ItemCategory::Brick); };
+    auto& stack = save->GetBoard(MergeBoardIdent::Main)->Stack;
+    const struct {
+        const char* held;
+        std::function<void()> arrange;
+        ItemType expected;
+    } cases[] = {
+        {"none of the chain", [] {}, Generator},
+        {"the first on the board", [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Generator); }, Generator},
+        {"both on the board", [&] { Record({1, 0}) = MergeItemLocalFactory::CreateDefault(BigGenerator); },
+         BigGenerator},
+        {"only the merged one, on the board",
+         [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Brick); }, BigGenerator},
+        {"the merged one in the stack",
+         [&] {
+             Record({1, 0}) = MergeItemLocalFactory::CreateDefault(Brick);
+             save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(BigGenerator));
+         },
+         BigGenerator},
+        {"the merged one in storage",
+         [&] {
+             stack.Clear();
+             Inventory().Push(MergeItemLocalFactory::CreateDefault(BigGenerator), 0);
+         },
+         BigGenerator},
+    };
+    for (const auto& held : cases) {
+        held.arrange();
+        EXPECT_EQ(named(), held.expected) << held.held;
+    }
 }
 
 }  // namespace

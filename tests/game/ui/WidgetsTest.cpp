@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/base/Localization.h"
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
 #include "engine/scene/Canvas.h"
@@ -248,6 +249,32 @@ TEST_F(WidgetsTest, SupportMailIsEscapedAndKeepsTheDevicesCredentialOut) {
     HelpMail::SendMail();
     EXPECT_TRUE(opened.starts_with("mailto:" + Settings::GetString("supportMailAddress") + "?subject="));
     EXPECT_EQ(opened.find(Device::UniqueIdentifier()), std::string::npos);
+}
+
+TEST_F(WidgetsTest, SupportMailIsWrittenInThePlayersLanguageAndKeepsItsLabels) {
+    struct Case {
+        const char* language;
+        const char* subject;
+        const char* fillIn;
+        const char* foreign;
+    };
+    const Case cases[] = {{"English", "Orvale: a question for support", "Please fill in here", "Escribe"},
+                          {"Spanish", "Orvale: una pregunta para soporte", "Escribe aquí tu pregunta", "Please"}};
+    std::string opened;
+    OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened = url; });
+    for (const Case& mail : cases) {
+        Localization::SetLanguage(mail.language);
+        HelpMail::SendMail();
+        EXPECT_NE(opened.find("?subject=" + HelpMail::EscapeURL(mail.subject) + "&body="), std::string::npos)
+            << mail.language;
+        EXPECT_NE(opened.find("&body=" + HelpMail::EscapeURL(mail.fillIn)), std::string::npos) << mail.language;
+        EXPECT_EQ(opened.find(mail.foreign), std::string::npos) << mail.language;
+        // The lines support reads keep their labels whatever the language.
+        for (const char* label : {"Ver.", "Os.", "App.", "Device%3A", "Language%3A", "DeviceID%3A", "UserID%3A"}) {
+            EXPECT_NE(opened.find(label), std::string::npos) << mail.language << " " << label;
+        }
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(WidgetsTest, LockedTabOnlyReportsTheTap) {

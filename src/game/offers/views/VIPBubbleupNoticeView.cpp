@@ -127,7 +127,10 @@ void VIPBubbleupNoticeView::LateUpdate() {
     Node& node = *GetNode();
     const Vec2 was = node.AnchoredPosition();
     const Rect home{node.WorldRect().min - was, node.WorldRect().max - was};
-    std::vector<Rect> keepClear;
+    // Over the board it keeps off what the player touches next, as every notice there does: the orders, the rows, the
+    // item panel and its buttons.
+    const std::vector<Rect> board = BubbleupNoticeView::BoardInUse();
+    std::vector<Rect> keepClear = board;
     const Ref<World> world = CameraController::Main();
     const bool inTown =
         ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
@@ -143,7 +146,18 @@ void VIPBubbleupNoticeView::LateUpdate() {
     }
     for (const Rect& counter : TopHudController::ShownCounters()) keepClear.push_back(counter);
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) keepClear.push_back(*bar);
-    const Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
+    const auto covers = [](const Rect& place, const std::vector<Rect>& parts) {
+        return std::ranges::any_of(parts, [&](const Rect& part) { return HintPlacement::OverlapArea(part, place) > 0; });
+    };
+    Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
+    // Where the board fills the window it finds no room beside it: it lies over the item panel's description, off the
+    // item's name and the panel's buttons, rather than over a row.
+    if (!board.empty() && covers(place, keepClear)) {
+        std::vector<Rect> looser = BubbleupNoticeView::BoardInUse(false);
+        looser.insert(looser.end(), keepClear.begin() + static_cast<std::ptrdiff_t>(board.size()), keepClear.end());
+        const Rect overPanel = HintPlacement::Beside(home, looser, BubbleupNoticeView::Bounds());
+        if (!covers(overPanel, looser)) place = overPanel;
+    }
     node.SetAnchoredPosition(place.min - home.min);
 }
 

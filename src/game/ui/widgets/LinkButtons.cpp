@@ -77,14 +77,26 @@ class StorePageButton final : public Component {
 
 void HelpMail::Start() { GetNode()->OnPointerClick().Subscribe(this, &SendMail); }
 
+namespace {
+
+/// The subject in the player's language; the build's own subject where the texts have none.
+std::string MailSubject() {
+    return AppUtils::CheckLocKey("Settings_MailSubject") ? AppUtils::LocFormat("Settings_MailSubject")
+                                                         : Settings::GetString("supportMailSubject");
+}
+
+}  // namespace
+
 void HelpMail::SendMail() {
+    // The player writes above, in their own language; the lines below keep their labels, which support reads.
     const std::string body =
-        "Please fill in here\n\n\n\n\n\n\nSystem Info\n" +
+        AppUtils::LocFormat("Settings_MailFillIn") + "\n\n\n\n\n\n\n" + AppUtils::LocFormat("Settings_MailSystemInfo") +
+        "\n" +
         Format("Ver.{0} \nOs.{1}\nApp.{2}\nDevice:{3} {4}\nLanguage:{5} \nDeviceID:{6} \nUserID:{7}\n\n\n",
                GlobalVars::Version(), Device::PlatformName(), ProductName, Device::Model(), Device::Name(),
                Localization::CurrentLanguage(), DeviceFingerprint(), UidController::Instance().Id());
     const std::string address = Settings::GetString("supportMailAddress");
-    OpenUrl("mailto:" + address + "?subject=" + EscapeURL(Settings::GetString("supportMailSubject")) +
+    OpenUrl("mailto:" + address + "?subject=" + EscapeURL(MailSubject()) +
                 "&body=" + EscapeURL(body),
             [address](bool taken) {
                 if (!taken) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_MailNotOpened", address));
