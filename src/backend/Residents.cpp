@@ -17,7 +17,7 @@ constexpr int FirstPicture = 100;
 
 // The people of the lake: the ferry, the mill, the orchards and the market square.
 constexpr Resident Townsfolk[] = {
-    {"Marta Reed", 12},      {"Tobin Alder", 31},   {"Ilse Baker", 8},     {"Pim Ferris", 17},
+    {"Marta Reed", 12},      {"Tobin Alder", 31},  {"Ilse Baker", 8},     {"Pim Ferris", 17},
     {"Nell Willow", 22},     {"Bram Miller", 14},  {"Greta Lantern", 9},  {"Oskar Pike", 26},
     {"Lotte Marsh", 5},      {"Hugo Tinker", 19},  {"Wren Orchard", 11},  {"Elsie Dawn", 7},
     {"Finn Boatwright", 24}, {"Mira Heron", 16},   {"Jonas Quill", 28},   {"Tilda Plum", 6},

@@ -93,13 +93,14 @@ TEST_F(VipJourney, ThePointsNoticeSaysWhatItCounts) {
     LanguageChoice::Apply("English");
 }
 
-// Over the board the points notice keeps off the orders, which the player touches next, at every shape of window: before,
-// it stood under the top bar and hid every card of the order row.
+// Over the board the points notice keeps off the orders, which the player touches next, at every shape of window:
+// before, it stood under the top bar and hid every card of the order row.
 TEST_F(VipJourney, ThePointsNoticeKeepsOffTheOrdersOverTheBoard) {
     save->VipPoint = 20;
     game.StartOn(*save);
     game.OpenBoard();
-    for (const auto& [width, height] : {std::pair{1400, 720}, std::pair{1600, 900}, std::pair{540, 960}, std::pair{432, 696}}) {
+    for (const auto& [width, height] :
+         {std::pair{1400, 720}, std::pair{1600, 900}, std::pair{540, 960}, std::pair{432, 696}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         game.App().Resize(width, height);
         game.Wait(1);

@@ -83,7 +83,9 @@ SourceSearch Search(ItemCategory chain) {
 }
 
 /// Nearly every merge gives experience.
-bool GivenByEveryMerge(ItemCategory chain) { return chain == ItemCategory::XP || chain == ItemCategory::shijian_jingyanzhi; }
+bool GivenByEveryMerge(ItemCategory chain) {
+    return chain == ItemCategory::XP || chain == ItemCategory::shijian_jingyanzhi;
+}
 
 /// The board that the player plays on now: the one in play, or the main board from the town.
 std::shared_ptr<MergeBoardLocal> BoardInPlay() {
@@ -108,7 +110,8 @@ ItemType ItemSources::Held(ItemType source, ItemCategory chain) {
     const auto& storage = ItemInventoryController::Instance;
     const auto holds = [&](ItemType type) {
         const auto isIt = [type](const ItemLocalPtr& item) { return item && item->ItemType == type; };
-        return (board && (std::ranges::any_of(board->BoardItems, isIt) || std::ranges::any_of(board->Stack.Items(), isIt))) ||
+        return (board &&
+                (std::ranges::any_of(board->BoardItems, isIt) || std::ranges::any_of(board->Stack.Items(), isIt))) ||
                (storage && storage->ContainsItemType(type));
     };
     ItemType held = ItemType::None;

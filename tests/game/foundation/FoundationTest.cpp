@@ -174,12 +174,9 @@ TEST(Texts, NumbersAndPricesFollowTheRegionThatWritesTheLanguage) {
     };
     // Where the region does not write the language, or names none, the language's own style holds.
     const Case cases[] = {
-        {"Spanish", "MX", {"1,234.5", "US$1.99"}},
-        {"Spanish", "ES", {"1.234,5", "1,99\u00a0US$"}},
-        {"Spanish", "GB", {"1.234,5", "US$ 1,99"}},
-        {"Spanish", "", {"1.234,5", "US$ 1,99"}},
-        {"English", "US", {"1,234.5", "$1.99"}},
-        {"English", "ES", {"1,234.5", "$1.99"}},
+        {"Spanish", "MX", {"1,234.5", "US$1.99"}},  {"Spanish", "ES", {"1.234,5", "1,99\u00a0US$"}},
+        {"Spanish", "GB", {"1.234,5", "US$ 1,99"}}, {"Spanish", "", {"1.234,5", "US$ 1,99"}},
+        {"English", "US", {"1,234.5", "$1.99"}},    {"English", "ES", {"1,234.5", "$1.99"}},
     };
     for (const Case& region : cases) {
         Localization::SetLanguage(region.language);

@@ -153,11 +153,12 @@ TEST_F(InventoryTest, ASourceIsNamedAsThePlayerHoldsIt) {
         ItemType expected;
     } cases[] = {
         {"none of the chain", [] {}, Generator},
-        {"the first on the board", [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Generator); }, Generator},
+        {"the first on the board", [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Generator); },
+         Generator},
         {"both on the board", [&] { Record({1, 0}) = MergeItemLocalFactory::CreateDefault(BigGenerator); },
          BigGenerator},
-        {"only the merged one, on the board",
-         [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Brick); }, BigGenerator},
+        {"only the merged one, on the board", [&] { Record({0, 0}) = MergeItemLocalFactory::CreateDefault(Brick); },
+         BigGenerator},
         {"the merged one in the stack",
          [&] {
              Record({1, 0}) = MergeItemLocalFactory::CreateDefault(Brick);

@@ -147,7 +147,8 @@ void VIPBubbleupNoticeView::LateUpdate() {
     for (const Rect& counter : TopHudController::ShownCounters()) keepClear.push_back(counter);
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) keepClear.push_back(*bar);
     const auto covers = [](const Rect& place, const std::vector<Rect>& parts) {
-        return std::ranges::any_of(parts, [&](const Rect& part) { return HintPlacement::OverlapArea(part, place) > 0; });
+        return std::ranges::any_of(parts,
+                                   [&](const Rect& part) { return HintPlacement::OverlapArea(part, place) > 0; });
     };
     Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
     // Where the board fills the window it finds no room beside it: it lies over the item panel's description, off the

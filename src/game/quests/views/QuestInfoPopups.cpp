@@ -270,8 +270,9 @@ void QuestInfoItemPopup::ShowSources(const QuestProgressItem& quest) {
         missing.size() == 1 ? ItemSources::Find(DataItem::GetCategory(missing.front())) : std::vector<ItemType>{};
     if (sources.empty()) return AppUtils::LocFormat(_sourceNote, "Quest_NeedSources");
     // Named as the player has it now: a box merged into the next, which gives the item too, is that box.
-    AppUtils::LocFormat(_sourceNote, "Quest_NeedSource", DataItem::GetNameLoc(missing.front()),
-                        DataItem::GetNameLoc(ItemSources::Held(sources.front(), DataItem::GetCategory(missing.front()))));
+    AppUtils::LocFormat(
+        _sourceNote, "Quest_NeedSource", DataItem::GetNameLoc(missing.front()),
+        DataItem::GetNameLoc(ItemSources::Held(sources.front(), DataItem::GetCategory(missing.front()))));
 }
 
 int QuestInfoItemPopup::GetPoint() {

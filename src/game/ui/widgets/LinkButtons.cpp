@@ -96,8 +96,7 @@ void HelpMail::SendMail() {
                GlobalVars::Version(), Device::PlatformName(), ProductName, Device::Model(), Device::Name(),
                Localization::CurrentLanguage(), DeviceFingerprint(), UidController::Instance().Id());
     const std::string address = Settings::GetString("supportMailAddress");
-    OpenUrl("mailto:" + address + "?subject=" + EscapeURL(MailSubject()) +
-                "&body=" + EscapeURL(body),
+    OpenUrl("mailto:" + address + "?subject=" + EscapeURL(MailSubject()) + "&body=" + EscapeURL(body),
             [address](bool taken) {
                 if (!taken) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_MailNotOpened", address));
             });
