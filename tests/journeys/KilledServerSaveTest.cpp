@@ -9,6 +9,9 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
@@ -132,6 +135,67 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
     EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
 }
+
+
+/// A player whose game starts while the server is down or up, plays, and whose server is then killed and started again
+/// on the same data: what was played while it was away is on it within seconds of its return, with no tap.
+struct KilledAfterAStart : testing::TestWithParam<bool> {
+    void Doze(double seconds, const std::function<bool()>& done = {}) { DozeAtTheWallsPace(game, seconds, done); }
+
+    /// Coins from a finished order, which asks for an upload as features do.
+    void Earn(int coins) {
+        UserData& user = game.Get<UserData>();
+        user.Gold = user.Gold.Value() + coins;
+        UserProfileSaveController::Instance->Save(true);
+        UserProfileSaveServerController::Instance->RequestAsync();
+    }
+
+    int GoldOnTheServer() {
+        const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+        game.Until([&] { return copy.IsDone(); }, "the server's copy");
+        return copy.Result().data ? copy.Result().data->Gold.Value() : -1;
+    }
+
+    ServerProcess server;
+    Driver game;
+};
+
+TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSecondsOfItsReturn) {
+    const bool offline = GetParam();
+    if (offline) server.Kill();
+    game.StartOn(*PastTheGuildGate("Ada"));
+    if (offline) {
+        Doze(3);
+        server.Restart();
+    }
+    Doze(40, [] { return NakamaSessionApi::Instance().IsAuthenticated(); });
+    ASSERT_TRUE(NakamaSessionApi::Instance().IsAuthenticated()) << "the game never signed in";
+    UserData& user = game.Get<UserData>();
+    Earn(5);
+    Doze(5);
+    ASSERT_EQ(GoldOnTheServer(), user.Gold.Value()) << "the save never went up";
+
+    server.Kill();
+    Earn(40);
+    const int gold = user.Gold.Value();
+    Doze(45);  // Long enough for the network's waits to have grown to their longest.
+
+    server.Restart();
+    const auto back = WallClock::now();
+    double uploaded = -1;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(back);
+    });
+    Doze(OnTheServerWithin);
+    listening.Dispose();
+    RecordProperty("secondsToTheUpload", std::to_string(uploaded));
+    EXPECT_GE(uploaded, 0) << "nothing went up after the server's return";
+    EXPECT_EQ(GoldOnTheServer(), gold) << "what was played while the server was away is not on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart, testing::Values(false, true),
+                         [](const auto& start) { return start.param ? "Offline" : "Online"; });
 
 }  // namespace
 }  // namespace orvale

@@ -34,7 +34,22 @@ UserProfileSaveServerController::UserProfileSaveServerController(UserData& userD
 }
 
 void UserProfileSaveServerController::Initialize() {
-    if (UidController::Instance().EmptyId()) return;
+    if (UidController::Instance().EmptyId()) {
+        // A start made out of the server's reach has no player yet: the uploads begin once a sign-in names one,
+        // with what was played until then.
+        UidController::UserIdUpdate::Receive()
+            .Where([] { return !UidController::Instance().EmptyId(); })
+            .First()
+            .Subscribe(_triggers, [this] {
+                StartTriggers();
+                RequestAsync();
+            });
+        return;
+    }
+    StartTriggers();
+}
+
+void UserProfileSaveServerController::StartTriggers() {
     const double interval = Interval.TotalSeconds();
     Merge(Changes().ThrottleFirst(interval), Changes().Debounce(interval), _subjectRequest.Debounce(RequestDelay))
         .BatchFrame()
