@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "backend/Database.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
@@ -139,7 +140,20 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
 
 /// A player whose game starts while the server is down or up, plays, and whose server is then killed and started again
 /// on the same data: what was played while it was away is on it within seconds of its return, with no tap.
-struct KilledAfterAStart : testing::TestWithParam<bool> {
+struct Outage {
+    /// The game starts while the server is down, and signs in once it is up.
+    bool offlineStart = false;
+    /// The server comes back refusing the sessions it gave before, as one whose keys were renewed.
+    bool forgetsSessions = false;
+};
+
+struct KilledAfterAStart : testing::TestWithParam<Outage> {
+    /// Renews the key that the server signs its sessions with, while it is down.
+    static void RenewTheSessionKey() {
+        backend::Database database(Paths::Data("host") + "/server/orvale.db");
+        database.Run("UPDATE secrets SET value = ? WHERE name = 'tokens'", {std::string(64, 'e')});
+    }
+
     void Doze(double seconds, const std::function<bool()>& done = {}) { DozeAtTheWallsPace(game, seconds, done); }
 
     /// Coins from a finished order, which asks for an upload as features do.
@@ -161,7 +175,7 @@ struct KilledAfterAStart : testing::TestWithParam<bool> {
 };
 
 TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSecondsOfItsReturn) {
-    const bool offline = GetParam();
+    const bool offline = GetParam().offlineStart;
     if (offline) server.Kill();
     game.StartOn(*PastTheGuildGate("Ada"));
     if (offline) {
@@ -180,6 +194,7 @@ TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSec
     const int gold = user.Gold.Value();
     Doze(45);  // Long enough for the network's waits to have grown to their longest.
 
+    if (GetParam().forgetsSessions) RenewTheSessionKey();
     server.Restart();
     const auto back = WallClock::now();
     double uploaded = -1;
@@ -194,8 +209,13 @@ TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSec
     EXPECT_EQ(GoldOnTheServer(), gold) << "what was played while the server was away is not on it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart, testing::Values(false, true),
-                         [](const auto& start) { return start.param ? "Offline" : "Online"; });
+INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart,
+                         testing::Values(Outage{}, Outage{.offlineStart = true}, Outage{.forgetsSessions = true},
+                                         Outage{.offlineStart = true, .forgetsSessions = true}),
+                         [](const auto& outage) {
+                             return std::string(outage.param.offlineStart ? "Offline" : "Online") +
+                                 (outage.param.forgetsSessions ? "SessionsRefused" : "");
+                         });
 
 }  // namespace
 }  // namespace orvale
