@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
+#include "engine/qt/Application.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
@@ -216,6 +217,28 @@ INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart,
                              return std::string(outage.param.offlineStart ? "Offline" : "Online") +
                                  (outage.param.forgetsSessions ? "SessionsRefused" : "");
                          });
+
+
+/// The window closed a moment after a change that the save's pace holds back: the change is on the server all the
+/// same, sent as the game closes, while the server is up.
+TEST(ClosedGame, SendsItsLastSaveAsItCloses) {
+    const ServerProcess server;
+    Driver game;
+    game.StartOn(*PastTheGuildGate("Ada"));
+    DozeAtTheWallsPace(game, 10, [] { return NakamaSessionApi::Instance().IsAuthenticated(); });
+    UserData& user = game.Get<UserData>();
+    user.Gold = user.Gold.Value() + 5;
+    DozeAtTheWallsPace(game, 5);
+    user.Level = user.Level.Value() + 1;
+    DozeAtTheWallsPace(game, 1);
+
+    Application::Current().InjectQuit();
+    DozeAtTheWallsPace(game, 2);
+    const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+    game.Until([&] { return copy.IsDone(); }, "the server's copy");
+    ASSERT_TRUE(copy.Result().data);
+    EXPECT_EQ(copy.Result().data->Level.Value(), user.Level.Value()) << "the level reached before the close";
+}
 
 }  // namespace
 }  // namespace orvale

@@ -2,6 +2,7 @@
 
 #include "engine/base/RunInstance.h"
 #include "engine/core/MessageBus.h"
+#include "engine/qt/Application.h"
 #include "game/board/BoardMessages.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double RequestDelay = 2;
 constexpr double ComparisonHolds = 60;
+/// How long a closing game gives its last upload.
+constexpr double LastUploadSeconds = 2;
 
 /// What the title scene leaves for the game scene that follows it.
 struct TitleComparison {
@@ -63,6 +66,13 @@ void UserProfileSaveServerController::StartTriggers() {
     });
     NetWorkController::OnServerAway().Where([this] { return _async && _unsent; }).Subscribe(_triggers, [this] {
         RetryUntilSent();
+    });
+    // The last of the play goes up as the game closes, if the server is there: the window does not wait on it, and
+    // the run ends as soon as it has gone, or after a moment.
+    Application::OnQuit().Subscribe(_triggers, [this] {
+        if (!_async || !_unsent || !NetWorkController::IsNetworkAvailable()) return;
+        SendToServer();
+        Application::HoldQuit([this] { return _uploading && !_triggers.IsDisposed(); }, LastUploadSeconds);
     });
 }
 
