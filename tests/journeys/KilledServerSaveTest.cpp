@@ -5,10 +5,15 @@
 #include <memory>
 #include <thread>
 
+#include "backend/Database.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
+#include "engine/qt/Application.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
@@ -131,6 +136,108 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
     TakeLetter(1);
     EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
+}
+
+
+/// A player whose game starts while the server is down or up, plays, and whose server is then killed and started again
+/// on the same data: what was played while it was away is on it within seconds of its return, with no tap.
+struct Outage {
+    /// The game starts while the server is down, and signs in once it is up.
+    bool offlineStart = false;
+    /// The server comes back refusing the sessions it gave before, as one whose keys were renewed.
+    bool forgetsSessions = false;
+};
+
+struct KilledAfterAStart : testing::TestWithParam<Outage> {
+    /// Renews the key that the server signs its sessions with, while it is down.
+    static void RenewTheSessionKey() {
+        backend::Database database(Paths::Data("host") + "/server/orvale.db");
+        database.Run("UPDATE secrets SET value = ? WHERE name = 'tokens'", {std::string(64, 'e')});
+    }
+
+    void Doze(double seconds, const std::function<bool()>& done = {}) { DozeAtTheWallsPace(game, seconds, done); }
+
+    /// Coins from a finished order, which asks for an upload as features do.
+    void Earn(int coins) {
+        UserData& user = game.Get<UserData>();
+        user.Gold = user.Gold.Value() + coins;
+        UserProfileSaveController::Instance->Save(true);
+        UserProfileSaveServerController::Instance->RequestAsync();
+    }
+
+    int GoldOnTheServer() {
+        const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+        game.Until([&] { return copy.IsDone(); }, "the server's copy");
+        return copy.Result().data ? copy.Result().data->Gold.Value() : -1;
+    }
+
+    ServerProcess server;
+    Driver game;
+};
+
+TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSecondsOfItsReturn) {
+    const bool offline = GetParam().offlineStart;
+    if (offline) server.Kill();
+    game.StartOn(*PastTheGuildGate("Ada"));
+    if (offline) {
+        Doze(3);
+        server.Restart();
+    }
+    Doze(40, [] { return NakamaSessionApi::Instance().IsAuthenticated(); });
+    ASSERT_TRUE(NakamaSessionApi::Instance().IsAuthenticated()) << "the game never signed in";
+    UserData& user = game.Get<UserData>();
+    Earn(5);
+    Doze(5);
+    ASSERT_EQ(GoldOnTheServer(), user.Gold.Value()) << "the save never went up";
+
+    server.Kill();
+    Earn(40);
+    const int gold = user.Gold.Value();
+    Doze(45);  // Long enough for the network's waits to have grown to their longest.
+
+    if (GetParam().forgetsSessions) RenewTheSessionKey();
+    server.Restart();
+    const auto back = WallClock::now();
+    double uploaded = -1;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(back);
+    });
+    Doze(OnTheServerWithin);
+    listening.Dispose();
+    RecordProperty("secondsToTheUpload", std::to_string(uploaded));
+    EXPECT_GE(uploaded, 0) << "nothing went up after the server's return";
+    EXPECT_EQ(GoldOnTheServer(), gold) << "what was played while the server was away is not on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart,
+                         testing::Values(Outage{}, Outage{.offlineStart = true}, Outage{.forgetsSessions = true},
+                                         Outage{.offlineStart = true, .forgetsSessions = true}),
+                         [](const auto& outage) {
+                             return std::string(outage.param.offlineStart ? "Offline" : "Online") +
+                                 (outage.param.forgetsSessions ? "SessionsRefused" : "");
+                         });
+
+
+/// The window closed a moment after a change that the save's pace holds back: the change is on the server all the
+/// same, sent as the game closes, while the server is up.
+TEST(ClosedGame, SendsItsLastSaveAsItCloses) {
+    const ServerProcess server;
+    Driver game;
+    game.StartOn(*PastTheGuildGate("Ada"));
+    DozeAtTheWallsPace(game, 10, [] { return NakamaSessionApi::Instance().IsAuthenticated(); });
+    UserData& user = game.Get<UserData>();
+    user.Gold = user.Gold.Value() + 5;
+    DozeAtTheWallsPace(game, 5);
+    user.Level = user.Level.Value() + 1;
+    DozeAtTheWallsPace(game, 1);
+
+    Application::Current().InjectQuit();
+    DozeAtTheWallsPace(game, 2);
+    const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+    game.Until([&] { return copy.IsDone(); }, "the server's copy");
+    ASSERT_TRUE(copy.Result().data);
+    EXPECT_EQ(copy.Result().data->Level.Value(), user.Level.Value()) << "the level reached before the close";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/qt/Application.h"
 
+#include <QThread>
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -352,6 +355,8 @@ struct Application::Host {
     bool paused = false;
     bool quitRequested = false;
     bool quitRaised = false;
+    /// What the end of the run waits on, and until when on the boot clock.
+    std::vector<std::pair<std::function<bool()>, double>> quitHolds;
 };
 
 Application::Application(const ApplicationOptions& options) {
@@ -485,6 +490,16 @@ int Application::Run() {
     window.onInput = nullptr;
     window.onDrawn = nullptr;
     InjectQuit();
+    window.hide();
+    // The window is gone; what the quit sent out gets its moment, a frame at a time.
+    for (double last = SecondsSinceBoot();;) {
+        const double now = SecondsSinceBoot();
+        std::erase_if(_host->quitHolds, [now](const auto& hold) { return now >= hold.second || !hold.first(); });
+        if (_host->quitHolds.empty()) break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, FrameMilliseconds);
+        _host->Frame(now - std::exchange(last, now));
+        QThread::msleep(FrameMilliseconds / 2);
+    }
     return status;
 }
 
@@ -507,6 +522,10 @@ Stream<Unit> Application::OnShapeChanged() { return current ? current->_host->sh
 
 void Application::Quit() {
     if (current) current->_host->quitRequested = true;
+}
+
+void Application::HoldQuit(std::function<bool()> busy, double seconds) {
+    if (current) current->_host->quitHolds.emplace_back(std::move(busy), SecondsSinceBoot() + seconds);
 }
 
 bool Application::QuitRequested() { return current && current->_host->quitRequested; }

@@ -86,6 +86,9 @@ public:
     /// Raises `OnQuit` at the end of the frame and ends `Run`.
     static void Quit();
     static bool QuitRequested();
+    /// For what goes out as the game ends, such as the last save: once the window has closed, `Run` goes on with
+    /// frames, the window no longer shown, while `busy` holds, and `seconds` at most.
+    static void HoldQuit(std::function<bool()> busy, double seconds);
 
     static std::string Clipboard();
     static void SetClipboard(std::string_view text);

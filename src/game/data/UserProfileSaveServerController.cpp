@@ -2,6 +2,7 @@
 
 #include "engine/base/RunInstance.h"
 #include "engine/core/MessageBus.h"
+#include "engine/qt/Application.h"
 #include "game/board/BoardMessages.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double RequestDelay = 2;
 constexpr double ComparisonHolds = 60;
+/// How long a closing game gives its last upload.
+constexpr double LastUploadSeconds = 2;
 
 /// What the title scene leaves for the game scene that follows it.
 struct TitleComparison {
@@ -34,7 +37,22 @@ UserProfileSaveServerController::UserProfileSaveServerController(UserData& userD
 }
 
 void UserProfileSaveServerController::Initialize() {
-    if (UidController::Instance().EmptyId()) return;
+    if (UidController::Instance().EmptyId()) {
+        // A start made out of the server's reach has no player yet: the uploads begin once a sign-in names one,
+        // with what was played until then.
+        UidController::UserIdUpdate::Receive()
+            .Where([] { return !UidController::Instance().EmptyId(); })
+            .First()
+            .Subscribe(_triggers, [this] {
+                StartTriggers();
+                RequestAsync();
+            });
+        return;
+    }
+    StartTriggers();
+}
+
+void UserProfileSaveServerController::StartTriggers() {
     const double interval = Interval.TotalSeconds();
     Merge(Changes().ThrottleFirst(interval), Changes().Debounce(interval), _subjectRequest.Debounce(RequestDelay))
         .BatchFrame()
@@ -48,6 +66,13 @@ void UserProfileSaveServerController::Initialize() {
     });
     NetWorkController::OnServerAway().Where([this] { return _async && _unsent; }).Subscribe(_triggers, [this] {
         RetryUntilSent();
+    });
+    // The last of the play goes up as the game closes, if the server is there: the window does not wait on it, and
+    // the run ends as soon as it has gone, or after a moment.
+    Application::OnQuit().Subscribe(_triggers, [this] {
+        if (!_async || !_unsent || !NetWorkController::IsNetworkAvailable()) return;
+        SendToServer();
+        Application::HoldQuit([this] { return _uploading && !_triggers.IsDisposed(); }, LastUploadSeconds);
     });
 }
 

@@ -38,6 +38,7 @@ public:
     void SendToServer();
 
 private:
+    void StartTriggers();
     Stream<> Changes() const;
     bool IsCompared() const;
     /// Uploads, and once the server is away, again on the network's waits until it has answered.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/net/Defines.h"
+#include "game/net/UidController.h"
 
 namespace orvale {
 namespace {
@@ -49,6 +50,9 @@ Task<bool> NakamaSessionApi::SignIn(bool mayStartOver) {
     _client.SetGlobalRetryConfiguration(SignedInRetry);
     try {
         _account = co_await _client.GetAccountAsync(_session);
+        // A game that started out of the server's reach learns its player here, from whichever call signed it in:
+        // what was played meanwhile goes up under that id.
+        if (UidController::Instance().EmptyId()) UidController::Instance().SetId(_account->User.Id);
         _authenticated.OnNext();
         co_return IsAuthenticated();
     } catch (const ApiResponseException& error) {

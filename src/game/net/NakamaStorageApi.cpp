@@ -84,28 +84,36 @@ NakamaStorageApi& NakamaStorageApi::Instance() { return RunInstance<NakamaStorag
 Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserData& userData) {
     std::string request = co_await WriteSaveRequest(userData);
     NakamaSessionApi& session = NakamaSessionApi::Instance();
-    if (!co_await session.Authenticate()) co_return std::nullopt;
-    try {
-        const Json reply =
-            co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request), false);
-        const auto response = FromJson<RpcResponse>(reply);
-        if (response.status_code == Success) {
-            const auto result = FromJson<ResPacketDataSetUser>(response.payload);
-            // Only a game whose numbers went back (its preferences restored from an older copy) hears this of the
-            // save it waits for: the next is numbered past the server's, so that it is kept.
-            if (result.stale) SaveNumbers::Passed(result.save_number);
-            co_return result;
+    // A server started again may no longer know the session: the device signs in anew, and the save goes with the
+    // new one at once rather than waiting for the next change.
+    for (int attempt = 1;; ++attempt) {
+        if (!co_await session.Authenticate()) co_return std::nullopt;
+        bool lost = false;
+        try {
+            const Json reply =
+                co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", request, false);
+            const auto response = FromJson<RpcResponse>(reply);
+            if (response.status_code == Success) {
+                const auto result = FromJson<ResPacketDataSetUser>(response.payload);
+                // Only a game whose numbers went back (its preferences restored from an older copy) hears this of
+                // the save it waits for: the next is numbered past the server's, so that it is kept.
+                if (result.stale) SaveNumbers::Passed(result.save_number);
+                co_return result;
+            }
+        } catch (const ApiResponseException& error) {
+            lost = error.IsSessionLost();
+            if (lost) Log::Warning(Format("[SaveUserData] {0}; signing in again", error));
+        } catch (const NoReplyError& error) {
+            // The server is out of reach: the session is still good, and the save goes up when next due.
+            LogCallFailure("[SaveUserData] Request ", error);
+        } catch (const std::exception& error) {
+            Log::Error(Format("[SaveUserData] Request {0}", error));
+            session.Invalidate();
         }
-    } catch (const ApiResponseException& error) {
-        if (error.IsSessionLost()) session.Reauthenticate();
-    } catch (const NoReplyError& error) {
-        // The server is out of reach: the session is still good, and the save goes up when next due.
-        LogCallFailure("[SaveUserData] Request ", error);
-    } catch (const std::exception& error) {
-        Log::Error(Format("[SaveUserData] Request {0}", error));
+        if (!lost) co_return std::nullopt;
         session.Invalidate();
+        if (attempt >= 2) co_return std::nullopt;
     }
-    co_return std::nullopt;
 }
 
 Task<ServerCopy> NakamaStorageApi::LoadUserData() {
