@@ -138,7 +138,6 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
 }
 
-
 /// A player whose game starts while the server is down or up, plays, and whose server is then killed and started again
 /// on the same data: what was played while it was away is on it within seconds of its return, with no tap.
 struct Outage {
@@ -215,9 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, KilledAfterAStart,
                                          Outage{.offlineStart = true, .forgetsSessions = true}),
                          [](const auto& outage) {
                              return std::string(outage.param.offlineStart ? "Offline" : "Online") +
-                                 (outage.param.forgetsSessions ? "SessionsRefused" : "");
+                                    (outage.param.forgetsSessions ? "SessionsRefused" : "");
                          });
-
 
 /// The window closed a moment after a change that the save's pace holds back: the change is on the server all the
 /// same, sent as the game closes, while the server is up.
