@@ -320,12 +320,18 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float pl
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer,
+                                                 bool buttonsAsDrawn) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
-    if (const Ref<Node> buttons = board->FindDeep("buttonRow"); buttons && buttons->ActiveInHierarchy())
-        parts.push_back(buttons->WorldRect());
+    if (const Ref<Node> buttons = board->FindDeep("buttonRow"); buttons && buttons->ActiveInHierarchy()) {
+        if (!buttonsAsDrawn) parts.push_back(buttons->WorldRect());
+        else
+            for (const Ref<Button>& button : buttons->GetComponentsInChildren<Button>(false))
+                if (button->GetNode()->ActiveInHierarchy())
+                    for (const Rect& picture : HintPlacement::Pictures(*button->GetNode())) parts.push_back(picture);
+    }
     if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy()) {
         if (panelPart == PanelPart::Whole) parts.push_back(panel->WorldRect());
         else {
@@ -544,6 +550,14 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     keepClear = ofTheWhole;
     for (const Rect& part : BoardParts(true, PanelPart::Whole, false)) keep(part);
     if (const std::optional<Vec2> overTheOffer = fitted(tight(keepClear))) return *overTheOffer;
+    // In a lesson, whose player reads what the panel says of the item chosen (as the chest's "It's open!…"), it
+    // stands first on the grass beside the buttons under the board, off the whole panel: over the description, the
+    // resting toolbox's notice hid the toolbox's words right under Hob's box.
+    if (!GuideHands::Shown().empty()) {
+        keepClear = ofTheWhole;
+        for (const Rect& part : BoardParts(true, PanelPart::Whole, true, true)) keep(part);
+        if (const std::optional<Vec2> byTheButtons = fitted(tight(keepClear))) return *byTheButtons;
+    }
     // Where there is none, it lies over the item panel's description, off the name of the item just tapped, which it
     // may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave it barely
     // room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where the button

@@ -114,7 +114,9 @@ private:
     /// all of it, or the name of the item it describes and its buttons (and the place of a Sell to come).
     /// Without `offer`, the offer of the row still to be bought is left out.
     enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale };
-    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole, bool offer = true);
+    /// With `buttonsAsDrawn`, the buttons under the board each as drawn rather than their whole row.
+    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole, bool offer = true,
+                                        bool buttonsAsDrawn = false);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();
     /// The popup that the player looks at, while it is on screen.

@@ -1004,12 +1004,37 @@ ORVALE_IN_WINDOWS(HandsAtTheTopBar, Window{1000, 700, "Spanish", true}, Window{1
 /// The glove at a button that writes what it does, as an order's "Give", a task's "Do it!" or "Finish", may reach over
 /// the button's edge but lies on none of its words, through its whole press: on a screen drawn at twice its pixels the
 /// finger came in beside the fingertip, over the word.
-struct HandsOffTheirTargetsWords : Hands {};
+struct HandsOffTheirTargetsWords : Hands {
+    /// The ring of every hand, the game's and those that screens keep in their templates, ripples round the middle of
+    /// what the hand points at, not round the fingertip at its edge: the quest's "Do it!" had it at its right end.
+    void ExpectRingsRoundTheirTargets(std::set<std::string>& faults) {
+        constexpr float OffCentre = 4, Seen = 0.3f, Glance = 0.1f, Ripple = 1.25f;
+        for (float waited = 0; waited < Ripple; waited += Glance) {
+            for (const Ref<Node>& ring : Targets::FindAll("ring")) {
+                // A hand's own ring, beside its glove; not the marks of a drag or the rings of the board's timers.
+                Node* hand = ring->Parent() ? ring->Parent()->Parent() : nullptr;
+                if (!hand || !hand->FindDeep("glove") || ring->GetComponentInParent<GuideHandMerge>()) continue;
+                if (!Targets::IsShown(*ring) || ring->Alpha() < Seen) continue;
+                const Ref<GuideHandClick> guide = ring->GetComponentInParent<GuideHandClick>();
+                const Node* target = guide ? guide->Target().Get() : HintsInSight::TargetOfTemplateHand(*ring);
+                if (!target || target->InWorld()) continue;
+                ++ringsSeen;
+                const Rect area = guide ? guide->TargetRect() : Targets::ScreenRect(*target);
+                if ((Targets::ScreenRect(*ring).Center() - area.Center()).Magnitude() > OffCentre)
+                    faults.insert("the ring " + ring->Path() + " at " + target->Path() + " stands off its middle");
+            }
+            game.Wait(Glance);
+        }
+    }
+    int ringsSeen = 0;
+};
 
 TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
-    constexpr float Glance = 0.1f, Press = 1.25f;
+    // The glove's soft edge may graze a word, no more: a short word, as "Give", is unreadable with a letter gone.
+    constexpr float Glance = 0.1f, Press = 1.25f, MostOfItsWords = 0.02f;
     std::set<std::string> faults, looked;
     const auto look = [&] {
+        ExpectRingsRoundTheirTargets(faults);
         if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) return;
         const Ref<Node> target = GuideHandClick::Instance->Target();
         if (target->InWorld() || !looked.insert(target->Path()).second) return;
@@ -1019,8 +1044,9 @@ TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
             for (const Ref<Label>& label : target->GetComponentsInChildren<Label>(false)) {
                 if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
                 const Rect text = HintsInSight::TextOf(*label);
-                if (DrawnOn(drawn, text) / std::max(1.f, Area(text)) > HintsInSight::MostOfALabel)
-                    faults.insert("the hand at " + target->Path() + " lies on its \"" + label->Text() + '"');
+                if (const float on = DrawnOn(drawn, text) / std::max(1.f, Area(text)); on > MostOfItsWords)
+                    faults.insert(Format("the hand at {0} lies on {1} of its \"{2}\"", target->Path(), on,
+                                         label->Text()));
             }
             game.Wait(Glance);
         }
@@ -1030,11 +1056,13 @@ TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
     ObeyGuide(game, look);
     EXPECT_TRUE(std::ranges::any_of(looked, [](const std::string& path) { return path.ends_with("btnComplete"); }))
         << "an order's Give was never pointed at";
+    EXPECT_GT(ringsSeen, 0) << "no ring was seen";
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 ORVALE_IN_WINDOWS(HandsOffTheirTargetsWords, Window{365, 650, "English"}, Window{540, 960, "Spanish"},
-                  Window{1280, 720, "English", true});
+                  Window{1280, 720, "English", true}, Window{540, 960, "English"}, Window{900, 720, "English", true},
+                  Window{1280, 1024, "English", true});
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hands,

@@ -740,15 +740,17 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
             if (orders && body->Alpha() > 0.5f && HintPlacement::OverlapArea(*orders, place) > 0)
                 faults.insert("the toast \"" + text + "\" lies on the orders");
             // Nor, once it has come to its place, on the name of the item that the panel describes, the toolbox it
-            // speaks of, nor on the panel's buttons.
+            // speaks of, nor on what the panel says of it, which the lesson's player reads, nor on its buttons.
             const Ref<Node> panel = Targets::Find("itemPanel");
             if (!panel || body->Alpha() <= 0.5f) continue;
             const Rect shown = Targets::ScreenRect(*body);
-            if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
-                if (const Ref<Label> named = name->GetComponent<Label>();
-                    named && !named->Text().empty() &&
-                    HintPlacement::OverlapArea(HintPlacement::TextOf(*named, Targets::ScreenRect(*name)), shown) > 0)
-                    now.insert("the toast \"" + text + "\" lies on the panel's \"" + named->Text() + "\"");
+            for (const char* words : {"itemPanel/itemName", "itemPanel/itemDesc"})
+                if (const Ref<Node> name = Targets::Find(words); name && Targets::IsShown(*name))
+                    if (const Ref<Label> named = name->GetComponent<Label>();
+                        named && !named->Text().empty() &&
+                        HintPlacement::OverlapArea(HintPlacement::TextOf(*named, Targets::ScreenRect(*name)), shown) >
+                            0)
+                        now.insert("the toast \"" + text + "\" lies on the panel's \"" + named->Text() + "\"");
             for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
                 if (Targets::IsShown(*button->GetNode()) &&
                     HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), shown) > 0)
@@ -801,7 +803,8 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
 // And a window on an old 1024 x 768 screen, as a player left it.
 ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "English"}, Window{1800, 960, "English"},
                   Window{1920, 1080, "English"}, Window{1536, 845, "Spanish"}, Window{540, 960, "Spanish"},
-                  Window{540, 709, "English"}, Window{1024, 749, "English"});
+                  Window{540, 709, "English"}, Window{1024, 749, "English"}, Window{540, 960, "English"},
+                  Window{900, 720, "English"}, Window{1280, 1024, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIView.h"
 #include "game/tutorial/views/GuideHandAnimation.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -38,7 +39,9 @@ public:
         constexpr int RingFrames = 20;
         const Ref<Node> ring = hand.GetNode()->FindDeep("ring");
         if (!ring || !ring->Parent()) return;
-        const Vec2 at = hand.GetNode()->WorldRect().Center(), size = Canvas::Size();
+        // It ripples round the middle of the button that the hand points at, not round the fingertip at its edge.
+        if (const Node* button = PointedAt(*hand.GetNode())) ring->Parent()->SetPosition(button->WorldRect().Center());
+        const Vec2 at = ring->Parent()->WorldRect().Center(), size = Canvas::Size();
         if (_fittedAt && (at - *_fittedAt).SqrMagnitude() < Moved * Moved && size == _fittedFor &&
             ++_frames < RingFrames)
             return;
@@ -49,6 +52,20 @@ public:
     }
 
 private:
+    /// The button that holds the hand, or else the one beside it that its fingertip touches, as the book's claim
+    /// button beside its hand.
+    static const Node* PointedAt(Node& hand) {
+        for (const Node* node = hand.Parent(); node; node = node->Parent())
+            if (node->GetComponent<Button>()) return node;
+        const Node* holder = hand.Parent();
+        if (!holder) return nullptr;
+        const Vec2 tip = hand.WorldRect().Center();
+        for (const Ref<Button>& button : holder->GetComponentsInChildren<Button>(false))
+            if (!button->GetNode()->IsChildOf(hand) && button->GetNode()->WorldRect().Contains(tip))
+                return button->GetNode();
+        return nullptr;
+    }
+
     std::optional<Vec2> _fittedAt;
     Vec2 _fittedFor;
     int _frames = 0;
