@@ -1045,8 +1045,8 @@ TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
                 if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
                 const Rect text = HintsInSight::TextOf(*label);
                 if (const float on = DrawnOn(drawn, text) / std::max(1.f, Area(text)); on > MostOfItsWords)
-                    faults.insert(Format("the hand at {0} lies on {1} of its \"{2}\"", target->Path(), on,
-                                         label->Text()));
+                    faults.insert(
+                        Format("the hand at {0} lies on {1} of its \"{2}\"", target->Path(), on, label->Text()));
             }
             game.Wait(Glance);
         }
