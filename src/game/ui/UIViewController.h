@@ -164,10 +164,6 @@ private:
     /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
-    /// Holds the presses of the buttons of a view that opened unasked under the pointer, on which the pointer rests or
-    /// comes to rest before the player has pressed anywhere and until it has stood whole for `FreshSeconds`, until the
-    /// pointer has moved.
-    static Task<> WatchPointerOver(Owner owner, Ref<UIView> view);
     /// Holds the presses of a view shown in answer to a tap once more, from when it stands there whole.
     static Task<> HoldUntilWhole(Owner owner, Ref<UIView> view);
     void Stack(Ref<UIView> view);
