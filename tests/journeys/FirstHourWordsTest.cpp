@@ -129,8 +129,11 @@ TEST(FirstHourWords, TheOpeningsBusLineNamesThePlayersOwnDay) {
         {"Spanish", {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"}},
     };
     const Finally english([] { LanguageChoice::Apply("English"); });
+    const std::string folder = Paths::Data();
     for (const Case& language : languages) {
         for (const int daysOn : {0, 2, 4}) {
+            // A newcomer each time: a game of its own, not the last one's save with the bus already asked about.
+            Paths::SetData(Format("{0}/{1}-{2}", folder, language.language, daysOn));
             LanguageChoice::Apply(language.language);
             Calendar::Jump(TimeSpan::FromDays(daysOn));
             const int today = static_cast<int>(AppUtils::GetGameTime().DayOfWeek());
