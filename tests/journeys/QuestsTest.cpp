@@ -358,6 +358,20 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
     EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
 }
 
+// A price in diamonds under a task that asks for coins says what it pays for, and follows the purse.
+TEST_F(QuestJourney, TheDiamondOfferNamesTheCoinsItPaysFor) {
+    const int goal = OpenTheGateQuestWithNoCoins();
+    ASSERT_TRUE(game.Shown("buttonJewelConversionCoin"));
+    for (const int coins : {0, 17}) {
+        User().Gold = coins;
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shown("ViewQuestInfoItem/missingCoins"));
+        EXPECT_EQ(game.Text("ViewQuestInfoItem/missingCoins"), AppUtils::LocFormat("Quest_ForMissingCoins", goal - coins));
+        EXPECT_EQ(game.Text("buttonJewelConversionCoin"),
+                  std::to_string(QuestData::GetNeedJewelByCoin(goal - coins)));
+    }
+}
+
 TEST_F(QuestJourney, AQuestBackInSightFromUnderTheHandbookShowsTheCoinsCollectedThere) {
     const int goal = OpenTheGateQuestWithNoCoins();
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
