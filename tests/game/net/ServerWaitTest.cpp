@@ -9,10 +9,11 @@
 namespace orvale {
 namespace {
 
+/// Within `outer`, give or take a hair of rounding.
 bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float Slack = 0.5f;
-    return inner.min.x >= outer.min.x - Slack && inner.min.y >= outer.min.y - Slack &&
-           inner.max.x <= outer.max.x + Slack && inner.max.y <= outer.max.y + Slack;
+    constexpr Vec2 Hair{0.5f, 0.5f};
+    const Rect roomy{outer.min - Hair, outer.max + Hair};
+    return roomy.Contains(inner.min) && roomy.Contains(inner.max);
 }
 
 // The busy sign of a button that waits for the server stands on that button, and off every word written on it or on
