@@ -366,9 +366,9 @@ TEST_F(QuestJourney, TheDiamondOfferNamesTheCoinsItPaysFor) {
         User().Gold = coins;
         game.Wait(0.5f);
         EXPECT_TRUE(game.Shown("ViewQuestInfoItem/missingCoins"));
-        EXPECT_EQ(game.Text("ViewQuestInfoItem/missingCoins"), AppUtils::LocFormat("Quest_ForMissingCoins", goal - coins));
-        EXPECT_EQ(game.Text("buttonJewelConversionCoin"),
-                  std::to_string(QuestData::GetNeedJewelByCoin(goal - coins)));
+        EXPECT_EQ(game.Text("ViewQuestInfoItem/missingCoins"),
+                  AppUtils::LocFormat("Quest_ForMissingCoins", goal - coins));
+        EXPECT_EQ(game.Text("buttonJewelConversionCoin"), std::to_string(QuestData::GetNeedJewelByCoin(goal - coins)));
     }
 }
 

@@ -107,7 +107,8 @@ TEST_F(ResumeJourney, TheTownOpensAtTheCurrentTaskInAWindowOfAnotherSize) {
         bool resizedAfterTheStart;
     } starts[] = {{1400, 720, false}, {540, 960, false}, {1400, 720, true}};
     for (const auto& start : starts) {
-        SCOPED_TRACE(Format("{0}x{1}{2}", start.width, start.height, start.resizedAfterTheStart ? ", then resized" : ""));
+        SCOPED_TRACE(
+            Format("{0}x{1}{2}", start.width, start.height, start.resizedAfterTheStart ? ", then resized" : ""));
         City().cameraManager->Rig()->JumpTo(City().cameraManager->Rig()->Boundaries.min);
         game.Wait(1);
         game.Relaunch();

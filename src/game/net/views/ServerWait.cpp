@@ -38,7 +38,8 @@ void StandClearOfWords(const Node& button, Node& spinner) {
     const std::array shifts{0.f, face.max.x - inset - sign.max.x, face.min.x + inset - sign.min.x};
     const auto clear = [&](float shift) {
         const Rect moved{sign.min + Vec2{shift, 0}, sign.max + Vec2{shift, 0}};
-        return std::ranges::none_of(words, [&](const Rect& text) { return HintPlacement::OverlapArea(text, moved) > 0; });
+        return std::ranges::none_of(words,
+                                    [&](const Rect& text) { return HintPlacement::OverlapArea(text, moved) > 0; });
     };
     const auto found = std::ranges::find_if(shifts, clear);
     if (found == shifts.end() || *found == 0) return;
