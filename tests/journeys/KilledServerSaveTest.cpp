@@ -34,6 +34,20 @@ double WallSince(WallClock::time_point start) {
 /// The probe asks every few seconds whether the server is back; the save goes up with its answer.
 constexpr double OnTheServerWithin = NetWorkController::ProbeSeconds + 5;
 
+/// Plays on at the wall's pace for as long as the save may take to reach the server, and gives the wall's seconds
+/// from now to the first upload that went out meanwhile, or -1. The server's copy is read only afterwards: its answer
+/// would tell the game that the server is back.
+double UploadWithin(Driver& game, double seconds) {
+    const auto start = WallClock::now();
+    double uploaded = -1;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(start);
+    });
+    DozeAtTheWallsPace(game, seconds);
+    return uploaded;
+}
+
 /// A player in the town of a shared server, which is killed, kill -9, and started again on the same data a while
 /// later. The game plays at the wall's pace meanwhile, as on a device, so that its waits on the server last as long as
 /// they would there.
@@ -64,20 +78,6 @@ struct KilledServerSave : testing::Test {
         return copy.Result().data ? copy.Result().data->Jewel.Value() : -1;
     }
 
-    /// Plays on at the wall's pace for as long as the save may take to reach the server, and gives the wall's seconds
-    /// from now to the first upload that went out meanwhile, or -1. The server's copy is read only afterwards: its
-    /// answer would tell the game that the server is back.
-    double UploadWithin(double seconds) {
-        const auto start = WallClock::now();
-        double uploaded = -1;
-        Lifetime listening;
-        Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
-            if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(start);
-        });
-        Doze(seconds);
-        return uploaded;
-    }
-
     /// Opens the mailbox and takes the letter in this row.
     void TakeLetter(int row) {
         game.Tap("mailBoxButton");
@@ -101,7 +101,7 @@ TEST_F(KilledServerSave, ALetterTakenWhileTheServerWasKilledReachesItWithinSecon
     Doze(40);
 
     server.Restart();
-    const double first = UploadWithin(OnTheServerWithin);
+    const double first = UploadWithin(game, OnTheServerWithin);
     RecordProperty("secondsToTheUpload", std::to_string(first));
     EXPECT_GE(first, 0) << "nothing went up after the server's return";
     EXPECT_EQ(DiamondsOnTheServer(), 150) << "the letter taken while the server was away is not on it";
@@ -109,7 +109,7 @@ TEST_F(KilledServerSave, ALetterTakenWhileTheServerWasKilledReachesItWithinSecon
     // Taken online, the next letter goes up as soon.
     TakeLetter(1);
     ASSERT_EQ(game.Get<UserData>().Jewel.Value(), 170);
-    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_GE(UploadWithin(game, OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
 }
 
@@ -131,10 +131,10 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
     Doze(20);
 
     server.Restart();
-    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_GE(UploadWithin(game, OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 150) << "the save that was on its way is not on the server";
     TakeLetter(1);
-    EXPECT_GE(UploadWithin(OnTheServerWithin), 0);
+    EXPECT_GE(UploadWithin(game, OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
 }
 
@@ -196,14 +196,7 @@ TEST_P(KilledAfterAStart, WhatWasPlayedWhileTheServerWasKilledReachesItWithinSec
 
     if (GetParam().forgetsSessions) RenewTheSessionKey();
     server.Restart();
-    const auto back = WallClock::now();
-    double uploaded = -1;
-    Lifetime listening;
-    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
-        if (uploaded < 0 && request.url.ends_with("set_user_data")) uploaded = WallSince(back);
-    });
-    Doze(OnTheServerWithin);
-    listening.Dispose();
+    const double uploaded = UploadWithin(game, OnTheServerWithin);
     RecordProperty("secondsToTheUpload", std::to_string(uploaded));
     EXPECT_GE(uploaded, 0) << "nothing went up after the server's return";
     EXPECT_EQ(GoldOnTheServer(), gold) << "what was played while the server was away is not on it";

@@ -358,6 +358,20 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
     EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
 }
 
+// A price in diamonds under a task that asks for coins says what it pays for, and follows the purse.
+TEST_F(QuestJourney, TheDiamondOfferNamesTheCoinsItPaysFor) {
+    const int goal = OpenTheGateQuestWithNoCoins();
+    ASSERT_TRUE(game.Shown("buttonJewelConversionCoin"));
+    for (const int coins : {0, 17}) {
+        User().Gold = coins;
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shown("ViewQuestInfoItem/missingCoins"));
+        EXPECT_EQ(game.Text("ViewQuestInfoItem/missingCoins"),
+                  AppUtils::LocFormat("Quest_ForMissingCoins", goal - coins));
+        EXPECT_EQ(game.Text("buttonJewelConversionCoin"), std::to_string(QuestData::GetNeedJewelByCoin(goal - coins)));
+    }
+}
+
 TEST_F(QuestJourney, AQuestBackInSightFromUnderTheHandbookShowsTheCoinsCollectedThere) {
     const int goal = OpenTheGateQuestWithNoCoins();
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
@@ -1385,6 +1399,21 @@ std::pair<Coord, Coord> AllButTheLastMerge(Driver& game, int order) {
     return pair;
 }
 
+/// A mouse's drag from one cell to another, a frame a step.
+void DragByMouse(Driver& game, Coord from, Coord to) {
+    const Vec2 a = game.Locate(Format("{0},{1}", from.x, from.y)), b = game.Locate(Format("{0},{1}", to.x, to.y));
+    game.App().MouseMove(a);
+    game.App().Step();
+    game.App().MouseDown(a);
+    game.App().Step();
+    for (int frame = 1; frame <= 20; ++frame) {
+        game.App().MouseMove(a + (b - a) * (static_cast<float>(frame) / 20));
+        game.App().Step();
+    }
+    game.App().MouseUp(b);
+    game.App().Step();
+}
+
 /// A player at a phone's window merges the last thing that an order in the middle of the queue asks for, with the
 /// mouse, and goes to its Give: the ad's button that a ready order gains widened its card, the whole queue shrank to
 /// fit it, and Give slid from under the pointer within the second. The card keeps its size while she plays, and
@@ -1414,17 +1443,8 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
         game.Wait(0.5f);
         std::map<int, float> before;
         for (const int order : orders) before[order] = left(order);
-        const Vec2 a = game.Locate(Format("{0},{1}", from.x, from.y)), b = game.Locate(Format("{0},{1}", to.x, to.y));
-        game.App().MouseMove(a);
-        game.App().Step();
-        game.App().MouseDown(a);
-        game.App().Step();
-        for (int frame = 1; frame <= 20; ++frame) {
-            game.App().MouseMove(a + (b - a) * (static_cast<float>(frame) / 20));
-            game.App().Step();
-        }
-        game.App().MouseUp(b);
-        game.App().Step();
+        const Vec2 b = game.Locate(Format("{0},{1}", to.x, to.y));
+        DragByMouse(game, from, to);
         ASSERT_TRUE(Targets::Find(Format("order{0}", target))->Get("ready").AsBool()) << size;
         const Vec2 give = GiveOf(target);
         // She looks, and goes to it at a frame a step.
@@ -1538,23 +1558,9 @@ TEST(OrderCounter, GivesTheReadyOrderThatTheTapGoesToHoweverLongItTakes) {
         const ReadyAtTheEnd queue = ReadyAtTheEndOfTheQueue(game);
         ASSERT_GE(queue.orders.size(), 3u) << what;
         ASSERT_FALSE(HeadsTheQueue(queue.orders, queue.target)) << what;
-        if (tap.mouse) {
-            // The mouse merges, and rests on the board while she looks.
-            const Vec2 a = game.Locate(Format("{0},{1}", queue.from.x, queue.from.y)),
-                       b = game.Locate(Format("{0},{1}", queue.to.x, queue.to.y));
-            game.App().MouseMove(a);
-            game.App().Step();
-            game.App().MouseDown(a);
-            game.App().Step();
-            for (int frame = 1; frame <= 20; ++frame) {
-                game.App().MouseMove(a + (b - a) * (static_cast<float>(frame) / 20));
-                game.App().Step();
-            }
-            game.App().MouseUp(b);
-            game.App().Step();
-        } else {
-            DragByFinger(game, queue.from, queue.to);
-        }
+        // The mouse merges, and rests on the board while she looks.
+        if (tap.mouse) DragByMouse(game, queue.from, queue.to);
+        else DragByFinger(game, queue.from, queue.to);
         if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/ready-{1}.png", dir, queue.target));
         ASSERT_TRUE(Targets::Find(Format("order{0}", queue.target))->Get("ready").AsBool()) << what;
         game.Wait(0.1f);

@@ -97,6 +97,37 @@ TEST_F(ResumeJourney, TheTownOpensAtTheCurrentTaskWhereverThePlayerLookedLast) {
     }
 }
 
+/// A start in a window of another shape than the last, wide after upright and back, and one whose window changes size
+/// just after it opens, as a window manager restores it: the town opens at the current task all the same, as wide as
+/// every start opens it.
+TEST_F(ResumeJourney, TheTownOpensAtTheCurrentTaskInAWindowOfAnotherSize) {
+    game.StartOn(*Saves::After(30));
+    const struct {
+        int width, height;
+        bool resizedAfterTheStart;
+    } starts[] = {{1400, 720, false}, {540, 960, false}, {1400, 720, true}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(
+            Format("{0}x{1}{2}", start.width, start.height, start.resizedAfterTheStart ? ", then resized" : ""));
+        City().cameraManager->Rig()->JumpTo(City().cameraManager->Rig()->Boundaries.min);
+        game.Wait(1);
+        game.Relaunch();
+        if (!start.resizedAfterTheStart) game.App().Resize(start.width, start.height);
+        game.Start();
+        if (start.resizedAfterTheStart) {
+            game.Wait(0.5f);
+            game.App().Resize(start.width, start.height);
+        }
+        game.Settle();
+        // A window of tests grows to the reference height, keeping its shape.
+        const Vec2 window = game.App().WindowSize();
+        ASSERT_NEAR(window.x / window.y, static_cast<float>(start.width) / static_cast<float>(start.height), 0.01f);
+        EXPECT_EQ(Screen(), ScreenState::Lobby);
+        EXPECT_EQ(WhereTheTaskIs(), "in the middle");
+        EXPECT_EQ(City().cameraManager->CameraSize(), City().cameraManager->CameraMaxSize());
+    }
+}
+
 /// A restart in the middle of a task's build, the game stopped before the tasks that follow it had opened: they open
 /// at the start, and the town opens at the one that leads, its marker in sight, as wide as every start opens it.
 TEST_F(ResumeJourney, ARestartInATasksBuildOpensTheTownAtTheTaskThatFollows) {

@@ -269,18 +269,27 @@ TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
     }
 }
 
+/// A game three quests in, in the window's size and language, whose settings the player has just tapped.
+struct SettingsInWindow : testing::TestWithParam<Window> {
+    SettingsInWindow() : game(InLanguage(GetParam())) {
+        const auto save = Saves::After(3);
+        save->Settings->SelectedLanguage = GetParam().language;
+        game.StartOn(*save);
+        game.Tap("settingsButton");
+    }
+    static GameOptions InLanguage(const Window& window) {
+        LanguageChoice::Apply(window.language);
+        return WindowOf(window.width, window.height);
+    }
+
+    Driver game;
+};
+
 /// The bubble that asks for a name holds its whole sentence once typed, in every shape of window and in both
 /// languages: none of it runs past the bubble, even at the smallest size it may shrink to.
-struct SettingsNameHint : testing::TestWithParam<Window> {};
+struct SettingsNameHint : SettingsInWindow {};
 
 TEST_P(SettingsNameHint, HoldsItsWholeSentence) {
-    const Window& window = GetParam();
-    const auto save = Saves::After(3);
-    LanguageChoice::Apply(window.language);
-    save->Settings->SelectedLanguage = window.language;
-    Driver game(WindowOf(window.width, window.height));
-    game.StartOn(*save);
-    game.Tap("settingsButton");
     game.Until("nameHint");
     game.Wait(2.5f);
     const Ref<Label> hint = Targets::Find("nameHint/hintText")->GetComponent<Label>();
@@ -295,18 +304,11 @@ ORVALE_IN_WINDOWS(SettingsNameHint, Window{432, 696, "Spanish"}, Window{432, 696
 
 /// Each icon of the settings stands clear of its caption, in every window and in the language whose words differ:
 /// the globe touched "Idioma" when the button's caption followed it at the kit's narrow gap.
-struct SettingsIcons : testing::TestWithParam<Window> {};
+struct SettingsIcons : SettingsInWindow {};
 
 TEST_P(SettingsIcons, StandClearOfTheirCaptions) {
     // What the eye takes for a gap between a round picture and an outlined word, in the window's pixels.
     constexpr float LeastGap = 8;
-    const Window& window = GetParam();
-    const auto save = Saves::After(3);
-    LanguageChoice::Apply(window.language);
-    save->Settings->SelectedLanguage = window.language;
-    Driver game(WindowOf(window.width, window.height));
-    game.StartOn(*save);
-    game.Tap("settingsButton");
     game.Until("ViewSettings/language");
     game.Wait(1);
     const auto pixels = [](const Rect& rect) { return Rect{Canvas::ToWindow(rect.min), Canvas::ToWindow(rect.max)}; };

@@ -14,6 +14,7 @@ Dialog {
     readonly property var rewards: rewardRow.slots
     readonly property var jewelConversionCoinText: buttonJewelConversionCoin.label
     readonly property var currentGoldText: purse.label
+    readonly property var missingCoinsText: missingCoins
 
     property var targetEventCellViews: [markLemon, markCityMan, markFortress]
 
@@ -88,6 +89,8 @@ Dialog {
             align: "center"
 
             PushButton { id: buttonJewelConversionCoin; width: 340; tone: "gold"; icon: "icon_diamond" }
+            // What the diamonds pay for, since the task asks for coins.
+            CaptionText { id: missingCoins; color: Theme.ink; wrap: false }
             HBox {
                 spacing: 8
                 align: "center"

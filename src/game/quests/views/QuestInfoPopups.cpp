@@ -195,6 +195,7 @@ void QuestInfoItemPopup::Bind(Refs& refs) {
     refs("buttonJewelConversionCoin", _buttonJewelConversionCoin);
     refs("jewelConversionCoinText", _jewelConversionCoinText);
     refs("currentGoldText", _currentGoldText);
+    refs("missingCoinsText", _missingCoinsText);
     refs("jewelOffer", _jewelOffer);
     refs("handIcon", _handIcon);
     refs.Optional("targetEventCellViews", _targetEventCellViews);
@@ -287,11 +288,14 @@ void QuestInfoItemPopup::SetText(int point) {
 }
 
 void QuestInfoItemPopup::ShowJewelOffer() {
-    const int price = IsMainQuest() ? QuestData::GetNeedItem(_quest->Id).JewelsForMissingCoins() : 0;
+    const QuestNeeds needs = IsMainQuest() ? QuestData::GetNeedItem(_quest->Id) : QuestNeeds();
+    const int price = needs.JewelsForMissingCoins();
     _jewelOffer->SetActive(price > 0 && KnowsHowToComplete());
     // Grey while items are missing too, yet a tap says what to do first.
     _buttonJewelConversionCoin->GetNode()->Set("greyed", !LacksOnlyCoins(*_quest->As<QuestProgressItem>()));
     _jewelConversionCoinText->SetText(price);
+    // Beside the purse, what the diamonds pay for: a price in diamonds under a coin task reads as a mistake alone.
+    AppUtils::LocFormat(_missingCoinsText, "Quest_ForMissingCoins", needs.MissingCoins());
     _currentGoldText->SetText(_user->Gold.Value());
 }
 

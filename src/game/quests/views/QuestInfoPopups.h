@@ -92,7 +92,7 @@ private:
     std::vector<Ref<TargetEventCellItemView>> _targetEventCellViews;
     Ref<Button> _buttonEventInfo;
     Ref<Button> _buttonCantComplete_Event, _buttonNotComplete_Event, _buttonJewelConversionCoin;
-    Ref<Label> _jewelConversionCoinText, _currentGoldText, _sourceNote;
+    Ref<Label> _jewelConversionCoinText, _currentGoldText, _missingCoinsText, _sourceNote;
     Ref<Node> _jewelOffer, _handIcon;
     Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
 };
