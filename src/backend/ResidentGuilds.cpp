@@ -56,7 +56,7 @@ constexpr Line Lines[] = {
     {"GuildChat_Resident_12", 21, 2},  // Good night
     {"Emoticon_1"},
     {"Emoticon_2"},
-    {"Emoticon_4"},
+    {"Emoticon_3"},
 };
 
 bool SaidAt(const Line& line, int hour) {
