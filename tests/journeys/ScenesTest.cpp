@@ -793,8 +793,12 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     const std::map<std::string, Vec2> before = PlacesInSight();
     const bool skipped = game.Shown("ViewFullDialogue/skip");
     const CameraController& camera = *SceneGame::Instance->cameraManager;
-    const Vec2 looked = camera.GetTarget()->Position();
-    const float size = camera.Rig()->GoalSize();
+    // Answers frame the town for themselves, and come back after the line they answer: that line is seen as it was
+    // as they came.
+    const DialogueDataLocal& noted = *UserData::Instance->DialogueData;
+    const bool answers = cut.comesBackOn && IsChoice();
+    const Vec2 looked = answers ? Vec2{noted.PlayingX.Value(), noted.PlayingY.Value()} : camera.GetTarget()->Position();
+    const float size = answers ? noted.PlayingSize.Value() : camera.Rig()->GoalSize();
     game.Save();
     game.Kill();
     game.ReachGame();
