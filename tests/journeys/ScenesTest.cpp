@@ -332,6 +332,181 @@ INSTANTIATE_TEST_SUITE_P(Barred, SceneCast,
                          testing::Combine(testing::ValuesIn(BarredSceneWindows), testing::ValuesIn(TaskScenes)),
                          SceneCastName);
 
+/// Every scene that a task's end plays and that offers answers.
+const Scene ChoiceScenes[] = {
+    {"FrontGate_200000", 200000, 100},
+    {"FrontGate_200001", 200001, 200},
+    {"Hall_67999", 67999, 6799900},
+    {"KioskRight_7110", 7110, 711000},
+    {"LemonOrchard_9110", 9110, 911000},
+    {"Farmland_11090", 11090, 1109000},
+    {"BotanicalGarden_12090", 12090, 1209000},
+    {"WeddingHall_44940", 44940, 4494000},
+    {"Fortress_16040", 16040, 1604000},
+    {"MansionRightGazebo_17090", 17090, 1709000},
+    {"MysteryIsland_22030", 22030, 2203000},
+};
+
+TEST(SceneAnswersTable, HoldsEveryTaskSceneThatOffersAnswers) {
+    Driver game;
+    std::set<int> listed;
+    for (const Scene& scene : ChoiceScenes) listed.insert(scene.group);
+    for (const Scene& scene : TaskScenes) {
+        bool asks = false;
+        for (int index = DialogueController::FirstIndex;; ++index) {
+            const DialogueRow row = DialogueController::GetDiaglogueData(scene.group, index);
+            if (row.empty()) break;
+            asks |= row.size() > 1;
+        }
+        EXPECT_EQ(listed.contains(scene.group), asks) << scene.name;
+    }
+}
+
+struct AnswersWindow {
+    int width, height;
+    const char* language;
+};
+
+void PrintTo(const AnswersWindow& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height << window.language;
+}
+
+/// A phone's window as the game opens it, a square monitor maximised, a full-HD screen, a smaller phone in Spanish,
+/// a netbook and the smallest phone.
+constexpr AnswersWindow AnswersWindows[] = {{540, 960, "English"}, {1280, 1024, "English"}, {1920, 1080, "English"},
+                                            {480, 854, "Spanish"}, {1024, 600, "English"},  {320, 568, "English"}};
+
+class SceneAnswers : public ScenesJourney, public testing::WithParamInterface<std::tuple<AnswersWindow, Scene>> {
+protected:
+    SceneAnswers() : ScenesJourney(WindowFor({std::get<0>(GetParam()).width, std::get<0>(GetParam()).height})) {}
+
+    /// Where a box of the town is drawn, on the canvas.
+    static Rect OnScreen(const Rect& world) {
+        const CameraController& camera = *SceneGame::Instance->cameraManager;
+        const Vec2 low = camera.WorldToScreenPoint(world.min), high = camera.WorldToScreenPoint(world.max);
+        return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+    }
+
+    /// What the task's end brought into the town, in world units: the pictures of the objects that it shows.
+    static std::optional<Rect> Restored(int quest) {
+        const QuestDesign& task = Design::Get<QuestDesign>(quest);
+        std::optional<Rect> shown;
+        for (size_t i = 0; i < task.CompleteObjIndexes.size(); ++i) {
+            if (i < task.CompleteObjOnOff.size() && !task.CompleteObjOnOff[i]) continue;
+            const Ref<Node> object =
+                SceneGame::Instance->mapManager->GetPlaceable(task.CompleteAreaKey, task.CompleteObjIndexes[i]);
+            if (!object) continue;
+            for (const Ref<Sprite>& picture : object->GetComponentsInChildren<Sprite>()) {
+                if (!picture->GetNode()->ActiveInHierarchy()) continue;
+                shown = Union(shown, picture->GetNode()->WorldRect());
+            }
+        }
+        return shown;
+    }
+
+    static Rect Union(const std::optional<Rect>& a, const Rect& b) {
+        return !a ? b
+                  : Rect{{std::min(a->min.x, b.min.x), std::min(a->min.y, b.min.y)},
+                         {std::max(a->max.x, b.max.x), std::max(a->max.y, b.max.y)}};
+    }
+
+    /// Whether boxes of the town this large could stand together where the answers and the dialogue leave room, with
+    /// the camera as wide as the player may make it: in a short window, one of the town's larger works cannot.
+    static bool Fits(const Rect& together, int answers) {
+        const float widest = SceneGame::Instance->cameraManager->CameraMaxSize();
+        return std::ranges::any_of(CharacterManager::StagesBesideAnswers(answers, widest), [&](const Rect& part) {
+            return together.Size().x <= part.Size().x && together.Size().y <= part.Size().y;
+        });
+    }
+};
+
+// A scene's answers, offered in a window of each shape and in both languages, leave in sight the one who spoke the line
+// that they answer, those who answer and what the line speaks of, the task's work: on screen, off the answers and off
+// the dialogue's box (the answers covered the post box that Hob speaks of, and Wren). Only a work too large to stand
+// beside them anywhere that the answers leave, however wide the view, is let be.
+TEST_P(SceneAnswers, LeaveWhatTheLineSpeaksOfAndItsSpeakersInSight) {
+    const auto& [window, scene] = GetParam();
+    game.StartPastTutorial();
+    const auto save = Saves::Before(scene.quest);
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    SceneGame::Instance->cameraManager->UpdateScreenToDefault();
+    game.Wait(1);
+    CompleteForItsScene(scene.quest);
+    if (HasFatalFailure()) return;
+    const auto& characters = SceneGame::Instance->characterManager->GetCharacters();
+    const auto figureOf = [&](const std::string& key) -> std::optional<Rect> {
+        const Ref<AICharacterFacade> there = characters.GetOr(key);
+        if (!there || there->finalPos == Vec2{}) return std::nullopt;
+        return Rect{there->finalPos + Vec2{-FigureHalfWidth, 0}, there->finalPos + Vec2{FigureHalfWidth, FigureHeight}};
+    };
+    // Through any scene that waited before it, and every choice of its own.
+    for (int choices = 0; choices < 6 && DialogueController::IsProgress(); ++choices) {
+        game.Until(
+            [&] {
+                if (!DialogueController::IsProgress() || (IsChoice() && Shown().front()->Group == scene.group))
+                    return true;
+                if (IsChoice()) game.Tap("answerButton");
+                else if (game.Shown("nextMark")) game.Tap("touchBG");
+                return false;
+            },
+            "the answers");
+        if (!DialogueController::IsProgress()) break;
+        const std::string row = Row();
+        const int answers = static_cast<int>(Shown().size());
+        // The camera has come to rest.
+        game.Wait(2.5f);
+        std::vector<Rect> offered;
+        for (const Ref<Node>& answer : Targets::FindAll("answerButton"))
+            if (Targets::IsShown(*answer)) offered.push_back(Targets::ScreenRect(*answer));
+        ASSERT_EQ(std::ssize(offered), answers) << row;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewFullDialogue/questBox"));
+        const Rect screen{{0, 0}, Canvas::Size()};
+
+        // In the town's units: the one who spoke the line, then those who answer, then the task's work.
+        std::vector<std::pair<std::string, Rect>> seen;
+        const DialogueRow asked =
+            DialogueController::GetDiaglogueData(Shown().front()->Group, Shown().front()->Index - 1);
+        const std::string speaker = asked.size() == 1 ? asked.front()->Actor : "";
+        if (const auto figure = figureOf(speaker)) seen.emplace_back(speaker, *figure);
+        for (const DialogueDesign* answer : Shown()) {
+            const auto figure = figureOf(answer->Actor);
+            if (figure && std::ranges::none_of(seen, [&](const auto& each) { return each.first == answer->Actor; }))
+                seen.emplace_back(answer->Actor, *figure);
+        }
+        ASSERT_FALSE(seen.empty()) << row << ": nobody of the scene stands in the town";
+        if (const std::optional<Rect> work = Restored(scene.quest)) {
+            Rect together = *work;
+            for (const auto& each : seen) together = Union(together, each.second);
+            if (Fits(together, answers)) seen.emplace_back("the task's work", *work);
+            else RecordProperty(Format("{0}_{1}", scene.name, row), "the task's work is too large for the room left");
+        }
+        std::string faults;
+        for (const auto& [what, world] : seen) {
+            const Rect rect = OnScreen(world);
+            if (!screen.Contains(rect.min) || !screen.Contains(rect.max)) faults += what + " is cut by the edge; ";
+            else if (rect.Overlaps(box)) faults += "the dialogue covers " + what + "; ";
+            else if (std::ranges::any_of(offered, [&](const Rect& answer) { return answer.Overlaps(rect); }))
+                faults += "the answers cover " + what + "; ";
+        }
+        EXPECT_EQ(faults, "") << row;
+        if (const char* shots = std::getenv("SCENE_SHOTS"))
+            game.Shot(
+                Format("{0}/answers_{1}_{2}x{3}_{4}.png", shots, scene.name, window.width, window.height, choices));
+        game.Tap("answerButton");
+        game.Wait(0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneAnswers,
+                         testing::Combine(testing::ValuesIn(AnswersWindows), testing::ValuesIn(ChoiceScenes)),
+                         [](const auto& info) {
+                             const AnswersWindow window = std::get<0>(info.param);
+                             return Format("{0}_{1}x{2}{3}", std::get<1>(info.param).name, window.width, window.height,
+                                           window.language);
+                         });
+
 /// The island's last scene gathers more speakers than its spots hold, and those who find none stand beside another:
 /// in every window, on every line, clear of the fog bell in front of them (Pip, Odile and the cat stood half behind
 /// it).
@@ -618,8 +793,12 @@ TEST_P(SceneKilledOnARow, ComesBackWithEveryoneWhereTheyStood) {
     const std::map<std::string, Vec2> before = PlacesInSight();
     const bool skipped = game.Shown("ViewFullDialogue/skip");
     const CameraController& camera = *SceneGame::Instance->cameraManager;
-    const Vec2 looked = camera.GetTarget()->Position();
-    const float size = camera.Rig()->GoalSize();
+    // Answers frame the town for themselves, and come back after the line they answer: that line is seen as it was
+    // as they came.
+    const DialogueDataLocal& noted = *UserData::Instance->DialogueData;
+    const bool answers = cut.comesBackOn && IsChoice();
+    const Vec2 looked = answers ? Vec2{noted.PlayingX.Value(), noted.PlayingY.Value()} : camera.GetTarget()->Position();
+    const float size = answers ? noted.PlayingSize.Value() : camera.Rig()->GoalSize();
     game.Save();
     game.Kill();
     game.ReachGame();

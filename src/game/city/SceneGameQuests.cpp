@@ -2,6 +2,7 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -62,6 +63,24 @@ Vec2 FootOffsetOf(const Ref<Node>& object) {
     return placeable ? placeable->FootOffset() : Vec2{};
 }
 
+/// What a change brings into the town, in world units: the pictures of the objects that it shows. None when it only
+/// takes things away.
+std::optional<Rect> ShownBy(const MapController& map, const CityChange& change) {
+    std::optional<Rect> shown;
+    for (const auto& [index, onOff] : change.Switches()) {
+        const Ref<Node> object = onOff ? map.GetPlaceable(change.AreaKey, index) : nullptr;
+        if (!object) continue;
+        for (const Ref<Sprite>& picture : object->GetComponentsInChildren<Sprite>()) {
+            if (!picture->GetNode()->ActiveInHierarchy()) continue;
+            const Rect rect = picture->GetNode()->WorldRect();
+            shown = !shown ? rect
+                           : Rect{{std::min(shown->min.x, rect.min.x), std::min(shown->min.y, rect.min.y)},
+                                  {std::max(shown->max.x, rect.max.x), std::max(shown->max.y, rect.max.y)}};
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 CityChange CityChange::OnOpen(const QuestDesign& quest) {
@@ -112,6 +131,8 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
     if (change.Dialogue != 0) {
         const double rest = startTime + MinDialogueQuestDuration - Clock::Time();
         if (rest > 0 && change.Dialogue != ImmediateDialogue && !fromInit) co_await Delay(rest);
+        // Its scene speaks of what it restored.
+        if (changesMap && !DialogueController::IsProgress()) dialogueManager->SetSubject(ShownBy(*mapManager, change));
         co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
     }
     // Then the player is to press it and put the decoration there.

@@ -432,10 +432,18 @@ void DialogueController::KeepCastInSight() {
 void DialogueController::FrameCast(int group) {
     const SceneGame& city = *SceneGame::Instance;
     const auto& characters = city.characterManager->GetCharacters();
-    // The one who speaks first, then those whom the row walks in, then the others nearest them: those that the view
-    // cannot take in with them are left out of its reckoning.
+    // The one who speaks first (while answers wait, the one who spoke the line they answer, then those who answer),
+    // then those whom the row walks in, then the others nearest them: those that the view cannot take in with them are
+    // left out of its reckoning.
     std::vector<Vec2> feet;
-    const std::string speaker = _currentDialogueDatas.size() == 1 ? _currentDialogueDatas.front()->Actor : "";
+    const bool answering = _currentDialogueDatas.size() > 1;
+    // The answers leave the line that they answer on screen, and the one who spoke it.
+    std::string speaker = _currentDialogueDatas.size() == 1 ? _currentDialogueDatas.front()->Actor : "";
+    if (answering) {
+        const DialogueRow answered =
+            GetDiaglogueData(_currentDialogueDatas.front()->Group, _currentDialogueDatas.front()->Index - 1);
+        if (answered.size() == 1) speaker = answered.front()->Actor;
+    }
     std::set<const AICharacterFacade*> placed;
     const auto place = [&](const AICharacterFacade* who, Vec2 at) {
         if (placed.insert(who).second) feet.push_back(at);
@@ -445,6 +453,12 @@ void DialogueController::FrameCast(int group) {
     }
     if (const Ref<AICharacterFacade> there = characters.GetOr(speaker); there && there->finalPos != Vec2{})
         place(there.Get(), there->finalPos);
+    // Then whoever answers.
+    for (const DialogueDesign* answer : answering ? _currentDialogueDatas : DialogueRow{}) {
+        if (const Ref<AICharacterFacade> there = characters.GetOr(answer->Actor); there && there->finalPos != Vec2{})
+            place(there.Get(), there->finalPos);
+    }
+    const size_t leading = feet.size();
     for (const StageMove& move : _rowMoves) {
         if (move.character) place(move.character.Get(), move.spot->GetPos());
     }
@@ -462,7 +476,18 @@ void DialogueController::FrameCast(int group) {
     const CharacterManager::Frame looking{camera.GetTarget()->Position(), camera.Rig()->GoalSize()};
     // Where the scene itself last looked, unless this did.
     if (!_framed || looking.target != _framed->second) _framed = {looking.target, looking.target};
-    const CharacterManager::Frame framed = CharacterManager::FrameStage(feet, looking, camera.CameraMaxSize());
+    CharacterManager::Frame framed;
+    if (answering) {
+        // The one who spoke, those who answer and what the line speaks of above all, beside the answers or under them.
+        std::vector<Rect> boxes;
+        for (const Vec2 each : feet) boxes.push_back(CharacterManager::FigureAt(each));
+        if (_subject) boxes.insert(boxes.begin() + static_cast<std::ptrdiff_t>(leading), *_subject);
+        framed = CharacterManager::FrameBesideAnswers(boxes, leading + (_subject ? 1 : 0),
+                                                      static_cast<int>(_currentDialogueDatas.size()), looking,
+                                                      camera.CameraMaxSize());
+    } else {
+        framed = CharacterManager::FrameStage(feet, looking, camera.CameraMaxSize());
+    }
     if (framed.size > looking.size) {
         // The view widens for the scene alone, and narrows again when it ends.
         if (!_sizeBefore) _sizeBefore = looking.size;
@@ -536,6 +561,7 @@ void DialogueController::RestoreCity() {
     city.cameraManager->PopQuestArrow(HudKey);
     city.characterManager->DespawnExceptMain();
     city.characterManager->CheckCameraChange(true);
+    _subject.reset();
     if (const std::optional<float> size = std::exchange(_sizeBefore, std::nullopt))
         city.cameraManager->Rig()->ResizeTo(*size, city.cameraManager->MoveDuration, Ease::InOutSine);
     // The town goes on from where the scene looked, not from where its cast drew the camera.

@@ -60,6 +60,9 @@ public:
     /// After the camera has been drawn elsewhere during a row, moves it on as little as it takes for the scene's cast
     /// to stand in sight again.
     void KeepCastInSight();
+    /// What the next scene speaks of, in world units: what the task that plays it has just restored. Its answers keep
+    /// clear of it, as of those who speak. Forgotten when that scene ends.
+    void SetSubject(std::optional<Rect> subject) { _subject = subject; }
     /// Someone is on the way to their place; the dialogue takes no taps meanwhile.
     bool MovingCharacter() const { return _movingCharacter; }
 
@@ -98,7 +101,8 @@ private:
     /// Everyone who speaks in the group, in the order in which they first do.
     static std::vector<std::string> SpeakersOf(int group);
     /// Moves the camera as little as it takes for everyone who speaks in the group and stands in the town, and
-    /// those whom the row walks to their spots, to be seen whole above the dialogue.
+    /// those whom the row walks to their spots, to be seen whole above the dialogue. While answers are offered, for
+    /// the one who spoke the line they answer, what the scene speaks of and those who answer to stand clear of them.
     void FrameCast(int group);
     void CheckSpeechType();
     void StartSpeechBubble();
@@ -140,6 +144,8 @@ private:
     std::vector<StageMove> _rowMoves;
     /// Where the scene last had the camera look, and where the camera was moved on to for its cast to be seen.
     std::optional<std::pair<Vec2, Vec2>> _framed;
+    /// What the scene speaks of, if a task's change shows it.
+    std::optional<Rect> _subject;
     /// The camera's size before the scene widened its view to take in its cast.
     std::optional<float> _sizeBefore;
     /// The staging of the current row, and the wait for its popup.

@@ -74,11 +74,12 @@ View {
                 }
             }
 
-            // Away from where the player taps to read on: in the town, between Skip and the speakers' heads.
+            // Away from where the player taps to read on: from the top letterbox, over Skip's place, which a choice
+            // does not offer, so that the town below them shows what the line speaks of however short the window.
             VBox {
                 id: answerList
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: (skip.y + skip.height + rightTalker.y - height) / 2
+                y: 24
                 spacing: 24
             }
         }

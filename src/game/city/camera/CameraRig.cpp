@@ -59,9 +59,12 @@ void CameraRig::ResizeTo(float size, float duration, Ease ease) {
         Tween::Value(this, Size(), size, duration, [this](float value) { _world->SetCameraSize(value); }).SetEase(ease);
 }
 
-Vec2 CameraRig::Confine(Vec2 position) const {
+Vec2 CameraRig::Confine(Vec2 position) const { return Confine(position, Size()); }
+
+Vec2 CameraRig::Confine(Vec2 position, float size) const {
     if (!UseBoundaries) return position;
-    const Vec2 halfView = _world->ViewRect().Size() / 2;
+    const float now = Size();
+    const Vec2 halfView = _world->ViewRect().Size() / 2 * (now > 0 ? size / now : 1);
     return {ConfineAxis(position.x, halfView.x, Boundaries.min.x, Boundaries.max.x),
             ConfineAxis(position.y, halfView.y, Boundaries.min.y, Boundaries.max.y)};
 }

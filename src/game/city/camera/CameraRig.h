@@ -31,6 +31,8 @@ public:
 
     /// The nearest place to `position` from which the view stays inside the boundaries.
     Vec2 Confine(Vec2 position) const;
+    /// The same for a view of that size.
+    Vec2 Confine(Vec2 position, float size) const;
     /// The frame time, just before each move.
     Stream<float> OnPreMove() const { return _preMove; }
 

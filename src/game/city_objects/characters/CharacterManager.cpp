@@ -68,6 +68,14 @@ constexpr float FigureHeight = 1.3f;
 constexpr float LetterBoxShare = 0.06f;
 constexpr float PortraitsTop = 16 + 330 + 593 - 70;
 constexpr float SkipBottom = 44 + 100;
+/// A scene's answers stand one under the other, centred, from just under the window's top, over the letterbox and
+/// where its Skip button stands, which a choice does not offer.
+constexpr float AnswersTop = 24;
+constexpr float AnswerHeight = 128;
+constexpr float AnswerSpacing = 24;
+constexpr float AnswerWidth = 920;
+/// How far the dialogue's box and its portraits reach from the middle on either side, in canvas units.
+constexpr float DialogueHalfWidth = 290 + 484 / 2;
 /// Room kept between a figure and the window's edge, the portraits or the Skip button, in canvas units.
 constexpr float StageMargin = 12;
 /// The stage's framing sets the outermost of its cast on the stage's very edge; its figure there counts as on the stage
@@ -88,6 +96,23 @@ bool IsInCity() { return ScreenController::Instance->ScreenState().Value() == Sc
 bool IsIntroduced(const CharacterDesign& character) {
     return std::ranges::all_of(character.NeedCompleteQuets,
                                [](int id) { return UserData::Instance->Quest->Completed.Contains(id); });
+}
+
+/// The part of the canvas that the dialogue leaves clear for the town, y up.
+Rect StageOnCanvas() {
+    const Vec2 canvas = Canvas::Size();
+    const float letterbox = canvas.y * LetterBoxShare;
+    return {{StageMargin, letterbox + PortraitsTop + StageMargin},
+            {canvas.x - StageMargin, canvas.y - letterbox - SkipBottom - StageMargin}};
+}
+
+/// A part of the canvas in world units about the view's centre, with the camera at `size`.
+Rect CanvasToWorld(const Rect& part, float size) {
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 view = camera.Camera()->ViewRect().Size() * (size / camera.Rig()->Size());
+    const Vec2 canvas = Canvas::Size();
+    const auto toWorld = [&](Vec2 point) { return Vec2{point.x / canvas.x - 0.5f, point.y / canvas.y - 0.5f} * view; };
+    return {toWorld(part.min), toWorld(part.max)};
 }
 
 }  // namespace
@@ -321,17 +346,56 @@ bool CharacterManager::IsUnderTheTopBar(Vec2 feet) {
     return Rect{toCanvas(figure.min), toCanvas(figure.max)}.Overlaps(*bar);
 }
 
-Rect CharacterManager::Stage(float size) {
-    const CameraController& camera = *SceneGame::Instance->cameraManager;
-    const Vec2 view = camera.Camera()->ViewRect().Size() * (size / camera.Rig()->Size());
+Rect CharacterManager::Stage(float size) { return CanvasToWorld(StageOnCanvas(), size); }
+
+std::vector<Rect> CharacterManager::StagesBesideAnswers(int answers, float size) {
     const Vec2 canvas = Canvas::Size();
+    const float top = canvas.y - AnswersTop;
+    const float height = answers * AnswerHeight + std::max(answers - 1, 0) * AnswerSpacing;
+    const Rect offered{{(canvas.x - AnswerWidth) / 2, top - height}, {(canvas.x + AnswerWidth) / 2, top}};
+    const Rect stage = StageOnCanvas();
+    // Above the portraits: under the answers, and beside them. In a wide window, beside the dialogue and the answers
+    // from one letterbox to the other.
     const float letterbox = canvas.y * LetterBoxShare;
-    const Rect clear{{StageMargin, letterbox + PortraitsTop + StageMargin},
-                     {canvas.x - StageMargin, canvas.y - letterbox - SkipBottom - StageMargin}};
-    const auto toWorld = [&](Vec2 point) { return Vec2{point.x / canvas.x - 0.5f, point.y / canvas.y - 0.5f} * view; };
-    return {toWorld(clear.min), toWorld(clear.max)};
+    const float besideLeft = std::min(offered.min.x, canvas.x / 2 - DialogueHalfWidth) - StageMargin;
+    const float besideRight = std::max(offered.max.x, canvas.x / 2 + DialogueHalfWidth) + StageMargin;
+    const Rect parts[] = {
+        {stage.min, {stage.max.x, std::min(stage.max.y, offered.min.y - StageMargin)}},
+        {stage.min, {std::min(stage.max.x, offered.min.x - StageMargin), stage.max.y}},
+        {{std::max(stage.min.x, offered.max.x + StageMargin), stage.min.y}, stage.max},
+        {{StageMargin, letterbox + StageMargin}, {besideLeft, canvas.y - letterbox - StageMargin}},
+        {{besideRight, letterbox + StageMargin}, {canvas.x - StageMargin, canvas.y - letterbox - StageMargin}},
+    };
+    std::vector<Rect> clear;
+    for (const Rect& part : parts) {
+        if (part.Size().x > 0 && part.Size().y > 0) clear.push_back(CanvasToWorld(part, size));
+    }
+    return clear;
 }
 
+CharacterManager::Frame CharacterManager::FrameBesideAnswers(const std::vector<Rect>& boxes, size_t first, int answers,
+                                                             Frame from, float widest) {
+    std::optional<Frame> best;
+    std::tuple<size_t, size_t, float, float> bestRank;
+    const size_t parts = StagesBesideAnswers(answers, from.size).size();
+    for (size_t part = 0; part < parts; ++part) {
+        const auto stage = [answers, part](float size) { return StagesBesideAnswers(answers, size)[part]; };
+        const Frame framed = FrameStage(boxes, from, std::max(widest, from.size), stage);
+        // Where the camera can go: the map's edge may keep it from the place.
+        const Vec2 looked = SceneGame::Instance->cameraManager->Rig()->Confine(framed.target, framed.size);
+        const Rect seen = stage(framed.size);
+        const Rect there{seen.min + looked - Vec2{StageEdgeSlack, StageEdgeSlack},
+                         seen.max + looked + Vec2{StageEdgeSlack, StageEdgeSlack}};
+        const auto missed = [&](const Rect& box) { return !there.Contains(box.min) || !there.Contains(box.max); };
+        const std::tuple rank{
+            static_cast<size_t>(std::count_if(boxes.begin(), boxes.begin() + std::min(first, boxes.size()), missed)),
+            static_cast<size_t>(std::ranges::count_if(boxes, missed)), framed.size,
+            Distance(framed.target, from.target)};
+        if (best && rank >= bestRank) continue;
+        best = framed, bestRank = rank;
+    }
+    return best.value_or(from);
+}
 Rect CharacterManager::Stage() { return Stage(SceneGame::Instance->cameraManager->Rig()->GoalSize()); }
 
 bool CharacterManager::IsOnStage(Vec2 position) {
@@ -346,26 +410,32 @@ bool CharacterManager::IsOnStage(Vec2 position) {
 }
 
 CharacterManager::Frame CharacterManager::FrameStage(const std::vector<Vec2>& feet, Frame from, float widest) {
+    std::vector<Rect> boxes;
+    for (const Vec2 each : feet) boxes.push_back(FigureAt(each));
+    return FrameStage(boxes, from, widest, [](float size) { return Stage(size); });
+}
+
+CharacterManager::Frame CharacterManager::FrameStage(const std::vector<Rect>& boxes, Frame from, float widest,
+                                                     const StageAt& stageAt) {
     widest = std::max(widest, from.size);
     // In their order, as many as the widest view can take in: one who stands far off is left to come nearer,
     // rather than the view being put between.
-    const Vec2 widestRoom = Stage(widest).Size();
+    const Vec2 widestRoom = stageAt(widest).Size();
     std::optional<Rect> taken;
-    for (const Vec2 each : feet) {
-        const Rect figure = FigureAt(each);
-        const Rect with = !taken ? figure
-                                 : Rect{{std::min(taken->min.x, figure.min.x), std::min(taken->min.y, figure.min.y)},
-                                        {std::max(taken->max.x, figure.max.x), std::max(taken->max.y, figure.max.y)}};
+    for (const Rect& box : boxes) {
+        const Rect with = !taken ? box
+                                 : Rect{{std::min(taken->min.x, box.min.x), std::min(taken->min.y, box.min.y)},
+                                        {std::max(taken->max.x, box.max.x), std::max(taken->max.y, box.max.y)}};
         if (taken && (with.Size().x > widestRoom.x || with.Size().y > widestRoom.y)) continue;
         taken = with;
     }
     if (!taken) return from;
     const Rect cast = *taken;
     // Wider, as far as it takes and may.
-    const Vec2 room = Stage(from.size).Size();
+    const Vec2 room = stageAt(from.size).Size();
     const float needed = std::max(cast.Size().x / room.x, cast.Size().y / room.y);
     const float size = std::clamp(from.size * needed, from.size, widest);
-    const Rect stage = Stage(size);
+    const Rect stage = stageAt(size);
     const auto axis = [](float low, float high, float stageLow, float stageHigh, float centre) {
         if (high - low > stageHigh - stageLow) return (low + high - stageLow - stageHigh) / 2;
         if (low < centre + stageLow) return low - stageLow;

@@ -77,6 +77,18 @@ public:
     /// on the stage: it moves as little as that takes and zooms out as far as `widest` if they do not fit. Those that
     /// do not fit even then are left out, the last first.
     static Frame FrameStage(const std::vector<Vec2>& feet, Frame from, float widest);
+    /// The same for boxes in world units, on the part of the view that `stage` gives at each size.
+    using StageAt = std::function<Rect(float size)>;
+    static Frame FrameStage(const std::vector<Rect>& boxes, Frame from, float widest, const StageAt& stage);
+    /// The parts of the view that a scene's answers leave clear while they are offered, with the dialogue: above the
+    /// portraits, under the answers and beside them, and in a wide window beside them all, in world units about the
+    /// view's centre at `size`: where what the line speaks of and who speaks it can be seen.
+    static std::vector<Rect> StagesBesideAnswers(int answers, float size);
+    /// How the camera should look for as many of these boxes as it can take in to stand whole on one of the parts of
+    /// the view that the answers leave clear, the first first: the part that takes in the most of the first `first`,
+    /// then the most of all, and of those the least widened, then the nearest.
+    static Frame FrameBesideAnswers(const std::vector<Rect>& boxes, size_t first, int answers, Frame from,
+                                    float widest);
     /// A figure's box about its feet, in world units.
     static Rect FigureAt(Vec2 feet);
     /// Whether a figure standing there would be drawn under the top bar's counters once the camera has come to its
