@@ -348,6 +348,7 @@ Ref<UIView> UIViewController::ShowInAnswer(std::string_view viewName, ViewArgs a
     if (!view || !Instance) return view;
     Instance->HoldPressesOf(view);
     HoldUntilWhole(Instance, view);
+    WatchPointerOver(Instance, view);
     return view;
 }
 
@@ -363,6 +364,39 @@ Task<> UIViewController::HoldUntilWhole(Owner, Ref<UIView> view) {
 void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
     for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(true))
         button->HoldPresses(FreshSeconds);
+}
+
+Task<> UIViewController::WatchPointerOver(Owner, Ref<UIView> view) {
+    // A mouse that rests where the player was about to click, or comes to rest there while the view's moment lasts,
+    // was brought there for what lay under the view: the button that has come there takes no click until the pointer
+    // has moved. A finger that lands elsewhere has moved already.
+    // Its moment runs until it has stood whole for `FreshSeconds`, as that of its presses does; one that is made first
+    // shows itself in the next frame.
+    co_await NextFrame();
+    co_await NextFrame();
+    double until = std::numeric_limits<double>::infinity();
+    // Each button is held once: one that the pointer has moved on, or that has refused a press, is the player's. A press
+    // meanwhile, taken or refused, is the player's answer to the view: what they click next is meant.
+    std::vector<Ref<Button>> held, once;
+    bool pressed = false;
+    for (;;) {
+        if (!view || view->IsHiding() || view->IsHidden()) co_return;
+        pressed |= Input::PointerHeld() || Input::PointerDownThisFrame();
+        if (until == std::numeric_limits<double>::infinity() && !view->IsShowing())
+            until = Clock::RealTime() + FreshSeconds;
+        const bool fresh = !pressed && Clock::RealTime() < until;
+        if (fresh)
+            for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(false)) {
+                if (std::ranges::find(once, button) != once.end() || !button->GetNode()->ActiveInHierarchy()) continue;
+                button->HoldWhilePointerStays();
+                if (!button->WatchPointer()) continue;
+                held.push_back(button);
+                once.push_back(button);
+            }
+        std::erase_if(held, [](const Ref<Button>& button) { return !button || !button->WatchPointer(); });
+        if (!fresh && held.empty()) co_return;
+        co_await NextFrame();
+    }
 }
 
 double UIViewController::FreshFor(const Ref<UIView>& view) const {

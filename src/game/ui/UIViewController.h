@@ -29,7 +29,8 @@ public:
     }
     /// Shows a view that a tap on something else brings, as the shop that a full board's rewards open in place of an
     /// item: until it has grown in and stood for `FreshSeconds`, its buttons take no press, since a tap that follows
-    /// at once was aimed at what lay there before.
+    /// at once was aimed at what lay there before. A button of it that comes under a mouse resting there takes no
+    /// click until the mouse has moved, however long it rests: the player was about to click what lay under it.
     static Ref<UIView> ShowInAnswer(std::string_view viewName, ViewArgs args = {});
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
@@ -164,6 +165,13 @@ private:
     /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
+    /// Holds the presses of the buttons of a view shown in answer to something done elsewhere (a drop on the full
+    /// storage), which comes under the hand that did it: those on which the pointer rests or comes to rest before the
+    /// player has pressed anywhere and until it has stood whole for `FreshSeconds`, until the pointer has moved. A view
+    /// that the game offers at rest has a moment of its own instead, and a mouse that the player has brought onto a
+    /// control keeps it from opening at all (`AtRest`): the task list that a scene's end brings takes the tap of a
+    /// player who has paused, wherever the finger last was.
+    static Task<> WatchPointerOver(Owner owner, Ref<UIView> view);
     /// Holds the presses of a view shown in answer to a tap once more, from when it stands there whole.
     static Task<> HoldUntilWhole(Owner owner, Ref<UIView> view);
     void Stack(Ref<UIView> view);
