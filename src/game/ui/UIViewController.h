@@ -59,7 +59,10 @@ public:
     /// Runs `show`, which opens a view that the game offers by itself (an offer, a notice at start-up), at the first
     /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. For
     /// `FreshSeconds` the views that it opens let presses through to what lies under them, and give way to the first:
-    /// they close at once, and open again at the next moment of rest. With its owner, it ends unseen.
+    /// they close at once, and open again once the player has left the game alone for `UnplayedSeconds`, longer than
+    /// the rest that they had taken for one, so that they do not seem to open twice. After that moment a drag begun on
+    /// one that nothing of it takes, as on the board that it covers, closes it and goes on to what lay under it. With
+    /// its owner, it ends unseen.
     static Task<> ShowAtRest(Owner owner, std::function<void()> show, std::function<bool()> ready = {});
     /// The same for a view by name, unless it is open already, in the town: one that greets the player or offers
     /// something of the town's waits while a board is open.
@@ -153,6 +156,9 @@ private:
     bool Busy() const;
     /// Whether the pointer has gone further than `StillPointer` since it was last seen moving.
     bool PointerMoved();
+    /// Whether a mouse that the player has brought onto a control that takes a click rests there: they are about to
+    /// click it, and nothing may open over it. A finger's last tap is no such aim.
+    static bool PointerAimsAtAControl();
     /// Whether the game is playing out something that the player did, which they watch: `AfterPlaySeconds` follow it.
     bool Playing();
     /// Whether a level has waited to be taken, and not yet for `LevelWaitSeconds`.
