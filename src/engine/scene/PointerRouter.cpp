@@ -401,6 +401,7 @@ bool PointerRouter::DragThrough(PointerEvent event) {
     Node* handler = DragHandler(behind, event.position - event.pressPosition);
     if (!handler) return false;
     _dragThrough.OnNext(Ref(through));
+    if (!through->State().dragsThrough) return false;
     // What lay behind is pressed where the press began, as if it alone had been there, and then dragged.
     event.hit = behind;
     if (Pointer* pointer = Find(event.pointerId)) pointer->event.hit = behind;

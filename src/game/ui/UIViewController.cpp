@@ -132,8 +132,12 @@ UIViewController::UIViewController()
         const Ref<UIView> view = node->GetComponent<UIView>();
         if (!view || std::ranges::count(_offeredViews, view) == 0 || view->IsHiding() || view->IsHidden()) return;
         if (FreshFor(view) > 0) return Withdraw(view);
+        // One that a tap beside it would not close now, as an advert counting down, keeps the drag.
         const Ref<BasePopup> popup = view->GetComponent<BasePopup>();
-        if (popup && popup->CanHide()) popup->Hide();
+        const Node& root = *view->GetNode();
+        if ((popup && !popup->CanHide()) || (root.Has("closable") && !root.Get("closable").AsBool()))
+            return view->GetNode()->SetDragsThrough(false);
+        if (popup) popup->Hide();
         else view->Hide();
     });
     // The wheel zooms the town as a pinch does.

@@ -424,7 +424,8 @@ TEST_F(WidgetTest, ADragGoesToTheHandlerOfItsAxisAndSurvivesLeavingTheStrip) {
 
 // A popup that lets drags through, over an item that is dragged: a drag begun on it, on its dim outside or its
 // panel, goes on to the item under where it began, which is pressed and dragged as if the popup were not there, and
-// the popup is told first; a drag along its own list stays with the list, and a tap on it stays with it.
+// the popup is told first, and may keep it; a drag along its own list stays with the list, and a tap on it stays with
+// it.
 TEST_F(WidgetTest, ADragThatNothingOfAPopupTakesGoesOnToWhatLiesUnderIt) {
     const Ref<Node> root = Make(R"(Node { anchors.fill: parent
         Node { id: item; x: 200; y: 300; width: 200; height: 200 }
@@ -438,9 +439,11 @@ TEST_F(WidgetTest, ADragThatNothingOfAPopupTakesGoesOnToWhatLiesUnderIt) {
     Note(item->OnBeginDrag(), "drag");
     Note(item->OnEndDrag(), "drop");
     Note(root->FindDeep("outside")->GetComponent<Button>()->OnClick(), "outside");
+    bool keeps = false;
     Input::OnDragThrough().Subscribe(this, [&](const Ref<Node>& through) {
         EXPECT_EQ(through, popup);
         _heardThrough += 1;
+        if (keeps) through->SetDragsThrough(false);
     });
     const Vec2 onItem = item->Position();
     const Vec2 onList = root->FindDeep("list")->Position();
@@ -467,6 +470,13 @@ TEST_F(WidgetTest, ADragThatNothingOfAPopupTakesGoesOnToWhatLiesUnderIt) {
     Drag(outsideThePanel, outsideThePanel + Vec2{300, 0});
     EXPECT_EQ(Heard(), "");
     EXPECT_EQ(_heardThrough, 1);
+
+    // Told of it, the popup may keep the drag after all.
+    keeps = true;
+    Drag(onItem, onItem + Vec2{300, 0});
+    EXPECT_EQ(Heard(), "") << "a drag that the popup kept";
+    EXPECT_EQ(_heardThrough, 2);
+    EXPECT_FALSE(popup->DragsThrough());
 }
 
 // A mouse that the player moves with nothing pressed hovers where it rests; one that has pressed, or a finger, does
