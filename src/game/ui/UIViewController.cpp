@@ -131,14 +131,18 @@ UIViewController::UIViewController()
     Input::OnDragThrough().Subscribe(this, [this](const Ref<Node>& node) {
         const Ref<UIView> view = node->GetComponent<UIView>();
         if (!view || std::ranges::count(_offeredViews, view) == 0 || view->IsHiding() || view->IsHidden()) return;
-        if (FreshFor(view) > 0) return Withdraw(view);
         // One that a tap beside it would not close now, as an advert counting down, keeps the drag.
         const Ref<BasePopup> popup = view->GetComponent<BasePopup>();
         const Node& root = *view->GetNode();
         if ((popup && !popup->CanHide()) || (root.Has("closable") && !root.Get("closable").AsBool()))
             return view->GetNode()->SetDragsThrough(false);
-        if (popup) popup->Hide();
-        else view->Hide();
+        // Once the drag has gone on to the board.
+        Clock::AtEndOfFrame(this, [this, view, popup] {
+            if (!view || view->IsHiding() || view->IsHidden()) return;
+            if (FreshFor(view) > 0) Withdraw(view);
+            else if (popup) popup->Hide();
+            else view->Hide();
+        });
     });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
