@@ -686,8 +686,8 @@ TEST_F(OffersJourney, TheVipPageOfAStartWaitsWhileTheMouseRestsOnATownButtonAndT
         const char* button;
         std::string_view opens;
     };
-    for (const Case& each : {Case{"adsStorageButton", ViewDB::AdsStorage}, Case{"questButton", ViewDB::Quest},
-                             Case{nullptr, {}}}) {
+    for (const Case& each :
+         {Case{"adsStorageButton", ViewDB::AdsStorage}, Case{"questButton", ViewDB::Quest}, Case{nullptr, {}}}) {
         SCOPED_TRACE(each.button ? each.button : "the town's ground");
         start();
         ASSERT_TRUE(!each.button || game.Shown(each.button));

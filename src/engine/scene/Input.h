@@ -105,7 +105,7 @@ public:
     static Stream<ScrollKeys> OnScrollKeys();
 
     /// A drag begun on a node that lets drags through (`Node::SetDragsThrough`), with that node, just before what lies
-    /// behind it gets the press and the drag. A listener that turns the node's letting through off keeps the drag on it.
+    /// behind it gets the press and the drag. A listener that turns the node's letting through off keeps it there.
     static Stream<Ref<Node>> OnDragThrough();
     /// Presses that hit no node, with their moves and releases, and the wheel over no node: the world's input.
     static Stream<PointerEvent> OnBackgroundDown();

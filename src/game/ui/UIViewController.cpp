@@ -403,8 +403,8 @@ Task<> UIViewController::WatchPointerOver(Owner, Ref<UIView> view) {
     co_await NextFrame();
     co_await NextFrame();
     double until = std::numeric_limits<double>::infinity();
-    // Each button is held once: one that the pointer has moved on, or that has refused a press, is the player's. A press
-    // meanwhile, taken or refused, is the player's answer to the view: what they click next is meant.
+    // Each button is held once: one that the pointer has moved on, or that has refused a press, is the player's. A
+    // press meanwhile, taken or refused, is the player's answer to the view: what they click next is meant.
     std::vector<Ref<Button>> held, once;
     bool pressed = false;
     for (;;) {
