@@ -105,6 +105,47 @@ TEST_F(Storage, TheStorageThatAFullDropOpensStartsNoAdvertOnTheTapThatFollowsThe
     }
 }
 
+/// A mouse that goes on from the drop to the board, and rests where the storage's coin slot has come, buys nothing with
+/// its next click, however long after: the click was meant for the board. Once the pointer has been off the slot and
+/// back, a click buys it.
+TEST_F(Storage, TheCoinSlotThatAFullDropBringsUnderTheRestingMouseIsNotBoughtByItsNextClick) {
+    PutInInventory(5);
+    save->HasFirstInventoryAdGuide = false;
+    save->Gold = 1000;
+    Put({3, 3}, ToolOfLevel(6));
+    Play();
+    game.Get<UIViewController>().ShowView(ViewDB::Inventory);
+    game.Until("ViewInventory/ForSale/slot");
+    game.Wait(1);
+    const Vec2 slot = game.Locate("ViewInventory/ForSale/slot");
+    game.CloseViews();
+    game.Wait(2);
+    const int slots = User().InventoryAmount.Value(), gold = User().Gold.Value();
+    for (const float rest : {1.5f, 4.0f}) {
+        SCOPED_TRACE(Format("a click {0} s after the drop", rest));
+        game.Drag("3,3", "inventoryButton");
+        ASSERT_TRUE(game.Get<UIViewController>().ContainsName(ViewDB::Inventory)) << "the full drop opened nothing";
+        game.App().MouseMove(slot);
+        game.Wait(rest);
+        game.Press(slot);
+        game.Wait(1);
+        EXPECT_EQ(User().InventoryAmount.Value(), slots) << "the click meant for the board bought a slot";
+        EXPECT_EQ(User().Gold.Value(), gold);
+        game.CloseViews();
+        game.Wait(2);
+        User().HasFirstInventoryAdGuide = false;
+    }
+    game.Get<UIViewController>().ShowView(ViewDB::Inventory);
+    game.Until("ViewInventory/ForSale/slot");
+    game.Wait(1);
+    game.App().MouseMove(slot + Vec2{0, 200});
+    game.Wait(0.2f);
+    game.App().MouseMove(slot);
+    game.Press(slot);
+    game.Wait(1);
+    EXPECT_EQ(User().InventoryAmount.Value(), slots + 1) << "a click on the slot, come to on purpose, bought nothing";
+}
+
 TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {
     Settings::Override("adsFill", false);
     PutInInventory(1);

@@ -658,6 +658,67 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
     }
 }
 
+/// A player whose start brings the VIP page brings the mouse onto one of the town's buttons and leaves it there, about
+/// to click, while the page falls due: the page waits, and the click, however long after, opens that button's screen.
+/// A mouse left on the town itself, where nothing is clicked, lets the page come as it would.
+TEST_F(OffersJourney, TheVipPageOfAStartWaitsWhileTheMouseRestsOnATownButtonAndTheClickThereIsTheButtons) {
+    const auto start = [this] {
+        save = Saves::After();
+        save->Level = 6;
+        save->ProfileData->NickName = "Wren";
+        game.StartOn(*save);
+        game.Relaunch();
+        game.Until(
+            [&] {
+                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
+                return SceneGame::Instance && !StartGameCanvas::Instance;
+            },
+            "the town");
+    };
+    start();
+    double due = 0;
+    for (; !Stacked(ViewDB::Subscribe) && due < 40; due += 0.1) game.Wait(0.1f);
+    ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page never came";
+    game.CloseViews();
+
+    struct Case {
+        /// Where the mouse rests, and what a click there opens; none for the town's ground.
+        const char* button;
+        std::string_view opens;
+    };
+    for (const Case& each :
+         {Case{"adsStorageButton", ViewDB::AdsStorage}, Case{"questButton", ViewDB::Quest}, Case{nullptr, {}}}) {
+        SCOPED_TRACE(each.button ? each.button : "the town's ground");
+        start();
+        ASSERT_TRUE(!each.button || game.Shown(each.button));
+        const Vec2 at = each.button ? game.Locate(each.button) : game.App().WindowSize() / 2 + Vec2{0, 60};
+        // Brought there from elsewhere, with no button down.
+        game.App().MouseMove(at + Vec2{0, 150});
+        game.Wait(1);
+        game.App().MouseMove(at);
+        game.Wait(static_cast<float>(due) + 5);
+        if (!each.button) {
+            EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the page waited for a mouse on no button";
+            CloseWithOneEsc();
+            continue;
+        }
+        EXPECT_FALSE(Stacked(ViewDB::Subscribe)) << "the page came under the mouse on the button";
+        game.Press(at);
+        game.Wait(1.5f);
+        const Ref<UIView> top = game.Get<UIViewController>().Top();
+        EXPECT_TRUE(top && top->ViewName() == each.opens && top->IsVisible())
+            << "the click opened " << (top ? top->ViewName() : std::string("nothing"));
+        game.CloseViews();
+        // The page is not lost: it comes once the player rests, and one Esc closes it.
+        game.App().MouseMove(at + Vec2{0, 150});
+        float waited = 0;
+        constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds + 5;
+        for (; !Stacked(ViewDB::Subscribe) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
+        EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
+        if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
+    }
+}
+
 /// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.
 TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard) {
     constexpr ItemType Toolbox = ItemType::huayuan_gongjuxiang_04;
@@ -734,8 +795,9 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
         game.Wait(0.5f);
         EXPECT_NE(At(Onto), Fork) << "the two forks did not merge";
         EXPECT_EQ(At(From), ItemType::None);
+        // One that gave way to the drag waits for a longer rest.
         game.Until([] { return Stacked("ExpandBoard"); }, "the offer at rest after the drag",
-                   static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         CloseWithOneEsc();
     }
 }
@@ -910,6 +972,66 @@ TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) 
     game.OpenBoard();
     game.Until([] { return Stacked("ExpandBoard"); }, "the offer on the next visit",
                static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+}
+
+/// The offer of the last row gives way to the player's play as it opens, a merge or a tap on an empty cell: it does not
+/// come again at the next rest, which would read as a second opening, but only once the player has left the board
+/// alone for longer; one Esc closes it then.
+TEST_F(OffersJourney, TheBiggerBoardThatGaveWayWaitsForALongerRestBeforeItComesAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Driver&)> play;
+    };
+    const Case cases[] = {
+        {"a merge", [](Driver& game) { game.Drag("0,0", "1,0"); }},
+        {"a tap on an empty cell", [](Driver& game) { game.Tap("3,3"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        save = ForkPairs(1);
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        each.play(game);
+        game.Wait(0.2f);
+        ASSERT_FALSE(Stacked("ExpandBoard")) << "it did not give way";
+        for (float waited = 0.2f; waited < UIViewController::UnplayedSeconds - 0.5f; waited += 0.1f) {
+            game.Wait(0.1f);
+            ASSERT_FALSE(Stacked("ExpandBoard")) << "it came again " << waited << " s after it gave way";
+        }
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer after a longer rest", 3);
+        CloseWithOneEsc();
+    }
+}
+
+/// The offer of the last row has come up over the board and stood there past its first moment, and the player, head
+/// down, drags on the board under it: each drag merges where it began, the offer closing at the first, as a tap beside
+/// it would close it, and it is not made again.
+TEST_F(OffersJourney, ADragOnTheBoardUnderTheBiggerBoardMergesAndClosesIt) {
+    constexpr int Merges = 2;
+    for (const float after : {1.0f, 1.5f, 4.0f}) {
+        SCOPED_TRACE(Format("the first drag {0} s after the offer came", after));
+        save = ForkPairs(Merges);
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
+                   static_cast<float>(UIViewController::UnplayedSeconds) + 2);
+        game.Wait(after);
+        ASSERT_TRUE(game.Shown("ViewExpandBoard"));
+        for (int pair = 0; pair < Merges; ++pair) {
+            game.Drag(Format("0,{0}", pair), Format("1,{0}", pair));
+            game.Wait(0.3f);
+            EXPECT_EQ(At({0, pair}), ItemType::None) << "merge " << pair + 1 << " was taken by the offer";
+            EXPECT_NE(At({1, pair}), ItemType::huayuan_gongju_01) << "merge " << pair + 1;
+            EXPECT_FALSE(Stacked("ExpandBoard")) << "the offer stayed over the board";
+        }
+        game.Wait(static_cast<float>(UIViewController::UnplayedSeconds) + 3);
+        EXPECT_FALSE(Stacked("ExpandBoard")) << "the offer that the player had seen and played past came again";
+        EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
+    }
 }
 
 /// Come onto the board by a task's "Make the items", the player takes in what is there before touching it: the offer of

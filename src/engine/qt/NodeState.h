@@ -140,6 +140,8 @@ struct NodeState {
     bool holdsTargets = false;
     /// Its targets still cover what is behind them, but none of them takes the pointer: a view that is closing.
     bool inert = false;
+    /// See Node::SetDragsThrough.
+    bool dragsThrough = false;
     /// See Node::CameAt.
     double cameAt = std::numeric_limits<double>::lowest();
     /// Whether components have been told that the node is active in the hierarchy.

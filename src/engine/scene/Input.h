@@ -79,6 +79,10 @@ public:
     // Polled state; "this frame" covers what arrived since the previous frame.
 
     static Vec2 PointerPosition();
+    /// Whether the pointer, with nothing pressed, has been moved more than `HoverDistance` since a press last began or
+    /// ended: a mouse that the player has brought where it is now. A finger never hovers.
+    static bool PointerHovers();
+    static constexpr float HoverDistance = 6;
     static bool PointerHeld();
     static bool PointerDownThisFrame();
     static bool PointerUpThisFrame();
@@ -100,6 +104,9 @@ public:
     /// (`ScrollView`).
     static Stream<ScrollKeys> OnScrollKeys();
 
+    /// A drag begun on a node that lets drags through (`Node::SetDragsThrough`), with that node, just before what lies
+    /// behind it gets the press and the drag. A listener that turns the node's letting through off keeps it there.
+    static Stream<Ref<Node>> OnDragThrough();
     /// Presses that hit no node, with their moves and releases, and the wheel over no node: the world's input.
     static Stream<PointerEvent> OnBackgroundDown();
     static Stream<PointerEvent> OnBackgroundMove();

@@ -376,6 +376,8 @@ void Node::SetRaycastTarget(bool target) {
 bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
+bool Node::DragsThrough() const { return _state->dragsThrough; }
+void Node::SetDragsThrough(bool through) { _state->dragsThrough = through; }
 double Node::CameAt() const { return _state->cameAt; }
 void Node::SetCameAt(double time) { _state->cameAt = time; }
 void Node::SetInert(bool inert) {

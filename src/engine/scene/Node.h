@@ -251,6 +251,11 @@ public:
     /// takes a press, a drag or the wheel: what a player sees leaving takes no tap and lets none through.
     bool Inert() const;
     void SetInert(bool inert);
+    /// While set, a drag that begins on the subtree and that none of its nodes takes goes on to what lies behind it,
+    /// which gets the press and the drag as if the subtree were not there: a popup that the game has put over the
+    /// board lets the player's drags on to the board's items. `Input::OnDragThrough` tells of it first.
+    bool DragsThrough() const;
+    void SetDragsThrough(bool through);
     /// When what the player sees here came on screen (`Clock::RealTime`), as a view that opens: the quick taps that
     /// were under way before it came are not meant for it.
     double CameAt() const;

@@ -340,7 +340,7 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
     const bool onBackground = !event.hit;
     _pointers.push_back({event, onBackground});
     if (first) {
-        _position = position;
+        _position = _pressedOrLiftedAt = position;
         _downThisFrame = true;
         Node* pressed = PressHandler(event.hit);
         double waitsUntil = 0;
@@ -389,6 +389,30 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
 void PointerRouter::TryBeginDrag(PointerEvent event) {
     _gesture.mayDrag = false;
     if (Node* handler = DragHandler(event.hit, event.position - event.pressPosition)) BeginDrag(*handler, event);
+    else DragThrough(event);
+}
+
+bool PointerRouter::DragThrough(PointerEvent event) {
+    Node* through = nullptr;
+    for (Node* node = event.hit.Get(); node; node = node->Parent())
+        if (node->State().dragsThrough) through = node;
+    if (!through) return false;
+    const Ref<Node> behind = Input::Raycast(event.pressPosition, Ref(through));
+    Node* handler = DragHandler(behind, event.position - event.pressPosition);
+    if (!handler) return false;
+    _dragThrough.OnNext(Ref(through));
+    if (!through->State().dragsThrough) return false;
+    // What lay behind is pressed where the press began, as if it alone had been there, and then dragged.
+    event.hit = behind;
+    if (Pointer* pointer = Find(event.pointerId)) pointer->event.hit = behind;
+    Send(std::exchange(_gesture.pressed, Ref<Node>(PressHandler(behind))), NodeState::Up, event);
+    _gesture.refused = _gesture.onInert = false;
+    PointerEvent down = event;
+    down.position = down.pressPosition;
+    down.dragging = false;
+    Send(_gesture.pressed, NodeState::Down, down);
+    BeginDrag(*handler, event);
+    return true;
 }
 
 void PointerRouter::BeginDrag(Node& node, PointerEvent event) {
@@ -416,6 +440,7 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     const Pointer lifted = *found;
     std::erase_if(_pointers, [pointerId](const Pointer& each) { return each.event.pointerId == pointerId; });
     _upThisFrame |= pointerId == _gesture.pointerId;
+    if (_pointers.empty()) _pressedOrLiftedAt = _position;
 
     if (lifted.onBackground) _backgroundUp.OnNext(lifted.event);
     if (pointerId == _gesture.pointerId) Finish(lifted.event, mayClick);
@@ -766,6 +791,10 @@ bool Input::TakesPressAt(Vec2 point) {
 uint64_t Input::SceneChanges() { return NodeState::hitChanges; }
 
 Vec2 Input::PointerPosition() { return Router()._position; }
+bool Input::PointerHovers() {
+    const PointerRouter& router = Router();
+    return router._pointers.empty() && Distance(router._position, router._pressedOrLiftedAt) > HoverDistance;
+}
 bool Input::PointerHeld() { return !Router()._pointers.empty(); }
 bool Input::PointerDownThisFrame() { return Router()._downThisFrame; }
 bool Input::PointerUpThisFrame() { return Router()._upThisFrame; }
@@ -777,6 +806,7 @@ void Input::SetMultiTouchEnabled(bool enabled) { Router()._multiTouch = enabled;
 
 Stream<PointerEvent> Input::OnAnyDown() { return Router()._anyDown; }
 Stream<PointerEvent> Input::OnAnyUp() { return Router()._anyUp; }
+Stream<Ref<Node>> Input::OnDragThrough() { return Router()._dragThrough; }
 Stream<Unit> Input::OnBack() { return Router()._back; }
 Stream<Unit> Input::OnConfirm() { return Router()._confirm; }
 Stream<ScrollKeys> Input::OnScrollKeys() { return Router()._scrollKeys; }

@@ -127,6 +127,9 @@ private:
     /// since.
     bool HeldAfterScene(Vec2 position, const Ref<Node>& hit) const;
     void TryBeginDrag(PointerEvent event);
+    /// Hands a drag that nothing under it takes, begun on a node that lets drags through, to what lies behind that
+    /// node; whether it did.
+    bool DragThrough(PointerEvent event);
     void BeginDrag(Node& node, PointerEvent event);
     void Finish(PointerEvent event, bool mayClick);
     /// Whether a press that begins there now may go to the handler: a quick tap where the last one went goes to
@@ -164,12 +167,15 @@ private:
     Run _run;
     AfterScene _afterScene;
     Vec2 _position;
+    /// Where the pointer last went down or came up: one seen elsewhere since, with nothing pressed, was moved there.
+    Vec2 _pressedOrLiftedAt;
     float _wheel = 0;
     bool _multiTouch = true;
     bool _downThisFrame = false;
     bool _upThisFrame = false;
 
     Subject<PointerEvent> _anyDown, _anyUp;
+    Subject<Ref<Node>> _dragThrough;
     Subject<PointerEvent> _backgroundDown, _backgroundMove, _backgroundUp, _backgroundWheel;
     Subject<> _back, _confirm;
     Subject<ScrollKeys> _scrollKeys;

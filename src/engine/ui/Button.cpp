@@ -24,14 +24,27 @@ void Selectable::ComeIntoUse() {
 bool Selectable::Settled() const {
     const Node& node = *GetNode();
     const double settle = node.Has("settle") ? node.Get("settle").AsDouble() : 0;
-    return Clock::RealTime() >= std::max(_inUseSince + settle, _heldUntil);
+    const bool pointerStays = _pointerRestsAt && Distance(Input::PointerPosition(), *_pointerRestsAt) <= StillPointer;
+    return !pointerStays && Clock::RealTime() >= std::max(_inUseSince + settle, _heldUntil);
 }
 
 void Selectable::HoldPresses(double seconds) { _heldUntil = std::max(_heldUntil, Clock::RealTime() + seconds); }
 
+void Selectable::HoldWhilePointerStays() {
+    const Vec2 pointer = Input::PointerPosition();
+    if (GetNode()->WorldRect().Contains(pointer)) _pointerRestsAt = pointer;
+}
+
+bool Selectable::WatchPointer() {
+    if (_pointerRestsAt && Distance(Input::PointerPosition(), *_pointerRestsAt) > StillPointer) _pointerRestsAt.reset();
+    return _pointerRestsAt.has_value();
+}
+
 void Selectable::ShowPresses() {
     GetNode()->OnPointerDown().Subscribe(this, [this] {
         _pressCounts = Settled();
+        // Refused once for a pointer that had come to rest on it unasked, the next press there is meant for it.
+        if (!_pressCounts) _pointerRestsAt.reset();
         // A press it will not act on is, for the taps that follow, one that went nowhere: the next quick one is
         // not a second tap at this control.
         if (!_pressCounts) Input::RefusePress();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace orvale {
 
 /// A control that can be switched off. Its template sees `interactable` and `pressed`.
@@ -18,6 +20,14 @@ public:
     bool Settled() const;
     /// Takes no press that begins in the next `seconds`, as a control that has just come into sight unasked.
     void HoldPresses(double seconds);
+    /// How far, in canvas units, a resting pointer may drift and still be where it rested.
+    static constexpr float StillPointer = 6;
+    /// When the pointer is on it, takes no press while the pointer stays where it is, as a control that has come up
+    /// unasked under a resting mouse: the pointer was there for what lay under it. Once the pointer has moved, or a
+    /// press has been refused once, it takes presses again.
+    void HoldWhilePointerStays();
+    /// Lifts that hold once the pointer has moved; whether it holds still.
+    bool WatchPointer();
 
 protected:
     /// Takes the pointer's presses and keeps `pressed` up to date.
@@ -33,6 +43,7 @@ private:
 
     double _inUseSince = 0;
     double _heldUntil = 0;
+    std::optional<Vec2> _pointerRestsAt;
     bool _pressCounts = false;
 };
 

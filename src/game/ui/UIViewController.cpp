@@ -125,6 +125,25 @@ UIViewController::UIViewController()
         WatchScenes();
         MakeViewsAhead();
     });
+    // A drag on what the game offered by itself, which the player had not stopped for: it goes, and the drag goes on
+    // to the board under it. In its first moment it gives way, to come again; later it is closed, as a tap beside it
+    // would close it.
+    Input::OnDragThrough().Subscribe(this, [this](const Ref<Node>& node) {
+        const Ref<UIView> view = node->GetComponent<UIView>();
+        if (!view || std::ranges::count(_offeredViews, view) == 0 || view->IsHiding() || view->IsHidden()) return;
+        // One that a tap beside it would not close now, as an advert counting down, keeps the drag.
+        const Ref<BasePopup> popup = view->GetComponent<BasePopup>();
+        const Node& root = *view->GetNode();
+        if ((popup && !popup->CanHide()) || (root.Has("closable") && !root.Get("closable").AsBool()))
+            return view->GetNode()->SetDragsThrough(false);
+        // Once the drag has gone on to the board.
+        Clock::AtEndOfFrame(this, [this, view, popup] {
+            if (!view || view->IsHiding() || view->IsHidden()) return;
+            if (FreshFor(view) > 0) Withdraw(view);
+            else if (popup) popup->Hide();
+            else view->Hide();
+        });
+    });
     // The wheel zooms the town as a pinch does.
     Input::OnBackgroundWheel().Subscribe(this,
                                          [this](const PointerEvent&) { _actedAt = _playedAt = Clock::RealTime(); });
@@ -208,6 +227,13 @@ bool UIViewController::PointerMoved() {
     return true;
 }
 
+bool UIViewController::PointerAimsAtAControl() {
+    if (!Input::PointerHovers()) return false;
+    const Ref<Node> hit = Input::Raycast(Input::PointerPosition());
+    const Ref<Selectable> control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+    return control && control->Enabled() && control->Interactable();
+}
+
 bool UIViewController::Playing() {
     // A level reached: its rewards and the bar's new length are what the player looks at.
     const auto& levels = LevelController::Instance;
@@ -260,7 +286,7 @@ bool UIViewController::AtRest() {
     const bool takenIn = _playedAt > takingIn || now - takingIn >= UnplayedSeconds;
     // Watched while anything waits, so that a sale knows how long the level has waited.
     LevelWaits();
-    if (Busy() || PointerMoved()) _busyAt = std::max(_busyAt, now);
+    if (Busy() || PointerMoved() || PointerAimsAtAControl()) _busyAt = std::max(_busyAt, now);
     if (Playing()) _busyAt = std::max(_busyAt, now + AfterPlaySeconds - RestSeconds);
     return _restNow = takenIn && Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
@@ -296,11 +322,13 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
             if (views) --views->_waiting;
         });
         // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
-        co_await WaitUntil([views, queuedAt, &ready] {
+        // One that gave way had come at what seemed a rest, and the player went on playing: it waits for a longer one.
+        const double rest = withdrawn ? UnplayedSeconds : RestSeconds;
+        co_await WaitUntil([views, queuedAt, rest, &ready] {
             // Not while what the last one opens is on its way.
             const double now = Clock::RealTime();
-            return views && views->AtRest() && now >= views->_offeredUntil && now - queuedAt >= RestSeconds &&
-                   (!ready || ready());
+            return views && views->AtRest() && now >= views->_offeredUntil && now - queuedAt >= rest &&
+                   Rest::SinceTouch() >= rest && now - views->_actedAt >= rest && (!ready || ready());
         });
         // What it opens is pushed now, or in the next frames for a view that is made first.
         const double offeredAt = Clock::RealTime();
@@ -348,6 +376,7 @@ Ref<UIView> UIViewController::ShowInAnswer(std::string_view viewName, ViewArgs a
     if (!view || !Instance) return view;
     Instance->HoldPressesOf(view);
     HoldUntilWhole(Instance, view);
+    WatchPointerOver(Instance, view);
     return view;
 }
 
@@ -363,6 +392,39 @@ Task<> UIViewController::HoldUntilWhole(Owner, Ref<UIView> view) {
 void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
     for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(true))
         button->HoldPresses(FreshSeconds);
+}
+
+Task<> UIViewController::WatchPointerOver(Owner, Ref<UIView> view) {
+    // A mouse that rests where the player was about to click, or comes to rest there while the view's moment lasts,
+    // was brought there for what lay under the view: the button that has come there takes no click until the pointer
+    // has moved. A finger that lands elsewhere has moved already.
+    // Its moment runs until it has stood whole for `FreshSeconds`, as that of its presses does; one that is made first
+    // shows itself in the next frame.
+    co_await NextFrame();
+    co_await NextFrame();
+    double until = std::numeric_limits<double>::infinity();
+    // Each button is held once: one that the pointer has moved on, or that has refused a press, is the player's. A
+    // press meanwhile, taken or refused, is the player's answer to the view: what they click next is meant.
+    std::vector<Ref<Button>> held, once;
+    bool pressed = false;
+    for (;;) {
+        if (!view || view->IsHiding() || view->IsHidden()) co_return;
+        pressed |= Input::PointerHeld() || Input::PointerDownThisFrame();
+        if (until == std::numeric_limits<double>::infinity() && !view->IsShowing())
+            until = Clock::RealTime() + FreshSeconds;
+        const bool fresh = !pressed && Clock::RealTime() < until;
+        if (fresh)
+            for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(false)) {
+                if (std::ranges::find(once, button) != once.end() || !button->GetNode()->ActiveInHierarchy()) continue;
+                button->HoldWhilePointerStays();
+                if (!button->WatchPointer()) continue;
+                held.push_back(button);
+                once.push_back(button);
+            }
+        std::erase_if(held, [](const Ref<Button>& button) { return !button || !button->WatchPointer(); });
+        if (!fresh && held.empty()) co_return;
+        co_await NextFrame();
+    }
 }
 
 double UIViewController::FreshFor(const Ref<UIView>& view) const {
@@ -382,6 +444,11 @@ Task<> UIViewController::AfterFresh(Owner, Ref<UIView> view, std::function<void(
 
 void UIViewController::Offered(Ref<UIView> view) {
     HoldPressesOf(view);
+    // Nothing of an offer is dragged: a drag on it is play on what it covers, which has it.
+    view->GetNode()->SetDragsThrough(true);
+    view->OnHideStarted().Take(1).Subscribe(this, [view] {
+        if (view) view->GetNode()->SetDragsThrough(false);
+    });
     _fresh.Clear();
     _freshView = view;
     // Its moment runs from when the player first sees it: the frame that makes a view that is opened for the first

@@ -29,7 +29,8 @@ public:
     }
     /// Shows a view that a tap on something else brings, as the shop that a full board's rewards open in place of an
     /// item: until it has grown in and stood for `FreshSeconds`, its buttons take no press, since a tap that follows
-    /// at once was aimed at what lay there before.
+    /// at once was aimed at what lay there before. A button of it that comes under a mouse resting there takes no
+    /// click until the mouse has moved, however long it rests: the player was about to click what lay under it.
     static Ref<UIView> ShowInAnswer(std::string_view viewName, ViewArgs args = {});
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
@@ -58,7 +59,10 @@ public:
     /// Runs `show`, which opens a view that the game offers by itself (an offer, a notice at start-up), at the first
     /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. For
     /// `FreshSeconds` the views that it opens let presses through to what lies under them, and give way to the first:
-    /// they close at once, and open again at the next moment of rest. With its owner, it ends unseen.
+    /// they close at once, and open again once the player has left the game alone for `UnplayedSeconds`, longer than
+    /// the rest that they had taken for one, so that they do not seem to open twice. After that moment a drag begun on
+    /// one that nothing of it takes, as on the board that it covers, closes it and goes on to what lay under it. With
+    /// its owner, it ends unseen.
     static Task<> ShowAtRest(Owner owner, std::function<void()> show, std::function<bool()> ready = {});
     /// The same for a view by name, unless it is open already, in the town: one that greets the player or offers
     /// something of the town's waits while a board is open.
@@ -152,6 +156,9 @@ private:
     bool Busy() const;
     /// Whether the pointer has gone further than `StillPointer` since it was last seen moving.
     bool PointerMoved();
+    /// Whether a mouse that the player has brought onto a control that takes a click rests there: they are about to
+    /// click it, and nothing may open over it. A finger's last tap is no such aim.
+    static bool PointerAimsAtAControl();
     /// Whether the game is playing out something that the player did, which they watch: `AfterPlaySeconds` follow it.
     bool Playing();
     /// Whether a level has waited to be taken, and not yet for `LevelWaitSeconds`.
@@ -164,6 +171,13 @@ private:
     /// Makes the views that take longest to make ahead, out of sight, once the game has stood still a moment.
     void MakeViewsAhead();
     void HoldPressesOf(const Ref<UIView>& view) const;
+    /// Holds the presses of the buttons of a view shown in answer to something done elsewhere (a drop on the full
+    /// storage), which comes under the hand that did it: those on which the pointer rests or comes to rest before the
+    /// player has pressed anywhere and until it has stood whole for `FreshSeconds`, until the pointer has moved. A view
+    /// that the game offers at rest has a moment of its own instead, and a mouse that the player has brought onto a
+    /// control keeps it from opening at all (`AtRest`): the task list that a scene's end brings takes the tap of a
+    /// player who has paused, wherever the finger last was.
+    static Task<> WatchPointerOver(Owner owner, Ref<UIView> view);
     /// Holds the presses of a view shown in answer to a tap once more, from when it stands there whole.
     static Task<> HoldUntilWhole(Owner owner, Ref<UIView> view);
     void Stack(Ref<UIView> view);

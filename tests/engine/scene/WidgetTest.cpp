@@ -65,6 +65,8 @@ protected:
         Heard();
     }
 
+    int _heardThrough = 0;
+
 private:
     std::string _heard;
 };
@@ -418,6 +420,81 @@ TEST_F(WidgetTest, ADragGoesToTheHandlerOfItsAxisAndSurvivesLeavingTheStrip) {
     Drag(item->Position(), {300, 200});
     EXPECT_EQ(Heard(), "drop ");
     EXPECT_TRUE(Near(item->Position(), {300, 200}));
+}
+
+// A popup that lets drags through, over an item that is dragged: a drag begun on it, on its dim outside or its
+// panel, goes on to the item under where it began, which is pressed and dragged as if the popup were not there, and
+// the popup is told first, and may keep it; a drag along its own list stays with the list, and a tap on it stays with
+// it.
+TEST_F(WidgetTest, ADragThatNothingOfAPopupTakesGoesOnToWhatLiesUnderIt) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Node { id: item; x: 200; y: 300; width: 200; height: 200 }
+        Node { id: popup; anchors.fill: parent
+            Button { id: outside; anchors.fill: parent }
+            Node { id: panel; x: 100; y: 200; width: 800; height: 1000; raycast: true
+                ScrollView { id: list; x: 0; y: 700; width: 800; height: 300; Node { width: 800; height: 900 } } } } })");
+    const Ref<Node> item = root->Find("item"), popup = root->FindDeep("popup");
+    item->OnDrag().Subscribe(this, [](const PointerEvent&) {});
+    Note(item->OnPointerDown(), "down");
+    Note(item->OnBeginDrag(), "drag");
+    Note(item->OnEndDrag(), "drop");
+    Note(root->FindDeep("outside")->GetComponent<Button>()->OnClick(), "outside");
+    bool keeps = false;
+    Input::OnDragThrough().Subscribe(this, [&](const Ref<Node>& through) {
+        EXPECT_EQ(through, popup);
+        _heardThrough += 1;
+        if (keeps) through->SetDragsThrough(false);
+    });
+    const Vec2 onItem = item->Position();
+    const Vec2 onList = root->FindDeep("list")->Position();
+    const Vec2 outsideThePanel = Canvas::Center() + Vec2{0, 0.45f * Canvas::Size().y};
+
+    Drag(onItem, onItem + Vec2{300, 0});
+    EXPECT_EQ(Heard(), "") << "with the popup taking every drag";
+    EXPECT_EQ(_heardThrough, 0);
+
+    popup->SetDragsThrough(true);
+    Drag(onItem, onItem + Vec2{300, 0});
+    EXPECT_EQ(Heard(), "down drag drop ") << "a drag on the panel";
+    EXPECT_EQ(_heardThrough, 1);
+    Drag(onList, onList + Vec2{0, 200});
+    EXPECT_EQ(Heard(), "") << "a drag along the popup's own list";
+    EXPECT_EQ(_heardThrough, 1);
+    Tap(outsideThePanel);
+    EXPECT_EQ(Heard(), "outside ") << "a tap beside the panel";
+    Tap(onItem);
+    EXPECT_EQ(Heard(), "") << "a tap on the panel";
+    EXPECT_EQ(_heardThrough, 1);
+
+    // Nothing under where it began takes a drag: the popup keeps it.
+    Drag(outsideThePanel, outsideThePanel + Vec2{300, 0});
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(_heardThrough, 1);
+
+    // Told of it, the popup may keep the drag after all.
+    keeps = true;
+    Drag(onItem, onItem + Vec2{300, 0});
+    EXPECT_EQ(Heard(), "") << "a drag that the popup kept";
+    EXPECT_EQ(_heardThrough, 2);
+    EXPECT_FALSE(popup->DragsThrough());
+}
+
+// A mouse that the player moves with nothing pressed hovers where it rests; one that has pressed, or a finger, does
+// not, until it is moved again.
+TEST_F(WidgetTest, APointerHoversOnlyWhereItWasMovedWithNothingPressed) {
+    const Vec2 at = Canvas::Center();
+    Tap(at);
+    app.Step();
+    EXPECT_FALSE(Input::PointerHovers()) << "where it tapped";
+    app.MouseMove(Canvas::ToWindow(at + Vec2{Input::HoverDistance / 2, 0}));
+    app.Step();
+    EXPECT_FALSE(Input::PointerHovers()) << "nudged";
+    app.MouseMove(Canvas::ToWindow(at + Vec2{100, 0}));
+    app.Step();
+    EXPECT_TRUE(Input::PointerHovers()) << "moved on";
+    Drag(at + Vec2{100, 0}, at + Vec2{400, 0});
+    app.Step();
+    EXPECT_FALSE(Input::PointerHovers()) << "where a drag ended";
 }
 
 // A drag repaints the few rectangles that it moves over in every frame, which Qt's painting pool would split among
