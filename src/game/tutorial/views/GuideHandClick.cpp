@@ -424,12 +424,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // On the screen at both ends of its motion, cuff and all, as the glove is drawn: a square round its arm left out
     // the cuff, which stands out past the wrist, and a glove at the top bar's shop lost it past the window's top. The
     // fingertip may reach a target at the screen's edge.
+    // The points stand for cells of the picture, whose drawing reaches up to a cell past a point at the edge.
     const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
         const Vec2 from = aim + Clearance(pose, mirror);
+        const float cell = std::sqrt(shape.each) * size;
         for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
             const Vec2 tip = from + at * mirror;
             for (const Vec2 point : drawnShape(pose, mirror, at))
-                if ((point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) &&
+                if ((point.x < cell || point.y < cell || point.x > screen.x - cell || point.y > screen.y - cell) &&
                     (point - tip).SqrMagnitude() > 4 * Touch * Touch)
                     return false;
         }
