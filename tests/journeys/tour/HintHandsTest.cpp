@@ -210,17 +210,16 @@ TEST_P(HintHandsBesideTheirButtons, LeaveTheButtonsWordsInSight) {
 /// The guilds' hints whose hands point at a button that writes what it does, in the windows where players met them.
 const Hint HintsAtWords[] = {Hints[6], Hints[8], Hints[9]};
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, HintHandsBesideTheirButtons,
-                         testing::Combine(testing::ValuesIn(HintsAtWords),
-                                          testing::Values(Window{1280, 1024, "English", true},
-                                                          Window{1600, 900, "Spanish", true},
-                                                          Window{540, 960, "English"}, Window{900, 720, "Spanish", true},
-                                                          Window{540, 960, "Spanish"})),
-                         [](const auto& info) {
-                             const Window& window = std::get<1>(info.param);
-                             return std::get<0>(info.param).type +
-                                    Format("{0}x{1}{2}", window.width, window.height, window.language);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlayersWindows, HintHandsBesideTheirButtons,
+    testing::Combine(testing::ValuesIn(HintsAtWords),
+                     testing::Values(Window{1280, 1024, "English", true}, Window{1600, 900, "Spanish", true},
+                                     Window{540, 960, "English"}, Window{900, 720, "Spanish", true},
+                                     Window{540, 960, "Spanish"})),
+    [](const auto& info) {
+        const Window& window = std::get<1>(info.param);
+        return std::get<0>(info.param).type + Format("{0}x{1}{2}", window.width, window.height, window.language);
+    });
 
 }  // namespace
 }  // namespace orvale

@@ -289,7 +289,8 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             // claim of the card that it speaks of stays in sight.
             std::vector<Rect> aside = offTheItem;
             std::erase_if(aside, [&](const Rect& rect) {
-                return std::ranges::find(claims, rect) != claims.end() && HintPlacement::OverlapArea(rect, *looked) == 0;
+                return std::ranges::find(claims, rect) != claims.end() &&
+                       HintPlacement::OverlapArea(rect, *looked) == 0;
             });
             const auto inside = [&](const Rect& place) {
                 return place.min.x >= within.min.x && place.max.x <= within.max.x && place.min.y >= within.min.y &&
@@ -306,9 +307,9 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                     const float y = up ? row.max.y + reach + size.y / 2 : row.min.y - reach - size.y / 2;
                     for (const float slide : Slides) {
                         const float wanted = looked->Center().x + slide * size.x;
-                        const float x = within.Size().x < size.x ? within.Center().x
-                                                                 : std::clamp(wanted, within.min.x + size.x / 2,
-                                                                              within.max.x - size.x / 2);
+                        const float x = within.Size().x < size.x
+                                            ? within.Center().x
+                                            : std::clamp(wanted, within.min.x + size.x / 2, within.max.x - size.x / 2);
                         const Rect place = Rect::Around({x, y}, size);
                         if (!inside(place) || std::ranges::any_of(aside, [&](const Rect& rect) {
                                 return HintPlacement::OverlapArea(rect, place) > 0;

@@ -535,7 +535,8 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         float on = 0;
         if (!itsWords.empty())
             for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)})
-                on = std::max(on, GuideHands::WordsOn(drawnShape(pose, mirror, at), shape.each * size * size, itsWords));
+                on =
+                    std::max(on, GuideHands::WordsOn(drawnShape(pose, mirror, at), shape.each * size * size, itsWords));
         return on;
     };
     // A hand at the top bar keeps its whole picture, through its slide, off what the customers under the bar ask
