@@ -424,23 +424,25 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // On the screen at both ends of its motion, cuff and all, as the glove is drawn: a square round its arm left out
     // the cuff, which stands out past the wrist, and a glove at the top bar's shop lost it past the window's top. The
     // fingertip may reach a target at the screen's edge.
-    // The points stand for cells of the picture, whose drawing reaches up to a cell past a point at the edge.
     const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
         const Vec2 from = aim + Clearance(pose, mirror);
-        const float cell = std::sqrt(shape.each) * size;
         for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
             const Vec2 tip = from + at * mirror;
             for (const Vec2 point : drawnShape(pose, mirror, at))
-                if ((point.x < cell || point.y < cell || point.x > screen.x - cell || point.y > screen.y - cell) &&
+                if ((point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) &&
                     (point - tip).SqrMagnitude() > 4 * Touch * Touch)
                     return false;
         }
         return true;
     };
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    const bool inTheTopBar = bar && target.IsChildOf(*bar);
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
         const std::vector<Vec2> points = drawnShape(pose, mirror);
+        // At the top bar, whose figures are weighed on their own below, as the share of each.
         return GuideHands::ShapeOn(points, shape.each * size * size, beside) +
-               GuideHands::WordsOn(points, shape.each * size * size, besideWords);
+               (inTheTopBar ? GuideHands::ShapeOn(points, shape.each * size * size, besideWords)
+                            : GuideHands::WordsOn(points, shape.each * size * size, besideWords));
     };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
@@ -530,7 +532,8 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // And the glove as drawn, through its whole motion, lies on none of the target's words, as an order's "0/1" beside
     // the fingertip: the fingertip's box left out the finger over them. A pose that does gives way to any that lies
     // on none; on the way there it weighs as a glove on a few whole texts.
-    const std::vector<Rect> itsWords = GuideHands::WordsOf(target);
+    // At the top bar the counters' figures come first, as below, and its buttons write nothing the lesson reads.
+    const std::vector<Rect> itsWords = inTheTopBar ? std::vector<Rect>{} : GuideHands::WordsOf(target);
     const auto onItsDrawnWords = [&](const HandPose& pose, Vec2 mirror) {
         float on = 0;
         if (!itsWords.empty())
