@@ -35,6 +35,22 @@ Node {
                     borderScale: 1.6
                     active: false
 
+                    // A tail on the edge that faces what the toast speaks of, where its caller placed it away
+                    // from that: a square on its corner, half under the plate's dark face.
+                    property bool tailShown: false
+                    property real tailX: width / 2
+                    property bool tailUp: false
+
+                    Node {
+                        id: tail
+                        active: body.tailShown
+                        x: body.tailX - 22; y: body.tailUp ? -22 : body.height - 22
+                        width: 44; height: 44
+                        rotation: 45
+
+                        Pill { anchors.fill: parent; color: Theme.cream; borderScale: 0.6 }
+                        Pill { anchors { fill: parent; margins: 5 } color: "#4a2c1a"; borderScale: 0.5 }
+                    }
                     Pill {
                         anchors { fill: parent; margins: 5 }
                         color: "#4a2c1a"

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <span>
 
 namespace orvale {
@@ -72,6 +73,20 @@ public:
         // At the plate's own size, whatever the last toast that it showed was drawn at.
         const Vec2 scale = node.Parent() ? node.Parent()->WorldScale() : Vec2{1, 1};
         return Rect::Around(home, Vec2{textSize.x + margins.x, _body->Height()} * scale);
+    }
+
+    /// Its tail, on the edge of the plate that faces `at`, level with it along that edge; none without.
+    void PointAt(std::optional<Vec2> at) {
+        _body->Set("tailShown", at.has_value());
+        if (!at) return;
+        const Rect plate = _body->WorldRect();
+        const float width = std::max(1.f, plate.Size().x);
+        // Along the edge, short of its rounded ends.
+        const float end = _body->Height() / 2;
+        const float along = std::clamp((at->x - plate.min.x) / width * _body->Width(), end, _body->Width() - end);
+        _body->Set("tailX", static_cast<double>(along));
+        // The canvas counts upwards: a point above the plate has the tail on its top edge.
+        _body->Set("tailUp", at->y > plate.Center().y);
     }
 
     void SetFadeTimer(float seconds, std::function<void()> onEnd) {
@@ -221,6 +236,17 @@ bool BubbleupNoticeView::ToastOnCard(std::string_view text, const Rect& card, co
     const auto [place, scale] = *chosen;
     Instance->Inc(text, place.Center() - home.Center(), false, false, {}, scale);
     return true;
+}
+
+void BubbleupNoticeView::ToastPointing(std::string_view text, Vec2 addPos, Vec2 at, float plate) {
+    if (Instance) Instance->Inc(text, addPos, false, false, {}, plate, at);
+}
+
+float BubbleupNoticeView::TailReach() {
+    // The tail's square, turned on its corner, stands out of the plate by half its diagonal, its rim with it.
+    constexpr float Tail = 44;
+    const float scale = Instance ? std::abs(Instance->GetNode()->WorldScale().y) : 1;
+    return Tail * std::numbers::sqrt2_v<float> / 2 * scale;
 }
 
 void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
@@ -657,7 +683,7 @@ int BubbleupNoticeView::KindOf(std::string_view text) {
 }
 
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
-                             std::vector<Rect> alsoClearOf, float placedPlate) {
+                             std::vector<Rect> alsoClearOf, float placedPlate, std::optional<Vec2> pointsAt) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -709,6 +735,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + addPos, place == 0 ? 0 : MoveTime);
 
     item->Set(text);
+    item->PointAt(pointsAt);
     item->shownAt = Clock::RealTime();
     item->Fade(true, FadeTime);
     item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });

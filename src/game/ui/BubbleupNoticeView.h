@@ -54,6 +54,12 @@ public:
     /// shown, where every place on the card lies on `next` or `clearOf`.
     static bool ToastOnCard(std::string_view text, const Rect& card, const std::vector<Rect>& others,
                             const std::optional<Rect>& next, const std::vector<Rect>& clearOf = {});
+    /// Placed by its caller away from what it speaks of, as above or below the row of a list's card: its tail, on the
+    /// edge of its plate that faces `at`, points there, so that it reads as speaking of that and of nothing it lies on.
+    /// `plate` is the scale that it is drawn at there.
+    static void ToastPointing(std::string_view text, Vec2 addPos, Vec2 at, float plate = 1);
+    /// How far a toast's tail stands out of its plate, on the canvas.
+    static float TailReach();
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
     /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
     static void ToastBeside(NodeArg tapped, std::string_view text);
@@ -90,7 +96,7 @@ public:
 
     /// With `placedPlate`, the scale that a toast that its caller placed itself is drawn at.
     void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false,
-             std::vector<Rect> alsoClearOf = {}, float placedPlate = 1);
+             std::vector<Rect> alsoClearOf = {}, float placedPlate = 1, std::optional<Vec2> pointsAt = std::nullopt);
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;

@@ -16,6 +16,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "journeys/tour/DrawnGlove.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
@@ -157,22 +158,47 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             const Ref<Node> item = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(looked)));
             ASSERT_TRUE(item && Targets::IsShown(*item)) << EnumName(looked) << " in sight";
             const Rect place = Targets::ScreenRect(*toast), at = Targets::ScreenRect(*item);
-            const float dx = std::max({0.f, at.min.x - place.max.x, place.min.x - at.max.x});
-            const float dy = std::max({0.f, at.min.y - place.max.y, place.min.y - at.max.y});
-            EXPECT_LE(std::hypot(dx, dy), Beside) << "\"" << announcement << "\" stands away from " << EnumName(looked);
+            // The card with the claim that hangs from its foot.
+            Rect card = at;
+            for (const Ref<Button>& claim : item->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*claim->GetNode()))
+                    card = HintPlacement::Around(card, Targets::ScreenRect(*claim->GetNode()));
+            const float dx = std::max({0.f, card.min.x - place.max.x, place.min.x - card.max.x});
+            const float dy = std::max({0.f, card.min.y - place.max.y, place.min.y - card.max.y});
+            // Above or below the item's row, the bubble's tail reaches to it and points at it.
+            const Ref<Node> tail = toast->FindDeep("tail");
+            const bool pointing = tail && Targets::IsShown(*tail);
+            EXPECT_LE(std::hypot(dx, dy), Beside + (pointing ? BubbleupNoticeView::TailReach() : 0))
+                << "\"" << announcement << "\" stands away from " << EnumName(looked);
+            if (pointing) {
+                const Vec2 tip = Targets::ScreenRect(*tail).Center();
+                EXPECT_TRUE(tip.x > at.min.x && tip.x < at.max.x && dx == 0)
+                    << "\"" << announcement << "\" points past " << EnumName(looked);
+            }
             // Its middle, where the eye takes it to point, lies on the item or beside it and on no other card: in a
             // dense window a bubble wider than a card and taller than the gap between rows put it on the next one.
+            // Where it has its tail, that is what points.
             for (const ItemType member : items)
                 if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
-                    member != looked && other && Targets::IsShown(*other))
+                    member != looked && other && Targets::IsShown(*other) && !pointing)
                     EXPECT_FALSE(Targets::ScreenRect(*other).Contains(place.Center()))
                         << "\"" << announcement << "\" points at " << EnumName(member) << " for " << EnumName(looked);
             // Never on the chain's next slot, which the player reads on to; on the others only level with it or in
-            // line with it, where a long chain packs them round it; on the item itself only where its middle is, as
-            // where no place beside it keeps off the other cards.
+            // line with it, where a long chain packs them round it; never on the item itself, where no place beside
+            // it keeps off the other cards either: it stood over the lower half of its picture.
             const bool level = (place.Center().y >= at.min.y && place.Center().y <= at.max.y) ||
                                (place.Center().x >= at.min.x && place.Center().x <= at.max.x);
             const auto next = std::ranges::find(items, looked) + 1;
+            // A card whose chain has no other card above or below it, as a chain of one row between its claim's
+            // line and what it comes from, leaves the bubble no row to stand over: there alone it may lie on the
+            // card, its middle on it.
+            bool alone = true;
+            for (const ItemType member : items)
+                if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
+                    member != looked && other && Targets::IsShown(*other)) {
+                    const Rect slot = Targets::ScreenRect(*other);
+                    if (slot.max.x > at.min.x && slot.min.x < at.max.x) alone = false;
+                }
             // The slots that it may lie on, their levels with them.
             std::vector<Rect> passed;
             for (const ItemType member : items)
@@ -181,7 +207,7 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
                     const Rect slot = Targets::ScreenRect(*other);
                     const bool mayCover = member != looked && level && (next == items.end() || member != *next);
                     EXPECT_TRUE(HintPlacement::OverlapArea(slot, place) == 0 || mayCover ||
-                                (member == looked && slot.Contains(place.Center())))
+                                (member == looked && alone && slot.Contains(place.Center())))
                         << "\"" << announcement << "\" lies on " << EnumName(member) << " by " << EnumName(looked);
                     if (mayCover) passed.push_back(slot);
                 }
@@ -212,7 +238,7 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
 }
 
 /// The book's hand at the claim of the gloves, the chain that the first sitting fills, beckons from beside the button:
-/// through its whole slide it lies on neither the button's diamond nor its count.
+/// through its whole slide it lies on neither the button's diamond nor, as it is drawn, its count.
 TEST_P(Announcements, LeaveTheClaimsDiamondInSight) {
     constexpr float MostOfAPicture = 0.02f;
     save->Settings->SelectedLanguage = GetParam().language;
@@ -229,9 +255,16 @@ TEST_P(Announcements, LeaveTheClaimsDiamondInSight) {
         for (const Ref<Node>& glove : Targets::FindAll("glove")) {
             if (!Targets::IsShown(*glove) || !glove->IsChildOf(*claim->Parent())) continue;
             ++seen;
-            std::vector<Rect> parts = HintPlacement::Pictures(*claim);
-            for (const Ref<Label>& label : claim->GetComponentsInChildren<Label>(false))
-                if (!label->Text().empty()) parts.push_back(HintsInSight::TextOf(*label));
+            const std::vector<Rect> parts = HintPlacement::Pictures(*claim);
+            // The count as the glove is drawn, its finger too, which the boxes along its diagonal leave out: it slid
+            // up beside the "3".
+            const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+            for (const Ref<Label>& label : claim->GetComponentsInChildren<Label>(false)) {
+                if (label->Text().empty()) continue;
+                const Rect count = HintsInSight::TextOf(*label);
+                if (HintsInSight::DrawnOn(drawn, count) > MostOfAPicture * count.Size().x * count.Size().y)
+                    faults.insert("the book's hand lies on its claim's \"" + label->Text() + '"');
+            }
             for (const Rect& part : parts) {
                 float over = 0;
                 for (const Rect& box : HintsInSight::GloveBoxes(*glove)) over += HintPlacement::OverlapArea(part, box);
@@ -348,7 +381,8 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
                   Window{1280, 720, "Spanish"}, Window{1100, 1300, "Spanish"}, Window{540, 870, "English", true},
                   Window{800, 870, "English", true}, Window{1600, 881, "English", true}, Window{320, 568, "English"},
                   Window{1024, 600, "Spanish"}, Window{480, 854, "Spanish"}, Window{540, 743, "Spanish"},
-                  Window{1920, 1080, "English"});
+                  Window{1920, 1080, "English"}, Window{1280, 1024, "English", true}, Window{540, 870, "Spanish", true},
+                  Window{1600, 900, "Spanish", true});
 
 /// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
 /// chose there: these run again scaled (see the tests' list).

@@ -1062,7 +1062,8 @@ TEST_P(HandsOffTheirTargetsWords, ThroughTheFirstSitting) {
 
 ORVALE_IN_WINDOWS(HandsOffTheirTargetsWords, Window{365, 650, "English"}, Window{540, 960, "Spanish"},
                   Window{1280, 720, "English", true}, Window{540, 960, "English"}, Window{900, 720, "English", true},
-                  Window{1280, 1024, "English", true});
+                  Window{1280, 1024, "English", true}, Window{540, 870, "Spanish", true},
+                  Window{1600, 900, "Spanish", true});
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hands,

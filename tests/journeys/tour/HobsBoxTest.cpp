@@ -951,6 +951,65 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
                                          Window{1680, 1031, "Spanish", true}),
                          WindowName{});
 
+/// A wide window leaves grass on both sides of the board, little on one and plenty on the other (a maximised
+/// 1280x1024 has the board at its left, the item panel at its right): Hob's box beside the board stands on the side
+/// where it writes a few words a line, not squeezed into the strip at the window's edge, and a restart puts each line
+/// back on the side where it stood before.
+struct HobsBoxInAWideWindow : HobsBox {
+    /// The narrow form's width where it writes four or five words a line, in the box's own units.
+    static constexpr float Readable = 330;
+    struct Seen {
+        bool left;
+        float width;
+    };
+    /// Where the box stands beside the board now, if it does.
+    std::optional<Seen> Beside() {
+        const Ref<Node> grid = Targets::Find("grid");
+        if (!game.Shown("ViewGuideDialog/contentBG") || !grid || !Targets::IsShown(*grid)) return std::nullopt;
+        const Ref<Node> face = Targets::Find("ViewGuideDialog/contentBG");
+        const Rect box = Targets::ScreenRect(*face), cells = Targets::ScreenRect(*grid);
+        if (box.max.x > cells.min.x && box.min.x < cells.max.x) return std::nullopt;
+        return Seen{box.max.x <= cells.min.x, face->Width() * face->Scale().x};
+    }
+};
+
+TEST_P(HobsBoxInAWideWindow, WritesAFewWordsALineOnTheSameSideAfterARestart) {
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After();
+    save->Settings->SelectedLanguage = GetParam().language;
+    const auto show = [&](int column, const char* line) {
+        GuideHandClick::Spawn(Targets::Find(Format("{0},3", column)));
+        GuideDialog::Get().Show(line, true);
+        game.Wait(1.5f);
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-wide-{1}x{2}{3}-{4}{5}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, column, line));
+        const std::optional<Seen> seen = Beside();
+        EXPECT_TRUE(seen) << "Hob's box is not beside the board at " << line;
+        if (seen)
+            EXPECT_GE(seen->width, Readable) << "Hob's box is squeezed beside the board at " << line << ", with the "
+                                             << "hand at column " << column + 1;
+        return seen;
+    };
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    // A line whose hand points at the board's right half, then one whose hand points at its left half, as the
+    // lessons go on; then the game closed and opened again at the second.
+    show(Define::BoardCol - 1, "TUTORIAL_MergeGardenGloves01");
+    const std::optional<Seen> before = show(1, "TUTORIAL_MergeGardenGloves02");
+    game.Restart();
+    game.OpenBoard();
+    game.Wait(1);
+    const std::optional<Seen> after = show(1, "TUTORIAL_MergeGardenGloves02");
+    if (before && after)
+        EXPECT_EQ(before->left, after->left) << "after a restart Hob's box stands across the board from where it was";
+}
+
+ORVALE_IN_WINDOWS(HobsBoxInAWideWindow, Window{1280, 1024, "English", true}, Window{1280, 1024, "Spanish", true},
+                  Window{900, 720, "English", true}, Window{900, 720, "Spanish", true},
+                  Window{1920, 1080, "English", true});
+
 /// Hob's box fades in where it lands: where that lay on the closed row's "This row can be bought from level 4", the two
 /// read through each other while it faded. Through the first sitting, watched in every frame, the box while it is
 /// not yet whole lies on none of those words: it comes whole at once where it lands on them.

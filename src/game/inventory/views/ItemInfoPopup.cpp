@@ -270,10 +270,61 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         for (const Rect& wanted : {right, left, below, above}) tryAt(wanted, keepClear, false);
         for (const Rect& wanted : {right, left}) tryAt(wanted, offTheItem, true);
         for (const Rect& wanted : {below, above}) tryAt(wanted, offTheItem, false);
-        bool onTheCard = false;
+        bool placed = false;
+        // No place touching it keeps off the other cards, as in a dense window whose cards are narrower than the
+        // bubble: it stands above or below the card's row, over cards that the look-up does not ask for, its tail
+        // pointing at the card, rather than over the card's picture, which it hid half of. Never over the chain's
+        // next slot, a claim or the book's words.
         if (!chosen) {
-            // No place beside it keeps off the other cards: it lies on the item's own card, off the card's words and
-            // its claim.
+            // The row of cards, the claims that hang from their foot with it.
+            Rect row = *looked;
+            for (const Rect& item : chain)
+                if (item.Center().y >= looked->min.y && item.Center().y <= looked->max.y)
+                    row = HintPlacement::Around(row, item);
+            const Rect cards = row;
+            for (const Rect& claim : claims)
+                if (HintPlacement::OverlapArea(cards, claim) > 0) row = HintPlacement::Around(row, claim);
+            const float reach = gap + BubbleupNoticeView::TailReach();
+            // It may lie on the claims of the cards that it stands over, which the look-up does not ask for: the
+            // claim of the card that it speaks of stays in sight.
+            std::vector<Rect> aside = offTheItem;
+            std::erase_if(aside, [&](const Rect& rect) {
+                return std::ranges::find(claims, rect) != claims.end() &&
+                       HintPlacement::OverlapArea(rect, *looked) == 0;
+            });
+            const auto inside = [&](const Rect& place) {
+                return place.min.x >= within.min.x && place.max.x <= within.max.x && place.min.y >= within.min.y &&
+                       place.max.y <= within.max.y;
+            };
+            // Centred on the card, else slid along the row as far as its tail still stands over the card.
+            constexpr float Slides[] = {0, -0.25f, 0.25f, -0.4f, 0.4f};
+            // The canvas counts upwards: the row below first, where the eye goes on reading; where the rows lie too
+            // close for it, drawn a little smaller.
+            for (const float plate : {1.f, 0.9f, BubbleupNoticeView::SmallPlate})
+                for (const bool up : {false, true}) {
+                    if (placed) break;
+                    const Vec2 size = home.Size() * plate;
+                    const float y = up ? row.max.y + reach + size.y / 2 : row.min.y - reach - size.y / 2;
+                    for (const float slide : Slides) {
+                        const float wanted = looked->Center().x + slide * size.x;
+                        const float x = within.Size().x < size.x
+                                            ? within.Center().x
+                                            : std::clamp(wanted, within.min.x + size.x / 2, within.max.x - size.x / 2);
+                        const Rect place = Rect::Around({x, y}, size);
+                        if (!inside(place) || std::ranges::any_of(aside, [&](const Rect& rect) {
+                                return HintPlacement::OverlapArea(rect, place) > 0;
+                            }))
+                            continue;
+                        BubbleupNoticeView::ToastPointing(text, place.Center() - home.Center(),
+                                                          {looked->Center().x, up ? looked->max.y : looked->min.y},
+                                                          plate);
+                        placed = true;
+                        break;
+                    }
+                }
+        }
+        if (!chosen && !placed) {
+            // Nor above or below it: it lies on the item's own card, off the card's words and its claim.
             std::vector<Rect> others, own = claims;
             for (const Rect& item : chain)
                 if (!looked->Contains(item.Center())) others.push_back(item);
@@ -281,10 +332,10 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                 if (const Rect words = HintPlacement::TextOf(*label);
                     label->GetNode()->ActiveInHierarchy() && !label->Text().empty() && looked->Contains(words.Center()))
                     own.push_back(words);
-            onTheCard = BubbleupNoticeView::ToastOnCard(text, *looked, others, next, own);
+            placed = BubbleupNoticeView::ToastOnCard(text, *looked, others, next, own);
         }
         // A found card's tile is its claim, which it never covers: beside it, where it covers least.
-        if (!onTheCard) {
+        if (!placed) {
             const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
             BubbleupNoticeView::ToastPlaced(text, place.Center() - home.Center());
         }

@@ -600,10 +600,12 @@ void GuideDialog::PlaceAfresh(bool high) {
 }
 
 /// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, Hob above
-/// his words, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about. It
-/// keeps to the side where it stood for the last line, so that the player finds it where they looked last; the first
-/// time, or where that side has no clear place, on the side away from the hand; and where the hand points past the
-/// board's side, as at the board's Tasks, on that side.
+/// his words, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about.
+/// Where the hand points past the board's side, as at the board's Tasks, it stands on that side; else on the side
+/// where it writes a few words a line: a side kept from the lines before put it into the strip at a maximised
+/// window's edge, two words a line, with room to spare across the board, and on the other side after a restart.
+/// Where both sides are alike it keeps to the side of the last line, the first time the roomier, or the left; where
+/// that side has no clear place, on the other.
 std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen,
                                                 float narrowest) {
     constexpr float Widest = 420, Gap = 12, Step = 4;
@@ -620,23 +622,24 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     else if (GuideHandMerge::IsShow())
         about =
             HintPlacement::Around(GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()).Center();
-    const float handX = GuideHandClick::IsShow()   ? GuideHandClick::Instance->Bounds().Center().x
-                        : GuideHandMerge::IsShow() ? about.x
-                                                   : board->Center().x;
-    const bool awayFromTheHand = handX > board->Center().x;
     // What the hand points at or drags to off the board, as the crate or a button beside it, has the box on its side,
     // near it, rather than across the board.
     std::optional<float> subject;
     if (GuideHandClick::IsShow()) subject = GuideHandClick::Instance->TargetRect().Center().x;
     else if (GuideHandMerge::IsShow()) subject = GuideHandMerge::Instance->EndRect().Center().x;
     const bool past = subject && (*subject > board->max.x || *subject < board->min.x);
-    const bool side = past ? *subject < board->min.x : awayFromTheHand;
-    // That side comes first even where the last line stood on the other: across the board, the box and its hand
-    // seemed to speak of two things.
-    const bool first = past ? side : _besideLeft.value_or(side);
+    const auto widthOn = [&](bool left) {
+        return std::min(Widest, (left ? board->min.x - screen.min.x : screen.max.x - board->max.x) - 2 * Gap);
+    };
+    // A side where it writes a few words a line comes before one where it writes two or three; between two alike it
+    // keeps to the side where it stood for the last line, so that the player finds it where they looked last, and
+    // the first time to the roomier, the left where they are as roomy.
+    const auto readable = [&](bool left) { return widthOn(left) >= Roomy; };
+    const bool first = past                                ? *subject < board->min.x
+                       : readable(true) != readable(false) ? readable(true)
+                                                           : _besideLeft.value_or(widthOn(true) >= widthOn(false));
     for (const bool left : {first, !first}) {
-        const float room = left ? board->min.x - screen.min.x : screen.max.x - board->max.x;
-        const float width = std::min(Widest, room - 2 * Gap);
+        const float width = widthOn(left);
         if (width < std::max(narrowest, Narrowest)) continue;
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});

@@ -32,6 +32,7 @@
 #include <limits>
 #include <numbers>
 #include <span>
+#include <tuple>
 
 namespace orvale {
 namespace {
@@ -367,14 +368,15 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // is softer than its boxes.
     constexpr float Gap = 12;
     std::vector<Rect> keepClear;
-    // The same without the target's own words, which the fingertip comes down beside: for the glove as it is drawn.
-    std::vector<Rect> beside;
+    // The same without the target's own words, which the fingertip comes down beside: for the glove as it is drawn,
+    // the pictures and the texts apart, which weigh by the words that it hides.
+    std::vector<Rect> beside, besideWords;
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false))
         if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy()) {
             const Rect text = HintPlacement::TextOf(*label);
             keepClear.push_back({text.min - Vec2{Gap, Gap}, text.max + Vec2{Gap, Gap}});
             if (!label->GetNode()->IsChildOf(*_target) && label->GetNode() != _target.Get())
-                beside.push_back(keepClear.back());
+                besideWords.push_back(text);
         }
     // And what the other buttons beside it show, such as its neighbours in a row. Not those that hold it, such as a
     // popup's backdrop, nor the one under the fingertip.
@@ -407,6 +409,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         const float reach = 2 * _imageHand->Size().Magnitude() + (_pose.Offset.Magnitude() + _wrist.Magnitude());
         const Rect near = Rect::Around(aim, Vec2{reach, reach} * 2);
         std::erase_if(beside, [&](const Rect& rect) { return !near.Overlaps(rect); });
+        std::erase_if(besideWords, [&](const Rect& rect) { return !near.Overlaps(rect); });
     }
     const Affine heldShape = _imageHand->LocalToParent();
     // With the fingertip at `at` of its motion, by default where it turns back.
@@ -432,8 +435,14 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         }
         return true;
     };
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    const bool inTheTopBar = bar && target.IsChildOf(*bar);
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
-        return GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, beside);
+        const std::vector<Vec2> points = drawnShape(pose, mirror);
+        // At the top bar, whose figures are weighed on their own below, as the share of each.
+        return GuideHands::ShapeOn(points, shape.each * size * size, beside) +
+               (inTheTopBar ? GuideHands::ShapeOn(points, shape.each * size * size, besideWords)
+                            : GuideHands::WordsOn(points, shape.each * size * size, besideWords));
     };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
@@ -520,6 +529,19 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                 HintPlacement::OverlapArea(words, fingertip) / std::max(1.f, std::min(Area(words), Area(fingertip)));
         return OnItsWords * share;
     };
+    // And the glove as drawn, through its whole motion, lies on none of the target's words, as an order's "0/1" beside
+    // the fingertip: the fingertip's box left out the finger over them. A pose that does gives way to any that lies
+    // on none; on the way there it weighs as a glove on a few whole texts.
+    // At the top bar the counters' figures come first, as below, and its buttons write nothing the lesson reads.
+    const std::vector<Rect> itsWords = inTheTopBar ? std::vector<Rect>{} : GuideHands::WordsOf(target);
+    const auto onItsDrawnWords = [&](const HandPose& pose, Vec2 mirror) {
+        float on = 0;
+        if (!itsWords.empty())
+            for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)})
+                on =
+                    std::max(on, GuideHands::WordsOn(drawnShape(pose, mirror, at), shape.each * size * size, itsWords));
+        return on;
+    };
     // A hand at the top bar keeps its whole picture, through its slide, off what the customers under the bar ask
     // for and pay.
     const std::vector<Rect> orders = OrdersUnder(target);
@@ -554,7 +576,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // At a customer, whose card the counter may have shrunk to little more than the glove's width, a whole glove can
     // find no place that lies on nothing; a smaller one, still plain to see, can. So at the top bar, where a whole
     // glove by the shop at the window's edge lay on the diamonds' figures or on the orders under the bar. Elsewhere a
-    // smaller one is drawn only where a whole one finds no place on the screen.
+    // smaller one is drawn only where a whole one finds no place on the screen, or none off its target's words.
     constexpr float Sizes[] = {1, 0.8f, 0.65f};
     // So at the top bar, whose strip along the window's top edge leaves a glove little room but across it, between the
     // edge, the counters beside its target and the orders under it.
@@ -564,9 +586,10 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         cells || atTheTopBar ? std::span<const float>(Turns) : std::span(Turns).first(Eighths);
     Side best{};
     float least = std::numeric_limits<float>::infinity();
-    bool leastOnAFigure = true;
+    bool leastOnAFigure = true, leastOnItsWords = true;
     for (const float at : Sizes) {
-        if (!cells && !atTheTopBar && std::isfinite(least)) break;
+        // Nor where a whole one lies on the target's words wherever it stands.
+        if (!cells && !atTheTopBar && std::isfinite(least) && !leastOnItsWords) break;
         drawAt(at);
         // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that
         // lies on nothing: only its side, where a glove that comes in a little low reaches over the board's first
@@ -584,9 +607,13 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                     // where the rest is the orders' pictures under the bar. Over five orders, whose shrunk cards
                     // left the room under the shop, the weights still put the glove on the diamonds' "100".
                     const bool onAFigure = atTheTopBar && onTheFigures(pose, mirror) > 0;
-                    if (const float lies = covered(boxes, pose, mirror, level);
-                        std::pair(onAFigure, lies) < std::pair(leastOnAFigure, least))
-                        best = {mirror, turn, level, size}, least = lies, leastOnAFigure = onAFigure;
+                    // Nor does any pose that lies on the target's own words beat one that lies on none of them.
+                    const float onWords = onItsDrawnWords(pose, mirror);
+                    const bool onItsOwn = onWords > GuideHands::GrazedWords;
+                    if (const float lies = covered(boxes, pose, mirror, level) + OnItsWords * onWords;
+                        std::tuple(onAFigure, onItsOwn, lies) < std::tuple(leastOnAFigure, leastOnItsWords, least))
+                        best = {mirror, turn, level, size}, least = lies, leastOnAFigure = onAFigure,
+                        leastOnItsWords = onItsOwn;
                     if (least == 0) return best;
                 }
             }

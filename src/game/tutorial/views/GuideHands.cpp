@@ -66,6 +66,33 @@ float ShapeOn(const std::vector<Vec2>& points, float each, const std::vector<Rec
     return share;
 }
 
+std::vector<Rect> WordsOf(const Node& target, const Node* except) {
+    std::vector<Rect> words;
+    if (target.InWorld()) return words;
+    for (const Ref<Label>& label : target.GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy() || node.Alpha() <= 0) continue;
+        if (except && (&node == except || node.IsChildOf(const_cast<Node&>(*except)))) continue;
+        words.push_back(HintPlacement::TextOf(*label));
+    }
+    return words;
+}
+
+float WordsOn(const std::vector<Vec2>& points, float each, const std::vector<Rect>& words) {
+    // A word is about three times as wide as its line is tall.
+    constexpr float WordWidth = 3;
+    float share = 0;
+    for (const Rect& text : words) {
+        const Vec2 size{std::abs(text.Size().x), std::abs(text.Size().y)};
+        const float word = std::max(1.f, std::min(size.x, WordWidth * size.y) * size.y);
+        int on = 0;
+        for (const Vec2 point : points)
+            if (text.Contains(point)) ++on;
+        share += std::min(1.f, on * each / word);
+    }
+    return share;
+}
+
 Stream<> SceneChanges(const ScreenController& screens) {
     return AnyOf(MessageBus::Receive<UIViewPush>(), MessageBus::Receive<UIViewPop>(), screens.ScreenState().Changes());
 }

@@ -42,6 +42,18 @@ GloveShape ShapeOf(const Node& picture);
 /// How much the points, each standing for `each`, lie on `rects`: the share of each rect that they cover, added up.
 float ShapeOn(const std::vector<Vec2>& points, float each, const std::vector<Rect>& rects);
 
+/// The texts that a hand's target writes, as the words of a button or the count of an order, on the canvas, but those
+/// under `except`, as the box of a hint that stands in its target: the fingertip comes down beside them, and the
+/// glove lies on none of them.
+std::vector<Rect> WordsOf(const Node& target, const Node* except = nullptr);
+/// How much the points, each standing for `each`, lie on the texts `words`: for each the share that they cover of a
+/// word as tall as the text, up to the whole text, added up. A glove over the end of a long line hides a word of it,
+/// as one over a short word hides that: by the share of the whole line it weighed next to nothing.
+float WordsOn(const std::vector<Vec2>& points, float each, const std::vector<Rect>& words);
+/// What a glove may cover of a target's words, its soft edge grazing them: more than that and the pose gives way to
+/// any that lies on none of them.
+inline constexpr float GrazedWords = 0.02f;
+
 /// What the lesson shows the player now, on the canvas: the hands' sweep, what they point at or drag, and Hob's box.
 /// A toast keeps off all of it.
 std::vector<Rect> Shown();

@@ -4,7 +4,11 @@
 #include "driver/Driver.h"
 #include "driver/Saves.h"
 #include "driver/Targets.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/views/GuideUI.h"
@@ -12,11 +16,15 @@
 #include "game/guild/views/GuildViews.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
+#include "journeys/tour/DrawnGlove.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/FoundGuild.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <functional>
+#include <set>
+#include <tuple>
 
 namespace orvale {
 namespace {
@@ -97,9 +105,16 @@ const Hint Hints[] = {
      {"guildButton", "uiGuildList/GuildItemView_0"},
      "ask to join it",
      [](Driver& game) { return game.Shown("ViewGuildJoinCheck"); }},
+    {"Request",
+     GuildAt(GuideGuild::TutorialType::RecommendGuild),
+     // The second of the guilds offered is open to all: a join there is at once.
+     {"guildButton", "uiGuildList/GuildItemView_1", "ViewGuildInfo/btn_GuildJoin", "ViewGuildJoinCheck/btn_GuildJoin"},
+     "ask the guild for energy",
+     [](Driver& game) { return !game.Shown("tutorialRequestEnergy"); }},
 };
 
-struct HintHands : testing::TestWithParam<Hint> {
+/// Brings the hint of a step into sight, in the game that `game` plays.
+struct HintReacher {
     /// The hint of the step, once it shows.
     Ref<Node> HintOf(const std::string& type) {
         for (const GuideUI* hint : GuideUI::Shown())
@@ -107,9 +122,11 @@ struct HintHands : testing::TestWithParam<Hint> {
         return nullptr;
     }
 
-    void Reach(const Hint& hint) {
+    void Reach(const Hint& hint, const std::string& language = "English") {
         auto save = Saves::After(80);
         hint.arrange(*save);
+        LanguageChoice::Apply(language);
+        save->Settings->SelectedLanguage = language;
         game.StartOn(*save);
         for (const std::string& step : hint.route) {
             if (step == "back") game.Back();
@@ -128,7 +145,12 @@ struct HintHands : testing::TestWithParam<Hint> {
         game.Wait(1.5f);
     }
 
-    Driver game;
+    Driver& game;
+};
+
+struct HintHands : testing::TestWithParam<Hint>, HintReacher {
+    HintHands() : HintReacher{own} {}
+    Driver own;
 };
 
 TEST_P(HintHands, ATapOnTheGloveDoesWhatTheButtonItPointsAtDoes) {
@@ -145,6 +167,59 @@ TEST_P(HintHands, ATapOnTheGloveDoesWhatTheButtonItPointsAtDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HintHands, testing::ValuesIn(Hints), [](const auto& info) { return info.param.type; });
+
+/// The glove of each hint, as it is drawn, through its whole press, lies on none of the words of the button that it
+/// points at ("Join", the "50" of Found, "Request energy"), nor on more than a sliver of the button's face: the
+/// guilds' gloves lay over the end of their buttons, and the finger of the energy request's on "energía".
+struct HintHandsBesideTheirButtons : testing::TestWithParam<std::tuple<Hint, Window>>, HintReacher {
+    HintHandsBesideTheirButtons() : HintReacher{own} {}
+    Driver own{AsThePlayerLeftIt(std::get<1>(GetParam()))};
+};
+
+TEST_P(HintHandsBesideTheirButtons, LeaveTheButtonsWordsInSight) {
+    constexpr float Glance = 0.1f, Press = 1.25f, MostOfItsWords = 0.02f;
+    const auto& [hint, window] = GetParam();
+    Reach(hint, window.language);
+    const Ref<Node> guide = HintOf(hint.type);
+    const Ref<Node> glove = guide->FindDeep("glove");
+    ASSERT_TRUE(glove && Targets::IsShown(*glove));
+    Node& target = *guide->Parent();
+    const Rect face = Targets::ScreenRect(target);
+    std::set<std::string> faults;
+    float most = 0;
+    for (float waited = 0; waited < Press; waited += Glance) {
+        const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+        for (const Ref<Label>& label : target.GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(*guide)) continue;
+            const Rect text = HintsInSight::TextOf(*label);
+            if (const float on = HintsInSight::DrawnOn(drawn, text) / std::max(1.f, text.Size().x * text.Size().y);
+                on > MostOfItsWords)
+                faults.insert(Format("lies on {0} of \"{1}\"", on, label->Text()));
+        }
+        most = std::max(most, HintsInSight::BodyOn(drawn, face));
+        game.Wait(Glance);
+    }
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/hint-{1}-{2}x{3}{4}.png", dir, hint.type, window.width, window.height, window.language));
+    for (const std::string& fault : faults) ADD_FAILURE() << "the hand at " << target.Path() << ' ' << fault;
+    EXPECT_LE(most, HintsInSight::MostBodyOn(face))
+        << "the hand lies over " << most << " of " << target.Path() << "'s " << face.Size().x * face.Size().y;
+}
+
+/// The guilds' hints whose hands point at a button that writes what it does, in the windows where players met them.
+const Hint HintsAtWords[] = {Hints[6], Hints[8], Hints[9]};
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayersWindows, HintHandsBesideTheirButtons,
+    testing::Combine(testing::ValuesIn(HintsAtWords),
+                     testing::Values(Window{1280, 1024, "English", true}, Window{1600, 900, "Spanish", true},
+                                     Window{540, 960, "English"}, Window{900, 720, "Spanish", true},
+                                     Window{540, 960, "Spanish"})),
+    [](const auto& info) {
+        const Window& window = std::get<1>(info.param);
+        return std::get<0>(info.param).type + Format("{0}x{1}{2}", window.width, window.height, window.language);
+    });
 
 }  // namespace
 }  // namespace orvale
