@@ -371,12 +371,18 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // The same without the target's own words, which the fingertip comes down beside: for the glove as it is drawn,
     // the pictures and the texts apart, which weigh by the words that it hides.
     std::vector<Rect> beside, besideWords;
+    // At the top bar, whose figures are weighed on their own below, the texts beside it weigh as they always did, by
+    // what the glove covers of them and their gap.
+    const Ref<Node> bar = FindInjected(InjectId::TopUI);
+    const bool inTheTopBar = bar && _target->IsChildOf(*bar);
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false))
         if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy()) {
             const Rect text = HintPlacement::TextOf(*label);
             keepClear.push_back({text.min - Vec2{Gap, Gap}, text.max + Vec2{Gap, Gap}});
-            if (!label->GetNode()->IsChildOf(*_target) && label->GetNode() != _target.Get())
-                besideWords.push_back(text);
+            if (!label->GetNode()->IsChildOf(*_target) && label->GetNode() != _target.Get()) {
+                if (inTheTopBar) beside.push_back(keepClear.back());
+                else besideWords.push_back(text);
+            }
         }
     // And what the other buttons beside it show, such as its neighbours in a row. Not those that hold it, such as a
     // popup's backdrop, nor the one under the fingertip.
@@ -435,14 +441,10 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         }
         return true;
     };
-    const Ref<Node> bar = FindInjected(InjectId::TopUI);
-    const bool inTheTopBar = bar && target.IsChildOf(*bar);
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
         const std::vector<Vec2> points = drawnShape(pose, mirror);
-        // At the top bar, whose figures are weighed on their own below, as the share of each.
         return GuideHands::ShapeOn(points, shape.each * size * size, beside) +
-               (inTheTopBar ? GuideHands::ShapeOn(points, shape.each * size * size, besideWords)
-                            : GuideHands::WordsOn(points, shape.each * size * size, besideWords));
+               GuideHands::WordsOn(points, shape.each * size * size, besideWords);
     };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
