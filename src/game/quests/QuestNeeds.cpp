@@ -98,11 +98,15 @@ void QuestNeeds::Take(SpentBy reason) const {
     if (tookItems) MessageBus::Publish(ItemRemove{});
 }
 
-int QuestNeeds::JewelsForMissingCoins() const {
+int QuestNeeds::MissingCoins() const {
     for (const QuestItemData& total : Totals())
-        if (total.currency == Currencies::Coin && Held(total) < total.count)
-            return QuestData::GetNeedJewelByCoin(total.count - Held(total));
+        if (total.currency == Currencies::Coin && Held(total) < total.count) return total.count - Held(total);
     return 0;
+}
+
+int QuestNeeds::JewelsForMissingCoins() const {
+    const int missing = MissingCoins();
+    return missing > 0 ? QuestData::GetNeedJewelByCoin(missing) : 0;
 }
 
 QuestNeeds QuestNeeds::WithJewel() const {

@@ -59,6 +59,8 @@ public:
     /// Check AreMet first.
     void Take(SpentBy reason) const;
 
+    /// The coins asked for beyond those the player holds.
+    int MissingCoins() const;
     /// The diamonds that would stand in for the coins the player lacks.
     int JewelsForMissingCoins() const;
     /// The same needs, with the missing coins asked for as diamonds.
