@@ -24,6 +24,7 @@
 #include "game/net/NetWorkController.h"
 #include "game/net/views/ServerWait.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
@@ -666,6 +667,32 @@ TEST_F(SilentServer, APresentGivenWhileTheServerSleepsIsToldAsUnansweredAndGiven
     EXPECT_TRUE(game.Shown("FriendsItemView_0/btnPresentOff"));
     // One present waits on Bramble's game, beside Ada's friendship: not two.
     bramble.Play("start\ntap friendsButton\nwait 2\nback\nwait 1\nexpect friendsButton/dotLabel 2\n");
+}
+
+TEST_F(SilentServer, APurchaseThatTheSleepingServerCannotSignIsToldAsNotChargedAtOnce) {
+    // The player approves the payment on the store's sheet; the store's server sleeps, so nothing is charged and
+    // nothing given, and the player hears so while the sheet's answer is still fresh.
+    game.StartPastTutorial();
+    Sleep();
+    game.Restart();
+    game.Settle();
+    const int diamonds = game.Get<UserData>().Jewel.Value();
+    const Task<bool> purchase =
+        game.Get<ShopController>().TryPurchase(DataShop::Require("AdsRemovePack_0"), "test");
+    game.Until("storeApprove");
+    game.Tap("storeApprove");
+    const auto approved = WallClock::now();
+    double told = -1;
+    DozeAtTheWallsPace(game, GivenUpWithin + 3, [&] {
+        if (told < 0 && Toasted("Store_PurchaseFailed")) told = WallSince(approved);
+        return told >= 0;
+    });
+    std::cout << "The failed purchase was told " << told << " s after the approval\n";
+    EXPECT_GE(told, 0) << "the player was never told that the purchase failed";
+    EXPECT_LE(told, GivenUpWithin);
+    game.Until([&] { return purchase.IsDone(); }, "the purchase");
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_EQ(game.Get<UserData>().Jewel.Value(), diamonds);
 }
 
 }  // namespace
