@@ -83,8 +83,9 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     // shop's button has its lock, and a tap on either explains.
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
     const auto sprites = Targets::Find("diamondBar")->GetComponentsInChildren<Sprite>(false);
-    EXPECT_FALSE(std::ranges::any_of(sprites, [](const Ref<Sprite>& sprite) { return sprite->SpriteName() == "ui_lock"; }))
-        << "a lock on the diamonds' count";
+    EXPECT_FALSE(std::ranges::any_of(sprites, [](const Ref<Sprite>& sprite) {
+        return sprite->SpriteName() == "ui_lock";
+    })) << "a lock on the diamonds' count";
     EXPECT_TRUE(game.Shown("lobbyShopButton/lock"));
     // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
     // save has three. And it names the next of them, 1040, by what it asks for, a sickle: no other order on the

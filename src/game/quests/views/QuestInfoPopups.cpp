@@ -346,13 +346,12 @@ bool QuestInfoItemPopup::AskBeforeSpending() {
     if (const std::string coinsToo = JewelSpendCheck::CoinsToo(_user->Gold.Value(), needs.MissingCoins());
         !coinsToo.empty())
         question += "\n" + coinsToo;
-    check->Ask(Picture(), question, price,
-               [self = Ref(this), id = _quest->Id] {
-                   // The answer counts only for the quest that asked, while it still lacks nothing but coins.
-                   if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
-                   const auto* needs = self->_quest->As<QuestProgressItem>();
-                   if (needs && LacksOnlyCoins(*needs)) self->Finish(true);
-               });
+    check->Ask(Picture(), question, price, [self = Ref(this), id = _quest->Id] {
+        // The answer counts only for the quest that asked, while it still lacks nothing but coins.
+        if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
+        const auto* needs = self->_quest->As<QuestProgressItem>();
+        if (needs && LacksOnlyCoins(*needs)) self->Finish(true);
+    });
     return true;
 }
 
