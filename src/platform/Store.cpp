@@ -32,16 +32,17 @@ struct Ledger {
     bool Write() const { return Files::Write(Path(), ToJsonText(*this)); }
 };
 
-Task<std::string> AskPlayer(Owner, StoreProduct product) {
+Ref<Node> ShowSheet(const StoreProduct& product) {
     const Ref<Node> sheet = Instantiate("StoreSheet", Scenes::Overlay());
-    const Finally close([sheet] {
-        if (sheet) sheet->Destroy();
-    });
     sheet->Set("product", product.title);
     sheet->Set("price", LocalizedPrice(product));
     sheet->Set("days", product.subscriptionDays);
     // Failing a payment on purpose is for trying the game's answer to it, not for players.
     sheet->Set("developer", Settings::GetBool("developerButton"));
+    return sheet;
+}
+
+Task<std::string> AskPlayer(Owner, Ref<Node> sheet) {
     const auto answer = [&](std::string_view button, std::string outcome) {
         return sheet->FindDeep(button)->GetComponent<Button>()->OnClick().Select([outcome] { return outcome; });
     };
@@ -49,6 +50,15 @@ Task<std::string> AskPlayer(Owner, StoreProduct product) {
     const auto back = Input::OnBack().DelayFrame(1).Select([] { return std::string("cancel"); });
     co_return co_await Merge(answer("storeApprove", "approve"), answer("storeCancel", "cancel"),
                              answer("storeFail", "fail"), back);
+}
+
+/// A payment that the store's server did not approve stays told on the sheet until the player has read it.
+Task<> TellDeclined(Owner, Ref<Node> sheet) {
+    sheet->Set("waiting", false);
+    sheet->Set("declined", true);
+    const auto ok = sheet->FindDeep("storeOk")->GetComponent<Button>()->OnClick();
+    const auto back = Input::OnBack().DelayFrame(1);
+    co_await Merge(ok, back);
 }
 
 Signer& TheSigner() {
@@ -71,13 +81,24 @@ std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payl
 
 Task<StoreResult> Transact(Owner owner, StoreProduct product, std::string payload) {
     std::string outcome = Settings::GetString("storeOutcome");
-    if (outcome.empty()) outcome = co_await AskPlayer(owner, product);
+    // The sheet stays up until the payment is settled, as a phone's store does: while its server is asked, and with
+    // its answer when that is no.
+    const Ref<Node> sheet = outcome.empty() ? ShowSheet(product) : nullptr;
+    const Finally close([sheet] {
+        if (sheet) sheet->Destroy();
+    });
+    if (sheet) outcome = co_await AskPlayer(owner, sheet);
     else co_await NextFrame();
     if (outcome != "approve") co_return {.cancelled = outcome == "cancel"};
     std::optional<SignedOrder> order = SignedOrder{Guid::New(), ""};
-    if (const Signer signer = TheSigner()) order = co_await signer(product.id);
-    if (!order) co_return {};
-    co_return {.receipt = Charge(product, payload, std::move(*order))};
+    if (const Signer signer = TheSigner()) {
+        if (sheet) sheet->Set("waiting", true);
+        order = co_await signer(product.id);
+    }
+    if (order) co_return {.receipt = Charge(product, payload, std::move(*order))};
+    if (!sheet) co_return {};
+    co_await TellDeclined(owner, sheet);
+    co_return {.told = true};
 }
 
 }  // namespace

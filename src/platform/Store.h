@@ -41,6 +41,8 @@ struct StoreResult {
     std::optional<StoreReceipt> receipt;
     /// Without a receipt: whether the player backed out, as against the payment failing.
     bool cancelled = false;
+    /// Whether the store has told the player itself that the payment failed, on its sheet.
+    bool told = false;
 };
 
 /// The latest term of a subscription, in UTC. The sandbox renews none by itself,
@@ -53,7 +55,8 @@ struct StoreSubscription {
 };
 
 /// The platform's store. On the desktop it is a sandbox: a sheet on which the player approves, cancels or fails the
-/// payment, and no money moves. The setting "storeOutcome" (approve, cancel or fail) answers in place of the sheet.
+/// payment, and no money moves. The sheet stays up while the store's server signs an approved payment, and says so
+/// when it does not. The setting "storeOutcome" (approve, cancel or fail) answers in place of the sheet.
 namespace Store {
 
 /// What this player would be charged now.

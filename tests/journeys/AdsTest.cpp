@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
@@ -10,6 +11,8 @@
 #include "game/ui/UIViewController.h"
 #include "platform/AnalyticsService.h"
 #include "support/Testing.h"
+
+#include <functional>
 
 namespace orvale {
 namespace {
@@ -86,6 +89,37 @@ TEST_F(AdsJourney, TheDailyGiftIsFreeOnceThenCostsAdsAndRenewsOvernight) {
     Calendar::Jump(TimeSpan::FromDays(1));
     game.Wait(2);
     EXPECT_EQ(game.Text("timesText"), "8/8");
+}
+
+// Each gift says what it gives: a stack of coins is counted in coins, as the purse takes it, and an item for the
+// board in items. The popup, the notice of the claim and the balance agree.
+TEST_F(AdsJourney, TheDailyGiftShowsWhatItGives) {
+    struct Case {
+        const char* item;
+        int count;
+        std::function<int(AdsJourney&)> held;
+    };
+    const Case cases[] = {
+        {"Gold_04", 2, [](AdsJourney& t) { return t.User().Gold.Value(); }},
+        {"Jewel_02", 2, [](AdsJourney& t) { return t.User().Jewel.Value(); }},
+        {"huoli_02", 2, [](AdsJourney& t) { return t.User().Energy.Value(); }},
+        {"lansede_xiongbu_01", 2, [](AdsJourney& t) { return t.Stack(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        StartOnDay(0);
+        Design::Install("DailyAdsGiftDesign", Format("Key|Type|ItemKey|Count|Weight\n1|0|{0}|{1}|1", c.item, c.count));
+        Open(ViewDB::DailyAdsGift);
+        const std::string offered = game.Text("ViewDailyAdsGift/slotLabel");
+        const int before = c.held(*this);
+        game.Tap("freeButton");
+        game.Until("ViewGetReward/claim");
+        const std::string given = game.Text("ViewGetReward/label");
+        CollectReward();
+        const std::string gained = Format("x{0}", c.held(*this) - before);
+        EXPECT_EQ(offered, gained) << "the popup's gift";
+        EXPECT_EQ(given, gained) << "the notice of the claim";
+    }
 }
 
 TEST_F(AdsJourney, TappingTwiceAndClosingAtOnceGivesExactlyOneGift) {

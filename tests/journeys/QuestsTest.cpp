@@ -319,6 +319,38 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     EXPECT_EQ(User().Jewel.Value(), 0);
 }
 
+// The question before diamonds pay for missing coins names what else goes: the coins the player holds, in either
+// language, and the answer takes just what it named.
+TEST_F(QuestJourney, TheDiamondQuestionSaysThatTheCoinsHeldGoToo) {
+    const int asked = QuestData::GetNeedItem(CoinQuest).begin()->count;
+    for (const char* language : {"English", "Spanish"}) {
+        for (const int held : {0, 1, asked / 2}) {
+            SCOPED_TRACE(Format("{0}, {1} coins held", language, held));
+            const int price = QuestData::GetNeedJewelByCoin(asked - held);
+            save->Gold = held;
+            save->Jewel = price + 5;
+            StandBefore(CoinQuest);
+            game.StartOn(*save);
+            LanguageChoice::Apply(language);
+            OpenFromList(CoinQuest, "buttonFind");
+            game.Tap("buttonJewelConversionCoin");
+            game.Until("ViewJewelCheck");
+            const std::string question = game.Text("ViewJewelCheck/textDesc");
+            EXPECT_TRUE(Strings::Contains(question, JewelSpendCheck::Diamonds(price))) << question;
+            const char* coinsTerm = held == 1 ? "Popup_jewelcheck_coins_one" : "Popup_jewelcheck_coins_many";
+            EXPECT_EQ(Strings::Contains(question, AppUtils::LocFormat(coinsTerm, held, asked - held)), held > 0)
+                << question;
+            game.Wait(JewelSpendCheck::ArmSeconds + 0.1f);
+            game.Tap("ViewJewelCheck/buttonSpend");
+            game.Wait(0.5f);
+            EXPECT_TRUE(User().Quest->Completed.Contains(CoinQuest));
+            EXPECT_EQ(User().Gold.Value(), 0);
+            EXPECT_EQ(User().Jewel.Value(), 5);
+        }
+    }
+    LanguageChoice::Apply("English");
+}
+
 TEST_F(QuestJourney, TheDiamondButtonSaysWhyWhileItemsAreMissing) {
     StandBefore(GateQuest);
     save->Gold = 0;

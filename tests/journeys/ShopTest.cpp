@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/RecycleList.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/data/GameBaseData.h"
@@ -78,9 +79,14 @@ struct ShopJourney : BoardJourney {
 TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     save = Saves::After(1);
     game.StartOn(*save);
-    // A bar offers no "+" to buy more while the shop is closed, but the lock that a tap explains.
+    // A bar offers no "+" to buy more while the shop is closed, and no lock over the diamonds, which can be spent; the
+    // shop's button has its lock, and a tap on either explains.
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
-    EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
+    const auto sprites = Targets::Find("diamondBar")->GetComponentsInChildren<Sprite>(false);
+    EXPECT_FALSE(std::ranges::any_of(sprites, [](const Ref<Sprite>& sprite) {
+        return sprite->SpriteName() == "ui_lock";
+    })) << "a lock on the diamonds' count";
+    EXPECT_TRUE(game.Shown("lobbyShopButton/lock"));
     // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
     // save has three. And it names the next of them, 1040, by what it asks for, a sickle: no other order on the
     // counter asks for one.
@@ -210,7 +216,6 @@ TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     save->Gold = 1000;
     game.StartOn(*save);
     EXPECT_TRUE(game.Shown("diamondBar/plusSign")) << "the open shop sells diamonds";
-    EXPECT_FALSE(game.Shown("diamondBar/lockSign"));
     EnterShop();
     const int price = DataShop::Require("DailyDeals_1")->Cost, stack = Stack();
     Press("DailyDeals_1/buy");

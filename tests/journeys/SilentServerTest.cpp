@@ -24,6 +24,7 @@
 #include "game/net/NetWorkController.h"
 #include "game/net/views/ServerWait.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
@@ -666,6 +667,41 @@ TEST_F(SilentServer, APresentGivenWhileTheServerSleepsIsToldAsUnansweredAndGiven
     EXPECT_TRUE(game.Shown("FriendsItemView_0/btnPresentOff"));
     // One present waits on Bramble's game, beside Ada's friendship: not two.
     bramble.Play("start\ntap friendsButton\nwait 2\nback\nwait 1\nexpect friendsButton/dotLabel 2\n");
+}
+
+TEST_F(SilentServer, APurchaseThatTheSleepingServerCannotSignIsToldAsNotChargedUntilRead) {
+    // The player approves the payment on the store's sheet while the store's server sleeps. The sheet says that it
+    // waits, and then that nothing was charged, until the player has read it; nothing is given.
+    game.StartPastTutorial();
+    Sleep();
+    game.Restart();
+    game.Settle();
+    const int diamonds = game.Get<UserData>().Jewel.Value();
+    const Task<bool> purchase = game.Get<ShopController>().TryPurchase(DataShop::Require("AdsRemovePack_0"), "test");
+    game.Until("storeApprove");
+    game.Tap("storeApprove");
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shown("storeWaiting")) << "nothing says that the purchase is under way";
+    EXPECT_FALSE(game.Shown("storeApprove"));
+    const auto approved = WallClock::now();
+    double told = -1;
+    DozeAtTheWallsPace(game, GivenUpWithin + 3, [&] {
+        if (told < 0 && game.Shown("storeDeclined")) told = WallSince(approved);
+        return told >= 0;
+    });
+    std::cout << "The failed purchase was told " << told << " s after the approval\n";
+    ASSERT_GE(told, 0) << "the player was not told that the purchase failed";
+    EXPECT_LE(told, GivenUpWithin);
+    EXPECT_EQ(game.Text("storeDeclined"), AppUtils::LocFormat("Store_PurchaseFailed"));
+    game.Wait(BubbleupNoticeView::LongestDuration + 1);
+    EXPECT_TRUE(game.Shown("storeDeclined")) << "the answer went before the player read it";
+    EXPECT_FALSE(purchase.IsDone());
+    game.Tap("storeOk");
+    game.Until([&] { return purchase.IsDone(); }, "the purchase");
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_FALSE(game.Shown("storeDeclined"));
+    EXPECT_FALSE(Toasted("Store_PurchaseFailed")) << "told twice";
+    EXPECT_EQ(game.Get<UserData>().Jewel.Value(), diamonds);
 }
 
 }  // namespace

@@ -74,6 +74,38 @@ TEST_F(VipJourney, ThePointsNoticeRollsToTheNewTotalByItsCases) {
     }
 }
 
+// Both tabs of the page show the player's own standing: the level they have, the next one and their points against
+// its start, whichever level the privileges tab shows the privileges of.
+TEST_F(VipJourney, BothTabsOfThePageShowThePlayersOwnLevelAndPoints) {
+    const int top = VipLevelData::GetLevelCount();
+    struct Case {
+        int points, spentUsd;
+        int level, next;
+        int target;
+    };
+    // Level 9 with the points of level 10 waits for its spending.
+    for (const Case& c : {Case{0, 0, 0, 1, Level(1).VipPoint}, Case{Level(2).VipPoint, 0, 2, 3, Level(3).VipPoint},
+                          Case{Level(10).VipPoint + 100, 0, 9, 10, Level(10).VipPoint}}) {
+        SCOPED_TRACE(Format("{0} points, ${1} spent", c.points, c.spentUsd));
+        save->VipPoint = c.points;
+        save->PurchaseData->TotalUSD = c.spentUsd;
+        game.StartOn(*save);
+        Tap("vipButton");
+        const auto standing = [&](const std::string& tab) {
+            return std::vector{game.Text(tab + "/progress/from/number"), game.Text(tab + "/progress/nextLevel"),
+                               game.Text(tab + "/progress/points")};
+        };
+        const std::vector<std::string> truth{std::to_string(c.level), std::to_string(c.next),
+                                             Format("{0}/{1}", c.points, c.target)};
+        EXPECT_EQ(standing("privilegeTab"), truth) << "the privileges tab, at its first level";
+        Tap(Format("level{0}", std::min(c.level + 2, top)));
+        EXPECT_EQ(standing("privilegeTab"), truth) << "the privileges tab, at another level";
+        Tap("toPasses");
+        EXPECT_EQ(standing("passTab"), truth) << "the passes tab";
+        game.CloseViews();
+    }
+}
+
 // The points notice says what its bar counts, in the player's language.
 TEST_F(VipJourney, ThePointsNoticeSaysWhatItCounts) {
     for (const char* language : {"English", "Spanish"}) {

@@ -129,6 +129,28 @@ std::string Get(std::string_view term) {
 
 namespace {
 
+/// How the region writes the dollar of a price: "$" where its own money is the US dollar, "US$" where a bare "$" would
+/// read as its own dollar, or as a sign of no money of its own; empty where the system knows no such region.
+std::string DollarOf(const std::string& region) {
+    const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(region));
+    if (territory == QLocale::AnyTerritory) return {};
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, territory);
+    if (locales.empty()) return {};
+    return locales.front().currencySymbol(QLocale::CurrencyIsoCode) == QStringLiteral("USD") ? "$" : "US$";
+}
+
+/// The price layout with `symbol` in place of the one it has, its spacing kept.
+void PutSymbol(std::string& layout, const std::string& symbol) {
+    const size_t amountAt = layout.find("{0}");
+    if (amountAt == std::string::npos || symbol.empty()) return;
+    std::string before = layout.substr(0, amountAt), after = layout.substr(amountAt + 3);
+    std::string& part = Strings::Trim(before).empty() ? after : before;
+    const std::string old(Strings::Trim(part));
+    if (old.empty()) return;
+    part.replace(part.find(old), old.size(), symbol);
+    layout = before + "{0}" + after;
+}
+
 /// The language's style with the marks and the price layout of the region, where the system knows that language as
 /// written there; the symbol of the price stays the language's own.
 void TakeRegionsMarks(NumberStyle& style, const std::string& code, const std::string& region) {
@@ -164,6 +186,8 @@ NumberStyle CurrentNumberStyle() {
     const std::string from =
         CurrentLanguageCode() + '\n' + state.region + '\n' + style.decimal + '\n' + style.group + '\n' + style.usd;
     if (from != state.shapedFrom) {
+        // Prices are in US dollars wherever the player is: the symbol says so, as the region reads a dollar.
+        PutSymbol(style.usd, DollarOf(state.region));
         TakeRegionsMarks(style, CurrentLanguageCode(), state.region);
         state.shapedFrom = from;
         state.shaped = style;

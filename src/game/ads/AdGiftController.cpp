@@ -121,7 +121,7 @@ Task<> AdGiftController::ClaimAsync(AdsType gift, double suspense) {
     if (suspense > 0) co_await Delay(suspense);
 
     RewardsInfoData shown;
-    shown.Add(taken.ItemKey, taken.Count);
+    shown.Add(taken.ItemKey, RewardController::AmountGiven(taken.ItemKey, taken.Count));
     GetRewardPopup::Get()->SetView(shown);
     _claimed.OnNext();
 }

@@ -82,6 +82,18 @@ void RewardController::GetReward(ItemType item, bool isCurrentBoardItemForce, bo
     }
 }
 
+int RewardController::AmountGiven(ItemType item, int count) {
+    int each = 0;
+    switch (DataItem::GetCategory(item)) {
+        case ItemCategory::Gold: each = CalcItem::GetGold(item); break;
+        case ItemCategory::XP: each = CalcItem::GetExp(item); break;
+        case ItemCategory::Jewel: each = CalcItem::GetJewel(item); break;
+        case ItemCategory::huoli: each = CalcItem::GetEnergy(item); break;
+        default: return count;
+    }
+    return count * each;
+}
+
 void RewardController::AddJewelItem(int amount, EarnedBy earnedBy) {
     switch (earnedBy) {
         case EarnedBy::QuestReward: return _fund.AddJewel(amount, JewelEarnedBy::Quest);

@@ -26,6 +26,9 @@ public:
     /// A currency item is cashed at once. Any other joins the stack of its own board, or with
     /// `isCurrentBoardItemForce` that of the open one; with `toLastStack` it comes out next.
     void GetReward(ItemType item, bool isCurrentBoardItemForce, bool toLastStack, EarnedBy earnedBy = EarnedBy::ETC);
+    /// What `count` of the item come to as GetReward grants them: the coins, diamonds, energy or experience of a
+    /// currency item, which is cashed at once, or `count` of any item that is given as itself. What a reward shows.
+    static int AmountGiven(ItemType item, int count);
 
     /// Stacks the item, even a currency item.
     void GetStackReward(ItemType item) { GetStackItem(item, false, false); }

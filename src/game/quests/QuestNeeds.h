@@ -59,7 +59,7 @@ public:
     /// Check AreMet first.
     void Take(SpentBy reason) const;
 
-    /// The coins the player lacks for these needs.
+    /// The coins asked for beyond those the player holds.
     int MissingCoins() const;
     /// The diamonds that would stand in for the coins the player lacks.
     int JewelsForMissingCoins() const;

@@ -52,7 +52,7 @@ Task<bool> BillingController::AsyncPurchase(ShopData baseData) {
         co_await Store::Purchase(ProductOf(Design::Get<Shop_InAppDesign>(baseData->Key)), baseData->Key);
     AnalyticsController::LogEvent_PURCHASE_OFFER(*baseData);
     if (result.receipt) Deliver(*result.receipt);
-    else if (!result.cancelled) BubbleupNoticeView::Toast(AppUtils::LocFormat("Store_PurchaseFailed"));
+    else if (!result.cancelled && !result.told) BubbleupNoticeView::Toast(AppUtils::LocFormat("Store_PurchaseFailed"));
     co_return result.receipt.has_value();
 }
 

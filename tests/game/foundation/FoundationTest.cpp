@@ -172,11 +172,16 @@ TEST(Texts, NumbersAndPricesFollowTheRegionThatWritesTheLanguage) {
         const char* region;
         std::vector<std::string> texts;
     };
-    // Where the region does not write the language, or names none, the language's own style holds.
+    // Where the region does not write the language, or names none, the language's own style holds. A bare "$" is the
+    // dollar of the region's own money: only where that is the US dollar does the price go without the "US".
     const Case cases[] = {
-        {"Spanish", "MX", {"1,234.5", "US$1.99"}},  {"Spanish", "ES", {"1.234,5", "1,99\u00a0US$"}},
-        {"Spanish", "GB", {"1.234,5", "US$ 1,99"}}, {"Spanish", "", {"1.234,5", "US$ 1,99"}},
-        {"English", "US", {"1,234.5", "$1.99"}},    {"English", "ES", {"1,234.5", "$1.99"}},
+        {"Spanish", "MX", {"1,234.5", "US$1.99"}},       {"Spanish", "ES", {"1.234,5", "1,99\u00a0US$"}},
+        {"Spanish", "AR", {"1.234,5", "US$\u00a01,99"}}, {"Spanish", "GB", {"1.234,5", "US$ 1,99"}},
+        {"Spanish", "", {"1.234,5", "US$ 1,99"}},        {"Spanish", "US", {"1,234.5", "$1.99"}},
+        {"Spanish", "EC", {"1.234,5", "$1,99"}},         {"English", "US", {"1,234.5", "$1.99"}},
+        {"English", "AU", {"1,234.5", "US$1.99"}},       {"English", "GB", {"1,234.5", "US$1.99"}},
+        {"English", "CA", {"1,234.5", "US$1.99"}},       {"English", "PR", {"1,234.5", "$1.99"}},
+        {"English", "ES", {"1,234.5", "US$1.99"}},       {"English", "", {"1,234.5", "$1.99"}},
     };
     for (const Case& region : cases) {
         Localization::SetLanguage(region.language);

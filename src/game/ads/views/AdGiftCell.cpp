@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdGiftController.h"
 #include "game/data/AtlasConfig.h"
+#include "game/economy/RewardController.h"
 
 namespace orvale {
 
@@ -23,7 +24,8 @@ void AdGiftCell::Bind(Refs& refs) {
 
 void AdGiftCell::SetInfo(const DailyAdsGiftDesign& gift) {
     _itemIcon->SetSprite(AtlasConfig::GetItemIcon(gift.ItemKey));
-    _itemCount->SetText(Format("x{0}", gift.Count));
+    // What the claim gives: two coin stacks of 20 are 40 coins in the purse.
+    _itemCount->SetText(Format("x{0}", RewardController::AmountGiven(gift.ItemKey, gift.Count)));
 }
 
 ORVALE_COMPONENT(AdGiftCell)

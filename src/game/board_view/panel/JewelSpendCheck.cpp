@@ -53,6 +53,11 @@ std::string JewelSpendCheck::Diamonds(int count) {
     return AppUtils::LocFormat(count == 1 ? "Popup_jewelcheck_one" : "Popup_jewelcheck_many", count);
 }
 
+std::string JewelSpendCheck::CoinsToo(int held, int missing) {
+    if (held <= 0) return {};
+    return AppUtils::LocFormat(held == 1 ? "Popup_jewelcheck_coins_one" : "Popup_jewelcheck_coins_many", held, missing);
+}
+
 void JewelSpendCheck::Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend) {
     _item = nullptr;
     _whileAsked.Clear();

@@ -32,6 +32,9 @@ public:
 
     /// A count of diamonds in words, "1 diamond" or "5 diamonds": the price as a question says it.
     static std::string Diamonds(int count);
+    /// What a question adds where the diamonds pay only for the coins that are missing: the coins held go too. Empty
+    /// for none held.
+    static std::string CoinsToo(int held, int missing);
 
 private:
     void Bind(Refs& refs) override;

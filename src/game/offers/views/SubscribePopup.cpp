@@ -123,7 +123,9 @@ void SubscribePopup::ShowSpendingNote() {
     const VipLevelDesign& next = VipLevelData::GetDataNextLevel(_vip->VipLevel().Value());
     const int spent = _userData->PurchaseData->TotalUSD;
     _spendingNote->SetActive(_userData->VipPoint.Value() >= next.VipPoint && spent < next.Cumulatively);
-    AppUtils::LocFormat(_spendingText, "VIP_Cumulatively_Tips", next.Cumulatively, spent);
+    // Written as the shop writes its prices, in US dollars as the region reads them.
+    AppUtils::LocFormat(_spendingText, "VIP_Cumulatively_Tips", AppUtils::LocPrice(next.Cumulatively),
+                        AppUtils::LocPrice(spent));
 }
 
 void SubscribePopup::DesOnClick() {

@@ -101,8 +101,11 @@ void SubscribePrivilegeTab::Refresh() {
 }
 
 void SubscribePrivilegeTab::ShowProgress() {
-    _progress->SetLevel(_currentVipLv, _vip->IsActive());
-    _progress->SetPoints(_userData->VipPoint.Value(), VipLevelData::GetDataNextLevel(_currentVipLv).VipPoint);
+    // The player's own standing, as the passes tab shows it: the level looked at is the one whose privileges are
+    // listed, and a bar from it would tell a player of level 0 that they stand at level 1.
+    const int own = _vip->VipLevel().Value();
+    _progress->SetLevel(own, _vip->IsActive());
+    _progress->SetPoints(_userData->VipPoint.Value(), VipLevelData::GetDataNextLevel(own).VipPoint);
 }
 
 void SubscribePrivilegeTab::ShowLevelStrip() {

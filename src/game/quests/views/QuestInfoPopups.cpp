@@ -343,13 +343,19 @@ bool QuestInfoItemPopup::AskBeforeSpending() {
     if (!check) return true;
     const QuestDesign* row = QuestData::GetData(_quest->Id);
     const std::string title = row ? AppUtils::LocFormat(row->Title) : "";
-    check->Ask(Picture(), AppUtils::LocFormat("Quest_JewelCheck", title, JewelSpendCheck::Diamonds(price)), price,
-               [self = Ref(this), id = _quest->Id] {
-                   // The answer counts only for the quest that asked, while it still lacks nothing but coins.
-                   if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
-                   const auto* needs = self->_quest->As<QuestProgressItem>();
-                   if (needs && LacksOnlyCoins(*needs)) self->Finish(true);
-               });
+    // The diamonds pay for the coins that are missing; those the player holds are spent as well, and the question says
+    // so.
+    std::string question = AppUtils::LocFormat("Quest_JewelCheck", title, JewelSpendCheck::Diamonds(price));
+    const QuestNeeds needs = QuestData::GetNeedItem(_quest->Id);
+    if (const std::string coinsToo = JewelSpendCheck::CoinsToo(_user->Gold.Value(), needs.MissingCoins());
+        !coinsToo.empty())
+        question += "\n" + coinsToo;
+    check->Ask(Picture(), question, price, [self = Ref(this), id = _quest->Id] {
+        // The answer counts only for the quest that asked, while it still lacks nothing but coins.
+        if (!self || !self->IsShown() || !self->_quest || self->_quest->Id != id) return;
+        const auto* needs = self->_quest->As<QuestProgressItem>();
+        if (needs && LacksOnlyCoins(*needs)) self->Finish(true);
+    });
     return true;
 }
 

@@ -77,7 +77,7 @@ private:
         AnyOf(_gates->ObsPossibleShopSale(), shopClosed).Subscribe(WhileEnabled(), [this] { CheckRedDot(); });
     }
 
-    /// Until the shop opens a bar offers no "+" to buy more, but the lock that a tap explains.
+    /// Until the shop opens a bar offers no "+" to buy more; the shop's button shows its lock, which a tap explains.
     bool ShowLock() {
         const bool isOpen = _gates->PossibleShopSale();
         if (_lock) _lock->SetActive(!isOpen);
