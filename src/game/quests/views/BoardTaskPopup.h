@@ -16,7 +16,7 @@ class SubscribeVIPController;
 /// The counter above the main board, where the customers queue with their orders. Each keeps their own view, so that
 /// they can be seen to arrive, change places and leave. The queue is sized to the room, so that every customer stands
 /// whole on the counter, down to a size at which the cards still read; the end of a longer queue waits out of sight.
-/// Beside the tutorial's hand, when that points past the counter at something above it, they shrink to fit.
+/// Beside the tutorial's hand, when that points past the counter at something above it, they keep to its other side.
 class BoardTaskPopup final : public Component {
 public:
     static inline Ref<BoardTaskPopup> Instance;
@@ -60,6 +60,8 @@ private:
     /// Places the queue in order, at the size that lets it fit the room; `holding`, at the size it had, and with the
     /// place of each who has left still empty. True when that is not the size or the places that fit.
     bool Layout(bool holding = false);
+    /// The least size a card is drawn at in this window.
+    static float LeastReadableScale();
     /// The counter's width that the queue may take, in its own units: all of it, but for the side that a hand lies on
     /// while it points at something beyond the counter.
     Span Room();
