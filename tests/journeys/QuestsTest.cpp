@@ -1698,9 +1698,9 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
     }
     game.Wait(3);
     for (const char* beside : {"", "shopButton", "stackButton"}) {
-        const std::string when = Format("{0}x{1} at {2} pixels a unit{3}", window.width, window.height,
-                                        Canvas::DevicePixelsPerUnit(),
-                                        *beside ? Format(", the hand at {0}", beside) : std::string());
+        const std::string when =
+            Format("{0}x{1} at {2} pixels a unit{3}", window.width, window.height, Canvas::DevicePixelsPerUnit(),
+                   *beside ? Format(", the hand at {0}", beside) : std::string());
         if (*beside) GuideHandClick::Spawn(Targets::Find(beside));
         game.Wait(3);
         if (const char* dir = std::getenv("SHOTS"))
@@ -1720,7 +1720,8 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
                         drawn, HintPlacement::TextOf(*count->GetComponent<Label>(), Targets::ScreenRect(*count)));
             }
             for (const auto& [other, rect] : cards)
-                EXPECT_LE(HintPlacement::OverlapArea(rect, drawn), 0) << when << ": orders " << other << " and " << order;
+                EXPECT_LE(HintPlacement::OverlapArea(rect, drawn), 0)
+                    << when << ": orders " << other << " and " << order;
             cards.emplace_back(order, drawn);
         }
         EXPECT_GE(cards.size(), 2u) << when;
@@ -1728,8 +1729,8 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
     }
 }
 
-ORVALE_IN_WINDOWS(CounterOfFive, Window{400, 866, ""}, Window{320, 568, ""}, Window{414, 736, ""},
-                  Window{540, 960, ""}, Window{360, 780, ""});
+ORVALE_IN_WINDOWS(CounterOfFive, Window{400, 866, ""}, Window{320, 568, ""}, Window{414, 736, ""}, Window{540, 960, ""},
+                  Window{360, 780, ""});
 
 }  // namespace
 }  // namespace orvale
