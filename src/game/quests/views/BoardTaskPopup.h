@@ -16,7 +16,7 @@ class SubscribeVIPController;
 /// The counter above the main board, where the customers queue with their orders. Each keeps their own view, so that
 /// they can be seen to arrive, change places and leave. The queue is sized to the room, so that every customer stands
 /// whole on the counter, down to a size at which the cards still read; the end of a longer queue waits out of sight.
-/// Beside the tutorial's hand, when that points past the counter at something above it, they keep to its other side.
+/// Beside the tutorial's hand, when that points past the counter at something above it, they shrink to fit.
 class BoardTaskPopup final : public Component {
 public:
     static inline Ref<BoardTaskPopup> Instance;
