@@ -1706,3 +1706,61 @@ TEST(OrderCounter, DrawsItsCardsLargeEnoughToTellApartAndTheRestWaitOutOfSight) 
 
 }  // namespace
 }  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// Five customers at the counter of a narrow window: in a tall window drawn at 150% the cards shrank until their items
+/// were 20 pixels tall, since the least size of a card was set in the canvas's units, whatever pixels the window gives
+/// them.
+struct CounterOfFive : testing::TestWithParam<Window> {
+    /// A need's item on a card, in the screen's own pixels: a small icon's size, where 20 read as a speck.
+    static constexpr float LeastItemPixels = 24;
+};
+
+TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
+    const Window window = GetParam();
+    const auto save = Saves::After(40);
+    Driver game(WindowOf(window.width, window.height));
+    game.StartOn(*save);
+    game.OpenBoard();
+    auto& controller = game.Get<QuestOrderController>();
+    std::vector<int> orders = controller.QuestOrderOpened().Items();
+    for (const auto& row : Design::All<QuestOrderDesign>()) {
+        if (orders.size() >= 5) break;
+        if (controller.IsQuestOrderOpen(row.Id) || controller.IsQuestOrderClear(row.Id)) continue;
+        controller.OpenQuestOrder(row.Id);
+        orders.push_back(row.Id);
+    }
+    // Once the queue has taken its order, as the player finds it at rest.
+    game.Wait(8);
+    const std::string when =
+        Format("{0}x{1} at {2} pixels a unit", window.width, window.height, Canvas::DevicePixelsPerUnit());
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/five-{1}x{2}.png", dir, window.width, window.height));
+    std::vector<std::pair<int, Rect>> cards;
+    for (const int order : controller.QuestOrderOpened().Items()) {
+        const Ref<Node> card = Targets::Find(Format("order{0}", order));
+        if (!card || !Targets::IsShown(*card)) continue;
+        Rect drawn = Targets::ScreenRect(*card->Find("front"));
+        for (const Ref<Node>& need : card->FindDeep("items")->Children()) {
+            const Ref<Node> item = need->Find("item"), count = need->Find("count");
+            if (!Targets::IsShown(*need) || !item) continue;
+            const float pixels = Targets::ScreenRect(*item).Size().y * Canvas::DevicePixelsPerUnit();
+            EXPECT_GE(pixels, LeastItemPixels) << when << ": an item of order " << order;
+            if (count && Targets::IsShown(*count))
+                drawn = HintPlacement::Around(
+                    drawn, HintPlacement::TextOf(*count->GetComponent<Label>(), Targets::ScreenRect(*count)));
+        }
+        for (const auto& [other, rect] : cards)
+            EXPECT_LE(HintPlacement::OverlapArea(rect, drawn), 0) << when << ": orders " << other << " and " << order;
+        cards.emplace_back(order, drawn);
+    }
+    EXPECT_GE(cards.size(), 2u) << when;
+}
+
+ORVALE_IN_WINDOWS(CounterOfFive, Window{400, 866, ""}, Window{320, 568, ""}, Window{414, 736, ""}, Window{540, 960, ""},
+                  Window{360, 780, ""});
+
+}  // namespace
+}  // namespace orvale

@@ -1225,3 +1225,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// A scene that a start plays before anything else has its speakers in the town, as one that a task's end plays:
+/// Theo told of the booster pack, at the start after the chapter's end, with no Theo in the town.
+TEST_F(ScenesJourney, AStartsSceneHasItsSpeakersInTheTown) {
+    constexpr int ClockTower = 200011, Chapter = 20001100, PackScene = 209000;
+    StartBefore(ClockTower);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(ClockTower));
+    UntilRow(Chapter, DialogueController::FirstIndex);
+    game.Until(
+        [&] {
+            if (!DialogueController::IsProgress() || Shown().empty()) return true;
+            if (game.Shown("skip")) game.Tap("skip");
+            else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
+            game.Wait(0.3f);
+            return false;
+        },
+        "the chapter's scene's end");
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    UntilRow(PackScene, DialogueController::FirstIndex);
+    for (int rows = 0; rows < 10 && DialogueController::IsProgress() && !Shown().empty(); ++rows) {
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+        if (!DialogueController::IsProgress()) break;
+        game.Wait(2.5f);
+        EXPECT_EQ(StageFaults(PackScene), "") << Row();
+        if (const char* shots = std::getenv("SCENE_SHOTS")) game.Shot(Format("{0}/pack_{1}.png", shots, rows));
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+}
+
+}  // namespace
+}  // namespace orvale

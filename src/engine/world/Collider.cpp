@@ -29,6 +29,34 @@ Rect Collider::Bounds() const {
     return all.value_or(Rect::Around(GetNode()->Position(), {}));
 }
 
+namespace {
+
+/// Where a picture sorts as the world draws it: by its order, then from the highest y to the lowest; inside a sort
+/// group, where the group sorts.
+std::pair<int, float> SortOf(const Node& node) {
+    const Node* unit = &node;
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (above->Has("sortGroup") && above->Get("sortGroup").AsBool()) unit = above;
+    return {unit->Order(), -unit->Position().y};
+}
+
+}  // namespace
+
+std::optional<std::pair<int, float>> Collider::FrontAt(Vec2 point) const {
+    std::optional<std::pair<int, float>> front;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.ActiveInHierarchy()) return;
+        if (&node != GetNode() && node.GetComponent<Collider>()) return;
+        if (const Ref<Sprite> sprite = node.GetComponent<Sprite>();
+            sprite && !sprite->SpriteName().empty() && node.WorldRect().Contains(point))
+            front = std::max(front.value_or(SortOf(node)), SortOf(node));
+        for (const Ref<Node>& child : node.Children())
+            if (child) self(self, *child);
+    };
+    visit(visit, *GetNode());
+    return front;
+}
+
 bool Collider::ShowsAt(Vec2 point) const {
     const auto shows = [&](const auto& self, const Node& node) -> bool {
         if (!node.ActiveInHierarchy()) return false;

@@ -58,6 +58,10 @@ void World::Press(const PointerEvent& event) {
     // box reaches under it with a nearer centre.
     if (std::ranges::any_of(hits, [&](const Ref<Collider>& hit) { return hit->ShowsAt(point); }))
         std::erase_if(hits, [&](const Ref<Collider>& hit) { return !hit->ShowsAt(point); });
+    // And where pictures lie one over another, as a task's sign over its building, the finger is on the one it sees.
+    std::optional<std::pair<int, float>> front;
+    for (const Ref<Collider>& hit : hits) front = std::max(front, hit->FrontAt(point));
+    if (front) std::erase_if(hits, [&](const Ref<Collider>& hit) { return hit->FrontAt(point) != front; });
     _pressed =
         std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });
     _pressed->_pressed.OnNext();

@@ -107,6 +107,9 @@ FirstViewController::FirstViewController(UserData& userData, QuestController& qu
 
 Task<> FirstViewController::StartInitializeAsync() {
     co_await WaitSceneGameAsync();
+    // The town first opens where it stands at a start, at the player's current task: a scene that the start plays
+    // gathers its speakers where the camera looks, and a camera that went to the task after would leave them behind.
+    co_await WaitUntil([this] { return _quests.InitializeComplete().Value(); });
     bool isShowBoosterPack = false;
     try {
         isShowBoosterPack = co_await IntroduceBoosterPack();

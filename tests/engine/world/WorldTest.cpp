@@ -647,6 +647,58 @@ TEST_F(WorldTest, APressGoesToThePictureUnderTheFingerBeforeANearerBox) {
     EXPECT_EQ(press(between), "tree");
 }
 
+/// A task's sign floats over the building it restores, drawn in front of it: a press on the sign's top, nearer the
+/// building's middle than the sign's, went to the building and did nothing. Where two pictures lie under the finger,
+/// the one drawn in front takes it, by its order and then by its height, as they are drawn (the lower in front).
+TEST_F(WorldTest, APressOnPicturesOneOverAnotherGoesToTheOneInFront) {
+    DefineTemplate("SignOverTower", R"(import Orvale
+        World { anchors.fill: parent
+            Node { name: "tower"; script: "Collider"; Sprite { name: "towerPicture"; sprite: "ui_disc"; width: 600; height: 600 } }
+            Node { name: "sign"; y: -0.7; order: 21; script: "Collider"; Sprite { name: "signPicture"; sprite: "ui_disc" } }
+            Node { name: "behind"; x: 6; script: "Collider"; Sprite { sprite: "ui_disc"; width: 400; height: 400 } }
+            Node { name: "before"; x: 6; y: -0.7; script: "Collider"; Sprite { sprite: "ui_disc" } }
+        })");
+    const Ref<World> town = Instantiate<World>("SignOverTower");
+    town->SetCameraPosition({3, 1});
+    town->SetCameraSize(6);
+    app.Step();
+    const auto collider = [&](std::string_view name) {
+        return town->GetNode()->FindDeep(name)->GetComponent<Collider>();
+    };
+    std::string pressed;
+    for (const char* name : {"tower", "sign", "behind", "before"}) {
+        collider(name)->OnPress().Subscribe(town, [&pressed, name] { pressed = name; });
+        collider(name)->OnRelease().Subscribe(town, [](bool) {});
+    }
+    const auto press = [&](Vec2 at) {
+        pressed.clear();
+        app.MouseDown(Canvas::ToWindow(town->WorldToScreen(at)));
+        app.Step();
+        app.MouseUp(Canvas::ToWindow(town->WorldToScreen(at)));
+        app.Step();
+        return pressed;
+    };
+    const struct {
+        const char* over;
+        const char* under;
+        Vec2 along;
+    } cases[] = {{"sign", "tower", {0, 0.4f}}, {"before", "behind", {0, 0.4f}}};
+    for (const auto& [over, under, along] : cases) {
+        const Rect top =
+            town->GetNode()->FindDeep(over)->GetComponentsInChildren<Sprite>(false).front()->GetNode()->WorldRect();
+        // Near the top of the front picture, which lies nearer the middle of the one behind than its own.
+        const Vec2 finger = top.Center() + Vec2{along.x * top.Size().x, along.y * top.Size().y};
+        ASSERT_TRUE(collider(under)->ShowsAt(finger) && collider(over)->ShowsAt(finger)) << over;
+        ASSERT_LT(Distance(collider(under)->Bounds().Center(), finger),
+                  Distance(collider(over)->Bounds().Center(), finger))
+            << over;
+        EXPECT_EQ(press(finger), over) << "on " << over << " over " << under;
+        // Off the front picture, the one behind still answers.
+        EXPECT_EQ(press(collider(under)->Bounds().Center() + Vec2{0, collider(under)->Bounds().Size().y * 0.3f}),
+                  under);
+    }
+}
+
 // A pan draws again only what changed on the screen: what stays on it after each frame is what the whole window
 // draws, at every scale of the desktop, with no edge of a picture or of a tile left where it was. So does a popup's
 // shade that fades in and out over the laid ground, in a window that shows the canvas between bars too: a pixel of

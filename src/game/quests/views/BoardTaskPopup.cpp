@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Rest.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -34,6 +35,16 @@ constexpr double AwaySeconds = 12;
 /// The least size a card is drawn at, so that its customer and items can be told apart: those of a longer queue that
 /// find no room at that size wait out of sight, the least advanced of them, until the others leave room.
 constexpr float LeastScale = 0.6f;
+/// And large enough that a need's item stands a small icon's size in the screen's own pixels, however few pixels the
+/// window gives a unit: at 0.6, in a window 540 or 600 pixels wide, the items were drawn 20 pixels tall.
+constexpr float LeastItemPixels = 25;
+/// A need as its template draws it: its count's letters keep a whole card's size as the card shrinks, at 30 units a
+/// line of 1.2, and the item takes the height above the count, at most 96 units.
+float NeedItemUnits(float scale) {
+    constexpr float CountSize = 30, LineHeight = 1.2f, CountBottom = 110, MostItem = 96;
+    const float count = CountSize * LineHeight / std::max(0.4f, scale);
+    return std::min(MostItem, (CountBottom - count) * 4 / 3) * scale;
+}
 
 /// How far round the counter a mouse that rests there is taken to be over it.
 constexpr float RowMargin = 20;
@@ -257,10 +268,11 @@ bool BoardTaskPopup::Layout(bool holding) {
     for (size_t place = _queue.size(); place < _emptyCells.size(); ++place) widths += _emptyCells[place]->Width();
     const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
     // Beside a lesson's hand, which is soon gone, they shrink as far as it takes to stand whole beside it; on the whole
-    // counter, no smaller than a card that can still be read, and those that find no room then wait out of sight.
+    // counter, no smaller than a card whose items can still be made out in this window, and those that find no room
+    // then wait out of sight.
     const Node& counter = *_scrollView->GetNode();
     const bool whole = _room.width >= counter.Width() - _rewardsRoom - 1;
-    const float least = whole ? LeastScale : 0.1f;
+    const float least = whole ? LeastReadableScale() : 0.1f;
     const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), least, 1.f);
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = holding && _scale > 0 ? _scale : fit;
@@ -319,6 +331,14 @@ bool BoardTaskPopup::Layout(bool holding) {
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
     _buttonGuide->SetScale(scale);
     return scale != fit || gap || waiting;
+}
+
+float BoardTaskPopup::LeastReadableScale() {
+    const float pixels = Canvas::DevicePixelsPerUnit();
+    constexpr float Step = 0.01f;
+    float scale = LeastScale;
+    while (pixels > 0 && scale < 1 && NeedItemUnits(scale) * pixels < LeastItemPixels) scale += Step;
+    return std::min(scale, 1.f);
 }
 
 void BoardTaskPopup::DismissServed() {

@@ -60,6 +60,8 @@ private:
     /// Places the queue in order, at the size that lets it fit the room; `holding`, at the size it had, and with the
     /// place of each who has left still empty. True when that is not the size or the places that fit.
     bool Layout(bool holding = false);
+    /// The least size a card is drawn at in this window.
+    static float LeastReadableScale();
     /// The counter's width that the queue may take, in its own units: all of it, but for the side that a hand lies on
     /// while it points at something beyond the counter.
     Span Room();
