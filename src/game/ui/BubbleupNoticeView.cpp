@@ -362,11 +362,6 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
             for (const Rect& tray : OrdersTrays(*orders)) parts.push_back(tray);
     }
     if (const std::optional<Rect> rows = OpenRows()) parts.push_back(*rows);
-    // The lock over the row still shut and the level that opens it, which the player reads as they look for room: a
-    // notice may lie over that row, never over its words.
-    if (const Ref<Node> words = board->FindDeep("closedRowText"); words && words->ActiveInHierarchy())
-        if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty())
-            parts.push_back(words->Parent() ? words->Parent()->WorldRect() : HintPlacement::TextOf(*label));
     // The offer of a row still to be bought is a way to make room, which the player may take next.
     if (const Ref<Node> frame = board->FindDeep("frame"); offer && frame && frame->ActiveInHierarchy())
         if (const Ref<Node> button = frame->FindDeep("btnBuy"); button && button->ActiveInHierarchy()) {
