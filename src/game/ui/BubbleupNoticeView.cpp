@@ -8,13 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
-#include "engine/world/World.h"
 #include "game/board/BoardToast.h"
-#include "game/city/SceneGame.h"
-#include "game/city/camera/CameraController.h"
-#include "game/city_objects/QuestArrow.h"
-#include "game/city_objects/characters/AICharacterFacade.h"
-#include "game/city_objects/characters/CharacterManager.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeBoardSlotController.h"
@@ -380,29 +374,6 @@ std::vector<Rect> BubbleupNoticeView::BoardInUse(bool panelWords) {
     return BoardParts(true, panelWords ? PanelPart::Whole : PanelPart::NameAndButtons);
 }
 
-std::vector<Rect> BubbleupNoticeView::TownInUse() {
-    std::vector<Rect> parts;
-    const bool inTown =
-        ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
-    const Ref<World> world = CameraController::Main();
-    if (!inTown || !world || !SceneGame::Instance || ForemostPopup()) return parts;
-    const auto onScreen = [&](const Rect& rect) {
-        const Vec2 a = world->WorldToScreen(rect.min), b = world->WorldToScreen(rect.max);
-        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    };
-    const Rect canvas{{}, Canvas::Size()};
-    const auto keep = [&](const Rect& rect) {
-        if (HintPlacement::OverlapArea(rect, canvas) > 0) parts.push_back(rect);
-    };
-    if (const Ref<CharacterManager> characters = SceneGame::Instance->characterManager)
-        for (const auto& [key, character] : characters->GetCharacters())
-            if (character && character->GetNode()->ActiveInHierarchy() && character->finalPos != Vec2{})
-                keep(onScreen(CharacterManager::FigureAt(character->GetNode()->Position())));
-    for (const Ref<QuestArrow>& marker : SceneGame::Instance->GetNode()->GetComponentsInChildren<QuestArrow>(false))
-        if (marker->GetNode()->ActiveInHierarchy()) keep(onScreen(marker->WorldBounds()));
-    return parts;
-}
-
 bool BubbleupNoticeView::OverTheBoard() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return false;
@@ -705,9 +676,6 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
     const bool askedOfTheBoard = ofTheBoard;
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
-    // So one over the town keeps off the residents and the pins: the player looks at them, and taps them next.
-    if (clearOfThePopup && !ofTheBoard)
-        for (const Rect& part : TownInUse()) alsoClearOf.push_back(part);
     addPos = KeptInside(text, addPos, placedPlate);
     _newest = {std::string(text),      addPos,         addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
                std::move(alsoClearOf), ForemostPopup()};

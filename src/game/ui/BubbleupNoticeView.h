@@ -83,9 +83,6 @@ public:
     /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
-    /// What any notice over the town keeps off while no popup is up: the residents as they stand and the pins over
-    /// the town's places, on the canvas. Empty elsewhere.
-    static std::vector<Rect> TownInUse();
     /// The texts that are showing, newest first.
     std::vector<std::string> LiveTexts() const;
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.

@@ -131,8 +131,15 @@ void VIPBubbleupNoticeView::LateUpdate() {
     // item panel and its buttons.
     const std::vector<Rect> board = BubbleupNoticeView::BoardInUse();
     std::vector<Rect> keepClear = board;
-    // Over the town, off the residents and the pins, as every notice there.
-    for (const Rect& part : BubbleupNoticeView::TownInUse()) keepClear.push_back(part);
+    const Ref<World> world = CameraController::Main();
+    const bool inTown =
+        ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
+    if (world && inTown && SceneGame::Instance)
+        for (const Ref<QuestArrow>& marker : SceneGame::Instance->GetNode()->GetComponentsInChildren<QuestArrow>(false))
+            if (marker->GetNode()->ActiveInHierarchy()) {
+                const Rect bounds = marker->WorldBounds();
+                keepClear.push_back({world->WorldToScreen(bounds.min), world->WorldToScreen(bounds.max)});
+            }
     if (std::ranges::none_of(keepClear, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, home) > 0; })) {
         if (was != Vec2{}) node.SetAnchoredPosition({});
         return;
