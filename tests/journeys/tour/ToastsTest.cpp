@@ -860,4 +860,3 @@ ORVALE_IN_WINDOWS(VipPointsNotice, Window{1600, 1181, "English", true}, Window{1
 
 }  // namespace
 }  // namespace orvale
-
