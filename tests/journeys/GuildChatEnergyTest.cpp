@@ -27,6 +27,11 @@
 #include "support/BoardJourney.h"
 #include "support/EnergyHelpCell.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
+#include "game/app/LanguageChoice.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "game/tutorial/views/HintPlacement.h"
 
 namespace orvale {
 namespace {
@@ -34,6 +39,8 @@ namespace {
 /// A player of level 8 with a nickname, in the residents' open guild.
 struct GuildJourney : testing::Test {
     static constexpr int PastTheGate = 80;
+
+    explicit GuildJourney(GameOptions options = {}) : game(std::move(options)) {}
 
     void StartInTheLanterns() {
         auto save = Saves::After(PastTheGate);
@@ -375,6 +382,68 @@ TEST_F(GuildJourney, ATapOnTheHandOfTheRequestsHintAsksForEnergy) {
         game.CloseViews();
     }
 }
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// The buttons that take the chat up to its oldest line and down to its newest stand beside the lines' bubbles, never
+/// over the end of a bubble's words, wherever the list is scrolled to.
+struct ChatScrollButtons : GuildJourney, testing::WithParamInterface<Window> {
+    ChatScrollButtons() : GuildJourney(WindowOf(GetParam().width, GetParam().height)) {}
+};
+
+TEST_P(ChatScrollButtons, StandBesideTheBubbles) {
+    LanguageChoice::Apply(GetParam().language);
+    StartInTheLanterns();
+    // The player's own lines that fill a bubble's whole width, and the residents' on the other side.
+    for (int line = 0; line < 3; ++line)
+        Run(game.Get<ChatController>().Send(Format("{0} Hay pan recien hecho en la panaderia, pasad antes del mediodia "
+                                                   "y traed la cesta grande de mimbre",
+                                                   line),
+                                            false),
+            "a line");
+    ResidentsHelp(10);
+    game.Tap("guildButton");
+    game.Wait(2);
+    const Ref<Node> list = Targets::Find("chatList");
+    ASSERT_TRUE(list);
+    const auto scroller = list->GetComponent<RecycleList>();
+    ASSERT_TRUE(scroller);
+    // Both, as they show once older lines have come and while the list stands away from its end.
+    const Ref<Node> page = list->Parent()->Parent();
+    const Ref<Node> up = page->FindDeep("btn_ChatUp"), down = page->FindDeep("btnChatDown");
+    ASSERT_TRUE(up && down);
+    int bubbles = 0;
+    for (const float share : {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.f}) {
+        scroller->SetScrollPosition(share * scroller->ScrollSize());
+        up->SetActive(true);
+        down->SetActive(true);
+        game.Wait(0.3f);
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/chat-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, static_cast<int>(share * 10)));
+        for (const Ref<Node>& button : {up, down}) {
+            const Rect at = Targets::ScreenRect(*button);
+            for (const char* part : {"bubble", "portrait"})
+                for (const Ref<Node>& drawn : Targets::FindAll(part)) {
+                    if (!Targets::IsShown(*drawn)) continue;
+                    ++bubbles;
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*drawn), at), 0)
+                        << button->Name() << " lies on a line's " << part << " at " << share;
+                }
+        }
+    }
+    EXPECT_GT(bubbles, 0);
+    LanguageChoice::Apply("English");
+}
+
+ORVALE_IN_WINDOWS(ChatScrollButtons, Window{540, 743, "Spanish"}, Window{540, 743, "English"},
+                  Window{1366, 749, "Spanish"}, Window{1366, 749, "English"}, Window{683, 749, "Spanish"},
+                  Window{683, 749, "English"}, Window{320, 568, "Spanish"}, Window{320, 568, "English"},
+                  Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale

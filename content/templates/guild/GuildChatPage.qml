@@ -28,6 +28,9 @@ Node {
     // (a member's own request for energy comes last), nor the bar's other buttons.
     readonly property bool energyTaught: tutorialRequestEnergy.active && energeOn.active
     readonly property real taughtHeight: 290
+    // The buttons up to the oldest line and down to the newest have a column of their own beside the lines, so that
+    // they cover no bubble's words nor a card's buttons.
+    readonly property real scrollColumn: 96 + 2 * 12
 
     Node {
         id: chatWindow
@@ -43,11 +46,12 @@ Node {
                 id: chatList
 
                 script: "Guild_ChatListView"
-                anchors { fill: parent; margins: 10 }
+                anchors { fill: parent; margins: 10; rightMargin: page.scrollColumn }
                 spacing: 8
                 padding: 10
 
-                Label { id: measure; width: 630; size: 34; minSize: 34; visible: false; ignoreLayout: true }
+                // As wide as a line's words (`GuildChatTextLine`), which the rows are measured by.
+                Label { id: measure; width: Math.min(630, chatList.width - 2 * chatList.padding - 244); size: 34; minSize: 34; visible: false; ignoreLayout: true }
                 Component { id: chatLeftPrefab; GuildChatLeftItemView {} }
                 Component { id: chatRightPrefab; GuildChatRightItemView {} }
                 Component { id: emoticonLeftPrefab; GuildChatEmoticonItemView { mine: false } }
@@ -68,8 +72,8 @@ Node {
             }
         }
         GuildAnnouncement { anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
-        IconButton { id: btn_ChatUp; anchors { right: parent.right; top: parent.top; margins: 20 } width: 96; height: 96; icon: "sign_up"; active: false }
-        IconButton { id: btnChatDown; anchors { right: parent.right; bottom: parent.bottom; margins: 20 } width: 96; height: 96; icon: "sign_down"; active: false }
+        IconButton { id: btn_ChatUp; anchors { right: parent.right; top: parent.top; margins: 12 } width: 96; height: 96; icon: "sign_up"; active: false }
+        IconButton { id: btnChatDown; anchors { right: parent.right; bottom: parent.bottom; margins: 12 } width: 96; height: 96; icon: "sign_down"; active: false }
     }
 
     Node {

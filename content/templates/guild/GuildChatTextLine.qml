@@ -22,10 +22,11 @@ Node {
     Sprite {
         id: bubble
         x: line.mine ? line.width - 172 - width : 172; y: 56
-        width: 690; height: line.height - 110
+        // Up to its full width where the line leaves room, short of the portrait's side on a narrow list.
+        width: Math.min(690, line.width - 184); height: line.height - 110
         sprite: line.mine ? "UI_dialogue_green" : "UI_dialogue_blue"
 
-        Label { id: txtChat; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 630; size: 34; minSize: 34; color: Theme.ink; wrap: true; align: "left" }
+        Label { id: txtChat; x: 30; anchors.verticalCenter: parent.verticalCenter; width: bubble.width - 60; size: 34; minSize: 34; color: Theme.ink; wrap: true; align: "left" }
     }
     CaptionText {
         id: txtTime
