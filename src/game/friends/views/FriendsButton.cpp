@@ -181,18 +181,13 @@ void GuideUI::TurnHand() {
             keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     beside = keepClear;
-    // And the texts beside it, as the names on a list's cards, but its own hint's; for the glove as it is drawn they
-    // weigh by the words that it hides.
-    std::vector<Rect> besideWords;
+    // And the texts beside it, as the names on a list's cards, but its own hint's.
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
         Node& node = *label->GetNode();
         if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode()) || !within(node)) continue;
         keepClear.push_back(HintPlacement::TextOf(*label));
-        if (!node.IsChildOf(*target)) besideWords.push_back(keepClear.back());
+        if (!node.IsChildOf(*target)) beside.push_back(keepClear.back());
     }
-    // The target's own words, as "Join", the "50" of Found or "Request energy", the glove as drawn lies on none of:
-    // the boxes along its diagonal left out its finger, which lay over the end of "energía".
-    const std::vector<Rect> itsWords = GuideHands::WordsOf(*target, GetNode());
     if (_inTheHud && _hint) {
         keepClear.push_back(_hint->WorldRect());
         beside.push_back(keepClear.back());
@@ -223,20 +218,10 @@ void GuideUI::TurnHand() {
         }
         return share;
     };
-    // Lying on its target's words weighs as much as a glove on a few whole texts, and a pose that does gives way to
-    // any that lies on none.
-    constexpr float OnItsWords = 3;
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
-    // The turn, of those that keep the glove whole within these bounds, that lies on least, whether it lies on its
-    // target's words, and how much it lies on.
-    struct Lies {
-        bool onItsWords = true;
-        float share = std::numeric_limits<float>::infinity();
-        auto operator<=>(const Lies&) const = default;
-    };
+    // The turn, of those that keep the glove whole within these bounds, that lies on least, and how much it lies on.
     const auto turnWithin = [&](const Rect& bounds) {
-        float best = 0;
-        Lies least;
+        float best = 0, least = std::numeric_limits<float>::infinity();
         for (const float turn : Turns) {
             hand->SetRotation(*_poseAngle + turn);
             const Rect picture = _glove->WorldRect();
@@ -244,21 +229,17 @@ void GuideUI::TurnHand() {
             if (picture.min.x + by.x < bounds.min.x || picture.min.y + by.y < bounds.min.y ||
                 picture.max.x + by.x > bounds.max.x || picture.max.y + by.y > bounds.max.y)
                 continue;
-            const std::vector<Vec2> points = drawnShape();
-            const float onWords = GuideHands::WordsOn(points, each, itsWords);
-            if (const Lies lies{onWords > GuideHands::GrazedWords,
-                                covered(HandBody()) + GuideHands::ShapeOn(points, each, beside) +
-                                    GuideHands::WordsOn(points, each, besideWords) + OnItsWords * onWords};
-                lies < least)
-                best = turn, least = lies;
-            if (least.share == 0) break;
+            if (const float share = covered(HandBody()) + GuideHands::ShapeOn(drawnShape(), each, beside);
+                share < least)
+                best = turn, least = share;
+            if (least == 0) break;
         }
         return std::pair{best, least};
     };
     // A pose whole inside the list wins unless one that reaches past it, on the screen, lies on less.
     auto [best, least] = turnWithin(drawn);
-    if (least.share > 0)
-        if (const auto [onScreen, lies] = turnWithin(screen); lies < least) best = onScreen;
+    if (least > 0)
+        if (const auto [onScreen, share] = turnWithin(screen); share < least) best = onScreen;
     _handTurn = best;
     hand->SetRotation(*_poseAngle + _handTurn);
 }
