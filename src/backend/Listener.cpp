@@ -2278,11 +2278,13 @@ private:
                 Weigh(*it, start);
                 _order.push_back(it);
             }
-            // The lightest first; of the same weight, the one that came into the queue first.
-            std::ranges::stable_sort(_order, {}, [](const auto& it) { return it->weight; });
+            // By round, and within one the lightest first; of the same weight, the one that came into the queue first.
+            std::ranges::stable_sort(_order, {}, Place);
         }
         std::vector<std::list<Queued>::iterator>& order = _order;
-        _lightestWaiting = order.empty() ? std::numeric_limits<double>::max() : order.front()->weight;
+        // The lightest of all that wait, whatever their rounds: the front of the order is the lightest of its round.
+        _lightestWaiting = std::numeric_limits<double>::max();
+        for (const auto& it : order) _lightestWaiting = std::min(_lightestWaiting, it->weight);
         std::vector<bool> taken(order.size(), false);
         // The places of the calls taken go once the slice is over.
         const auto compact = qScopeGuard([&] {
@@ -2348,6 +2350,7 @@ private:
                 continue;
             }
             taken[at] = true;
+            _round = std::max(_round, next->round);
             // A caller far lighter than whoever comes after them is answered at once: the slice ends with their
             // call, rather than holding its answer until the crowd's calls behind it have been served and committed.
             const bool light = [&] {
@@ -2672,8 +2675,9 @@ private:
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
-        /// Its place, as last weighed: the lightest goes first.
+        /// Its place, as last weighed: the lightest goes first, within its round (RoundOf).
         double weight = 0;
+        std::uint64_t round = 0;
         /// Whether it only reads, so that a reader answers it; whether its caller had ended their side when it came.
         bool reads = false, ended = false;
         /// For the turn of a chat connection, its session: the frame itself waits with the connection's others.
@@ -2710,15 +2714,43 @@ private:
     /// The call takes its place among those that wait, by its weight as it comes, and is looked at at once, even
     /// while others wait for their budgets.
     void Enqueue(Queued call) {
+        call.round = RoundOf(call.BudgetKey());
         _queued.push_back(std::move(call));
         const auto placed = std::prev(_queued.end());
         CountTurn(placed->account, 1), CountTurn(placed->address, 1);
         if (placed->IsCall()) ++_ofBudget[placed->BudgetKey()];
-        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
-                      placed);
+        _order.insert(std::ranges::upper_bound(_order, Place(placed), {}, Place), placed);
         _queueComing = true;
         ServeSoon();
     }
+
+    /// The round of a caller's call that comes now. The calls wait in rounds, each caller (a player, or an address
+    /// without a session) with one call in each: a call that comes from a caller with none waiting or taken in the
+    /// round being served joins that round, and the next call of a caller whose call is in it waits for the next.
+    /// Within a round the lightest goes first, as the shares order them; a call of a later round waits behind every
+    /// call of the rounds before it. So another player's call waits behind one call of each caller at most, however
+    /// light each of them is: by their shares alone, a crowd of callers lighter than she, each with its next call
+    /// always there (pipelined on its connection), went before her call over and over until their shares outgrew
+    /// hers; a crowd newly come (its shares nothing yet) held her call for hundreds of milliseconds.
+    std::uint64_t RoundOf(const std::string& caller) {
+        if (_roundOf.size() > _pruneRoundsAbove) {
+            // A caller whose last call is in a round gone by joins the round being served anyway.
+            std::erase_if(_roundOf, [this](const auto& entry) { return entry.second < _round; });
+            _pruneRoundsAbove = std::max(PruneRoundsAbove, 2 * _roundOf.size());
+        }
+        auto [last, first] = _roundOf.try_emplace(caller, _round);
+        if (!first) last->second = std::max(_round, last->second + 1);
+        return last->second;
+    }
+    /// Where a call goes among those that wait: by its round, then by its weight.
+    static std::pair<std::uint64_t, double> Place(const std::list<Queued>::iterator& call) {
+        return {call->round, call->weight};
+    }
+    /// The round being served: that of the latest call taken. And the round of each caller's latest call.
+    std::uint64_t _round = 0;
+    std::unordered_map<std::string, std::uint64_t> _roundOf;
+    static constexpr size_t PruneRoundsAbove = 4096;
+    size_t _pruneRoundsAbove = PruneRoundsAbove;
 
     /// The waiting calls are looked at at the loop's next turn. A timer that is due already is left as it is: starting
     /// it again walks every timer of the loop (a few for each connection), and calls and frames come by thousands.
