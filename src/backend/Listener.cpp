@@ -39,6 +39,7 @@
 #include <numeric>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -2278,7 +2279,7 @@ private:
                 Weigh(*it, start);
                 _order.push_back(it);
             }
-            // By round, and within one the lightest first; of the same weight, the one that came into the queue first.
+            // By tier and round, and within them the lightest first; of the same weight, the one that came first.
             std::ranges::stable_sort(_order, {}, Place);
         }
         std::vector<std::list<Queued>::iterator>& order = _order;
@@ -2675,8 +2676,9 @@ private:
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
-        /// Its place, as last weighed: the lightest goes first, within its round (RoundOf).
+        /// Its place, as last weighed: the lightest goes first, within its tier and its round (Place).
         double weight = 0;
+        int tier = 0;
         std::uint64_t round = 0;
         /// Whether it only reads, so that a reader answers it; whether its caller had ended their side when it came.
         bool reads = false, ended = false;
@@ -2728,11 +2730,13 @@ private:
     /// without a session) with one call in each: a call that comes from a caller with none waiting or taken in the
     /// round being served joins that round, and the next call of a caller whose call is in it waits for the next.
     /// Within a round the lightest goes first, as the shares order them; a call of a later round waits behind every
-    /// call of the rounds before it. So another player's call waits behind one call of each caller at most, however
-    /// light each of them is: by their shares alone, a crowd of callers lighter than she, each with its next call
-    /// always there (pipelined on its connection), went before her call over and over until their shares outgrew
-    /// hers; a crowd newly come (its shares nothing yet) held her call for hundreds of milliseconds.
+    /// call of the rounds before it (of the same tier: see Place). So another player's call waits behind one call of
+    /// each caller at most, however light each of them is: by their shares alone, a crowd of callers lighter than she,
+    /// each with its next call always there (pipelined on its connection), went before her call over and over until
+    /// their shares outgrew hers; a crowd newly come (its shares nothing yet) held her call for hundreds of
+    /// milliseconds. A call that finds nothing waiting begins a round of its own: every caller has had its turn.
     std::uint64_t RoundOf(const std::string& caller) {
+        if (_queued.empty()) _round = std::max(_round, _lastRound + 1);
         if (_roundOf.size() > _pruneRoundsAbove) {
             // A caller whose last call is in a round gone by joins the round being served anyway.
             std::erase_if(_roundOf, [this](const auto& entry) { return entry.second < _round; });
@@ -2740,14 +2744,17 @@ private:
         }
         auto [last, first] = _roundOf.try_emplace(caller, _round);
         if (!first) last->second = std::max(_round, last->second + 1);
+        _lastRound = std::max(_lastRound, last->second);
         return last->second;
     }
-    /// Where a call goes among those that wait: by its round, then by its weight.
-    static std::pair<std::uint64_t, double> Place(const std::list<Queued>::iterator& call) {
-        return {call->round, call->weight};
+    /// Where a call goes among those that wait: every call within the game's pace before every call beyond it, and
+    /// those of callers who had ended their side last (Weigh); then by its round, and within it by its weight.
+    static std::tuple<int, std::uint64_t, double> Place(const std::list<Queued>::iterator& call) {
+        return {call->tier, call->round, call->weight};
     }
-    /// The round being served: that of the latest call taken. And the round of each caller's latest call.
-    std::uint64_t _round = 0;
+    /// The round being served: that of the latest call taken; the latest round that a call has joined; and the round
+    /// of each caller's latest call.
+    std::uint64_t _round = 0, _lastRound = 0;
     std::unordered_map<std::string, std::uint64_t> _roundOf;
     static constexpr size_t PruneRoundsAbove = 4096;
     size_t _pruneRoundsAbove = PruneRoundsAbove;
@@ -2763,6 +2770,7 @@ private:
     void Weigh(Queued& call, qint64 now) {
         call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
                       static_cast<double>(now - call.since) / WaitEvensShareMs;
+        call.tier = call.ended ? 2 : WithinPace(call.account, call.address) ? 0 : 1;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
     /// player's share and their address's; beyond the game's pace, behind everyone within it.
