@@ -2258,7 +2258,8 @@ private:
         // the server's time than answering them.
         const qint64 start = NowMs();
         RefuseOverdue(start, start - _weighedAt >= ReweighMs);
-        if (start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
+        const bool roundEnded = EndLongRound(start);
+        if (roundEnded || start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
             _weighedAt = start;
             // The calls of connections that have gone meanwhile (closed to make room for others, or by their
             // callers) are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
@@ -2351,7 +2352,7 @@ private:
                 continue;
             }
             taken[at] = true;
-            _round = std::max(_round, next->round);
+            if (next->round > _round) _round = next->round, _roundBegan = now;
             // A caller far lighter than whoever comes after them is answered at once: the slice ends with their
             // call, rather than holding its answer until the crowd's calls behind it have been served and committed.
             const bool light = [&] {
@@ -2736,7 +2737,7 @@ private:
     /// their shares outgrew hers; a crowd newly come (its shares nothing yet) held her call for hundreds of
     /// milliseconds. A call that finds nothing waiting begins a round of its own: every caller has had its turn.
     std::uint64_t RoundOf(const std::string& caller) {
-        if (_queued.empty()) _round = std::max(_round, _lastRound + 1);
+        if (_queued.empty()) _round = std::max(_round, _lastRound + 1), _roundBegan = NowMs();
         if (_roundOf.size() > _pruneRoundsAbove) {
             // A caller whose last call is in a round gone by joins the round being served anyway.
             std::erase_if(_roundOf, [this](const auto& entry) { return entry.second < _round; });
@@ -2747,14 +2748,36 @@ private:
         _lastRound = std::max(_lastRound, last->second);
         return last->second;
     }
+    /// A round that has been served for `LongestRoundMs` ends, whatever of it is left: the calls of it that still wait
+    /// join the next round, each of their callers' next calls the round after, and the round's callers are ordered by
+    /// their shares beside those of the next. A round is as long as its callers are many: a crowd of a thousand
+    /// callers, each with a call that waits for a slow sync, or for its budget, or is slow itself, made a round of
+    /// seconds, and another player whose last call was taken in it waited for all of it in the next round, until her
+    /// calls were refused. Whether the order must be made again.
+    bool EndLongRound(qint64 now) {
+        if (_round >= _lastRound || now - _roundBegan < LongestRoundMs) return false;
+        ++_round, _roundBegan = now;
+        bool moved = false;
+        for (Queued& call : _queued) {
+            if (call.round >= _round) continue;
+            call.round = _round, moved = true;
+            if (const auto last = _roundOf.find(call.BudgetKey()); last != _roundOf.end())
+                last->second = std::max(last->second, _round);
+        }
+        return moved;
+    }
     /// Where a call goes among those that wait: every call within the game's pace before every call beyond it, and
     /// those of callers who had ended their side last (Weigh); then by its round, and within it by its weight.
     static std::tuple<int, std::uint64_t, double> Place(const std::list<Queued>::iterator& call) {
         return {call->tier, call->round, call->weight};
     }
     /// The round being served: that of the latest call taken; the latest round that a call has joined; and the round
-    /// of each caller's latest call.
+    /// of each caller's latest call. When the round being served began.
     std::uint64_t _round = 0, _lastRound = 0;
+    qint64 _roundBegan = 0;
+    /// How long a round is served before what is left of it joins the next: a round of a few dozen callers' calls
+    /// takes a few milliseconds.
+    static constexpr qint64 LongestRoundMs = 50;
     std::unordered_map<std::string, std::uint64_t> _roundOf;
     static constexpr size_t PruneRoundsAbove = 4096;
     size_t _pruneRoundsAbove = PruneRoundsAbove;
