@@ -39,6 +39,7 @@
 #include <numeric>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -2257,7 +2258,8 @@ private:
         // the server's time than answering them.
         const qint64 start = NowMs();
         RefuseOverdue(start, start - _weighedAt >= ReweighMs);
-        if (start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
+        const bool roundEnded = EndLongRound(start);
+        if (roundEnded || start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
             _weighedAt = start;
             // The calls of connections that have gone meanwhile (closed to make room for others, or by their
             // callers) are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
@@ -2278,11 +2280,13 @@ private:
                 Weigh(*it, start);
                 _order.push_back(it);
             }
-            // The lightest first; of the same weight, the one that came into the queue first.
-            std::ranges::stable_sort(_order, {}, [](const auto& it) { return it->weight; });
+            // By tier and round, and within them the lightest first; of the same weight, the one that came first.
+            std::ranges::stable_sort(_order, {}, Place);
         }
         std::vector<std::list<Queued>::iterator>& order = _order;
-        _lightestWaiting = order.empty() ? std::numeric_limits<double>::max() : order.front()->weight;
+        // The lightest of all that wait, whatever their rounds: the front of the order is the lightest of its round.
+        _lightestWaiting = std::numeric_limits<double>::max();
+        for (const auto& it : order) _lightestWaiting = std::min(_lightestWaiting, it->weight);
         std::vector<bool> taken(order.size(), false);
         // The places of the calls taken go once the slice is over.
         const auto compact = qScopeGuard([&] {
@@ -2348,6 +2352,7 @@ private:
                 continue;
             }
             taken[at] = true;
+            if (next->round > _round) _round = next->round, _roundBegan = now;
             // A caller far lighter than whoever comes after them is answered at once: the slice ends with their
             // call, rather than holding its answer until the crowd's calls behind it have been served and committed.
             const bool light = [&] {
@@ -2672,8 +2677,10 @@ private:
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
-        /// Its place, as last weighed: the lightest goes first.
+        /// Its place, as last weighed: the lightest goes first, within its tier and its round (Place).
         double weight = 0;
+        int tier = 0;
+        std::uint64_t round = 0;
         /// Whether it only reads, so that a reader answers it; whether its caller had ended their side when it came.
         bool reads = false, ended = false;
         /// For the turn of a chat connection, its session: the frame itself waits with the connection's others.
@@ -2710,15 +2717,70 @@ private:
     /// The call takes its place among those that wait, by its weight as it comes, and is looked at at once, even
     /// while others wait for their budgets.
     void Enqueue(Queued call) {
+        call.round = RoundOf(call.BudgetKey());
         _queued.push_back(std::move(call));
         const auto placed = std::prev(_queued.end());
         CountTurn(placed->account, 1), CountTurn(placed->address, 1);
         if (placed->IsCall()) ++_ofBudget[placed->BudgetKey()];
-        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
-                      placed);
+        _order.insert(std::ranges::upper_bound(_order, Place(placed), {}, Place), placed);
         _queueComing = true;
         ServeSoon();
     }
+
+    /// The round of a caller's call that comes now. The calls wait in rounds, each caller (a player, or an address
+    /// without a session) with one call in each: a call that comes from a caller with none waiting or taken in the
+    /// round being served joins that round, and the next call of a caller whose call is in it waits for the next.
+    /// Within a round the lightest goes first, as the shares order them; a call of a later round waits behind every
+    /// call of the rounds before it (of the same tier: see Place). So another player's call waits behind one call of
+    /// each caller at most, however light each of them is: by their shares alone, a crowd of callers lighter than she,
+    /// each with its next call always there (pipelined on its connection), went before her call over and over until
+    /// their shares outgrew hers; a crowd newly come (its shares nothing yet) held her call for hundreds of
+    /// milliseconds. A call that finds nothing waiting begins a round of its own: every caller has had its turn.
+    std::uint64_t RoundOf(const std::string& caller) {
+        if (_queued.empty()) _round = std::max(_round, _lastRound + 1), _roundBegan = NowMs();
+        if (_roundOf.size() > _pruneRoundsAbove) {
+            // A caller whose last call is in a round gone by joins the round being served anyway.
+            std::erase_if(_roundOf, [this](const auto& entry) { return entry.second < _round; });
+            _pruneRoundsAbove = std::max(PruneRoundsAbove, 2 * _roundOf.size());
+        }
+        auto [last, first] = _roundOf.try_emplace(caller, _round);
+        if (!first) last->second = std::max(_round, last->second + 1);
+        _lastRound = std::max(_lastRound, last->second);
+        return last->second;
+    }
+    /// A round that has been served for `LongestRoundMs` ends, whatever of it is left: the calls of it that still wait
+    /// join the next round, each of their callers' next calls the round after, and the round's callers are ordered by
+    /// their shares beside those of the next. A round is as long as its callers are many: a crowd of a thousand
+    /// callers, each with a call that waits for a slow sync, or for its budget, or is slow itself, made a round of
+    /// seconds, and another player whose last call was taken in it waited for all of it in the next round, until her
+    /// calls were refused. Whether the order must be made again.
+    bool EndLongRound(qint64 now) {
+        if (_round >= _lastRound || now - _roundBegan < LongestRoundMs) return false;
+        ++_round, _roundBegan = now;
+        bool moved = false;
+        for (Queued& call : _queued) {
+            if (call.round >= _round) continue;
+            call.round = _round, moved = true;
+            if (const auto last = _roundOf.find(call.BudgetKey()); last != _roundOf.end())
+                last->second = std::max(last->second, _round);
+        }
+        return moved;
+    }
+    /// Where a call goes among those that wait: every call within the game's pace before every call beyond it, and
+    /// those of callers who had ended their side last (Weigh); then by its round, and within it by its weight.
+    static std::tuple<int, std::uint64_t, double> Place(const std::list<Queued>::iterator& call) {
+        return {call->tier, call->round, call->weight};
+    }
+    /// The round being served: that of the latest call taken; the latest round that a call has joined; and the round
+    /// of each caller's latest call. When the round being served began.
+    std::uint64_t _round = 0, _lastRound = 0;
+    qint64 _roundBegan = 0;
+    /// How long a round is served before what is left of it joins the next: a round of a few dozen callers' calls
+    /// takes a few milliseconds.
+    static constexpr qint64 LongestRoundMs = 50;
+    std::unordered_map<std::string, std::uint64_t> _roundOf;
+    static constexpr size_t PruneRoundsAbove = 4096;
+    size_t _pruneRoundsAbove = PruneRoundsAbove;
 
     /// The waiting calls are looked at at the loop's next turn. A timer that is due already is left as it is: starting
     /// it again walks every timer of the loop (a few for each connection), and calls and frames come by thousands.
@@ -2731,6 +2793,7 @@ private:
     void Weigh(Queued& call, qint64 now) {
         call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
                       static_cast<double>(now - call.since) / WaitEvensShareMs;
+        call.tier = call.ended ? 2 : WithinPace(call.account, call.address) ? 0 : 1;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
     /// player's share and their address's; beyond the game's pace, behind everyone within it.

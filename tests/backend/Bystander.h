@@ -77,10 +77,11 @@ public:
     void Print(const char* during) {
         for (auto [name, kind] : {std::pair{"new connections", &fresh}, {"a kept one", &kept}, {"chat", &chat}}) {
             std::printf(
-                "%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms (%s), %d "
-                "connections; the caller or the server waited for a core 95%% %.1f ms, at most %.1f ms\n",
+                "%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms, slowest %.1f ms "
+                "(%s), %d connections; the caller or the server waited for a core 95%% %.1f ms, at most %.1f ms\n",
                 during, name, kind->answered, kind->asked, kind->times.Median(), kind->times.Percentile(0.95),
-                kind->Statuses().c_str(), kind->opened, kind->waited.Percentile(0.95), kind->waited.Percentile(1));
+                kind->times.Percentile(1), kind->Statuses().c_str(), kind->opened, kind->waited.Percentile(0.95),
+                kind->waited.Percentile(1));
         }
     }
 

@@ -122,6 +122,38 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
     }
 }
 
+// A crowd that has just come weighs nothing yet, and each of its callers has its next call always there, pipelined:
+// by their shares alone, every one of them went before another player who had been playing a while, over and over,
+// until their shares outgrew hers, and her calls waited 100 to 300 ms at each crowd's coming. Each caller now has one
+// call in each round of the queue, so hers waits behind one of each of theirs at most.
+TEST_F(ServerStrangersTest, CrowdsJustComeFromThirtyAddressesEachGoAheadOfAPlayerOnceAtMost) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    // She plays a while first, and has her share of the server's time when the first crowd comes.
+    Bystander(port, ada->AuthToken, guild).Run(1000);
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Watch(server->Pid());
+    long answered = 0;
+    for (int crowd = 0; crowd < 6; ++crowd) {
+        Attack attack;
+        std::atomic<long> calls = 0;
+        for (int a = 0; a < 30; ++a) {
+            attack.threads.emplace_back(
+                [&, from = "127.0." + std::to_string(10 + crowd) + "." + std::to_string(a + 1)] {
+                    Pipeline(port, from.c_str(), NoDevice.second, 50, attack.done, calls);
+                });
+        }
+        attack.Beside(bystander, 600);
+        answered += calls.load();
+    }
+    std::printf("%s from 30 new addresses, 6 crowds in turn: %ld answered\n", NoDevice.first, answered);
+    bystander.Print("crowds just come");
+    bystander.Expect();
+    EXPECT_GT(answered, 1000);
+}
+
 TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
     Start();
     const SessionPtr ada = Player("ada");
