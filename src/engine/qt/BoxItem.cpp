@@ -35,9 +35,11 @@ void BoxItem::Arrange() {
     // each move: one woken in between read a half-placed box, with a child on top of another. Woken by a single move,
     // one whose reading then took in more places than it ever had (a bar as tall as the icons it holds whole, as an
     // icon moved up) also brought the binding machinery down with it.
-    Qt::beginPropertyUpdateGroup();
+    struct Together {
+        Together() { Qt::beginPropertyUpdateGroup(); }
+        ~Together() { Qt::endPropertyUpdateGroup(); }
+    } together;
     Place(LaidOutChildren());
-    Qt::endPropertyUpdateGroup();
 }
 
 BoxItem::Items BoxItem::LaidOutChildren() const {
