@@ -30,7 +30,16 @@ void BoxItem::Invalidate() {
 
 void BoxItem::Arrange() {
     _pending = false;
-    if (GetNode() && !GetNode()->State().buried) Place(LaidOutChildren());
+    if (!GetNode() || GetNode()->State().buried) return;
+    // The bindings that read the children's places and sizes hear of them once the whole box is placed, not after
+    // each move: one woken in between read a half-placed box, with a child on top of another. Woken by a single move,
+    // one whose reading then took in more places than it ever had (a bar as tall as the icons it holds whole, as an
+    // icon moved up) also brought the binding machinery down with it.
+    struct Together {
+        Together() { Qt::beginPropertyUpdateGroup(); }
+        ~Together() { Qt::endPropertyUpdateGroup(); }
+    } together;
+    Place(LaidOutChildren());
 }
 
 BoxItem::Items BoxItem::LaidOutChildren() const {

@@ -516,5 +516,50 @@ TEST_F(PlacementTest, LabelsMeasureWithoutTagsAndWrapToTheirWidth) {
     EXPECT_EQ(label->CharacterCount(), 9);
 }
 
+TEST_F(PlacementTest, ABindingOnTheChildrensPlacesSurvivesTheLayoutMovingThem) {
+    // A bar as tall as the icons that its room holds whole: which icons it reads depends on where they stand, so a
+    // child that moves up makes it read more of them than it ever did. It once crashed the game when the layout moved
+    // one up past the others, in a column free to grow and in one of a set height alike.
+    for (const char* height : {"", "height: 664"}) {
+        const Ref<Node> bar = Make(std::string(R"(Node {
+            property real room: 336
+            function whole(room) {
+                if (icons.height <= room) return icons.height
+                let fit = icons.padding
+                for (let i = 0; i < icons.children.length; ++i) {
+                    const icon = icons.children[i]
+                    if (!icon.visible || icon.height <= 0) continue
+                    const end = icon.y + icon.height + icons.spacing
+                    if (end > room) break
+                    fit = Math.max(fit, end)
+                }
+                return fit
+            }
+            readonly property real fit: whole(room)
+            width: 166
+            height: whole(room)
+            Behavior on height { NumberAnimation { duration: 180 } }
+            Node {
+                width: 190; height: parent.height; clip: true
+                VBox { id: icons; width: parent.width; padding: 6; spacing: 4; )") + height + R"(
+                    Node { name: "a"; width: 126; height: 160 }
+                    Node { name: "d"; width: 126; height: 160; active: false }
+                    Node { name: "b"; width: 126; height: 160 }
+                    Node { name: "c"; width: 126; height: 160 }
+                    Node { width: 126; height: 160; active: false } } } })");
+        app.Step();
+        const Ref<Node> d = bar->FindDeep("d");
+        ASSERT_FLOAT_EQ(bar->FindDeep("c")->LayoutPosition().y, 334) << height;
+        // Shown where a pooled icon was last laid out: the layout moves it up to its place.
+        d->SetLayoutPosition({32, 334});
+        d->SetActive(true);
+        EXPECT_FLOAT_EQ(d->LayoutPosition().y, 170) << height;
+        EXPECT_FLOAT_EQ(bar->FindDeep("b")->LayoutPosition().y, 334) << height;
+        // What the bar reads is the finished column: the icons a and d, not one of them on top of another.
+        EXPECT_FLOAT_EQ(bar->Item()->property("fit").toFloat(), 334) << height;
+        app.Step();
+    }
+}
+
 }  // namespace
 }  // namespace orvale

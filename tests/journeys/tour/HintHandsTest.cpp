@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::ValuesIn(HintsAtWords),
                      testing::Values(Window{1280, 1024, "English", true}, Window{1600, 900, "Spanish", true},
                                      Window{540, 960, "English"}, Window{900, 720, "Spanish", true},
-                                     Window{540, 960, "Spanish"})),
+                                     Window{540, 870, "Spanish", true}, Window{540, 960, "Spanish"})),
     [](const auto& info) {
         const Window& window = std::get<1>(info.param);
         return std::get<0>(info.param).type + Format("{0}x{1}{2}", window.width, window.height, window.language);
