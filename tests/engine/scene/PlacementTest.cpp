@@ -541,7 +541,8 @@ TEST_F(PlacementTest, ABindingOnTheChildrensPlacesSurvivesTheLayoutMovingThem) {
             Behavior on height { NumberAnimation { duration: 180 } }
             Node {
                 width: 190; height: parent.height; clip: true
-                VBox { id: icons; width: parent.width; padding: 6; spacing: 4; )") + height + R"(
+                VBox { id: icons; width: parent.width; padding: 6; spacing: 4; )") +
+                                   height + R"(
                     Node { name: "a"; width: 126; height: 160 }
                     Node { name: "d"; width: 126; height: 160; active: false }
                     Node { name: "b"; width: 126; height: 160 }
