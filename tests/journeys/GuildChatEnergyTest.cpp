@@ -8,6 +8,9 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
@@ -20,6 +23,7 @@
 #include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -28,10 +32,6 @@
 #include "support/EnergyHelpCell.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
-#include "game/app/LanguageChoice.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RecycleList.h"
-#include "game/tutorial/views/HintPlacement.h"
 
 namespace orvale {
 namespace {
