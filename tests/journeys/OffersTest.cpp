@@ -58,6 +58,30 @@ struct OffersJourney : BoardJourney {
     }
     int Diamonds() { return User().Jewel.Value(); }
     static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
+    /// A player at the guilds' level, with a name, started again as a start that brings the VIP page, in the town.
+    void StartAtTheGuildsLevel() {
+        save = Saves::After();
+        save->Level = 6;
+        save->ProfileData->NickName = "Wren";
+        game.StartOn(*save);
+        game.Relaunch();
+        game.Until(
+            [&] {
+                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
+                return SceneGame::Instance && !StartGameCanvas::Instance;
+            },
+            "the town");
+    }
+    /// From such a start, left alone, how long until the VIP page comes (none if it does not within 40 s); it is
+    /// closed again.
+    double SecondsUntilTheVipPage() {
+        StartAtTheGuildsLevel();
+        double due = 0;
+        for (; !Stacked(ViewDB::Subscribe) && due < 40; due += 0.05) game.Wait(0.05f);
+        if (!Stacked(ViewDB::Subscribe)) return 0;
+        game.CloseViews();
+        return due;
+    }
     /// A moment to look at the offer, then one press of the back key, which leaves nothing open.
     void CloseWithOneEsc() {
         game.Wait(1);
@@ -609,25 +633,10 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
         std::string_view opens;
     };
     const Button buttons[] = {{"guildButton", ViewDB::Guild}, {"questButton", ViewDB::Quest}};
-    const auto start = [this] {
-        save = Saves::After();
-        save->Level = 6;
-        save->ProfileData->NickName = "Wren";
-        game.StartOn(*save);
-        game.Relaunch();
-        game.Until(
-            [&] {
-                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
-                return SceneGame::Instance && !StartGameCanvas::Instance;
-            },
-            "the town");
-    };
+    const auto start = [this] { StartAtTheGuildsLevel(); };
     // When the page comes to a player who leaves the town alone.
-    start();
-    double due = 0;
-    for (; !Stacked(ViewDB::Subscribe) && due < 40; due += 0.05) game.Wait(0.05f);
-    ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page never came";
-    game.CloseViews();
+    const double due = SecondsUntilTheVipPage();
+    ASSERT_GT(due, 0) << "the VIP page never came";
     // Its moment comes as the press goes down, as it is held, and just after.
     const double firstTaps[] = {2, 5, 10, due - 0.1, due, due + 0.1};
     constexpr float Hold = 0.12f;
@@ -662,24 +671,9 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
 /// to click, while the page falls due: the page waits, and the click, however long after, opens that button's screen.
 /// A mouse left on the town itself, where nothing is clicked, lets the page come as it would.
 TEST_F(OffersJourney, TheVipPageOfAStartWaitsWhileTheMouseRestsOnATownButtonAndTheClickThereIsTheButtons) {
-    const auto start = [this] {
-        save = Saves::After();
-        save->Level = 6;
-        save->ProfileData->NickName = "Wren";
-        game.StartOn(*save);
-        game.Relaunch();
-        game.Until(
-            [&] {
-                if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
-                return SceneGame::Instance && !StartGameCanvas::Instance;
-            },
-            "the town");
-    };
-    start();
-    double due = 0;
-    for (; !Stacked(ViewDB::Subscribe) && due < 40; due += 0.1) game.Wait(0.1f);
-    ASSERT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page never came";
-    game.CloseViews();
+    const auto start = [this] { StartAtTheGuildsLevel(); };
+    const double due = SecondsUntilTheVipPage();
+    ASSERT_GT(due, 0) << "the VIP page never came";
 
     struct Case {
         /// Where the mouse rests, and what a click there opens; none for the town's ground.
