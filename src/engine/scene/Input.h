@@ -87,6 +87,12 @@ public:
     /// ended: a mouse that the player has brought where it is now. A finger never hovers.
     static bool PointerHovers();
     static constexpr float HoverDistance = 6;
+    /// Whether the mouse rests where it was last let go, and what it rests on now is not what it let go of: a control
+    /// that came under it as what it clicked went, which the player sees under the mouse and may click next. A
+    /// finger leaves nothing resting.
+    static bool MouseRestsOnWhatCameUnderIt(NodeArg node);
+    /// The pointer of the mouse; fingers have others.
+    static constexpr int MouseId = 0;
     static bool PointerHeld();
     static bool PointerDownThisFrame();
     static bool PointerUpThisFrame();

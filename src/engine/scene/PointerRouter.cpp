@@ -447,7 +447,11 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     const Pointer lifted = *found;
     std::erase_if(_pointers, [pointerId](const Pointer& each) { return each.event.pointerId == pointerId; });
     _upThisFrame |= pointerId == _gesture.pointerId;
-    if (_pointers.empty()) _pressedOrLiftedAt = _position;
+    if (_pointers.empty()) {
+        _pressedOrLiftedAt = _position;
+        _mouseLifted = pointerId == Input::MouseId;
+        _liftedFrom = PressHandler(RaycastThroughInert(_position));
+    }
 
     if (lifted.onBackground) _backgroundUp.OnNext(lifted.event);
     if (pointerId == _gesture.pointerId) Finish(lifted.event, mayClick);
@@ -808,6 +812,13 @@ Vec2 Input::PointerPosition() { return Router()._position; }
 bool Input::PointerHovers() {
     const PointerRouter& router = Router();
     return router._pointers.empty() && Distance(router._position, router._pressedOrLiftedAt) > HoverDistance;
+}
+bool Input::MouseRestsOnWhatCameUnderIt(NodeArg node) {
+    const PointerRouter& router = Router();
+    if (!router._pointers.empty() || !router._mouseLifted || !node.Get()) return false;
+    if (Distance(router._position, router._pressedOrLiftedAt) > HoverDistance) return false;
+    const Node* handler = PressHandler(Ref<Node>(node.Get()));
+    return handler && handler != router._liftedFrom.Get();
 }
 bool Input::PointerHeld() { return !Router()._pointers.empty(); }
 bool Input::PointerDownThisFrame() { return Router()._downThisFrame; }

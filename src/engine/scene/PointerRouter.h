@@ -171,6 +171,9 @@ private:
     Vec2 _position;
     /// Where the pointer last went down or came up: one seen elsewhere since, with nothing pressed, was moved there.
     Vec2 _pressedOrLiftedAt;
+    /// What the last pointer let go of, and whether it was the mouse.
+    Ref<Node> _liftedFrom;
+    bool _mouseLifted = false;
     float _wheel = 0;
     bool _multiTouch = true;
     bool _downThisFrame = false;

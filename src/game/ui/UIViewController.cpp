@@ -228,10 +228,12 @@ bool UIViewController::PointerMoved() {
 }
 
 bool UIViewController::PointerAimsAtAControl() {
-    if (!Input::PointerHovers()) return false;
     const Ref<Node> hit = Input::Raycast(Input::PointerPosition());
     const Ref<Selectable> control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
-    return control && control->Enabled() && control->Interactable();
+    if (!control || !control->Enabled() || !control->Interactable()) return false;
+    // Brought there, or left where it clicked something that went and uncovered the control, as "Level up!" over the
+    // board's "Open this row": either way the player sees the control under the mouse and may click it next.
+    return Input::PointerHovers() || Input::MouseRestsOnWhatCameUnderIt(control->GetNode());
 }
 
 bool UIViewController::Playing() {
