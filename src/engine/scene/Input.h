@@ -87,9 +87,10 @@ public:
     /// ended: a mouse that the player has brought where it is now. A finger never hovers.
     static bool PointerHovers();
     static constexpr float HoverDistance = 6;
-    /// Whether the mouse rests where it was last let go, and what it rests on now is not what it let go of: a control
-    /// that came under it as what it clicked went, which the player sees under the mouse and may click next. A
-    /// finger leaves nothing resting.
+    /// Whether the mouse rests where it last let go of a button, a key (Esc, Enter) has been pressed since, the
+    /// button's view has closed, and what the mouse rests on now is another control: one uncovered where the player
+    /// aimed, which they see under the mouse and may click next. A mouse that read a scene's lines or tapped the open
+    /// ground was aimed at no place. A finger leaves nothing resting.
     static bool MouseRestsOnWhatCameUnderIt(NodeArg node);
     /// The pointer of the mouse; fingers have others.
     static constexpr int MouseId = 0;

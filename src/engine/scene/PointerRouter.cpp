@@ -450,6 +450,7 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     if (_pointers.empty()) {
         _pressedOrLiftedAt = _position;
         _mouseLifted = pointerId == Input::MouseId;
+        _keySinceLift = false;
         _liftedFrom = PressHandler(RaycastThroughInert(_position));
     }
 
@@ -733,11 +734,15 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
 
 void PointerRouter::Back() {
     Rest::NoteTouch();
+    // Only a mouse that was aimed at a button counts: one that read a scene's lines, or tapped the open ground, was
+    // aimed at no place.
+    _keySinceLift |= _liftedFrom && !TakesATapAnywhere(*_liftedFrom);
     _back.OnNext();
 }
 
 void PointerRouter::Confirm() {
     Rest::NoteTouch();
+    _keySinceLift |= _liftedFrom && !TakesATapAnywhere(*_liftedFrom);
     _confirm.OnNext();
 }
 
@@ -815,10 +820,11 @@ bool Input::PointerHovers() {
 }
 bool Input::MouseRestsOnWhatCameUnderIt(NodeArg node) {
     const PointerRouter& router = Router();
-    if (!router._pointers.empty() || !router._mouseLifted || !node.Get()) return false;
+    if (!router._pointers.empty() || !router._mouseLifted || !router._keySinceLift || !node.Get()) return false;
     if (Distance(router._position, router._pressedOrLiftedAt) > HoverDistance) return false;
+    // The key closed the view of the button that the mouse clicked, and what lay under that button is in its place.
     const Node* handler = PressHandler(Ref<Node>(node.Get()));
-    return handler && handler != router._liftedFrom.Get();
+    return handler && handler != router._liftedFrom.Get() && ItsViewClosed(router._liftedFrom);
 }
 bool Input::PointerHeld() { return !Router()._pointers.empty(); }
 bool Input::PointerDownThisFrame() { return Router()._downThisFrame; }

@@ -171,9 +171,10 @@ private:
     Vec2 _position;
     /// Where the pointer last went down or came up: one seen elsewhere since, with nothing pressed, was moved there.
     Vec2 _pressedOrLiftedAt;
-    /// What the last pointer let go of, and whether it was the mouse.
+    /// What the last pointer let go of, whether it was the mouse, and whether a key has gone on since.
     Ref<Node> _liftedFrom;
     bool _mouseLifted = false;
+    bool _keySinceLift = false;
     float _wheel = 0;
     bool _multiTouch = true;
     bool _downThisFrame = false;

@@ -231,8 +231,8 @@ bool UIViewController::PointerAimsAtAControl() {
     const Ref<Node> hit = Input::Raycast(Input::PointerPosition());
     const Ref<Selectable> control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
     if (!control || !control->Enabled() || !control->Interactable()) return false;
-    // Brought there, or left where it clicked something that went and uncovered the control, as "Level up!" over the
-    // board's "Open this row": either way the player sees the control under the mouse and may click it next.
+    // Brought there, or left where it clicked "Level up!" when Esc closed the level's panel and uncovered the board's
+    // "Open this row" under it: either way the player sees the control under the mouse and may click it next.
     return Input::PointerHovers() || Input::MouseRestsOnWhatCameUnderIt(control->GetNode());
 }
 
