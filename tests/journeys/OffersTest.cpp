@@ -1,8 +1,10 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/UIView.h"
 #include "game/app/title/StartGameCanvas.h"
 #include "game/board/MergeBoardContent.h"
@@ -710,6 +712,52 @@ TEST_F(OffersJourney, TheVipPageOfAStartWaitsWhileTheMouseRestsOnATownButtonAndT
         for (; !Stacked(ViewDB::Subscribe) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
         EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
         if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
+    }
+}
+
+/// A mouse on the board's "Open this row", the row that a level has just brought, is about to click it, whether the
+/// player brought it there or left it where they clicked "Level up!", which lay there, and closed the level's panel by
+/// Esc: the offer of that row does not open by itself under it, and the click there opens the offer as the button
+/// does.
+TEST_F(OffersJourney, TheBiggerBoardWaitsWhileTheMouseRestsOnOpenThisRowAndTheClickThereOpensIt) {
+    for (const bool leftThere : {true, false}) {
+        SCOPED_TRACE(leftThere ? "left where it clicked Level up" : "brought onto the button");
+        save = ForkPairs(1);
+        save->Level = 3;
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
+        FillTheLevelBar();
+        game.Tap("levelBar");
+        game.Until("buttonLevelUp");
+        game.Wait(0.5f);
+        const Rect levelUp = Targets::ScreenRect(*Targets::Find("buttonLevelUp"));
+        Vec2 at = game.Locate("buttonLevelUp");
+        game.Press(at);
+        game.Wait(2.5f);
+        game.Back();
+        game.UntilGone("ViewPlayerLevel");
+        ASSERT_EQ(User().Level.Value(), 4);
+        ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row on the board";
+        const Rect row = Targets::ScreenRect(*Targets::Find("frame/btnBuy"));
+        ASSERT_TRUE(row.Contains(Canvas::FromWindow(at)) && levelUp.Contains(Canvas::FromWindow(at)))
+            << "Open this row is not where Level up was";
+        if (!leftThere) {
+            // Brought there from elsewhere, with no button down.
+            at = game.Locate("frame/btnBuy");
+            game.App().MouseMove(at + Vec2{0, -150});
+            game.Wait(1);
+            game.App().MouseMove(at);
+        }
+        for (float waited = 0; waited < UIViewController::UnplayedSeconds + 5; waited += 0.1f) {
+            game.Wait(0.1f);
+            ASSERT_FALSE(Stacked("ExpandBoard")) << "the offer came under the mouse after " << waited << " s";
+        }
+        game.Press(at);
+        game.Until("ViewExpandBoard/buy");
+        CloseWithOneEsc();
+        EXPECT_TRUE(MergeBoardController::Instance->Board());
     }
 }
 

@@ -371,6 +371,42 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
     }
 }
 
+/// The player reads a scene to its end and presses Esc at once, or a moment later: the key does in the town what it
+/// always does there, asking whether to quit, even while the scene's last line fades out.
+TEST_F(QuickTaps, EscRightAfterTheLastLineOfASceneIsTheTownsKey) {
+    constexpr int Task = 200003, ItsScene = 200001;
+    ReadyTheTask(Task, ItsScene);
+    const auto playing = [] { return DialogueController::IsProgress(); };
+    for (const float after : {0.0f, 0.05f, 0.5f}) {
+        SCOPED_TRACE(Format("Esc {0} s after the scene ended", after));
+        game.StartOn(*save);
+        game.Wait(1);
+        const Vec2 tasks = game.Locate("questButton");
+        game.Tap("questButton");
+        game.Until(Format("quest{0}/buttonView", Task));
+        game.Wait(1);
+        game.Tap(Format("quest{0}/buttonView", Task));
+        game.Until("ViewQuestInfoItem/buttonComplete");
+        game.Wait(1);
+        game.Tap("ViewQuestInfoItem/buttonComplete");
+        game.Until(playing, "the task's scene", 30);
+        game.Until("ViewFullDialogue");
+        game.Wait(1);
+        // A line a second or so, as a player reads.
+        for (int taps = 0; taps < 200 && playing(); ++taps) {
+            game.Press(tasks);
+            for (float waited = 0; waited < 1.2f && playing(); waited += Application::FrameTime)
+                game.Wait(Application::FrameTime);
+        }
+        ASSERT_FALSE(playing()) << "the scene did not end";
+        game.Wait(after);
+        game.Back();
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("ViewExitGame")) << "Esc did nothing";
+        game.CloseViews();
+    }
+}
+
 /// On a full board the toolbox and the chest give nothing, and say why once, however often they are tapped.
 Json DeadEndSave() {
     return Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());

@@ -2,6 +2,9 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueDataLocal.h"
@@ -36,6 +39,8 @@ constexpr int QuestsBeforeIt = 12;
 constexpr int FirstSeasonDialogue = 20211220;
 
 struct SeasonJourney : testing::Test {
+    SeasonJourney() = default;
+    explicit SeasonJourney(const GameOptions& options) : game(options) {}
     /// A player whose season started a moment ago, with the season's board as its template makes it.
     void InSeason() {
         save->Quest->Completed.Add(ConditionQuest);
@@ -155,6 +160,53 @@ TEST_F(SeasonJourney, HandingInRaisesTheBarAndItemsUnlockTheStepThatPaysOnce) {
     EXPECT_EQ(User().Energy.Value(), energy + SeasonPassStepData::GetReward(1, false)->Count);
     EXPECT_FALSE(game.Shown("claim"));
 }
+
+struct ThePassAfterCollect : SeasonJourney, testing::WithParamInterface<Window> {
+    ThePassAfterCollect() : SeasonJourney(AsThePlayerLeftIt(GetParam())) {}
+};
+
+/// The player collects a step's reward and goes straight on to the pass's Close below it: a click there is meant for
+/// it, however soon it follows Collect, while the second click of a double click on Collect leaves the pass open.
+TEST_P(ThePassAfterCollect, ClosesOnAClickOnCloseButNotOnADoubleClickOnCollect) {
+    struct Case {
+        const char* what;
+        float after;
+        bool onClose;
+    };
+    const Case cases[] = {{"Close 0.1 s after Collect", 0.1f, true},
+                          {"Close 0.15 s after Collect", 0.15f, true},
+                          {"Close 0.25 s after Collect", 0.25f, true},
+                          {"Close 0.5 s after Collect", 0.5f, true},
+                          {"a double click on Collect", 0.15f, false},
+                          {"a slow double click on Collect", 0.3f, false}};
+    InSeason();
+    save->SeasonPass->Exp = 10;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        game.StartOn(*save);
+        game.Settle();
+        Tap("seasonPassButton");
+        const Rect closeRect = Targets::ScreenRect(*Targets::Find("closeSeason"));
+        game.Tap("claim");
+        game.Until("ViewGetReward/claim");
+        game.Wait(1);
+        // Collect low on its button, then Close high on its own: a short move down (the canvas's y is up).
+        const Rect collectRect = Targets::ScreenRect(*Targets::Find("ViewGetReward/claim"));
+        const float x = collectRect.Clamp(closeRect.Center()).x;
+        const Vec2 collect{x, collectRect.min.y + 12}, close{x, closeRect.max.y - 12};
+        ASSERT_GT(Distance(close, collect), Input::DoubleTapReach);
+        game.Press(Canvas::ToWindow(collect));
+        game.Wait(each.after);
+        game.Press(Canvas::ToWindow(each.onClose ? close : collect));
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.Shown("ViewGetReward"));
+        EXPECT_EQ(game.Shown("ViewSeasonStep"), !each.onClose)
+            << (each.onClose ? "the click on Close did nothing" : "the double click closed the pass too");
+    }
+}
+
+ORVALE_IN_WINDOWS(ThePassAfterCollect, Window{1280, 1024, "English"}, Window{900, 720, "English"},
+                  Window{540, 960, "English"});
 
 TEST_F(SeasonJourney, EachQuestRowSaysWhatItAsksForAndHowMuchEachRewardIs) {
     InSeason();

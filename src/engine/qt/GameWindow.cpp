@@ -16,7 +16,7 @@
 namespace orvale {
 namespace {
 
-constexpr int MouseId = 0;
+constexpr int MouseId = Input::MouseId;
 /// Qt's raster painting splits every fill of more than about a hundred spans into pieces for the threads of its
 /// global pool, and waits for them. On a calm screen these are the few rectangles of slow decoration, and under a
 /// finger those that a drag moves over in every frame: waking a dozen threads for each costs more than the painting.

@@ -22,8 +22,9 @@ public:
     /// came (and its `waiting` is true meanwhile); taps that go nowhere keep the moment going. A button beside the tap
     /// that the player could press at it and that has stood there since, meaning the same, takes a press more than
     /// `DragThreshold` from the tap at once: the player went on to it, where a double click lands on its first. A view
-    /// that is closing (an inert node) takes those quick taps and lets none through; any other press goes to what is
-    /// behind it.
+    /// that is closing (an inert node) takes those quick taps that land within `DoubleTapReach` of the tap, and lets
+    /// none of them through; any other press, as one on a button a step away, goes to what is behind it. So does a
+    /// quick press a step from a tap that closed its view, on a button that the player sees where the view was.
     /// Away from the tap, a button that the player could press at the tap and that has moved or changed its meaning
     /// since takes no press for this long from when it did (and shows `waiting` when it refuses one); a button that
     /// was not there to be pressed, as a popup's, is not held back; so too after a drag, as a merge that sends an order
@@ -43,6 +44,9 @@ public:
     /// So long without a press is a pause: the player has looked up.
     static constexpr double PauseTime = 0.6;
     static constexpr float FingerReach = 80;
+    /// How far from the first press the second of a double click or a double tap lands, as a desktop's double-click
+    /// distance: a press farther from a tap than this is aimed elsewhere, however soon it follows.
+    static constexpr float DoubleTapReach = DragThreshold;
 
     /// Every raycast target under the point, front-most first, without `excluded` and its subtree.
     static std::vector<Ref<Node>> RaycastAll(Vec2 point, NodeArg excluded = {});
@@ -83,6 +87,13 @@ public:
     /// ended: a mouse that the player has brought where it is now. A finger never hovers.
     static bool PointerHovers();
     static constexpr float HoverDistance = 6;
+    /// Whether the mouse rests where it last let go of a button, a key (Esc, Enter) has been pressed since, the
+    /// button's view has closed, and what the mouse rests on now is another control: one uncovered where the player
+    /// aimed, which they see under the mouse and may click next. A mouse that read a scene's lines or tapped the open
+    /// ground was aimed at no place. A finger leaves nothing resting.
+    static bool MouseRestsOnWhatCameUnderIt(NodeArg node);
+    /// The pointer of the mouse; fingers have others.
+    static constexpr int MouseId = 0;
     static bool PointerHeld();
     static bool PointerDownThisFrame();
     static bool PointerUpThisFrame();

@@ -295,6 +295,13 @@ bool InSight(const Node* node) {
     return alpha >= 0.5f;
 }
 
+/// Whether the node, or a view that holds it, came on screen after that moment.
+bool CameSince(const Node* node, double moment) {
+    for (; node; node = node->Parent())
+        if (node->CameAt() > moment) return true;
+    return false;
+}
+
 Node* PressHandler(const Ref<Node>& hit) {
     return NearestHandler(hit, [](const auto& pointer) { return pointer.press; });
 }
@@ -440,7 +447,12 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     const Pointer lifted = *found;
     std::erase_if(_pointers, [pointerId](const Pointer& each) { return each.event.pointerId == pointerId; });
     _upThisFrame |= pointerId == _gesture.pointerId;
-    if (_pointers.empty()) _pressedOrLiftedAt = _position;
+    if (_pointers.empty()) {
+        _pressedOrLiftedAt = _position;
+        _mouseLifted = pointerId == Input::MouseId;
+        _keySinceLift = false;
+        _liftedFrom = PressHandler(RaycastThroughInert(_position));
+    }
 
     if (lifted.onBackground) _backgroundUp.OnNext(lifted.event);
     if (pointerId == _gesture.pointerId) Finish(lifted.event, mayClick);
@@ -476,8 +488,11 @@ bool SameLook(const auto& a, const auto& b) {
 }  // namespace
 
 bool PointerRouter::CloseToLastTap(Vec2 position) const {
-    return Distance(position, _lastTap.position) <= Input::FingerReach &&
-           Clock::RealTime() < std::max(_lastTap.holdUntil, _lastTap.at + Input::QuickTapTime);
+    return AtLastTap(position) && Clock::RealTime() < std::max(_lastTap.holdUntil, _lastTap.at + Input::QuickTapTime);
+}
+
+bool PointerRouter::AtLastTap(Vec2 position) const {
+    return Distance(position, _lastTap.position) <= Input::DoubleTapReach;
 }
 
 bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* waitsUntil) {
@@ -504,6 +519,10 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     // A tap that closed what it went to, or ended it, as Skip at the end of a scene: the other taps of its burst were
     // meant for it too, not for what lay under it or has come in its place.
     if (now < _lastTap.burstUntil && ItsViewClosed(_lastTap.handler.node)) {
+        // A press a step from the tap, on a button that the player saw there before it and sees now, as a popup's
+        // Close partly under the Collect that closed the popup over it, is no second press of a double tap: it is
+        // aimed at that button. What has opened since is held back as below.
+        if (!AtLastTap(position) && !CameSince(handler, _lastTap.at)) return InSight(handler);
         // One that ended a view it took anywhere on the screen, as the last line of a scene, was aimed at no button:
         // only the quick taps that go on with it, before what comes back under the finger is in sight, still mean the
         // view. A button that the player sees there once the view has gone is theirs to tap.
@@ -512,7 +531,7 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     }
     // A button beside the tap that the player could press at it, and that has stood there since, meaning the same, is
     // one they went on to: a double click lands where its first click did, not a step away.
-    if (Distance(position, _lastTap.position) > Input::DragThreshold && StoodSinceTap(handler)) return true;
+    if (!AtLastTap(position) && StoodSinceTap(handler)) return true;
     // Anything else counts from when it came under the finger, or changed or moved there; what was not in sight beside
     // the tap, from the tap.
     const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
@@ -715,11 +734,15 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
 
 void PointerRouter::Back() {
     Rest::NoteTouch();
+    // Only a mouse that was aimed at a button counts: one that read a scene's lines, or tapped the open ground, was
+    // aimed at no place.
+    _keySinceLift |= _liftedFrom && !TakesATapAnywhere(*_liftedFrom);
     _back.OnNext();
 }
 
 void PointerRouter::Confirm() {
     Rest::NoteTouch();
+    _keySinceLift |= _liftedFrom && !TakesATapAnywhere(*_liftedFrom);
     _confirm.OnNext();
 }
 
@@ -794,6 +817,14 @@ Vec2 Input::PointerPosition() { return Router()._position; }
 bool Input::PointerHovers() {
     const PointerRouter& router = Router();
     return router._pointers.empty() && Distance(router._position, router._pressedOrLiftedAt) > HoverDistance;
+}
+bool Input::MouseRestsOnWhatCameUnderIt(NodeArg node) {
+    const PointerRouter& router = Router();
+    if (!router._pointers.empty() || !router._mouseLifted || !router._keySinceLift || !node.Get()) return false;
+    if (Distance(router._position, router._pressedOrLiftedAt) > HoverDistance) return false;
+    // The key closed the view of the button that the mouse clicked, and what lay under that button is in its place.
+    const Node* handler = PressHandler(Ref<Node>(node.Get()));
+    return handler && handler != router._liftedFrom.Get() && ItsViewClosed(router._liftedFrom);
 }
 bool Input::PointerHeld() { return !Router()._pointers.empty(); }
 bool Input::PointerDownThisFrame() { return Router()._downThisFrame; }

@@ -136,8 +136,10 @@ private:
     /// nothing else, as a button that has just appeared or slid under the finger.
     /// `waitsUntil`, if given, is set to when a handler that takes none now will take it.
     bool TakesQuickTap(Vec2 position, const Node* handler, double* waitsUntil = nullptr);
-    /// Whether a press there is one of the quick taps that follow the last one.
+    /// Whether a press there is one of the quick taps that follow the last one, landing where it did.
     bool CloseToLastTap(Vec2 position) const;
+    /// Whether a press there lands where the last tap did, as the second press of a double tap does.
+    bool AtLastTap(Vec2 position) const;
     /// Whether the handler could be pressed at the last tap and has stood where it stood since, meaning the same. Only
     /// as fresh as the last look under the tap.
     bool StoodSinceTap(const Node* handler) const;
@@ -169,6 +171,10 @@ private:
     Vec2 _position;
     /// Where the pointer last went down or came up: one seen elsewhere since, with nothing pressed, was moved there.
     Vec2 _pressedOrLiftedAt;
+    /// What the last pointer let go of, whether it was the mouse, and whether a key has gone on since.
+    Ref<Node> _liftedFrom;
+    bool _mouseLifted = false;
+    bool _keySinceLift = false;
     float _wheel = 0;
     bool _multiTouch = true;
     bool _downThisFrame = false;

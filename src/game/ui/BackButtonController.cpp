@@ -2,6 +2,7 @@
 
 #include "engine/scene/Input.h"
 #include "game/ads/AdsController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/decorations/ChangeObjectController.h"
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/ui/ScreenController.h"
@@ -29,7 +30,10 @@ void BackButtonController::OnBack() {
 
 void BackButtonController::OnBackInCity() {
     if (UIViewController::CheckView(ViewDB::ChangeObject)) return ChangeObjectController::Instance->CancelChange();
-    if (UIViewController::CheckView(ViewDB::FullDialogue) || UIViewController::CheckView(ViewDB::ExitGame)) return;
+    // A scene keeps the key while it plays; once it has ended, its lines fading out hold nothing back.
+    if ((UIViewController::CheckView(ViewDB::FullDialogue) && DialogueController::IsProgress()) ||
+        UIViewController::CheckView(ViewDB::ExitGame))
+        return;
     UIViewController::ShowView(ViewDB::ExitGame);
 }
 

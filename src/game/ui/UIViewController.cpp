@@ -228,10 +228,12 @@ bool UIViewController::PointerMoved() {
 }
 
 bool UIViewController::PointerAimsAtAControl() {
-    if (!Input::PointerHovers()) return false;
     const Ref<Node> hit = Input::Raycast(Input::PointerPosition());
     const Ref<Selectable> control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
-    return control && control->Enabled() && control->Interactable();
+    if (!control || !control->Enabled() || !control->Interactable()) return false;
+    // Brought there, or left where it clicked "Level up!" when Esc closed the level's panel and uncovered the board's
+    // "Open this row" under it: either way the player sees the control under the mouse and may click it next.
+    return Input::PointerHovers() || Input::MouseRestsOnWhatCameUnderIt(control->GetNode());
 }
 
 bool UIViewController::Playing() {
