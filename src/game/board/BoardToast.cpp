@@ -194,7 +194,8 @@ bool BoardToast::NamesThePanel(std::string_view text) {
 }
 
 bool BoardToast::SpeaksOfTheLesson(std::string_view text) {
-    return text == AppUtils::LocFormat("Board_DeliverFirst_Tips") || text == AppUtils::LocFormat("Board_TaskFirst_Tips");
+    return text == AppUtils::LocFormat("Board_DeliverFirst_Tips") ||
+           text == AppUtils::LocFormat("Board_TaskFirst_Tips");
 }
 
 void BoardToast::NothingWaits(ItemType tapped, bool chestNotBegun) {

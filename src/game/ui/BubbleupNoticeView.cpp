@@ -346,8 +346,8 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float pl
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer,
-                                                 bool buttonsAsDrawn, bool shutRowWords) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer, bool buttonsAsDrawn,
+                                                 bool shutRowWords) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;

@@ -361,9 +361,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // The lock of the row still shut and the level that opens it, which the player reads as they make room.
             if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
                 if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
-                    EXPECT_EQ(HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*words)),
-                                                         place),
-                              0)
+                    EXPECT_EQ(
+                        HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*words)), place),
+                        0)
                         << "\"" << text << "\" lies on the closed row's \"" << label->Text() << "\" (" << what << ")";
                     for (const Ref<Node>& lock : words->Parent()->Children())
                         if (lock != words && Targets::IsShown(*lock))
