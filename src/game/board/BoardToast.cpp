@@ -193,6 +193,11 @@ bool BoardToast::NamesThePanel(std::string_view text) {
     return namesAnItem || wanted("SpaceNotEnough_Tips_WantedSell") || wanted("SpaceNotEnough_Tips_WantedToss");
 }
 
+bool BoardToast::SpeaksOfTheLesson(std::string_view text) {
+    return text == AppUtils::LocFormat("Board_DeliverFirst_Tips") ||
+           text == AppUtils::LocFormat("Board_TaskFirst_Tips");
+}
+
 void BoardToast::NothingWaits(ItemType tapped, bool chestNotBegun) {
     const std::string name = DataItem::GetNameLoc(tapped);
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(

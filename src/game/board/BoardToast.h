@@ -27,6 +27,8 @@ bool NamesThePanel(std::string_view text);
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
 /// The same, while a task is ready to be done first.
 inline void TaskFirst() { Show("Board_TaskFirst_Tips"); }
+/// Whether a notice on show is one of those two, which the lesson's player meets.
+bool SpeaksOfTheLesson(std::string_view text);
 /// An hourglass, `tapped`, tapped while nothing on the board waits for time; it stays. Named as its panel names it;
 /// where a chest shows the clock of one that could start opening, the notice says that it has not begun.
 void NothingWaits(ItemType tapped, bool chestNotBegun);

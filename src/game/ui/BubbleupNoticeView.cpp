@@ -346,8 +346,8 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float pl
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer,
-                                                 bool buttonsAsDrawn) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer, bool buttonsAsDrawn,
+                                                 bool shutRowWords) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
@@ -382,6 +382,14 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
             for (const Rect& tray : OrdersTrays(*orders)) parts.push_back(tray);
     }
     if (const std::optional<Rect> rows = OpenRows()) parts.push_back(*rows);
+    // The lock of a row still shut and the level that opens it, which the player reads as they look for room: a notice
+    // may lie over that row's shading, never over its lock or its words.
+    if (const Ref<Node> words = board->FindDeep("closedRowText"); shutRowWords && words && words->ActiveInHierarchy())
+        if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
+            parts.push_back(HintPlacement::TextOf(*label));
+            for (const Ref<Node>& lock : words->Parent()->Children())
+                if (lock != words && lock->ActiveInHierarchy()) parts.push_back(lock->WorldRect());
+        }
     // The offer of a row still to be bought is a way to make room, which the player may take next.
     if (const Ref<Node> frame = board->FindDeep("frame"); offer && frame && frame->ActiveInHierarchy())
         if (const Ref<Node> button = frame->FindDeep("btnBuy"); button && button->ActiveInHierarchy()) {
@@ -572,17 +580,32 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
     // Where the board fills the window, what the player looks at and touches next as they make room is the rows, the
     // item panel and the customers with their orders: the notice lies over the row still to be bought, its offer
-    // included, for the moment that it shows, rather than over any of those.
+    // included, for the moment that it shows, rather than over any of those; over a row still shut, off its lock and
+    // the level that opens it, which the player reads as they look for room.
     keepClear = ofTheWhole;
     for (const Rect& part : BoardParts(true, PanelPart::Whole, false)) keep(part);
     if (const std::optional<Vec2> overTheOffer = fitted(tight(keepClear))) return *overTheOffer;
+    // The resting toolbox's notice answers a tap in the lesson, whose player works towards its order, whether or not
+    // the hand is in sight at that moment.
+    const bool lesson = !GuideHands::Shown().empty() || BoardToast::SpeaksOfTheLesson(text);
     // In a lesson, whose player reads what the panel says of the item chosen (as the chest's "It's open!…"), it
     // stands first on the grass beside the buttons under the board, off the whole panel: over the description, the
     // resting toolbox's notice hid the toolbox's words right under Hob's box.
-    if (!GuideHands::Shown().empty()) {
+    if (lesson) {
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(true, PanelPart::Whole, true, true)) keep(part);
         if (const std::optional<Vec2> byTheButtons = fitted(tight(keepClear))) return *byTheButtons;
+        // The lesson works towards the orders and reads the panel: where the grass has no room, the shut row's
+        // shading is all that is left, its words for a moment with it.
+        keepClear = ofTheWhole;
+        for (const Rect& part : BoardParts(true, PanelPart::Whole, false, false, false)) keep(part);
+        if (const std::optional<Vec2> overTheShutRow = fitted(tight(keepClear))) return *overTheShutRow;
+    } else {
+        // Out of a lesson the panel describes the item just chosen, which the player reads as they make room: the
+        // customers above their trays, off what they ask for and their Give, come first.
+        keepClear = ofTheWhole;
+        for (const Rect& part : BoardParts(false)) keep(part);
+        if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     }
     // Where there is none, it lies over the item panel's description, off the name of the item just tapped, which it
     // may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave it barely

@@ -358,6 +358,18 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 EXPECT_FALSE(onPanelOrCustomers)
                     << "\"" << text << "\" lies on the item panel or the customers (" << what << ")";
             }
+            // The lock of the row still shut and the level that opens it, which the player reads as they make room.
+            if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
+                if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
+                    EXPECT_EQ(
+                        HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*words)), place),
+                        0)
+                        << "\"" << text << "\" lies on the closed row's \"" << label->Text() << "\" (" << what << ")";
+                    for (const Ref<Node>& lock : words->Parent()->Children())
+                        if (lock != words && Targets::IsShown(*lock))
+                            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*lock), place), 0)
+                                << "\"" << text << "\" lies on the closed row's lock (" << what << ")";
+                }
             // Every row of the board, those whose every cell holds a covered item too: they are the full board that
             // the notice speaks of. Only a row still shut, which the board does not show, may lie under it.
             MergeBoardContent& board = *MergeBoardController::Instance->Board();
@@ -571,7 +583,9 @@ TEST_P(FullBoardToasts, LieOffTheBoardWhenThePopupOverItSpeaks) {
     ExpectOffTheBoard("storage closed");
 }
 
-ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 1080, "English"},
+ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 743, "Spanish"}, Window{540, 743, "English"},
+                  Window{683, 749, "Spanish"}, Window{683, 749, "English"}, Window{1366, 749, "Spanish"},
+                  Window{1366, 749, "English"}, Window{540, 960, "English"}, Window{1920, 1080, "English"},
                   Window{700, 900, "English"}, Window{480, 854, "Spanish"}, Window{442, 786, "Spanish"},
                   Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"},
                   Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
@@ -657,6 +671,10 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
         for (const char* name : {"itemPanel", "buttonRow", "taskRow/items", "taskRow/btnComplete",
                                  "taskRow/btnCompleteVideo", "frame/btnBuy"})
             for (const Ref<Node>& node : Targets::FindAll(name)) parts.emplace_back(name, Targets::ScreenRect(*node));
+        // The lock of the row still shut and the level that opens it, which the player reads as they look for room.
+        if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
+            if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty())
+                parts.emplace_back("the shut row's words and lock", Targets::ScreenRect(*words->Parent()));
         const double now = Clock::Time();
         std::set<std::string> live;
         for (const Ref<Node>& body : Targets::FindAll("toast")) {
