@@ -173,12 +173,9 @@ TEST_P(ThePassAfterCollect, ClosesOnAClickOnCloseButNotOnADoubleClickOnCollect) 
         float after;
         bool onClose;
     };
-    const Case cases[] = {{"Close 0.1 s after Collect", 0.1f, true},
-                          {"Close 0.15 s after Collect", 0.15f, true},
-                          {"Close 0.25 s after Collect", 0.25f, true},
-                          {"Close 0.5 s after Collect", 0.5f, true},
-                          {"a double click on Collect", 0.15f, false},
-                          {"a slow double click on Collect", 0.3f, false}};
+    const Case cases[] = {{"Close 0.1 s after Collect", 0.1f, true},   {"Close 0.15 s after Collect", 0.15f, true},
+                          {"Close 0.25 s after Collect", 0.25f, true}, {"Close 0.5 s after Collect", 0.5f, true},
+                          {"a double click on Collect", 0.15f, false}, {"a slow double click on Collect", 0.3f, false}};
     InSeason();
     save->SeasonPass->Exp = 10;
     for (const Case& each : cases) {
