@@ -135,7 +135,14 @@ private:
             // In the town, off the HUD's buttons as well.
             if (ShownBoard() == MergeBoardIdent::None)
                 return BubbleupNoticeView::ToastBeside(GetNode(), ShopController::ClosedText());
-            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), ShopController::ClosedText());
+            // It names an order by its place in the row: wherever the board sends it, it leaves the customers in
+            // sight.
+            std::vector<Rect> customers;
+            if (const Ref<Node> orders = Canvas::Root() ? Canvas::Root()->FindDeep("taskRow") : Ref<Node>();
+                orders && orders->ActiveInHierarchy())
+                customers.push_back(BubbleupNoticeView::OrdersDrawn(*orders));
+            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), ShopController::ClosedText(),
+                                                   std::move(customers));
         }
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
