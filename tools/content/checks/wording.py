@@ -36,6 +36,23 @@ JUST_NOW_PRETERITE = re.compile(
     r"(?:^|[.!?¡¿]\s*)(?:[Yy]a )?(?:[Ll][oa] |[Tt]e l[oa] |[Tt]e )?(?!(?:[Ii]n|[Rr]e|[Cc]on|[Pp]er|[Aa])sist|[Ee]xist)"
     r"[A-ZÁÉÍÓÚa-záéíóú]\w*(?:aste|iste)\b(?! hace (?!poco))"
 )
+# Spanish writes a name or a title with one capital, on its first word, besides the proper names inside it: "La vieja
+# verja", "Pase de Pascua", "la plaza de la Fuente". Two capitals in a row are English title case, but for the names
+# of people, festivals, a shop, a guild and a nickname, whose every word is their own.
+TITLE_CASE = re.compile(r"(?:^|(?<=[a-záéíóúñ,] ))((?:(?:El|La|Los|Las) )?[A-ZÁÉÍÓÚ][a-záéíóúñ]+ "
+                        r"(?:(?:de|del|de la|de las|y|a|en) )?([A-ZÁÉÍÓÚ][a-záéíóúñ]+))")
+PROPER_WORDS = {"Orvale", "Pascua", "Navidad", "Halloween", "Fuente", "Wren", "Theo", "Felix", "Iris", "Okoro",
+                "Birch", "Otto", "Pomfrey", "Tansley", "Ashby", "Odile", "Hob", "Marnie", "Pip", "Clem"}
+OWN_NAMES = ("Feria de las Flores", "La Segunda Tetera", "Barcas La Garza", "El Viejo Molino", "Faroles del Lago",
+             "Junco y Serbal", "Pájaro Azul")
+
+
+def title_case(text):
+    for own in OWN_NAMES:
+        text = text.replace(own, "")
+    return [match.group(1) for match in TITLE_CASE.finditer(text) if match.group(2) not in PROPER_WORDS]
+
+
 # The terms that residents speak.
 SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
 # Texts whose simple past tells of long ago.
@@ -112,6 +129,8 @@ def faults(content):
                 yield f"{language} {term} names the day it is, true one day in seven: {text!r}"
             if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
                 yield f"es {term} takes the player for a man: {text!r}"
+            if language == "es" and title_case(text):
+                yield f"es {term} writes {title_case(text)[0]!r} in English title case: {text!r}"
             if language == "es" and AMERICAS.search(text):
                 yield f"es {term} speaks the Spanish of the Americas, not Spain's: {text!r}"
             if language == "en" and BRITAIN_ONLY.search(text):
