@@ -3,7 +3,8 @@
 Spanish speaks to the player without taking them for a man: a greeting or an address in the masculine is wrong for
 half of those who read it. And an item's own description never says that it is ready to be handed over: the item
 panel shows it beside the orders, where that reads as a word about the order, true only of the item it takes.
-The game has one Spanish for every country that reads it: words and forms that only one country says are left out.
+The game has one Spanish, Spain's, in words that the other countries read plainly too: where Spain has a word or a
+form of its own, the game says it and not the one of the Americas.
 A resident who says what day it is says the player's own, which the game puts in for {0} (and yesterday for {1}):
 a day written out is true one day in seven.
 A sentence that an item's name is put into reads right for every name, one thing or a pair ("Pruning Shears"): it agrees
@@ -17,37 +18,46 @@ from steps.texts import read_terms
 
 # Forms that speak to the player, in the masculine, with a neutral way of saying the same.
 MASCULINE_ADDRESS = re.compile(r"\b(?:[Bb]ienvenido|[Qq]uerido vecino)\b")
-# Words and forms of one country alone, where the others say something else: the computer (neither ordenador nor
-# equipo), the second person plural of Spain (its pronouns and its imperatives), its "Vale" for "all right" and its
-# "Venga" for "come on"; and Spain's words for the town's things, where the others say alcancía, camioneta, panecillo,
-# jugo, papa, alcaldía or a plain "sin dar golpe"; the room on a board or a shelf is espacio and a place is a lugar;
-# and Spain's coins, lane, odds and ends, bucket, shop window, car and its parking, plaster, jumper, cream, sandwich,
-# ticket, block of flats, slot in the storage, cake, matches, mop, scrubbing and cupcakes, its "pillar" for catching,
-# "no vale" for "not allowed", "a por" for going to fetch, its "desbrozar" for weeding and "te lo piensas" for having
-# second thoughts.
-ONE_COUNTRY = re.compile(
-    r"\b(?:[Oo]rdenador(?:es)?|[Vv]osotr[oa]s|[Vv]uestr[oa]s?|os|[Gg]uardad|[Mm]irad|[Vv]enid|[Tt]ened|[Hh]aced|[Dd]ecid)\b"
-    r"|\b(?:[Hh]uchas?|[Ff]urgonetas?|[Bb]ollos?|[Zz]umos?|[Pp]atatas?|[Aa]yuntamientos?|[Pp]orterías?|[Tt]rastea\w*)\b"
-    r"|\ba la bartola\b"
-    r"|\b(?:[Ss]itios?|hacer hueco)\b"
-    r"|\b(?:[Ee]ste|[Ee]se|otro|cualquier|[Ee]n este|[Dd]e este) equipo\b"
-    r"|\b(?:[Cc]alderilla|[Cc]allejas?|[Tt]rastos?|[Cc]ubos?|[Ee]scaparates?|[Cc]oches?|[Aa]parca\w*|[Tt]iritas?)\b"
-    r"|\b(?:[Jj]erséis?|[Jj]ersey|[Nn]ata|[Bb]ocadillos?|[Bb]illetes?|[Bb]loques? de pisos"
-    r"|[Pp]ill(?:ar|ando|ado|as?|o|e)"
-    r"|[Nn]o vale \w+r|huecos? (?:extra|fijo|más|para guardar)|[Tt]artas? (?:de boda|de cumpleaños|enorme|del))\b"
-    r"|(?:^|[.!?¡¿]\s*)[Vv]ale(?:$|[.!,])"
-    r"|(?:^|[.!?¡¿]\s*)[Vv]enga\b"
-    r"|\b(?:a por|[Cc]erillas?|[Ff]regonas?|[Ff]reg(?:ar|ado)|[Ff]riega|[Mm]agdalenas?)\b"
-    r"|\b(?:[Dd]esbroz\w*|[Tt]e lo piensas)\b"
+# The Spanish is Spain's, and reads plainly in the other countries too: where Spain has a word of its own, the game
+# says that word and not the one of the Americas. The computer is an ordenador, a press held down is pulsado, a money
+# box a hucha; the town's juice, potatoes, bucket, plaster, jumper, ticket, matches, lighter, mop, scrubbing, cupcakes,
+# town hall, cars and parking, grass and van are Spain's; "ustedes" and its imperatives are vosotros, and "apurar"
+# is hurrying only across the ocean.
+AMERICAS = re.compile(
+    r"\b(?:[Cc]omputadoras?|[Pp]resion(?:a|as|ad[oa]s?|ar|e)|[Aa]lcancías?|[Cc]elular(?:es)?|[Uu]stedes)\b"
+    r"|\b(?:[Jj]ugos?|[Pp]apas|[Pp]apa de|[Bb]aldes?|[Cc]uritas?|[Ss]uéter(?:es)?|[Bb]oletos?|[Ff]ósforos?)\b"
+    r"|\b(?:[Ee]ncendedor(?:es)?|[Tt]rapeador(?:es)?|[Rr]estreg\w*|[Pp]astelitos?|[Aa]lcaldías?|[Aa]utos)\b"
+    r"|\b(?:[Ee]staciona(?:r|do|miento)?|[Pp]asto|[Cc]amionetas?|[Aa]pur(?:ar|ando|a el))\b"
+    r"|(?:^|[,.!?¡¿]\s*)(?:[Gg]uarden|[Mm]iren|[Vv]engan|[Pp]asen|[Tt]engan)\b|\blos declaro\b"
 )
-# A resident telling what just happened says it in the simple past, as most countries speak: "he visto" is Spain's.
-SPOKEN_PERFECT = re.compile(
-    r"\b(?:[Hh]e|[Hh]as|[Hh]a|[Hh]emos|[Hh]an) "
-    r"(?:\w+(?:ado|ido)|visto|hecho|puesto|escrito|dicho|vuelto|roto|abierto)\b"
+# A resident or a notice telling what has just happened says it in the perfect, as Spain speaks: "lo has logrado",
+# not "lo lograste". The simple past stays for what lies further back ("viniste el verano que cumpliste cuatro").
+JUST_NOW_PRETERITE = re.compile(
+    r"(?:^|[.!?¡¿]\s*)(?:[Yy]a )?(?:[Ll][oa] |[Tt]e l[oa] |[Tt]e )?(?!(?:[Ii]n|[Rr]e|[Cc]on|[Pp]er|[Aa])sist|[Ee]xist)"
+    r"[A-ZÁÉÍÓÚa-záéíóú]\w*(?:aste|iste)\b(?! hace (?!poco))"
 )
+# Spanish writes a name or a title with one capital, on its first word, besides the proper names inside it: "La vieja
+# verja", "Pase de Pascua", "la plaza de la Fuente". Two capitals in a row are English title case, but for the names
+# of people, festivals, a shop, a guild and a nickname, whose every word is their own.
+TITLE_CASE = re.compile(r"(?:^|(?<=[a-záéíóúñ,] ))((?:(?:El|La|Los|Las) )?[A-ZÁÉÍÓÚ][a-záéíóúñ]+ "
+                        r"(?:(?:de|del|de la|de las|y|a|en) )?([A-ZÁÉÍÓÚ][a-záéíóúñ]+))")
+PROPER_WORDS = {"Orvale", "Pascua", "Navidad", "Halloween", "Fuente", "Wren", "Theo", "Felix", "Iris", "Okoro",
+                "Birch", "Otto", "Pomfrey", "Tansley", "Ashby", "Odile", "Hob", "Marnie", "Pip", "Clem"}
+OWN_NAMES = ("Feria de las Flores", "La Segunda Tetera", "Barcas La Garza", "El Viejo Molino", "Faroles del Lago",
+             "Junco y Serbal", "Pájaro Azul")
+
+
+def title_case(text):
+    for own in OWN_NAMES:
+        text = text.replace(own, "")
+    return [match.group(1) for match in TITLE_CASE.finditer(text) if match.group(2) not in PROPER_WORDS]
+
+
+# The terms that residents speak.
 SPOKEN = ("Dialogue/", "DLG_", "GuildChat_Resident")
-# News of a state that still holds, which every country says so: the herons are back.
-STILL_SO = {"GuildChat_Resident_06"}
+# Texts whose simple past tells of long ago.
+LONG_AGO = {"Dialogue/DialogueTalk_1714000_2", "Dialogue/DialogueTalk_700001_2", "Dialogue/DialogueTalk_905000_2",
+            "QuestName_14050"}
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
@@ -119,9 +129,11 @@ def faults(content):
                 yield f"{language} {term} names the day it is, true one day in seven: {text!r}"
             if language == "es" and term not in TO_A_MAN and MASCULINE_ADDRESS.search(text):
                 yield f"es {term} takes the player for a man: {text!r}"
-            if language == "es" and ONE_COUNTRY.search(text):
-                yield f"es {term} speaks the Spanish of one country: {text!r}"
+            if language == "es" and title_case(text):
+                yield f"es {term} writes {title_case(text)[0]!r} in English title case: {text!r}"
+            if language == "es" and AMERICAS.search(text):
+                yield f"es {term} speaks the Spanish of the Americas, not Spain's: {text!r}"
             if language == "en" and BRITAIN_ONLY.search(text):
                 yield f"en {term} names a thing as only Britain does: {text!r}"
-            if language == "es" and term.startswith(SPOKEN) and term not in STILL_SO and SPOKEN_PERFECT.search(text):
-                yield f"es {term} tells the past as Spain says it: {text!r}"
+            if language == "es" and term not in LONG_AGO and JUST_NOW_PRETERITE.search(text):
+                yield f"es {term} tells what has just happened in the simple past: {text!r}"
