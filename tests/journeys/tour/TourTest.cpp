@@ -797,12 +797,15 @@ float LeastTextPixels() {
     return roomy ? ReadableTextPixels : Canvas::SmallestTextPixels;
 }
 
-/// Whether a label is running text: a few words or more, which it wraps over several lines for want of width. A
-/// button's two words over each other are a caption.
+/// Whether a label is running text: a few words or more in ink, which it wraps over several lines for want of width.
+/// A button's two words over each other are a caption, and white letters with an outline, as a shop cell's name or a
+/// title, are names.
 bool IsRunningText(const Label& label) {
     constexpr int FewestWords = 3;
     const Node& node = *label.GetNode();
-    if (!node.Get("wrap").AsBool() || node.Width() <= 0 || label.PreferredSize().x <= node.Width() + 0.5f) return false;
+    if (!node.Get("wrap").AsBool() || node.Get("outline").AsFloat() > 0 || node.Width() <= 0 ||
+        label.PreferredSize().x <= node.Width() + 0.5f)
+        return false;
     const std::string text = label.Text();
     int words = 0;
     for (size_t at = 0; at < text.size(); ++at)
@@ -1957,13 +1960,15 @@ TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
 TEST(TourChecks, RunningTextIsHeldToMoreThanANameWhereTheScreenHasRoom) {
     // At half a device pixel a unit, a sentence of 26 units that runs over three lines draws at 13 pixels, its
     // capitals 9 pixels tall, which a player on a laptop reads with effort; one of 28 draws at 14. A name of 24 units,
-    // a short line in a box that holds it, or a button's two words over each other, is a caption, held to 12.
+    // a short line in a box that holds it, a button's two words over each other or an outlined name over two lines
+    // is a caption, held to 12.
     Driver game{{.width = 540, .height = 960}};
     DefineTemplate("ViewTourRunningFixture", R"(import Orvale
         Node { anchors.fill: parent
             Label { text: "Least"; size: 24; y: 100 }
             Label { text: "Seen just now"; size: 24; width: 400; y: 150 }
             Label { text: "More room"; size: 24; width: 80; y: 170 }
+            Label { text: "Seaside Sunflower Bucket"; size: 24; width: 200; outline: 3; y: 230 }
             Label { text: "Drag two alike together to make something better."; size: 28; width: 300; y: 200 }
             Label { text: "Tap the crate to take out a pair of gloves."; size: 26; width: 300; y: 400 } })");
     const auto [fixture, faults] = CheckFixture(game, "ViewTourRunningFixture", CheckTextsReadable);
