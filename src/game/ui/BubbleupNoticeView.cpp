@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
 #include "engine/world/World.h"
@@ -506,6 +507,12 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
         const Rect rect = button->GetNode()->WorldRect();
         if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+    }
+    // Its bars as well, which it shows as it shows its texts: over the VIP page's points, the notice that a level is
+    // out of reach hid what it speaks of.
+    for (const Ref<Slider>& bar : top->GetComponentsInChildren<Slider>(false)) {
+        const Rect rect = bar->GetNode()->WorldRect();
+        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
     }
     return parts;
 }
