@@ -634,28 +634,39 @@ TEST(QuestSigns, FollowTheHudWhileTheCameraStandsStill) {
     EXPECT_GT(followed, 2);
 }
 
-/// A task's sign over the spot it marks goes a little aside, where it can, to leave the faces of the residents who
-/// stand there in sight: at the fourth task it lay on the face of the girl by the gate.
-struct QuestSignsBesideResidents : TownInWindow {};
+/// A task's sign over the spot it marks goes a little aside, where it can, to leave the residents who stand there in
+/// sight: at the fourth task it lay on the face of the girl by the gate, and later on Wren's feet.
+struct QuestSignsBesideResidents : TownInWindow {
+    void ExpectClearOfTheResidents(int quests);
+};
 
-TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
-    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 4);
+TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFourthTask) { ExpectClearOfTheResidents(4); }
+TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFifthTask) { ExpectClearOfTheResidents(5); }
+
+void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
+    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, quests);
     ASSERT_FALSE(signs.empty());
-    int faces = 0;
+    int figures = 0;
     for (const Ref<Node>& sign : signs) {
         const Rect rect = Targets::ScreenRect(*sign);
         for (const Ref<Node>& head : Targets::FindAll("head")) {
             if (!head->InWorld()) continue;
-            ++faces;
-            EXPECT_EQ(HintPlacement::OverlapArea(rect, Targets::ScreenRect(*head)), 0)
-                << "the sign lies on the face of " << head->Parent()->Parent()->Name();
+            ++figures;
+            // The figure from its head to its feet, as it is drawn.
+            const Ref<Node> figure = head->Parent();
+            Rect drawn = Targets::ScreenRect(*figure);
+            for (const Ref<Node>& part : figure->Children())
+                if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, Targets::ScreenRect(*part));
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0)
+                << "the sign lies on " << figure->Parent()->Name();
         }
     }
-    EXPECT_GT(faces, 0);
+    EXPECT_GT(figures, 0);
 }
 
 ORVALE_IN_WINDOWS(QuestSignsBesideResidents, Window{540, 960, "English"}, Window{480, 854, "Spanish"},
-                  Window{1024, 600, "English"}, Window{1920, 1080, "English"});
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English"}, Window{540, 743, "Spanish"},
+                  Window{1366, 749, "Spanish"}, Window{683, 749, "Spanish"}, Window{1920, 1080, "Spanish"});
 
 /// The open bar of offers ends at its last whole icon, over the folding arrow: none stands cut at the edge of its room,
 /// its timer under the arrow, in a laptop's short window as in a phone's.
