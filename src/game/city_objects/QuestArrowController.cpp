@@ -166,14 +166,8 @@ const std::vector<Rect>& QuestArrowController::Figures(const World& world) {
         auto& [figure, head] = _heads[node];
         if (figure.Get() != node || !head) figure = node, head = node->FindDeep("head");
         if (!head || !head->ActiveInHierarchy()) continue;
-        // The whole figure as it is drawn, from its head to its feet: a sign on the feet hid them as well as one
-        // on the face.
-        Rect drawn = head->WorldRect();
-        if (const Ref<Node> body = head->Parent()) {
-            drawn = HintPlacement::Around(drawn, body->WorldRect());
-            for (const Ref<Node>& part : body->Children())
-                if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, part->WorldRect());
-        }
+        // The whole figure, from its head to its feet: a sign on the feet hid them as well as one on the face.
+        const Rect drawn = HintPlacement::Around(head->WorldRect(), CharacterManager::FigureAt(node->Position()));
         const Vec2 a = world.WorldToScreen(drawn.min), b = world.WorldToScreen(drawn.max);
         _figures.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
     }
