@@ -1763,11 +1763,12 @@ INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops())
 /// they give their texts room (their lists show fewer rows, their banners give way) rather than be drawn smaller,
 /// whole, which brought their texts down to 10.2-10.8 pixels at 800x720, the spring pass's to 10.3, the pearl jars' to
 /// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0, the quest board's to 10.3 and the Christmas shop's
-/// to 11.6.
+/// to 11.6. Settings, drawn smaller to fit there, brought its sentence of signing in and the player's ID down to 12.8
+/// pixels at 720 and 13.8 at 768, and its hint of the name to 12.0 and 12.9, below the running text's 14.
 std::vector<Stop> TallPopupStops() {
     return StopsAt({"ViewEventPass_Botanical_0", "ViewChristmasCalendar", "ViewGuildBingo", "ViewEventPass_Spring_0",
                     "ViewChristmasShop", "ViewPlantBook", "ViewPiggyBank", "ViewSummerPiggyBank", "ViewSubscribe",
-                    "passTab", "ViewFarmBoardQuest"});
+                    "passTab", "ViewFarmBoardQuest", "ViewSettings"});
 }
 
 using TallPopupsIn800x720 = TourIn<800, 720, 1400, 1050>;
