@@ -22,6 +22,8 @@
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/data/UserData.h"
 #include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDesign.h"
@@ -634,28 +636,83 @@ TEST(QuestSigns, FollowTheHudWhileTheCameraStandsStill) {
     EXPECT_GT(followed, 2);
 }
 
-/// A task's sign over the spot it marks goes a little aside, where it can, to leave the faces of the residents who
-/// stand there in sight: at the fourth task it lay on the face of the girl by the gate.
-struct QuestSignsBesideResidents : TownInWindow {};
+/// A task's sign over the spot it marks goes a little aside, where it can, to leave the residents who stand there in
+/// sight: at the fourth task it lay on the face of the girl by the gate, and later on Wren's feet.
+struct QuestSignsBesideResidents : TownInWindow {
+    void ExpectClearOfTheResidents(int quests);
+};
 
-TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
-    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 4);
+TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFourthTask) { ExpectClearOfTheResidents(4); }
+TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFifthTask) { ExpectClearOfTheResidents(5); }
+
+void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
+    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, quests);
     ASSERT_FALSE(signs.empty());
-    int faces = 0;
+    int figures = 0;
     for (const Ref<Node>& sign : signs) {
         const Rect rect = Targets::ScreenRect(*sign);
         for (const Ref<Node>& head : Targets::FindAll("head")) {
             if (!head->InWorld()) continue;
-            ++faces;
-            EXPECT_EQ(HintPlacement::OverlapArea(rect, Targets::ScreenRect(*head)), 0)
-                << "the sign lies on the face of " << head->Parent()->Parent()->Name();
+            ++figures;
+            // The figure from its head to its feet, as it is drawn.
+            const Ref<Node> figure = head->Parent();
+            Rect drawn = Targets::ScreenRect(*figure);
+            for (const Ref<Node>& part : figure->Children())
+                if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, Targets::ScreenRect(*part));
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0)
+                << "the sign lies on " << figure->Parent()->Name();
         }
     }
-    EXPECT_GT(faces, 0);
+    EXPECT_GT(figures, 0);
 }
 
 ORVALE_IN_WINDOWS(QuestSignsBesideResidents, Window{540, 960, "English"}, Window{480, 854, "Spanish"},
-                  Window{1024, 600, "English"}, Window{1920, 1080, "English"});
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English"}, Window{540, 743, "Spanish"},
+                  Window{1366, 749, "Spanish"}, Window{683, 749, "Spanish"}, Window{1920, 1080, "Spanish"});
+
+/// The residents whom the town brings near wherever the camera comes to rest stand clear of the town's buttons, as they
+/// stand clear of the counters: Hob, who gives the tasks, stood behind VIP in a laptop's half-screen window.
+struct ResidentsBesideTheHud : TownInWindow {};
+
+TEST_P(ResidentsBesideTheHud, StandClearOfItsButtons) {
+    game.StartPastTutorial(20);
+    game.Wait(3);
+    game.CloseViews();
+    const Ref<World> world = CameraController::Main();
+    const Ref<Node> layers[] = {Canvas::Root()->FindDeep("lobbyLayer"), Canvas::Root()->FindDeep("topHudLayer")};
+    std::vector<Ref<Node>> places;
+    for (const Ref<ChangeablePressInteractionObj>& spot :
+         world->GetNode()->GetComponentsInChildren<ChangeablePressInteractionObj>(true))
+        if (places.size() < 8 && spot->GetNode()->ActiveInHierarchy()) places.push_back(spot->GetNode());
+    ASSERT_FALSE(places.empty());
+    int looked = 0;
+    for (const Ref<Node>& place : places) {
+        SceneGame::Instance->cameraManager->MoveTo(place);
+        // The camera comes to rest, and the residents walk to the places near it.
+        game.Wait(12);
+        std::vector<Rect> buttons;
+        for (const Ref<Node>& layer : layers)
+            for (const Ref<Button>& button : layer->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode())) buttons.push_back(button->GetNode()->WorldRect());
+        for (const auto& [key, character] : SceneGame::Instance->characterManager->GetCharacters()) {
+            if (!character || !Targets::IsShown(*character->GetNode()) || character->CheckMoving() ||
+                character->finalPos == Vec2{})
+                continue;
+            const Rect figure = CharacterManager::FigureAt(character->GetNode()->Position());
+            const Vec2 a = world->WorldToScreen(figure.min), b = world->WorldToScreen(figure.max);
+            const Rect drawn{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+            ++looked;
+            for (const Rect& button : buttons)
+                EXPECT_EQ(HintPlacement::OverlapArea(drawn, button), 0)
+                    << key << " stands under a button of the town, by " << place->Name();
+        }
+    }
+    EXPECT_GT(looked, 0) << "no resident in the town";
+}
+
+ORVALE_IN_WINDOWS(ResidentsBesideTheHud, Window{540, 743, "Spanish"}, Window{540, 743, "English"},
+                  Window{683, 749, "Spanish"}, Window{1366, 749, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
 
 /// The open bar of offers ends at its last whole icon, over the folding arrow: none stands cut at the edge of its room,
 /// its timer under the arrow, in a laptop's short window as in a phone's.

@@ -82,7 +82,6 @@ protected:
     /// Starts with the story played up to, but without, that quest.
     /// In the language that SCENE_LANGUAGE names, if any, for a look at the scenes with SCENE_SHOTS.
     void StartBefore(int quest) {
-        game.StartPastTutorial();
         const auto save = Saves::Before(quest);
         if (const char* language = std::getenv("SCENE_LANGUAGE")) {
             LanguageChoice::Apply(language);
@@ -426,7 +425,6 @@ protected:
 // beside them anywhere that the answers leave, however wide the view, is let be.
 TEST_P(SceneAnswers, LeaveWhatTheLineSpeaksOfAndItsSpeakersInSight) {
     const auto& [window, scene] = GetParam();
-    game.StartPastTutorial();
     const auto save = Saves::Before(scene.quest);
     LanguageChoice::Apply(window.language);
     save->Settings->SelectedLanguage = window.language;

@@ -138,8 +138,9 @@ constexpr double LongestFrame = 0.5;
 constexpr double GivenUpWithin = 5;
 
 /// A start that finds the server asleep is in the town this soon after the start that finds it awake: the title's
-/// patience with it, and a few frames.
-constexpr double StartGivesUpWithin = StartScene::ServerPatienceSeconds + 0.5;
+/// patience with it, and a few frames, each of which the sign-in still out holds for a moment on the test's clock. A
+/// second wait on the server would take its whole patience again.
+constexpr double StartGivesUpWithin = StartScene::ServerPatienceSeconds + 1.25;
 
 /// What was played while the server slept is on it this soon after it wakes, however long it slept.
 constexpr double WithinSecondsOfWaking = 6;

@@ -1,6 +1,9 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/decorations/LobbyObjectController.h"
@@ -16,6 +19,10 @@
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace orvale {
 namespace {
@@ -310,6 +317,47 @@ TEST_F(VipJourney, APricesPointsLeadFromTheShopToThePasses) {
     Tap("vipPointsBadge");
     EXPECT_EQ(game.Text("ViewSubscribe/title"), AppUtils::LocFormat("Vip_Title"));
 }
+
+/// A level out of reach is refused over the page, where the bar of the player's points, which the refusal speaks of,
+/// stays readable: it stood on the bar, which is neither a text nor a button of the page.
+struct VipRefusal : BoardJourney, testing::WithParamInterface<Window> {
+    VipRefusal() : BoardJourney(AsThePlayerLeftIt(GetParam())) {}
+};
+
+TEST_P(VipRefusal, StandsOffThePointsBar) {
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->VipPoint = Design::Get<VipLevelDesign>(2).VipPoint;
+    game.StartOn(*save);
+    for (const char* step : {"vipButton", "activate", "Subscribe_Week_0/buy", "storeApprove", "receive", "level3"}) {
+        game.Tap(step);
+        game.Wait(1);
+    }
+    game.Tap("lvGift");
+    game.Wait(0.6f);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/vip-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    const std::string refusal = AppUtils::LocFormat("Vip_LevelNotEnough_Tips");
+    std::optional<Rect> plate;
+    for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+        if (label->Text() == refusal && Targets::IsShown(*label->GetNode()))
+            plate = label->GetNode()->Parent()->WorldRect();
+    ASSERT_TRUE(plate) << "no refusal";
+    const Ref<Node> page = Targets::Find("ViewSubscribe");
+    ASSERT_TRUE(page);
+    int bars = 0;
+    for (const Ref<Slider>& bar : page->GetComponentsInChildren<Slider>(false)) {
+        if (!Targets::IsShown(*bar->GetNode())) continue;
+        ++bars;
+        EXPECT_EQ(HintPlacement::OverlapArea(bar->GetNode()->WorldRect(), *plate), 0) << "on the points bar";
+    }
+    EXPECT_GT(bars, 0) << "no points bar on the page";
+    const Rect window{{}, Canvas::Size()};
+    EXPECT_TRUE(window.Contains(plate->min) && window.Contains(plate->max)) << "off the window";
+}
+
+ORVALE_IN_WINDOWS(VipRefusal, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{1366, 749, "Spanish"},
+                  Window{1366, 749, "English"}, Window{683, 749, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -8,7 +8,7 @@ Card {
 
     width: 800; height: 124
 
-    Sprite { id: picture; x: 24; y: 14; width: 88; height: 88 }
+    Sprite { id: picture; x: 24; y: Math.min(14, (parent.height - height) / 2); width: 88; height: 88 }
     BodyText { id: caption; x: 132; width: parent.width - 340; height: parent.height - 8; align: "left"; valign: "center" }
-    Switch { id: onOff; name: "switch"; x: parent.width - width - 24; y: 10 }
+    Switch { id: onOff; name: "switch"; x: parent.width - width - 24; y: Math.min(10, (parent.height - height) / 2) }
 }

@@ -8,12 +8,17 @@ Dialog {
     readonly property var haptic: vibration.toggle
 
     script: "SettingsPopup"
-    titleTerm: "UISettings_Title"
-    spacing: 16
+    // On a laptop's short screen the whole popup would be drawn smaller than its sentences can be read at: there its
+    // rows and gaps close up instead, so that it is drawn near its size.
+    readonly property bool roomy: height - 2 * Theme.topHudHeight + 40 >= 1480
+    readonly property int rowHeight: roomy ? 124 : 104
 
-    OptionRow { id: music; icon: "settings_note"; term: "UISettings_Music" }
-    OptionRow { id: sounds; icon: "settings_speaker"; term: "UISettings_Sounds" }
-    OptionRow { id: vibration; icon: "settings_haptics"; term: "UISettings_Haptics" }
+    titleTerm: "UISettings_Title"
+    spacing: roomy ? 16 : 8
+
+    OptionRow { id: music; height: popup.rowHeight; icon: "settings_note"; term: "UISettings_Music" }
+    OptionRow { id: sounds; height: popup.rowHeight; icon: "settings_speaker"; term: "UISettings_Sounds" }
+    OptionRow { id: vibration; height: popup.rowHeight; icon: "settings_haptics"; term: "UISettings_Haptics" }
     HBox {
         spacing: 20
 
@@ -23,12 +28,12 @@ Dialog {
         SecondaryButton { id: language; width: 390; textSize: 38; icon: "settings_globe"; iconSpacing: 24; term: "UINameKey_Language" }
     }
     Well {
-        width: popup.contentWidth; height: account.height + 48
+        width: popup.contentWidth; height: account.height + 2 * account.y
 
         VBox {
             id: account
-            x: 24; y: 24; width: parent.width - 48
-            spacing: 14; align: "center"
+            x: 24; y: popup.roomy ? 24 : 16; width: parent.width - 48
+            spacing: popup.roomy ? 14 : 8; align: "center"
 
             HBox {
                 spacing: 20; align: "center"
@@ -53,7 +58,7 @@ Dialog {
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                         height: 110
                         Sprite { anchors.fill: parent; sprite: "ui_bubble" }
-                        CaptionText { id: hintText; anchors { fill: parent; leftMargin: 24; rightMargin: 80; topMargin: 8; bottomMargin: 8 } term: "UIProfile_Guide"; minSize: 24 }
+                        CaptionText { id: hintText; anchors { fill: parent; leftMargin: 24; rightMargin: 80; topMargin: 8; bottomMargin: 8 } term: "UIProfile_Guide"; size: 32; minSize: 32 }
                         IconButton { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } width: 60; icon: "sign_right"; enabled: false }
                     }
                 }
@@ -69,10 +74,10 @@ Dialog {
         }
     }
     Node {
-        width: popup.contentWidth; height: 96
+        width: popup.contentWidth; height: popup.roomy ? 96 : 84
 
         CaptionText { id: textPlayerID; size: 32; width: parent.width - 110; height: parent.height; minSize: 24; align: "left"; valign: "center"; wrap: true; lineSpacing: 0.9 }
-        IconButton { id: copyBtn; x: parent.width - width; y: 4; width: 84; icon: "sign_copy" }
+        IconButton { id: copyBtn; x: parent.width - width; y: popup.roomy ? 4 : (parent.height - height) / 2; width: 84; icon: "sign_copy" }
     }
     HBox {
         spacing: 20

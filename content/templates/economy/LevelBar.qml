@@ -8,7 +8,7 @@ HudBar {
 
     ProgressBar { name: "track"; script: "LevelExpProgressBar"; x: 72; y: 30; width: parent.width - 86; height: 38; tone: "purple" }
     // "Level up" takes the track's length from the badge, clear of it as it beats, to the end of its fill.
-    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: trIcon.x + trIcon.width + 2; y: 30; width: parent.width - 18 - x; height: 38; size: 28; minSize: 24; wrap: false }
+    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: trIcon.x + trIcon.width + 2; y: 30; width: parent.width - 18 - x; height: 38; size: 28; minSize: 24; tone: "purple"; wrap: false }
     Node {
         id: goEffect
         x: 46; y: 50

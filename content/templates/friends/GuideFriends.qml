@@ -35,7 +35,7 @@ Node {
         width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 100)
         raycast: true
 
-        BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }
+        BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 30 }
         CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

@@ -7,6 +7,7 @@ Node {
     script: "GuildPanel_GuildCreateView"
 
     Card {
+        id: form
         x: 0; y: 10; width: parent.width; height: parent.height - 170
 
         Node {
@@ -53,9 +54,11 @@ Node {
         icon: "icon_diamond"
         text: "50"
 
-        // Right of the button, pointing in at it; its hint stands left of the button, clear of the choices above.
-        // A tap on the hand founds the guild.
-        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -668; hintY: -112; hintWidth: 250; keepsClearOf: choosers; handPassesTaps: true }
+        // Right of the button, pointing in at it. Its hint stands over the button, wide enough to say it in a line or
+        // two, in the room between the choices and the price; where a short screen leaves none there, it stands left
+        // of the button, clear of the choices above. A tap on the hand founds the guild.
+        readonly property bool hintAbove: form.height - 68 - (choosers.y + choosers.height) >= 190
+        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: parent.hintAbove ? -492 : -668; hintY: parent.hintAbove ? -316 : -112; hintWidth: parent.hintAbove ? 580 : 250; keepsClearOf: choosers; handPassesTaps: true }
     }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge

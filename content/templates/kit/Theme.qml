@@ -4,7 +4,9 @@ import QtQuick
 // The palette and the measures that all screens share.
 QtObject {
     readonly property color ink: "#6b4226"
-    readonly property color faintInk: "#7f5a37"
+    // Captions and small print: lighter than the ink, yet dark enough to read at their least size on the sand of
+    // the wells and the beige cards (4.6 to 1 there), not only on cream.
+    readonly property color faintInk: "#74502f"
     readonly property color cream: "#fff1d0"
     readonly property color sand: "#ecca8d"
     readonly property color wood: "#d39450"

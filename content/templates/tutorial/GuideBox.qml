@@ -30,6 +30,6 @@ Panel {
         width: parent.narrow ? parent.width - 72 : 680 - parent.buttonRoom
         height: boxText.height
 
-        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: parent.parent.narrow ? 26 : 42 }
+        BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: parent.parent.narrow ? 28 : 42 }
     }
 }

@@ -212,10 +212,13 @@ private:
 Task<> WaitOnTheWall(Owner, double seconds) {
     const auto until =
         WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+    // Neither the frame that starts it nor the next: what it is raced against, a reply from the server inside the
+    // game, comes with the next frame, and a hold in them would only keep the game waiting for what is there.
+    co_await NextFrame();
     for (;;) {
-        if (Calendar::IsVirtual()) std::this_thread::sleep_until(std::min(until, HoldEnds()));
         if (WallClock::now() >= until) co_return;
         co_await NextFrame();
+        if (Calendar::IsVirtual()) std::this_thread::sleep_until(std::min(until, HoldEnds()));
     }
 }
 

@@ -15,9 +15,9 @@ namespace orvale {
 namespace {
 
 constexpr float NarrowestAspect = 9.f / 21;
-/// A window held upright is never laid out wider than 3:4: its screens are made for it. One lying on its side keeps a
-/// wider canvas, up to 16:9, for the screens that use the width.
-constexpr float WidestUprightAspect = Canvas::PortraitAspect;
+/// A window wider than 3:4, upright or on its side, keeps a wider canvas, up to 16:9, for the screens that use the
+/// width; the others keep to its upright middle. An upright window only a little wider than 3:4, as a laptop's half
+/// screen, drew the game in a column between dark bars.
 constexpr float WidestAspect = Canvas::WidestAspect;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
@@ -73,8 +73,7 @@ Stage& Stage::Current() {
 
 void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return;
-    const float shape = windowSize.x / windowSize.y;
-    const float aspect = std::clamp(shape, NarrowestAspect, shape > 1 ? WidestAspect : WidestUprightAspect);
+    const float aspect = std::clamp(windowSize.x / windowSize.y, NarrowestAspect, WidestAspect);
     Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
               std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
     // A window on a screen too short for the reference height at the least density that keeps the smallest text

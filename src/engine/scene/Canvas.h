@@ -5,7 +5,7 @@
 namespace orvale {
 
 /// The surface that screens are laid out on: 1080 x 1920 units, longer on one axis to match the window. A window
-/// outside 9:21 to 3:4 gets bars, unless it is wider than tall: then only outside 16:9. A window too short to draw 1920
+/// outside 9:21 to 16:9 gets bars. A window too short to draw 1920
 /// units at `SmallestDevicePixelsPerUnit`, on a laptop's short screen, gets a shorter canvas, down to 1080 x 1440. A
 /// screen laid out for a phone held upright keeps to the canvas's `PortraitWidth` in the middle of a wider one; the
 /// board and the town use the whole width.
@@ -15,7 +15,7 @@ public:
     static constexpr float ReferenceHeight = 1920;
     /// The fewest units that a canvas is tall: the reference width in the widest shape, 3:4.
     static constexpr float ShortestHeight = ReferenceWidth * 4 / 3;
-    /// The widest shape of the canvas, in a window wider than tall: a wider window gets bars at its sides.
+    /// The widest shape of the canvas: a wider window gets bars at its sides.
     static constexpr float WidestAspect = 16.f / 9;
     /// The widest shape that a screen laid out for an upright phone takes, in the middle of a wider canvas.
     static constexpr float PortraitAspect = 3.f / 4;

@@ -20,11 +20,11 @@ ORVALE_COMPONENT(QuestArrow)
 
 namespace {
 
-/// Canvas units kept between a sign and a button of the HUD, or a resident's face.
+/// Canvas units kept between a sign and a button of the HUD, or a resident.
 constexpr float HudGap = 8;
-/// How far, in canvas units, a sign goes aside to leave a resident's face in sight: about its own height, so that it
+/// How far, in canvas units, a sign goes aside to leave a resident in sight: about its own height, so that it
 /// still stands by the spot it marks.
-constexpr float MostAsideForFaces = 120;
+constexpr float MostAsideForFigures = 120;
 
 bool Covers(const Rect& button, const Rect& sign) {
     return sign.min.x < button.max.x + HudGap && button.min.x - HudGap < sign.max.x &&
@@ -171,8 +171,8 @@ void QuestArrow::KeepClearOfHud() {
     QuestArrowController* const marks = SceneGame::Instance ? SceneGame::Instance->questMarkManager.Get() : nullptr;
     const bool inView = Overlaps(sign, screen) && marks;
     Placed placed{.home = home, .atHome = atHome, .sign = sign, .screen = screen};
-    if (inView) placed.buttons = marks->HudButtons(), placed.faces = marks->Faces(*world);
-    // While neither the camera, nor the spot, nor the HUD's buttons, nor the residents' faces have moved, the sign
+    if (inView) placed.buttons = marks->HudButtons(), placed.figures = marks->Figures(*world);
+    // While neither the camera, nor the spot, nor the HUD's buttons, nor the residents have moved, the sign
     // stands where it was put.
     if (_placed && !_placed->besideOthers && _placed->at == node.Position() && _placed->Leans(placed)) return;
     Vec2 shift;
@@ -181,17 +181,17 @@ void QuestArrow::KeepClearOfHud() {
         const Vec2 in = IntoScreen(sign, screen);
         const Rect whole = Shifted(sign, in);
         shift = in + LeastShift(whole, placed.buttons, screen);
-        // Where it can, by a short way that also keeps off the HUD, it leaves the faces of the residents in sight.
-        if (!ClearOf(Shifted(sign, shift), placed.faces)) {
+        // Where it can, by a short way that also keeps off the HUD, it leaves the residents in sight, head to feet.
+        if (!ClearOf(Shifted(sign, shift), placed.figures)) {
             // Nor onto another task's sign: two of them opened together would read as one odd mark. Those move on
             // their own, so a sign that looked at them looks again in the next frame.
             placed.besideOthers = true;
-            std::vector<Rect> kept = placed.faces;
+            std::vector<Rect> kept = placed.figures;
             const std::vector<Rect> signs = marks->OtherSigns(*this, *world);
             kept.insert(kept.end(), placed.buttons.begin(), placed.buttons.end());
             kept.insert(kept.end(), signs.begin(), signs.end());
             const Vec2 aside = in + LeastShift(whole, kept, screen);
-            if (aside.Magnitude() <= MostAsideForFaces && ClearOf(Shifted(sign, aside), kept)) shift = aside;
+            if (aside.Magnitude() <= MostAsideForFigures && ClearOf(Shifted(sign, aside), kept)) shift = aside;
         }
     }
     const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;

@@ -46,14 +46,14 @@ private:
         /// Its bounds over its spot, in the world and on the canvas: the latter moves with the camera.
         Rect atHome, sign;
         Rect screen;
-        std::vector<Rect> buttons, faces;
+        std::vector<Rect> buttons, figures;
         Vec2 at;
         /// Whether it went aside off the other signs too, which move on their own.
         bool besideOthers = false;
 
         bool Leans(const Placed& now) const {
             return home == now.home && atHome == now.atHome && sign == now.sign && screen == now.screen &&
-                   buttons == now.buttons && faces == now.faces;
+                   buttons == now.buttons && figures == now.figures;
         }
     };
     std::optional<Placed> _placed;

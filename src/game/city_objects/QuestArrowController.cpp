@@ -20,6 +20,7 @@
 #include "game/local_event/LocalEventDesign.h"
 #include "game/local_event/board/EventEntranceArrow.h"
 #include "game/quests/QuestDesign.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -153,11 +154,11 @@ Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {
     return nullptr;
 }
 
-const std::vector<Rect>& QuestArrowController::Faces(const World& world) {
-    if (std::exchange(_facesFrame, Clock::FrameCount()) == Clock::FrameCount()) return _faces;
-    _faces.clear();
+const std::vector<Rect>& QuestArrowController::Figures(const World& world) {
+    if (std::exchange(_figuresFrame, Clock::FrameCount()) == Clock::FrameCount()) return _figures;
+    _figures.clear();
     const Ref<CharacterManager> characters = SceneGame::Instance ? SceneGame::Instance->characterManager : nullptr;
-    if (!characters) return _faces;
+    if (!characters) return _figures;
     for (const auto& [key, character] : characters->GetCharacters()) {
         if (!character || !character->GetNode()->ActiveInHierarchy() || character->CheckMoving()) continue;
         // Looked for once: a search of the figure's tree for every marker in every frame cost more than the rest.
@@ -165,10 +166,12 @@ const std::vector<Rect>& QuestArrowController::Faces(const World& world) {
         auto& [figure, head] = _heads[node];
         if (figure.Get() != node || !head) figure = node, head = node->FindDeep("head");
         if (!head || !head->ActiveInHierarchy()) continue;
-        const Rect rect = head->WorldRect();
-        _faces.push_back({world.WorldToScreen(rect.min), world.WorldToScreen(rect.max)});
+        // The whole figure, from its head to its feet: a sign on the feet hid them as well as one on the face.
+        const Rect drawn = HintPlacement::Around(head->WorldRect(), CharacterManager::FigureAt(node->Position()));
+        const Vec2 a = world.WorldToScreen(drawn.min), b = world.WorldToScreen(drawn.max);
+        _figures.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
     }
-    return _faces;
+    return _figures;
 }
 
 std::vector<Rect> QuestArrowController::OtherSigns(const QuestArrow& sign, const World& world) const {

@@ -57,9 +57,9 @@ public:
     /// The buttons of the town's HUD that are on screen now, on the canvas, which the markers lean off. Gathered once
     /// a frame for all markers, from layers and buttons that are looked for again only when the tree has changed.
     const std::vector<Rect>& HudButtons();
-    /// The faces of the residents who stand in the town, where the camera shows them now, on the canvas, which the
+    /// The residents who stand in the town, whole as drawn, where the camera shows them now, on the canvas, which the
     /// markers leave in sight where they can. One who walks is passing by. Gathered once a frame for all markers.
-    const std::vector<Rect>& Faces(const World& world);
+    const std::vector<Rect>& Figures(const World& world);
     /// Where the other markers of quests stand now, on the canvas, which a marker going aside keeps off.
     std::vector<Rect> OtherSigns(const QuestArrow& sign, const World& world) const;
 
@@ -82,8 +82,8 @@ private:
     };
     HudLayer _hudLayers[2]{{FoundNode("lobbyLayer")}, {FoundNode("topHudLayer")}};
     int64_t _hudFrame = -1;
-    int64_t _facesFrame = -1;
-    std::vector<Rect> _faces;
+    int64_t _figuresFrame = -1;
+    std::vector<Rect> _figures;
     /// Each resident's figure and its head, found once.
     std::map<const Node*, std::pair<Ref<Node>, Ref<Node>>> _heads;
     /// `Input::SceneChanges` when the buttons' rectangles were taken.

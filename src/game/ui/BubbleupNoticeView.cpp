@@ -6,12 +6,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
+#include "engine/world/World.h"
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeBoardSlotController.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
@@ -316,7 +323,7 @@ void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text, 
     else if (centre.y < bounds.min.y + Band * size.y) wanted.y = above;
     else if (centre.x < bounds.min.x + SideColumn * size.x) wanted = {tapped.max.x + Gap + half.x, centre.y};
     else if (centre.x > bounds.max.x - SideColumn * size.x) wanted = {tapped.min.x - Gap - half.x, centre.y};
-    if (Instance) Instance->Inc(text, wanted - home.Center(), true, false, std::move(alsoClearOf));
+    if (Instance) Instance->Inc(text, wanted - home.Center(), true, false, std::move(alsoClearOf), 1, {}, tapped);
 }
 
 float BubbleupNoticeView::ShowSeconds(std::string_view text) { return ToastUtils::ShowSeconds(text); }
@@ -411,6 +418,29 @@ std::vector<Rect> BubbleupNoticeView::BoardInUse(bool panelWords) {
     return BoardParts(true, panelWords ? PanelPart::Whole : PanelPart::NameAndButtons);
 }
 
+std::vector<Rect> BubbleupNoticeView::TownInUse() {
+    std::vector<Rect> parts;
+    const bool inTown =
+        ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
+    const Ref<World> world = CameraController::Main();
+    if (!inTown || !world || !SceneGame::Instance || ForemostPopup()) return parts;
+    const auto onScreen = [&](const Rect& rect) {
+        const Vec2 a = world->WorldToScreen(rect.min), b = world->WorldToScreen(rect.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const Rect canvas{{}, Canvas::Size()};
+    const auto keep = [&](const Rect& rect) {
+        if (HintPlacement::OverlapArea(rect, canvas) > 0) parts.push_back(rect);
+    };
+    if (const Ref<CharacterManager> characters = SceneGame::Instance->characterManager)
+        for (const auto& [key, character] : characters->GetCharacters())
+            if (character && character->GetNode()->ActiveInHierarchy() && character->finalPos != Vec2{})
+                keep(onScreen(CharacterManager::FigureAt(character->GetNode()->Position())));
+    for (const Ref<QuestArrow>& marker : SceneGame::Instance->GetNode()->GetComponentsInChildren<QuestArrow>(false))
+        if (marker->GetNode()->ActiveInHierarchy()) keep(onScreen(marker->WorldBounds()));
+    return parts;
+}
+
 bool BubbleupNoticeView::OverTheBoard() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return false;
@@ -489,6 +519,12 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
         const Rect rect = button->GetNode()->WorldRect();
         if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
     }
+    // Its bars as well, which it shows as it shows its texts: over the VIP page's points, the notice that a level is
+    // out of reach hid what it speaks of.
+    for (const Ref<Slider>& bar : top->GetComponentsInChildren<Slider>(false)) {
+        const Rect rect = bar->GetNode()->WorldRect();
+        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+    }
     return parts;
 }
 
@@ -496,7 +532,8 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard,
-                                         const std::vector<Rect>& also, float* plate, std::optional<Rect> column) {
+                                         const std::vector<Rect>& also, float* plate, std::optional<Rect> column,
+                                         const Town& town) {
     if (plate) *plate = 1;
     const Rect home = column && !ofTheBoard ? *column : Where(text);
     if (home.Size().x <= 0) return addPos;
@@ -532,6 +569,20 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
             if (const Rect off = beside(clearOf); clear(off, clearOf)) return off;
             return std::nullopt;
         };
+        // Over the town it keeps off the residents and the pins as well, the player looks at them and taps them
+        // next, wherever that leaves it near what it answers: beside the spot that was tapped, on whichever side of
+        // it the figures leave free. Where every such place lies on them, it stands as if they were not there, by
+        // what it speaks of, rather than far off.
+        if (!town.parts.empty()) {
+            const Rect by = town.answers.value_or(shown);
+            std::vector<Rect> clearOf = keepClear;
+            clearOf.insert(clearOf.end(), town.parts.begin(), town.parts.end());
+            if (town.answers) clearOf.push_back(*town.answers);
+            const Rect spot = HintPlacement::Beside(shown, clearOf, bounds, by);
+            const float apart = std::max({spot.min.y - by.max.y, by.min.y - spot.max.y, spot.min.x - by.max.x,
+                                          by.min.x - spot.max.x});
+            if (clear(spot, clearOf) && !across(spot) && apart <= TownReach) return addPos + (spot.min - shown.min);
+        }
         if (across(shown))
             if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
         const Rect placed = beside(keepClear);
@@ -643,11 +694,14 @@ Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const 
 
 Vec2 BubbleupNoticeView::PlaceNewest(float* plate, size_t firstOlder) const {
     const Newest& newest = _newest;
-    const auto own = [&] { return ClearOfThePopup(newest.text, newest.asked, newest.ofTheBoard, newest.also, plate); };
+    const auto own = [&] {
+        return ClearOfThePopup(newest.text, newest.asked, newest.ofTheBoard, newest.also, plate, std::nullopt,
+                               newest.town);
+    };
     if (plate) *plate = 1;
     if (newest.ofTheBoard || _liveToasts.size() <= firstOlder) return own();
     const Rect column = Column(newest.text, firstOlder);
-    const Vec2 at = ClearOfThePopup(newest.text, newest.asked, false, newest.also, nullptr, column);
+    const Vec2 at = ClearOfThePopup(newest.text, newest.asked, false, newest.also, nullptr, column, newest.town);
     const Rect placed{column.min + at, column.max + at}, bounds = Bounds();
     std::vector<Rect> keepClear = PopupParts();
     for (const Rect& taught : GuideHands::Shown()) keepClear.push_back(taught);
@@ -709,7 +763,8 @@ int BubbleupNoticeView::KindOf(std::string_view text) {
 }
 
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
-                             std::vector<Rect> alsoClearOf, float placedPlate, std::optional<Vec2> pointsAt) {
+                             std::vector<Rect> alsoClearOf, float placedPlate, std::optional<Vec2> pointsAt,
+                             std::optional<Rect> answers) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -730,7 +785,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos, placedPlate);
     _newest = {std::string(text),      addPos,         addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
-               std::move(alsoClearOf), ForemostPopup()};
+               std::move(alsoClearOf), {},     ForemostPopup()};
+    if (clearOfThePopup && !ofTheBoard) _newest.town = {TownInUse(), answers};
     float plate = placedPlate;
     if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0);
     const Item item = GetNewBubbleupNoticeItemView();

@@ -90,14 +90,22 @@ public:
     /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
+    /// What a notice over the town keeps off wherever a place off them lies within reach of what it speaks of: the
+    /// residents as they stand and the pins over the town's places, on the canvas. Empty elsewhere or under a popup.
+    static std::vector<Rect> TownInUse();
+    /// How far a notice over the town may stand from what it answers, or from where it was asked for, to keep off
+    /// the residents and the pins: farther, it would no longer read as speaking of it.
+    static constexpr float TownReach = 44;
     /// The texts that are showing, newest first.
     std::vector<std::string> LiveTexts() const;
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
     static void KeepClearOfRewards(bool on);
 
-    /// With `placedPlate`, the scale that a toast that its caller placed itself is drawn at.
+    /// With `placedPlate`, the scale that a toast that its caller placed itself is drawn at; with `answers`, what the
+    /// toast answers, on the canvas, as a tapped place of the town.
     void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false,
-             std::vector<Rect> alsoClearOf = {}, float placedPlate = 1, std::optional<Vec2> pointsAt = std::nullopt);
+             std::vector<Rect> alsoClearOf = {}, float placedPlate = 1, std::optional<Vec2> pointsAt = std::nullopt,
+             std::optional<Rect> answers = std::nullopt);
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
@@ -140,8 +148,15 @@ private:
     /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
     /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off
     /// the board: the whole column keeps clear.
+    /// Over the town, `town` (the residents and the pins) is kept off as well where a place off it lies within
+    /// `TownReach` of `answers`, or of where the toast was asked for; where none does, the toast keeps off the rest.
+    struct Town {
+        std::vector<Rect> parts;
+        std::optional<Rect> answers;
+    };
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
-                                float* plate = nullptr, std::optional<Rect> column = std::nullopt);
+                                float* plate = nullptr, std::optional<Rect> column = std::nullopt,
+                                const Town& town = {});
     /// The newest toast's place: where the older toasts above it stand clear with it, as on a popup whose list of
     /// buttons leaves room below it, or else its own.
     /// The older toasts are those on show from `firstOlder` on.
@@ -158,6 +173,7 @@ private:
         Vec2 asked, placed;
         bool clear = false, ofTheBoard = false, askedOfTheBoard = false;
         std::vector<Rect> also;
+        Town town;
         /// The popup that it was placed over, if any.
         Ref<Node> under;
     };

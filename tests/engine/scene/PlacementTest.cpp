@@ -18,11 +18,12 @@ using PlacementTest = SceneTest;
 constexpr Color Red{1, 0, 0, 1};
 
 TEST_F(PlacementTest, TheCanvasGrowsOnOneAxisAndIsBoxedBeyondItsLimits) {
-    // Upright windows wider than 3:4 are boxed at 3:4; windows wider than tall take the width, up to 16:9.
+    // Windows take the width up to 16:9, upright ones wider than 3:4 too (a laptop's half screen, 683 x 749, drew the
+    // game in a column between bars).
     const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},      {{540, 1170}, {1080, 2340}},
-                                           {{720, 960}, {1440, 1920}},      {{900, 960}, {1440, 1920}},
+                                           {{720, 960}, {1440, 1920}},      {{900, 960}, {1800, 1920}},
                                            {{1920, 1080}, {3413.3f, 1920}}, {{2400, 1152}, {3413.3f, 1920}},
-                                           {{1200, 1080}, {2133.3f, 1920}}};
+                                           {{1200, 1080}, {2133.3f, 1920}}, {{1000, 1080}, {1777.8f, 1920}}};
     for (const auto& [window, canvas] : cases) {
         app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
         EXPECT_TRUE(Near(Canvas::Size(), canvas));

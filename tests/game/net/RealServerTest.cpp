@@ -153,6 +153,34 @@ TEST_F(RealServer, OnTheVirtualCalendarACallHoldsEachFrameAMomentAtMostUnlessNot
     }
 }
 
+TEST_F(RealServer, OnTheVirtualCalendarAWaitOnTheWallHoldsNoFrameThatItsRivalEndsIn) {
+    // Patience for the server inside the game, whose answer comes with the next frame: neither the frame that starts
+    // the wait nor the one that brings the answer is held. A wait with nothing to race keeps the wall's pace.
+    ASSERT_TRUE(Calendar::IsVirtual());
+    using WallClock = std::chrono::steady_clock;
+    const auto seconds = [](WallClock::time_point since) {
+        return std::chrono::duration<double>(WallClock::now() - since).count();
+    };
+    const Lifetime waiting;
+    const Task<> answer = NextFrame();
+    auto start = WallClock::now();
+    const Task<> patience = WaitOnTheWall(waiting, 3);
+    const Task<int> first = WhenAny({answer, patience});
+    RunFrames(1);
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_EQ(first.Result(), 0);
+    patience.Cancel();
+    EXPECT_LT(seconds(start), 0.1) << "the frames were held for an answer that was there";
+
+    start = WallClock::now();
+    const Task<> alone = WaitOnTheWall(waiting, 0.5);
+    int frames = 0;
+    for (; !alone.IsDone() && frames < 1000; ++frames) RunFrames(1);
+    EXPECT_TRUE(alone.IsDone());
+    EXPECT_GE(seconds(start), 0.5);
+    EXPECT_LE(frames, 6) << "the wait let the game's clock run ahead of the wall";
+}
+
 TEST_F(RealServer, SurvivesAnOversizedRequest) {
     const ServerProcess server;
     const std::string url = Network::ServerUrl() + "/sign-in";

@@ -32,6 +32,8 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
@@ -54,6 +56,7 @@
 #include "support/Testing.h"
 #include "support/Windows.h"
 
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -875,6 +878,105 @@ TEST_P(VipPointsNotice, StandsOffTheTasksMarker) {
 
 ORVALE_IN_WINDOWS(VipPointsNotice, Window{1600, 1181, "English", true}, Window{1300, 720, "English", true},
                   Window{800, 1000, "Spanish", true}, Window{540, 960, "Spanish"});
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// A tap just under a resident's feet, as on the decoration spot where Wren stood, was answered over the resident:
+/// the answer, like every notice over the town, stands off the residents and the pins over the town's places, whole
+/// in the window and off the counters, and still beside the spot it answers, off it and within 60 units of it.
+struct TownNotices : testing::TestWithParam<Window> {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+
+    /// The residents as they stand, on the canvas.
+    static std::vector<Rect> Figures() {
+        std::vector<Rect> figures;
+        const Ref<World> world = CameraController::Main();
+        for (const auto& [key, character] : SceneGame::Instance->characterManager->GetCharacters()) {
+            if (!character || !Targets::IsShown(*character->GetNode()) || character->finalPos == Vec2{}) continue;
+            const Rect figure = CharacterManager::FigureAt(character->GetNode()->Position());
+            const Vec2 a = world->WorldToScreen(figure.min), b = world->WorldToScreen(figure.max);
+            figures.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+        }
+        return figures;
+    }
+};
+
+TEST_P(TownNotices, KeepOffTheResidentsAndThePins) {
+    LanguageChoice::Apply(GetParam().language);
+    game.StartPastTutorial(5);
+    game.Settle();
+    const Rect window{{}, Canvas::Size()};
+    std::vector<Rect> figures;
+    for (const Rect& figure : Figures())
+        if (window.Contains(figure.min) && window.Contains(figure.max)) figures.push_back(figure);
+    ASSERT_FALSE(figures.empty()) << "no resident in sight";
+    std::vector<Rect> pins;
+    for (const Ref<Node>& pin : Targets::FindAll("QuestArrow"))
+        if (Targets::IsShown(*pin)) pins.push_back(Targets::ScreenRect(*pin));
+    const std::string text = AppUtils::LocFormat("ChangeObject_HoldTips");
+    int place = 0, roomy = 0;
+    for (const Rect& figure : figures) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.6f);
+        // A spot the size of a decoration's just under the feet: its answer would stand right over the figure.
+        const Vec2 feet{figure.Center().x, figure.min.y};
+        const Rect spot{feet - Vec2{40, 70}, feet - Vec2{-40, 10}};
+        BubbleupNoticeView::ToastBeside(spot, text);
+        game.Wait(0.6f);
+        ++place;
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/town-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, place));
+        const auto apart = [](const Rect& a, const Rect& b) {
+            return std::max({a.min.y - b.max.y, b.min.y - a.max.y, a.min.x - b.max.x, b.min.x - a.max.x});
+        };
+        int shown = 0;
+        for (const Ref<Node>& body : Targets::FindAll("toast")) {
+            if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
+            ++shown;
+            const Rect at = Targets::ScreenRect(*body);
+            // Whether a plate of its size could stand within reach of the spot, off it, the figures, the pins and
+            // the counters, inside the window: only then must it keep off the figures, and it never leaves the spot.
+            std::vector<Rect> clearOf = Figures();
+            clearOf.insert(clearOf.end(), pins.begin(), pins.end());
+            for (const Rect& counter : TopHudController::ShownCounters()) clearOf.push_back(counter);
+            clearOf.push_back(spot);
+            const Rect bounds = BubbleupNoticeView::Bounds();
+            const Vec2 size = at.Size();
+            bool room = false;
+            for (float x = bounds.min.x; !room && x + size.x <= bounds.max.x; x += 4)
+                for (float y = bounds.min.y; !room && y + size.y <= bounds.max.y; y += 4) {
+                    const Rect there{{x, y}, Vec2{x, y} + size};
+                    room = apart(there, spot) <= BubbleupNoticeView::TownReach &&
+                           std::ranges::none_of(clearOf, [&](const Rect& r) { return r.Overlaps(there); });
+                }
+            roomy += room;
+            if (room) {
+                for (const Rect& other : Figures())
+                    EXPECT_EQ(HintPlacement::OverlapArea(other, at), 0) << "the notice lies on a resident, " << place;
+                for (const Rect& pin : pins)
+                    EXPECT_EQ(HintPlacement::OverlapArea(pin, at), 0) << "on a pin, " << place;
+            }
+            for (const Rect& counter : TopHudController::ShownCounters())
+                EXPECT_EQ(HintPlacement::OverlapArea(counter, at), 0) << "on the top bar, " << place;
+            EXPECT_TRUE(window.Contains(at.min) && window.Contains(at.max)) << "off the window, " << place;
+            EXPECT_FALSE(at.Overlaps(spot)) << "on the spot, " << place;
+            EXPECT_LT(apart(at, spot), 60) << "away from the spot, " << place;
+        }
+        EXPECT_EQ(shown, 1) << place;
+    }
+    std::cout << "spots with room off the residents: " << roomy << " of " << place << '\n';
+    LanguageChoice::Apply("English");
+}
+
+ORVALE_IN_WINDOWS(TownNotices, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{1366, 749, "Spanish"},
+                  Window{1366, 749, "English"}, Window{683, 749, "Spanish"}, Window{683, 749, "English"},
+                  Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"},
+                  Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -787,10 +787,36 @@ bool IsForTheDeveloper(const Node& node) {
 /// than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
 /// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
 constexpr float ReadableTextPixels = 12;
+/// A text that runs over several lines, as Hob's words or a hint, is read word by word, at arm's length from a laptop:
+/// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall (2.6 mm at 96 pixels to the inch).
+/// Names, counts and captions of a line or two words keep to the least above.
+constexpr float ReadableRunningTextPixels = 14;
 
 float LeastTextPixels() {
     const bool roomy = Canvas::DevicePixelsPerUnit() >= Canvas::SmallestDevicePixelsPerUnit - 0.0001f;
     return roomy ? ReadableTextPixels : Canvas::SmallestTextPixels;
+}
+
+/// Whether a label is running text: a few words or more in ink, which it wraps over several lines for want of width.
+/// A button's two words over each other are a caption, and white letters with an outline, as a shop cell's name or a
+/// title, are names.
+bool IsRunningText(const Label& label) {
+    constexpr int FewestWords = 3;
+    const Node& node = *label.GetNode();
+    if (!node.Get("wrap").AsBool() || node.Get("outline").AsFloat() > 0 || node.Width() <= 0 ||
+        label.PreferredSize().x <= node.Width() + 0.5f)
+        return false;
+    const std::string text = label.Text();
+    int words = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (text[at] != ' ' && (at == 0 || text[at - 1] == ' ')) ++words;
+    return words >= FewestWords;
+}
+
+/// The least that `label` may be drawn at, in device pixels: more for running text, where the screen has room.
+float LeastTextPixels(const Label& label) {
+    const float least = LeastTextPixels();
+    return least == ReadableTextPixels && IsRunningText(label) ? ReadableRunningTextPixels : least;
 }
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
@@ -822,11 +848,11 @@ void CheckTextsReadable(std::set<std::string>& faults) {
     if (!root) return;
     // A tall popup that a screen 720 to 900 pixels high would draw smaller gives its texts room instead: its lists
     // show fewer rows and its banners give way, so its texts are held to the same least as every other.
-    const float least = LeastTextPixels();
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        const float least = LeastTextPixels(*label);
         const float pixels = DrawnPixelsOf(*label);
         if (pixels > 0 && (SmallestSeen.pixels == 0 || pixels < SmallestSeen.pixels))
             SmallestSeen = {pixels, label->Text(), node.Path()};
@@ -1737,11 +1763,12 @@ INSTANTIATE_TEST_SUITE_P(Bingo, BingoIn1100x800, testing::ValuesIn(BingoStops())
 /// they give their texts room (their lists show fewer rows, their banners give way) rather than be drawn smaller,
 /// whole, which brought their texts down to 10.2-10.8 pixels at 800x720, the spring pass's to 10.3, the pearl jars' to
 /// 10.4 and 11.7, the plant book's to 10.6, the VIP page's to 10.0, the quest board's to 10.3 and the Christmas shop's
-/// to 11.6.
+/// to 11.6. Settings, drawn smaller to fit there, brought its sentence of signing in and the player's ID down to 12.8
+/// pixels at 720 and 13.8 at 768, and its hint of the name to 12.0 and 12.9, below the running text's 14.
 std::vector<Stop> TallPopupStops() {
     return StopsAt({"ViewEventPass_Botanical_0", "ViewChristmasCalendar", "ViewGuildBingo", "ViewEventPass_Spring_0",
                     "ViewChristmasShop", "ViewPlantBook", "ViewPiggyBank", "ViewSummerPiggyBank", "ViewSubscribe",
-                    "passTab", "ViewFarmBoardQuest"});
+                    "passTab", "ViewFarmBoardQuest", "ViewSettings"});
 }
 
 using TallPopupsIn800x720 = TourIn<800, 720, 1400, 1050>;
@@ -1929,6 +1956,27 @@ TEST(TourChecks, ATextOfFewerThan24UnitsIsTooSmallWhereTheScreenHasRoom) {
         EXPECT_FALSE(fault.starts_with("\"Least\"")) << fault;
         EXPECT_NE(fault.find("below 12.0"), std::string::npos) << fault;
     }
+}
+
+TEST(TourChecks, RunningTextIsHeldToMoreThanANameWhereTheScreenHasRoom) {
+    // At half a device pixel a unit, a sentence of 26 units that runs over three lines draws at 13 pixels, its
+    // capitals 9 pixels tall, which a player on a laptop reads with effort; one of 28 draws at 14. A name of 24 units,
+    // a short line in a box that holds it, a button's two words over each other or an outlined name over two lines
+    // is a caption, held to 12.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourRunningFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Least"; size: 24; y: 100 }
+            Label { text: "Seen just now"; size: 24; width: 400; y: 150 }
+            Label { text: "More room"; size: 24; width: 80; y: 170 }
+            Label { text: "Seaside Sunflower Bucket"; size: 24; width: 200; outline: 3; y: 230 }
+            Label { text: "Drag two alike together to make something better."; size: 28; width: 300; y: 200 }
+            Label { text: "Tap the crate to take out a pair of gloves."; size: 26; width: 300; y: 400 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourRunningFixture", CheckTextsReadable);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.begin()->starts_with("\"Tap the crate")) << *faults.begin();
+    EXPECT_NE(faults.begin()->find("drawn at 13.0 device pixels, below 14.0"), std::string::npos) << *faults.begin();
+    fixture->Destroy();
 }
 
 TEST(TourChecks, TheSizeCheckCountsThePixelsThatThePictureShows) {

@@ -38,7 +38,7 @@ Node {
             }
             // The name keeps clear of the time left, which stands at its right.
             OutlinedText { id: textTitle; x: 330; y: 14; width: timerPill.x - x - 12; height: 48; size: 36; minSize: 24; wrap: false; align: "left" }
-            CaptionText { id: textAreaName; x: 330; y: 58; width: parent.width - 420; height: 62; size: 26 }
+            CaptionText { id: textAreaName; x: 330; y: 58; width: parent.width - 420; height: 78; size: 28 }
             Node {
                 id: rectComplete
                 x: 330; y: 138; width: parent.width - 420; height: 52

@@ -23,7 +23,7 @@ Node {
             Sprite { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 130; height: 130; sprite: "summer_calendar_flash_shop" }
             OutlinedText { x: 170; y: 24; width: parent.width - 200; height: 56; size: 40; wrap: false; align: "left"; term: "SummerCalendar_FlashShop" }
             // Dark on the pale card, and under the name it explains.
-            CaptionText { x: 170; y: 86; width: parent.width - 200; height: 60; size: 26; color: Theme.ink; align: "left"; term: "SummerCalendar_FlashShopDesc" }
+            CaptionText { x: 170; y: 80; width: parent.width - 200; height: 74; size: 28; color: Theme.ink; align: "left"; term: "SummerCalendar_FlashShopDesc" }
         }
     }
 }

@@ -10,5 +10,5 @@ Node {
 
     Sprite { anchors.fill: parent; sprite: "ui_disc"; color: "#33ffffff"; anchors.bottomMargin: 100 }
     Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 180; height: 180 }
-    CaptionText { id: caption; y: 204; width: parent.width; height: 96; size: 26 }
+    CaptionText { id: caption; y: 196; width: parent.width; height: 104; size: 28 }
 }

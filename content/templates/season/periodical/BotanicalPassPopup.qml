@@ -64,33 +64,34 @@ View {
                 Node { id: objectFx; x: 56 + 24 + 110; y: 10 + 110; active: popup.roomy }
             }
         }
-        // The ticket's offer takes the row's width that the button leaves, in four lines where a short screen lifts it.
+        // The ticket's offer takes the row's width that the button leaves, out to the panel's rim and beside a ticket no
+        // bigger than it must be, so that it says its sentence in three lines.
         Node {
             id: offers
-            x: 60; y: panel.height - (popup.roomy ? 320 : 280); width: pay.x - 10 - x; height: popup.roomy ? 160 : 136
+            x: 48; y: panel.height - (popup.roomy ? 320 : 280); width: pay.x - 10 - x; height: popup.roomy ? 160 : 136
 
             Node {
                 id: offerInventory
                 anchors.fill: parent
-                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket_inventory" }
-                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 88; height: 88; sprite: "shop_botanical_ticket_inventory" }
+                CaptionText { x: 94; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
             }
             Node {
                 id: offerNormal
                 anchors.fill: parent
-                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket" }
-                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 88; height: 88; sprite: "shop_botanical_ticket" }
+                CaptionText { x: 94; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
             }
             Node {
                 id: offerComplete
                 anchors.fill: parent
-                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: "shop_botanical_ticket_gold" }
-                CaptionText { x: 116; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
+                Sprite { anchors.verticalCenter: parent.verticalCenter; width: 88; height: 88; sprite: "shop_botanical_ticket_gold" }
+                CaptionText { x: 94; width: parent.width - x; height: parent.height; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
             }
         }
         PushButton {
             id: pay
-            x: parent.width - width - 60; y: offers.y + (offers.height - height) / 2; width: 400; height: 124
+            x: parent.width - width - 48; y: offers.y + (offers.height - height) / 2; width: 400; height: 124
             tone: "gold"
             term: "UIBotanicalPass_Button"
         }

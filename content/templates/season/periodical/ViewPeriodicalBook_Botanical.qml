@@ -57,7 +57,7 @@ Dialog {
         width: dialog.contentWidth; height: 170
         BodyText { id: txtDesc; anchors.fill: parent; anchors.margins: 16; size: 32; minSize: 24; wrap: true }
     }
-    CaptionText { id: txtDate; width: dialog.contentWidth; wrap: true }
+    CaptionText { id: txtDate; width: dialog.contentWidth; size: 32; wrap: true }
     Node {
         width: 400; height: 110
 

@@ -12,6 +12,7 @@
 #include "game/city/map/MapController.h"
 #include "game/city_objects/CharacterDesign.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CustomBrown.h"
 #include "game/data/UserData.h"
@@ -331,9 +332,14 @@ Rect CharacterManager::FigureAt(Vec2 feet) {
     return {feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
 }
 
-bool CharacterManager::IsUnderTheTopBar(Vec2 feet) {
-    const std::optional<Rect> bar = TopHudController::ShownBar();
-    if (!bar) return false;
+bool CharacterManager::IsUnderTheHud(Vec2 feet) {
+    std::vector<Rect> hud;
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) hud.push_back(*bar);
+    // The town's buttons stand where they are whatever the camera does: its side columns, as VIP beside the counters,
+    // and the row along the foot.
+    if (const Ref<SceneGame> city = SceneGame::Instance; city && city->questMarkManager)
+        for (const Rect& button : city->questMarkManager->HudButtons()) hud.push_back(button);
+    if (hud.empty()) return false;
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position());
     const Vec2 view = camera.Camera()->ViewRect().Size() * (camera.Rig()->GoalSize() / camera.Rig()->Size());
@@ -343,7 +349,8 @@ bool CharacterManager::IsUnderTheTopBar(Vec2 feet) {
         return Vec2{(offset.x / view.x + 0.5f) * canvas.x, (offset.y / view.y + 0.5f) * canvas.y};
     };
     const Rect figure = FigureAt(feet);
-    return Rect{toCanvas(figure.min), toCanvas(figure.max)}.Overlaps(*bar);
+    const Rect drawn{toCanvas(figure.min), toCanvas(figure.max)};
+    return std::ranges::any_of(hud, [&](const Rect& part) { return drawn.Overlaps(part); });
 }
 
 Rect CharacterManager::Stage(float size) { return CanvasToWorld(StageOnCanvas(), size); }
@@ -568,7 +575,7 @@ Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
     if (!spot) co_return;
     const bool isPlaced = character->finalPos != Vec2{};
     if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove &&
-        !IsUnderTheTopBar(character->finalPos))
+        !IsUnderTheHud(character->finalPos))
         co_return;
     co_await StartCharMove(character, spot, DialogueExpressionType::IDLE);
 }
@@ -577,13 +584,14 @@ Ref<MapCharacterPos> CharacterManager::FindSpotNearCamera(const std::string& key
     const SceneGame& city = *SceneGame::Instance;
     const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
     std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
-    // The nearest that the top bar leaves in sight: one who stands under the counters can be neither seen nor tapped.
+    // The nearest that the top bar and the town's buttons leave in sight: one who stands under the counters or a button
+    // can be neither seen nor tapped.
     constexpr int Tries = 12;
     for (int tried = 0; tried < Tries; ++tried) {
         const Ref<MapCharacterPos> spot = key == MainCharacterKey
                                               ? city.mapManager->GetNearestMapCharPos(centre, taken)
                                               : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
-        if (!spot || !IsUnderTheTopBar(spot->GetPos())) return spot;
+        if (!spot || !IsUnderTheHud(spot->GetPos())) return spot;
         taken.push_back(spot);
     }
     return nullptr;

@@ -91,9 +91,9 @@ public:
                                     float widest);
     /// A figure's box about its feet, in world units.
     static Rect FigureAt(Vec2 feet);
-    /// Whether a figure standing there would be drawn under the top bar's counters once the camera has come to its
-    /// target: the player could neither see it whole nor tap it there.
-    static bool IsUnderTheTopBar(Vec2 feet);
+    /// Whether a figure standing there would be drawn under the top bar's counters or one of the town's buttons once
+    /// the camera has come to its target: the player could neither see it whole nor tap it there.
+    static bool IsUnderTheHud(Vec2 feet);
 
     /// Whether characters follow the camera.
     void CheckCameraChange(bool onOff);
