@@ -374,16 +374,22 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
 /// A player reads a scene's lines by tapping its box, at a reader's pace or quickly, and as the last one goes, with the
 /// camera on its way back to the town, jumps to Tasks and taps it once: the list opens, at every moment of the glide.
 TEST_F(QuickTaps, ATapOnTasksWhileTheCameraGlidesBackAfterASceneOpensTheList) {
-    constexpr int Task = 200003, ItsScene = 200001;
+    constexpr int Task = 200003, ItsScene = 200001, Next = 200004;
     ReadyTheTask(Task, ItsScene);
+    const int paid = save->Gold.Value();
     const auto playing = [] { return DialogueController::IsProgress(); };
     struct Case {
         /// Seconds between the taps on the lines, and from the last of them to the tap on Tasks.
         float reading, after;
+        /// The coins of the next task are at hand, so that the town shows it ready as the scene ends.
+        bool nextReady = false;
     };
     for (const Case each : {Case{0.6f, 0.1f}, Case{0.6f, 0.25f}, Case{0.6f, 0.4f}, Case{0.6f, 0.7f}, Case{0.6f, 1.1f},
-                            Case{0.25f, 0.3f}, Case{0.25f, 0.8f}}) {
-        SCOPED_TRACE(Format("lines every {0} s, Tasks {1} s after the last", each.reading, each.after));
+                            Case{0.25f, 0.3f}, Case{0.25f, 0.8f}, Case{0.6f, 0.1f, true}, Case{0.6f, 0.4f, true},
+                            Case{0.6f, 0.8f, true}, Case{0.6f, 1.5f, true}, Case{0.6f, 3, true}}) {
+        SCOPED_TRACE(Format("lines every {0} s, Tasks {1} s after the last{2}", each.reading, each.after,
+                            each.nextReady ? ", the next task ready" : ""));
+        save->Gold = paid + (each.nextReady ? (*QuestData::GetNeedItem(Next).begin()).count : 0);
         game.StartOn(*save);
         game.Wait(1);
         const Vec2 tasks = game.Locate("questButton");
