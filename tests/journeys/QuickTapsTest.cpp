@@ -371,6 +371,55 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
     }
 }
 
+/// A player reads a scene's lines by tapping its box, at a reader's pace or quickly, and as the last one goes, with the
+/// camera on its way back to the town, jumps to Tasks and taps it once: the list opens, at every moment of the glide.
+TEST_F(QuickTaps, ATapOnTasksWhileTheCameraGlidesBackAfterASceneOpensTheList) {
+    constexpr int Task = 200003, ItsScene = 200001, Next = 200004;
+    ReadyTheTask(Task, ItsScene);
+    const int paid = save->Gold.Value();
+    const auto playing = [] { return DialogueController::IsProgress(); };
+    struct Case {
+        /// Seconds between the taps on the lines, and from the last of them to the tap on Tasks.
+        float reading, after;
+        /// The coins of the next task are at hand, so that the town shows it ready as the scene ends.
+        bool nextReady = false;
+    };
+    for (const Case each : {Case{0.6f, 0.1f}, Case{0.6f, 0.25f}, Case{0.6f, 0.4f}, Case{0.6f, 0.7f}, Case{0.6f, 1.1f},
+                            Case{0.25f, 0.3f}, Case{0.25f, 0.8f}, Case{0.6f, 0.1f, true}, Case{0.6f, 0.4f, true},
+                            Case{0.6f, 0.8f, true}, Case{0.6f, 1.5f, true}, Case{0.6f, 3, true}}) {
+        SCOPED_TRACE(Format("lines every {0} s, Tasks {1} s after the last{2}", each.reading, each.after,
+                            each.nextReady ? ", the next task ready" : ""));
+        save->Gold = paid + (each.nextReady ? (*QuestData::GetNeedItem(Next).begin()).count : 0);
+        game.StartOn(*save);
+        game.Wait(1);
+        const Vec2 tasks = game.Locate("questButton");
+        game.Tap("questButton");
+        game.Until(Format("quest{0}/buttonView", Task));
+        game.Wait(1);
+        game.Tap(Format("quest{0}/buttonView", Task));
+        game.Until("ViewQuestInfoItem/buttonComplete");
+        game.Wait(1);
+        game.Tap("ViewQuestInfoItem/buttonComplete");
+        game.Until(playing, "the task's scene", 30);
+        game.Until("ViewFullDialogue/defaultView");
+        game.Wait(1);
+        const Vec2 line = game.Locate("ViewFullDialogue/defaultView");
+        ASSERT_GT(Distance(line, tasks), 3 * Input::FingerReach);
+        constexpr float Look = 0.05f;
+        for (int taps = 0; taps < 200 && playing(); ++taps) {
+            game.Press(line);
+            game.Wait(Look);
+            if (playing()) game.Wait(each.reading - Look);
+        }
+        ASSERT_FALSE(playing()) << "the scene did not end";
+        game.Wait(each.after - Look);
+        game.Press(tasks);
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("ViewQuest")) << "the tap on Tasks did nothing";
+        game.CloseViews();
+    }
+}
+
 /// The player reads a scene to its end and presses Esc at once, or a moment later: the key does in the town what it
 /// always does there, asking whether to quit, even while the scene's last line fades out.
 TEST_F(QuickTaps, EscRightAfterTheLastLineOfASceneIsTheTownsKey) {

@@ -19,6 +19,7 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
+#include "game/city_objects/views/DialogueCharacterView.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
@@ -844,6 +845,55 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOnARow{"LodgeWren", {"Lodge", 200007, 20000700}, "20000700/3", {1024, 600, "Spanish"}},
                     CutOnARow{"LodgeLastLine", {"Lodge", 200007, 20000700}, "20000700/5", {1920, 1080, "Spanish"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// The portraits that the dialogue shows now, left to right: who, and the picture of their face.
+std::string Portraits() {
+    std::string seen;
+    for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
+        const Ref<Node> seat = Targets::Find(Format("ViewFullDialogue/{0}", talker));
+        const Ref<Node> portrait = Targets::Find(Format("ViewFullDialogue/{0}/portrait", talker));
+        if (!seat || !portrait || !Targets::IsShown(*portrait)) continue;
+        seen += Format("{0}: {1} ({2}); ", talker, seat->GetComponent<DialogueCharacterView>()->GetCurrentTarget(),
+                       portrait->GetComponent<Sprite>()->SpriteName());
+    }
+    return seen;
+}
+
+// The post box's scene, where Wren and Hob speak, closed on each of its lines and started again: the line comes back
+// with the portraits that stood beside it, also on the first line of what an answer led to.
+TEST_F(ScenesJourney, ASceneClosedOnAnyLineComesBackWithThePortraitsThatStoodThere) {
+    const Scene scene{"PostBox", 200001, 200};
+    struct Closed {
+        const char* row;
+        /// The answer picked where the scene asks.
+        int answer;
+    };
+    for (const Closed closed : {Closed{"200/1", 0}, Closed{"200/2", 0}, Closed{"200/3", 0}, Closed{"201/1", 0},
+                                Closed{"202/1", 1}}) {
+        SCOPED_TRACE(Format("closed on {0}", closed.row));
+        StartBefore(scene.quest);
+        game.Wait(3);
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+        UntilRow(scene.group, DialogueController::FirstIndex);
+        for (int taps = 0; Row() != closed.row; ++taps) {
+            ASSERT_LT(taps, 30) << "never came to row " << closed.row << ", at " << Row();
+            game.Until([&] { return game.Shown("nextMark") || IsChoice(); }, "a row");
+            if (Row() == closed.row) break;
+            game.Wait(0.6f);
+            game.Tap(IsChoice() ? Format("answerButton#{0}", closed.answer) : std::string("touchBG"));
+            game.Wait(0.3f);
+        }
+        game.Until("nextMark");
+        game.Wait(1.5f);
+        const std::string before = Portraits();
+        game.Restart();
+        game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+        ASSERT_EQ(Row(), closed.row);
+        game.Until("nextMark");
+        game.Wait(1.5f);
+        EXPECT_EQ(Portraits(), before);
+    }
+}
 
 struct CutLater : NamedCase {
     Scene scene;

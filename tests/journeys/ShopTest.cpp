@@ -153,6 +153,28 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
         EXPECT_EQ(inTown.find(LocFormat(row.NameKey)), std::string::npos) << inTown;
 }
 
+// The closed shop's notice answers a tap on the town's Shop: a view opened over the town right after, as Settings or
+// the tasks, takes it away with the town, where it lay over the view's title and its close button.
+TEST_F(ShopJourney, TheClosedShopsNoticeGoesWhenAViewOpensOverTheTown) {
+    save = Saves::After(1);
+    struct Over {
+        const char* button;
+        const char* view;
+    };
+    for (const Over over : {Over{"settingsButton", "ViewSettings"}, Over{"questButton", "ViewQuest"}}) {
+        SCOPED_TRACE(over.view);
+        game.StartOn(*save);
+        game.Tap("lobbyShopButton");
+        game.Wait(0.4f);
+        ASSERT_FALSE(BubbleupNoticeView::Instance->LiveTexts().empty()) << "the shop's notice did not show";
+        game.Tap(over.button);
+        game.Until(over.view);
+        game.Wait(BubbleupNoticeView::FadeTime + 0.1f);
+        EXPECT_EQ(Live(), "{}") << "a notice of the town lies over " << over.view;
+        game.CloseViews();
+    }
+}
+
 TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
     // In Spanish, where the notices' other test reads them in English.
     LanguageChoice::Apply("Spanish");

@@ -85,6 +85,13 @@ DialogueRow DialogueController::GetDiaglogueData(int group, int index) {
     return answers;
 }
 
+const DialogueDesign* DialogueController::AnswerLeadingTo(int group) {
+    if (group == 0) return nullptr;
+    for (const DialogueDesign& line : Design::All<DialogueDesign>())
+        if (line.SelectingGroup == group && line.Group != group) return &line;
+    return nullptr;
+}
+
 bool DialogueController::IsTutorial(int group, int index) {
     return (group == LevelUpTutorialGroup && index == LevelUpTutorialIndex) ||
            (group == ChangeableTutorialGroup && index == ChangeableTutorialIndex);

@@ -37,6 +37,8 @@ public:
     static bool IsProgress() { return Instance && Instance->isProgress.Value(); }
     static DialogueRow GetDiaglogueData(int group, int index);
     static bool IsTutorial(int group, int index);
+    /// The answer that leads on to the group, if an answer does: the first in story order where several do.
+    static const DialogueDesign* AnswerLeadingTo(int group);
 
     /// Requests a group; `force` bypasses its gate and the queue. The task ends when the first row has been
     /// staged. To wait for the dialogue's end, watch `isProgress` or DialogueFinish.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,7 @@
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 #include "platform/Screen.h"
@@ -146,15 +148,19 @@ void BubbleupNoticeView::Bind(Refs&) {
 }
 
 void BubbleupNoticeView::Start() {
-    // A toast answers what the player did on the screen they were on: it goes with that screen. One shown as the next
-    // screen comes, by what brings it, stays.
+    // A toast answers what the player did on the screen they were on: it goes with that screen, and when a view opens
+    // over that screen, as it would otherwise lie over the view's words. One shown as the next screen or view comes,
+    // by what brings it, stays.
     if (const Ref<ScreenController> screens = ScreenController::Instance)
-        screens->ScreenState().Changes().Subscribe(this, [this] {
-            constexpr double SameMoment = 0.05;
-            const double now = Clock::RealTime();
-            for (const Item& item : std::vector(_liveToasts))
-                if (item->shownAt < now - SameMoment) Retire(item);
-        });
+        screens->ScreenState().Changes().Subscribe(this, [this] { RetireOlder(); });
+    MessageBus::Receive<UIViewPush>().Subscribe(this, [this] { RetireOlder(); });
+}
+
+void BubbleupNoticeView::RetireOlder() {
+    constexpr double SameMoment = 0.05;
+    const double now = Clock::RealTime();
+    for (const Item& item : std::vector(_liveToasts))
+        if (item->shownAt < now - SameMoment) Retire(item);
 }
 
 void BubbleupNoticeView::OnDisable() {

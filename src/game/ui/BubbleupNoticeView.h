@@ -119,6 +119,8 @@ private:
     void LateUpdate() override;
     Item GetNewBubbleupNoticeItemView();
     void Retire(Item item);
+    /// Retires the toasts shown before this moment.
+    void RetireOlder();
     /// How far the item must be displaced to stand in that place of the column.
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text, drawn at `plate`, inside `Bounds()`.

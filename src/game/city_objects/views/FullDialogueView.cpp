@@ -142,9 +142,10 @@ void FullDialogueView::ResetView(int selectingGroup) {
     _row.Clear();
     _nextGroup = selectingGroup;
     _forceTutorial = false;
-    if (isLine && first.Index == DialogueController::FirstIndex) SetDialogueDefault(first);
-    // A scene taken up again after the game stopped opens at the row it had reached, with its cast in place.
-    else if (isLine && std::exchange(_opened, false)) SeatCastBefore(first);
+    // A scene taken up again after the game stopped opens at the row it had reached, with its cast in place: also at
+    // the first row of what an answer led on to, beside those who spoke before the answer.
+    if (isLine && std::exchange(_opened, false)) SeatCastBefore(first);
+    else if (isLine && first.Index == DialogueController::FirstIndex) SetDialogueDefault(first);
     _opened = false;
     // A row whose errand cannot be done any more is an ordinary one, or the player could never leave it.
     if (isLine && DialogueController::IsTutorial(first.Group, first.Index)) {
@@ -167,19 +168,31 @@ void FullDialogueView::SetDialogueDefault(const DialogueDesign& first) {
     }
 }
 
-void FullDialogueView::SeatCastBefore(const DialogueDesign& line) {
+void FullDialogueView::SeatCastBefore(const DialogueDesign& line, int depth) {
+    // What an answer led on to follows the rows before it and the answer itself, spoken as it was picked: their
+    // speakers stood beside this group's own. Answers lead on only a few steps.
+    constexpr int LongestChain = 8;
+    if (const DialogueDesign* answer = DialogueController::AnswerLeadingTo(line.Group);
+        answer && depth < LongestChain) {
+        SeatCastBefore(*answer, depth + 1);
+        if (!answer->Actor.empty()) SeatAlone(*answer);
+    }
     const DialogueRow opening = DialogueController::GetDiaglogueData(line.Group, DialogueController::FirstIndex);
     if (opening.size() == 1) SetDialogueDefault(*opening.front());
     for (int index = DialogueController::FirstIndex; index < line.Index; ++index) {
         const DialogueRow row = DialogueController::GetDiaglogueData(line.Group, index);
         if (row.size() != 1 || row.front()->Actor.empty()) continue;
-        const DialogueDesign& earlier = *row.front();
-        for (int position = Left; position <= Right; ++position) {
-            DialogueCharacterView& talker = *_talkers[position];
-            if (position != earlier.CharacterPos && talker.GetCurrentTarget() == earlier.Actor) talker.SetActive(false);
-        }
-        Seat(earlier.CharacterPos, earlier);
+        SeatAlone(*row.front());
     }
+}
+
+/// Seats the line's speaker in their place, and nowhere else.
+void FullDialogueView::SeatAlone(const DialogueDesign& line) {
+    for (int position = Left; position <= Right; ++position) {
+        DialogueCharacterView& talker = *_talkers[position];
+        if (position != line.CharacterPos && talker.GetCurrentTarget() == line.Actor) talker.SetActive(false);
+    }
+    Seat(line.CharacterPos, line);
 }
 
 void FullDialogueView::SetView(const DialogueRow& rows) {

@@ -47,8 +47,10 @@ private:
     void OnStartHide() override;
 
     void SetDialogueDefault(const DialogueDesign& first);
-    /// Seats those whom the scene's earlier rows left on screen, as they sat when this row came.
-    void SeatCastBefore(const DialogueDesign& line);
+    /// Seats those whom the scene's earlier rows left on screen, as they sat when this row came, the rows before the
+    /// answer that led to its group among them.
+    void SeatCastBefore(const DialogueDesign& line, int depth = 0);
+    void SeatAlone(const DialogueDesign& line);
     void SetView(const DialogueRow& rows);
     void SetBG(const DialogueDesign& line);
     void ShowAnswers();
