@@ -418,6 +418,8 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
     game.Wait(static_cast<float>(UIViewController::RestSeconds) + 1);
     EXPECT_FALSE(game.Shown("ViewExpandBoard"));
     game.Back();
+    // The mouse that clicked Level up would rest on Open this row, where the offer waits for it to leave.
+    game.App().MouseMove(game.Locate("3,4"));
     game.Until("ViewExpandBoard");
     game.Restart();
     game.OpenBoard();

@@ -300,7 +300,10 @@ void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
     const Rect home = Where(text);
     if (!tapped.Get() || home.Size().x <= 0) return Toast(text);
     const Rect at = tapped.Get()->WorldRect();
-    Toast(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center());
+    // Off what was tapped wherever it goes: where the board leaves no room beside it, a board's notice may lie over
+    // the customers, and a customer's answer speaks of its own tray.
+    if (Instance)
+        Instance->Inc(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center(), true, false, {at});
 }
 
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) { ToastBeside(tapped, text, {}); }
