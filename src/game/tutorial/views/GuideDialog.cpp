@@ -52,9 +52,10 @@ constexpr float Clearance = 24, HandClearance = 80;
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 
-/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
-/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
-constexpr float Roomy = 330, Narrowest = 220;
+/// The narrow form's width beside the board, in its own units: at `Roomy` its text of 28 writes four or five words,
+/// some 22 letters, a line; at `Narrowest` two or three, which it comes to only where the box at its ordinary width
+/// would lie on items in play.
+constexpr float Roomy = 414, Narrowest = 220;
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
