@@ -695,6 +695,74 @@ ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "Engl
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
                   Window{540, 960, "Spanish"}, Window{320, 568, "English"}, Window{1024, 600, "Spanish"});
 
+/// The board never moves under the player's finger: from step to step of the first lesson, as Hob's box comes and
+/// goes above or below it, on the grass or over it, every cell stays at its place on the screen.
+struct TheBoardUnderHobsBox : HobsBox {};
+
+TEST_P(TheBoardUnderHobsBox, KeepsEveryCellInPlaceThroughTheFirstLesson) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::map<std::string, Rect> first;
+    std::set<std::string> moved;
+    int steps = 0;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        const Ref<Node> grid = Targets::Find("grid");
+        if (!grid || !Targets::IsShown(*grid)) return;
+        ++steps;
+        for (const auto& [y, cells] : Rows())
+            for (size_t x = 0; x < cells.size(); ++x) {
+                const std::string name = Format("{0},{1}", x, y);
+                const auto [was, fresh] = first.try_emplace(name, cells[x]);
+                if (!fresh && Distance(was->second.min, cells[x].min) > 1 && moved.insert(name).second)
+                    ADD_FAILURE() << "cell " << name << " moved from " << was->second.min.x << ','
+                                  << was->second.min.y << " to " << cells[x].min.x << ',' << cells[x].min.y
+                                  << " at \"" << game.Text("ViewGuideDialog/message").substr(0, 40) << '"';
+            }
+    });
+    EXPECT_GT(steps, 5) << "the board was on screen at too few steps";
+}
+
+ORVALE_IN_WINDOWS(TheBoardUnderHobsBox, Window{540, 775, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "Spanish"});
+/// And the windows as the player left them on a phone-sized screen.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, TheBoardUnderHobsBox,
+                         testing::Values(Window{540, 775, "Spanish", true}, Window{560, 771, "Spanish", true}),
+                         WindowName{});
+
+/// Beside the board Hob's box writes a few words a line, or it does not stand there: squeezed into the grass of a
+/// window little wider than the board, it wrote two or three words a line down a column a finger wide.
+struct HobsBoxNeverSqueezed : HobsBox {
+    /// The narrow form's least width, where it writes four or five words a line, in the box's own units.
+    static constexpr float Readable = 330;
+};
+
+TEST_P(HobsBoxNeverSqueezed, WritesAFewWordsALineWhereverItStands) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> squeezed;
+    int seen = 0;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG")) return;
+        ++seen;
+        const Ref<Node> face = Targets::Find("ViewGuideDialog/contentBG");
+        const std::string line = game.Text("ViewGuideDialog/message");
+        const float width = face->Width();
+        if (width < Readable && squeezed.insert(line).second) {
+            ADD_FAILURE() << "Hob's box is " << width << " units wide at \"" << line.substr(0, 40) << '"';
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(Format("{0}/hob-squeezed-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                 GetParam().language, squeezed.size()));
+        }
+    });
+    EXPECT_GT(seen, 5) << "Hob spoke at too few steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxNeverSqueezed,
+                         testing::Values(Window{560, 771, "Spanish", true}, Window{560, 771, "English", true},
+                                         Window{540, 775, "Spanish", true}, Window{960, 535, "English"},
+                                         Window{960, 535, "Spanish"}, Window{1920, 1070, "English", true}),
+                         WindowName{});
+
 /// A window of the player's own shape, a little shorter than a phone's, where the board fills its width: the box finds
 /// room over the orders' top or the item panel, and off the rows that the player works in.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
