@@ -729,40 +729,6 @@ INSTANTIATE_TEST_SUITE_P(PlayersWindows, TheBoardUnderHobsBox,
                          testing::Values(Window{540, 775, "Spanish", true}, Window{560, 771, "Spanish", true}),
                          WindowName{});
 
-/// Beside the board Hob's box writes a few words a line, or it does not stand there: squeezed into the grass of a
-/// window little wider than the board, it wrote two or three words a line down a column a finger wide.
-struct HobsBoxNeverSqueezed : HobsBox {
-    /// The narrow form's least width, where it writes four or five words a line, in the box's own units.
-    static constexpr float Readable = 330;
-};
-
-TEST_P(HobsBoxNeverSqueezed, WritesAFewWordsALineWhereverItStands) {
-    LanguageChoice::Apply(GetParam().language);
-    game.Start();
-    std::set<std::string> squeezed;
-    int seen = 0;
-    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
-        if (!game.Shown("ViewGuideDialog/contentBG")) return;
-        ++seen;
-        const Ref<Node> face = Targets::Find("ViewGuideDialog/contentBG");
-        const std::string line = game.Text("ViewGuideDialog/message");
-        const float width = face->Width();
-        if (width < Readable && squeezed.insert(line).second) {
-            ADD_FAILURE() << "Hob's box is " << width << " units wide at \"" << line.substr(0, 40) << '"';
-            if (const char* dir = std::getenv("SHOTS"))
-                game.Shot(Format("{0}/hob-squeezed-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
-                                 GetParam().language, squeezed.size()));
-        }
-    });
-    EXPECT_GT(seen, 5) << "Hob spoke at too few steps";
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxNeverSqueezed,
-                         testing::Values(Window{560, 771, "Spanish", true}, Window{560, 771, "English", true},
-                                         Window{540, 775, "Spanish", true}, Window{960, 535, "English"},
-                                         Window{960, 535, "Spanish"}, Window{1920, 1070, "English", true}),
-                         WindowName{});
-
 /// A window of the player's own shape, a little shorter than a phone's, where the board fills its width: the box finds
 /// room over the orders' top or the item panel, and off the rows that the player works in.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,

@@ -52,10 +52,9 @@ constexpr float Clearance = 24, HandClearance = 80;
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 
-/// The narrow form's least width beside the board, in its own units, where it writes four or five words a line. Narrower,
-/// it wrote two or three words a line down a column a finger wide, which no one reads: where the grass leaves less,
-/// the box stands at its ordinary width, drawn smaller where it must, over the rows with the fewest items.
-constexpr float Roomy = 330;
+/// The narrow form's width beside the board, in its own units: at `Roomy` it writes four or five words a line; at
+/// `Narrowest` two or three, which it comes to only where the box at its ordinary width would lie on items in play.
+constexpr float Roomy = 330, Narrowest = 220;
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
@@ -507,7 +506,14 @@ void GuideDialog::PlaceAfresh(bool high) {
         !best && IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
     // Else, beside a board drawn small on a short canvas, in its narrow form on the grass at the board's side, where
-    // it lies on none of the board's rows: where the grass leaves room for a few words a line.
+    // it lies on none of the board's rows: where the grass leaves room for a few words a line. Where it leaves less,
+    // the box at its ordinary width over rows that hold no item in play comes first, as over the crates at the
+    // board's foot: squeezed into the grass it wrote two or three words a line.
+    if (!best) best = BesideTheBoard(withItems, screen, Roomy);
+    if (!best)
+        if (const std::optional<Rect> over = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
+            over && ItemsUnder(*over, kept.items) == 0)
+            best = over;
     if (!best) best = BesideTheBoard(withItems, screen);
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
@@ -600,7 +606,8 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// window's edge, two words a line, with room to spare across the board, and on the other side after a restart.
 /// Where both sides are alike it keeps to the side of the last line, the first time the roomier, or the left; where
 /// that side has no clear place, on the other.
-std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen) {
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen,
+                                                float narrowest) {
     constexpr float Widest = 420, Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
     if (!board) return std::nullopt;
@@ -633,7 +640,7 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
                                                            : _besideLeft.value_or(widthOn(true) >= widthOn(false));
     for (const bool left : {first, !first}) {
         const float width = widthOn(left);
-        if (width < Roomy) continue;
+        if (width < std::max(narrowest, Narrowest)) continue;
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});
         const Vec2 size = _contentBG->WorldRect().Size();

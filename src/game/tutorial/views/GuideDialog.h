@@ -92,9 +92,9 @@ private:
         std::vector<Rect> closed;
     };
     Kept Taught() const;
-    /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`, where the grass leaves
-    /// room for a few words a line. Leaves it in that form where it finds a place.
-    std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen);
+    /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`, no narrower than
+    /// `narrowest` (0 for the narrowest that it takes). Leaves it in that form where it finds a place.
+    std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen, float narrowest = 0);
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;
