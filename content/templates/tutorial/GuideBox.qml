@@ -9,9 +9,8 @@ Panel {
     // The width of the narrow form; 0 for the box across the screen.
     property real column: 0
     readonly property bool narrow: column > 0
-    // In the narrow form, Hob's face and a button beside it, with its word under it, take the box's top, with room
-    // under the word so that it does not read as the first line of the text.
-    readonly property real faceHeight: 166
+    // In the narrow form, Hob's face and a button beside it, with its word under it, take the box's top.
+    readonly property real faceHeight: 150
 
     width: narrow ? column : 1044
     height: narrow ? textBG.y + textBG.height + 52 : Math.max(336, textBG.height + 96)
