@@ -16,11 +16,23 @@ Panel {
     height: narrow ? textBG.y + textBG.height + 52 : Math.max(336, textBG.height + 96)
 
     Sprite {
+        id: face
         x: 4
         y: parent.narrow ? 18 : parent.height - 24 - height
         width: parent.narrow ? 104 : 276
         height: width * 299 / 276
         sprite: "customer_hob"
+    }
+    // In the narrow form Hob stands on a line across the box, as he stands on its frame across the screen, rather
+    // than end in mid-air where his picture is cut.
+    Rectangle {
+        visible: parent.narrow
+        // Under him alone, short of the tick's word in the box's top right corner.
+        x: 12
+        y: face.y + face.height - 2
+        width: face.width
+        height: 4
+        color: Theme.sand
     }
     Node {
         id: textBG

@@ -695,6 +695,40 @@ ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "Engl
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
                   Window{540, 960, "Spanish"}, Window{320, 568, "English"}, Window{1024, 600, "Spanish"});
 
+/// The board never moves under the player's finger: from step to step of the first lesson, as Hob's box comes and
+/// goes above or below it, on the grass or over it, every cell stays at its place on the screen.
+struct TheBoardUnderHobsBox : HobsBox {};
+
+TEST_P(TheBoardUnderHobsBox, KeepsEveryCellInPlaceThroughTheFirstLesson) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::map<std::string, Rect> first;
+    std::set<std::string> moved;
+    int steps = 0;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        const Ref<Node> grid = Targets::Find("grid");
+        if (!grid || !Targets::IsShown(*grid)) return;
+        ++steps;
+        for (const auto& [y, cells] : Rows())
+            for (size_t x = 0; x < cells.size(); ++x) {
+                const std::string name = Format("{0},{1}", x, y);
+                const auto [was, fresh] = first.try_emplace(name, cells[x]);
+                if (!fresh && Distance(was->second.min, cells[x].min) > 1 && moved.insert(name).second)
+                    ADD_FAILURE() << "cell " << name << " moved from " << was->second.min.x << ','
+                                  << was->second.min.y << " to " << cells[x].min.x << ',' << cells[x].min.y
+                                  << " at \"" << game.Text("ViewGuideDialog/message").substr(0, 40) << '"';
+            }
+    });
+    EXPECT_GT(steps, 5) << "the board was on screen at too few steps";
+}
+
+ORVALE_IN_WINDOWS(TheBoardUnderHobsBox, Window{540, 775, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "Spanish"});
+/// And the windows as the player left them on a phone-sized screen.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, TheBoardUnderHobsBox,
+                         testing::Values(Window{540, 775, "Spanish", true}, Window{560, 771, "Spanish", true}),
+                         WindowName{});
+
 /// A window of the player's own shape, a little shorter than a phone's, where the board fills its width: the box finds
 /// room over the orders' top or the item panel, and off the rows that the player works in.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBox,
