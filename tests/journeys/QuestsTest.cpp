@@ -682,8 +682,20 @@ TEST_F(QuestJourney, TheLockedVipSkipSaysWhatVipIsAndWhereAPassIsGot) {
         Play();
         game.Wait(1);
         ASSERT_TRUE(game.Shown("vipJumpOrderButton/skipLock"));
+        // The locked button stands in the card's corner, off the tray and the customer.
+        Node* card = Targets::Find("vipJumpOrderButton")->Parent();
+        while (card && !card->Find("front/tray")) card = card->Parent();
+        ASSERT_TRUE(card);
+        for (const char* part : {"vipJumpOrderButton/skipDisc", "vipJumpOrderButton/skipDisc/skipLock"}) {
+            const Rect drawn = Targets::ScreenRect(*Targets::Find(part));
+            for (const char* other : {"front/tray", "actor"})
+                EXPECT_FALSE(drawn.Overlaps(Targets::ScreenRect(*card->Find(other)))) << part << " over " << other;
+        }
         game.Tap("vipJumpOrderButton");
-        EXPECT_TRUE(Toasted(at.notice));
+        // What the button does, then what VIP is.
+        const std::string said = AppUtils::LocFormat("Order_SkipLocked") + " " + AppUtils::LocFormat(at.notice);
+        EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), said), 1)
+            << testing::PrintToString(BubbleupNoticeView::Instance->LiveTexts());
         EXPECT_EQ(game.Get<IContentPossible>().PossibleShopSale(), at.ordersDone == shopOpen);
     }
 }
