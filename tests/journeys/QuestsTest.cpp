@@ -700,6 +700,25 @@ TEST_F(QuestJourney, TheLockedVipSkipSaysWhatVipIsAndWhereAPassIsGot) {
     }
 }
 
+/// The coins that an order pays are saved at once, and the coin counter takes them as they land on it.
+TEST_F(QuestJourney, TheCoinCounterTakesAnOrdersPayAsItLands) {
+    constexpr int Order = 1100;
+    save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
+    save->Gold = 25;
+    Provide(QuestOrderData::GetNeedItem(Order));
+    Play();
+    game.Wait(1);
+    const int pay = AmountOf(Currencies::Coin, QuestOrderData::GetQuestOrderReward(Order, false));
+    ASSERT_GT(pay, 0);
+    EXPECT_EQ(game.Text("coinBar/amount"), "25");
+    game.Tap(Format("order{0}/btnComplete", Order));
+    EXPECT_EQ(User().Gold.Value(), 25 + pay);
+    game.Wait(0.2f);
+    EXPECT_EQ(game.Text("coinBar/amount"), "25") << "before the coins land";
+    game.Wait(2);
+    EXPECT_EQ(game.Text("coinBar/amount"), std::to_string(25 + pay)) << "once they have";
+}
+
 TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     constexpr int Order = 1100;
     save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
@@ -709,7 +728,10 @@ TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     // Locked before the player is a VIP, and a tap says why: before the shop opens, that passes come with it.
     EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
-    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4_BeforeShop"));
+    EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
+                                 AppUtils::LocFormat("Order_SkipLocked") + " " +
+                                     AppUtils::LocFormat("Vip_Purchase_Tips4_BeforeShop")),
+              1);
 
     Settings::Override("adsOutcome", "close");
     game.Tap("order1100/btnCompleteVideo");
