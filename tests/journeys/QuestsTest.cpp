@@ -1752,8 +1752,10 @@ struct CounterOfFive : testing::TestWithParam<Window> {
     static constexpr float LeastItemPixels = 24;
 };
 
-TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
-    const Window window = GetParam();
+/// Five orders on the counter at rest, with a lesson's hand at `handAt` if one is named: each item drawn large enough
+/// to see, and no card over another.
+void ExpectFiveOrdersLargeEnoughToSee(const char* handAt) {
+    const Window window = testing::TestWithParam<Window>::GetParam();
     const auto save = Saves::After(40);
     Driver game(WindowOf(window.width, window.height));
     game.StartOn(*save);
@@ -1768,10 +1770,14 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
     }
     // Once the queue has taken its order, as the player finds it at rest.
     game.Wait(8);
-    const std::string when =
-        Format("{0}x{1} at {2} pixels a unit", window.width, window.height, Canvas::DevicePixelsPerUnit());
+    if (handAt) {
+        GuideHandClick::Spawn(Targets::Find(handAt));
+        game.Wait(2);
+    }
+    const std::string when = Format("{0}x{1} at {2} pixels a unit{3}", window.width, window.height,
+                                    Canvas::DevicePixelsPerUnit(), handAt ? Format(", a hand at {0}", handAt) : "");
     if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/five-{1}x{2}.png", dir, window.width, window.height));
+        game.Shot(Format("{0}/five-{1}x{2}{3}.png", dir, window.width, window.height, handAt ? "-hand" : ""));
     std::vector<std::pair<int, Rect>> cards;
     for (const int order : controller.QuestOrderOpened().Items()) {
         const Ref<Node> card = Targets::Find(Format("order{0}", order));
@@ -1781,7 +1787,7 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
             const Ref<Node> item = need->Find("item"), count = need->Find("count");
             if (!Targets::IsShown(*need) || !item) continue;
             const float pixels = Targets::ScreenRect(*item).Size().y * Canvas::DevicePixelsPerUnit();
-            EXPECT_GE(pixels, LeastItemPixels) << when << ": an item of order " << order;
+            EXPECT_GE(pixels, CounterOfFive::LeastItemPixels) << when << ": an item of order " << order;
             if (count && Targets::IsShown(*count))
                 drawn = HintPlacement::Around(
                     drawn, HintPlacement::TextOf(*count->GetComponent<Label>(), Targets::ScreenRect(*count)));
@@ -1791,6 +1797,13 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
         cards.emplace_back(order, drawn);
     }
     EXPECT_GE(cards.size(), 2u) << when;
+}
+
+TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) { ExpectFiveOrdersLargeEnoughToSee(nullptr); }
+
+/// Beside the hand of the shop's lesson too, which the cards make room for: those that find none wait out of sight.
+TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeBesideTheShopsHand) {
+    ExpectFiveOrdersLargeEnoughToSee("shopButton");
 }
 
 ORVALE_IN_WINDOWS(CounterOfFive, Window{400, 866, ""}, Window{320, 568, ""}, Window{414, 736, ""}, Window{540, 960, ""},
