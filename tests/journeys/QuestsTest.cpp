@@ -682,10 +682,41 @@ TEST_F(QuestJourney, TheLockedVipSkipSaysWhatVipIsAndWhereAPassIsGot) {
         Play();
         game.Wait(1);
         ASSERT_TRUE(game.Shown("vipJumpOrderButton/skipLock"));
+        // The locked button stands in the card's corner, off the tray and the customer.
+        Node* card = Targets::Find("vipJumpOrderButton")->Parent();
+        while (card && !card->Find("front/tray")) card = card->Parent();
+        ASSERT_TRUE(card);
+        for (const char* part : {"vipJumpOrderButton/skipDisc", "vipJumpOrderButton/skipDisc/skipLock"}) {
+            const Rect drawn = Targets::ScreenRect(*Targets::Find(part));
+            for (const char* other : {"front/tray", "actor"})
+                EXPECT_FALSE(drawn.Overlaps(Targets::ScreenRect(*card->Find(other)))) << part << " over " << other;
+        }
         game.Tap("vipJumpOrderButton");
-        EXPECT_TRUE(Toasted(at.notice));
+        // What the button does, then what VIP is.
+        const std::string said = AppUtils::LocFormat("Order_SkipLocked") + " " + AppUtils::LocFormat(at.notice);
+        EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), said), 1)
+            << testing::PrintToString(BubbleupNoticeView::Instance->LiveTexts());
         EXPECT_EQ(game.Get<IContentPossible>().PossibleShopSale(), at.ordersDone == shopOpen);
     }
+}
+
+/// The coins that an order pays are saved at once, and the coin counter takes them as they land on it.
+TEST_F(QuestJourney, TheCoinCounterTakesAnOrdersPayAsItLands) {
+    constexpr int Order = 1100;
+    save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
+    save->Gold = 25;
+    Provide(QuestOrderData::GetNeedItem(Order));
+    Play();
+    game.Wait(1);
+    const int pay = AmountOf(Currencies::Coin, QuestOrderData::GetQuestOrderReward(Order, false));
+    ASSERT_GT(pay, 0);
+    EXPECT_EQ(game.Text("coinBar/amount"), "25");
+    game.Tap(Format("order{0}/btnComplete", Order));
+    EXPECT_EQ(User().Gold.Value(), 25 + pay);
+    game.Wait(0.2f);
+    EXPECT_EQ(game.Text("coinBar/amount"), "25") << "before the coins land";
+    game.Wait(2);
+    EXPECT_EQ(game.Text("coinBar/amount"), std::to_string(25 + pay)) << "once they have";
 }
 
 TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
@@ -697,7 +728,10 @@ TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     // Locked before the player is a VIP, and a tap says why: before the shop opens, that passes come with it.
     EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
-    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4_BeforeShop"));
+    EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
+                                 AppUtils::LocFormat("Order_SkipLocked") + " " +
+                                     AppUtils::LocFormat("Vip_Purchase_Tips4_BeforeShop")),
+              1);
 
     Settings::Override("adsOutcome", "close");
     game.Tap("order1100/btnCompleteVideo");
@@ -1718,8 +1752,10 @@ struct CounterOfFive : testing::TestWithParam<Window> {
     static constexpr float LeastItemPixels = 24;
 };
 
-TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
-    const Window window = GetParam();
+/// Five orders on the counter at rest, with a lesson's hand at `handAt` if one is named: each item drawn large enough
+/// to see, and no card over another.
+void ExpectFiveOrdersLargeEnoughToSee(const char* handAt) {
+    const Window window = testing::TestWithParam<Window>::GetParam();
     const auto save = Saves::After(40);
     Driver game(WindowOf(window.width, window.height));
     game.StartOn(*save);
@@ -1734,10 +1770,14 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
     }
     // Once the queue has taken its order, as the player finds it at rest.
     game.Wait(8);
-    const std::string when =
-        Format("{0}x{1} at {2} pixels a unit", window.width, window.height, Canvas::DevicePixelsPerUnit());
+    if (handAt) {
+        GuideHandClick::Spawn(Targets::Find(handAt));
+        game.Wait(2);
+    }
+    const std::string when = Format("{0}x{1} at {2} pixels a unit{3}", window.width, window.height,
+                                    Canvas::DevicePixelsPerUnit(), handAt ? Format(", a hand at {0}", handAt) : "");
     if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/five-{1}x{2}.png", dir, window.width, window.height));
+        game.Shot(Format("{0}/five-{1}x{2}{3}.png", dir, window.width, window.height, handAt ? "-hand" : ""));
     std::vector<std::pair<int, Rect>> cards;
     for (const int order : controller.QuestOrderOpened().Items()) {
         const Ref<Node> card = Targets::Find(Format("order{0}", order));
@@ -1747,7 +1787,7 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
             const Ref<Node> item = need->Find("item"), count = need->Find("count");
             if (!Targets::IsShown(*need) || !item) continue;
             const float pixels = Targets::ScreenRect(*item).Size().y * Canvas::DevicePixelsPerUnit();
-            EXPECT_GE(pixels, LeastItemPixels) << when << ": an item of order " << order;
+            EXPECT_GE(pixels, CounterOfFive::LeastItemPixels) << when << ": an item of order " << order;
             if (count && Targets::IsShown(*count))
                 drawn = HintPlacement::Around(
                     drawn, HintPlacement::TextOf(*count->GetComponent<Label>(), Targets::ScreenRect(*count)));
@@ -1757,6 +1797,13 @@ TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) {
         cards.emplace_back(order, drawn);
     }
     EXPECT_GE(cards.size(), 2u) << when;
+}
+
+TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeAndNoCardOverAnother) { ExpectFiveOrdersLargeEnoughToSee(nullptr); }
+
+/// Beside the hand of the shop's lesson too, which the cards make room for: those that find none wait out of sight.
+TEST_P(CounterOfFive, DrawsEveryItemLargeEnoughToSeeBesideTheShopsHand) {
+    ExpectFiveOrdersLargeEnoughToSee("shopButton");
 }
 
 ORVALE_IN_WINDOWS(CounterOfFive, Window{400, 866, ""}, Window{320, 568, ""}, Window{414, 736, ""}, Window{540, 960, ""},

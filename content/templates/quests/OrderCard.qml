@@ -50,7 +50,7 @@ Node {
         id: front
         anchors.fill: parent
 
-        Sprite { y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
+        Sprite { id: tray; y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
         HBox {
             id: items
             // Read by the needs' counts: 30 units are 12 device pixels in a phone's window, whose screen draws the
@@ -108,7 +108,9 @@ Node {
 
                 Node { anchors.fill: parent; anchors.margins: -12; raycast: true }
                 Sprite {
-                    anchors.centerIn: parent; anchors.verticalCenterOffset: 14
+                    id: skipDisc
+                    // Above the tray's rim, lock and all.
+                    anchors.centerIn: parent
                     width: 44; height: 47
                     sprite: "ui_round_grey"; opacity: 0.85
                     active: !order.isVip

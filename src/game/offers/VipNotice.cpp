@@ -6,11 +6,13 @@
 
 namespace orvale {
 
-std::string VipPassNeededNotice(const IContentPossible& gates, const UserData& user) {
+std::string VipPassNeededNotice(const IContentPossible& gates, const UserData& user, const char* what) {
     // The VIP button comes with the shop.
-    if (!gates.PossibleShopSale()) return AppUtils::LocFormat("Vip_Purchase_Tips4_BeforeShop");
-    if (!user.HasVipAppear.Value()) return AppUtils::LocFormat("Vip_Purchase_Tips4_FirstMeeting");
-    return AppUtils::LocFormat("Vip_Purchase_Tips4");
+    const char* term = !gates.PossibleShopSale()     ? "Vip_Purchase_Tips4_BeforeShop"
+                       : !user.HasVipAppear.Value() ? "Vip_Purchase_Tips4_FirstMeeting"
+                                                    : "Vip_Purchase_Tips4";
+    const std::string why = AppUtils::LocFormat(term);
+    return what ? AppUtils::LocFormat(what) + " " + why : why;
 }
 
 }  // namespace orvale

@@ -7,6 +7,7 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/board/BoardMessages.h"
+#include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/economy/FundController.h"
@@ -153,9 +154,16 @@ std::vector<std::shared_ptr<QuestOrderProgressItem>> QuestOrderController::GetQu
     std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
     // One item fills one order: those that can be given, in the queue's order, have what they take promised to
     // them, and every other order counts only what is left after those, so that no two cards offer the same item.
+    // The orders on the way to the shop's opening come first: the closed shop counts those, and a player who gives
+    // where the Give stands sees the count go down.
+    std::set<int> counted;
+    if (const int shop = GameBaseData::GetRegularID("QuestIdShopOpen"); shop != 0)
+        AddOrdersLeft(_orders, shop, counted);
+    std::vector<std::shared_ptr<QuestOrderProgressItem>> byClaim = rows;
+    std::stable_partition(byClaim.begin(), byClaim.end(), [&](const auto& row) { return counted.contains(row->Id); });
     std::vector<QuestItemData> promised;
     std::vector<std::shared_ptr<QuestOrderProgressItem>> waiting;
-    for (const auto& row : rows) {
+    for (const auto& row : byClaim) {
         const QuestNeeds needs = QuestOrderData::GetNeedItem(row->Id);
         row->Items = needs.Progress(promised);
         if (row->IsComplete()) needs.Promise(promised);

@@ -63,6 +63,26 @@ TEST_F(HeldCounterTest, SpendingExactlyWhatFlewInIsShown) {
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(HeldCounterTest, ARefreshAskedAsThePayTakesOffWaitsForItToLand) {
+    // Whichever is asked first in the frame: the payment is what flies.
+    for (const bool refreshFirst : {false, true}) {
+        SCOPED_TRACE(refreshFirst ? "refresh, then take-off" : "take-off, then refresh");
+        const int before = balance;
+        balance += 40;
+        if (refreshFirst) Invalidate::Publish(Coins);
+        Invalidate::DelayedPublish(Coins, false);
+        if (!refreshFirst) Invalidate::Publish(Coins);
+        RunFrames();
+        EXPECT_EQ(shown, before);
+        Land();
+        EXPECT_EQ(shown, before + 40);
+    }
+    // A frame later, a refresh is a spend's, and shown at once.
+    TakeOff(10);
+    Spend(5);
+    EXPECT_EQ(shown, 85);
+}
+
 TEST_F(HeldCounterTest, FlightsThatLandTogetherLeaveNoLag) {
     TakeOff(1);
     TakeOff(2);

@@ -125,6 +125,47 @@ TEST_F(Order, OneItemOnTheBoardReadiesOneOrderAndTheOthersCountWhatIsLeft) {
     EXPECT_TRUE(Orders().CompleteQuestOrder(1));
 }
 
+TEST_F(Order, OfTwoAskingForTheSameItemTheOneOnTheWayToTheShopIsReadyFirst) {
+    // 1 and 2 both ask for a tool; only 2 leads to 3, which opens the shop. 1 is urgent and leads the queue, yet a
+    // single tool readies 2: "orders left" counts down with the order the player gives.
+    Define("NeedItem|NeedItemCount|VipCountDown|CompleteOpenQuest",
+           {"1000|@G|9", "1|@T|1|30", "2|@T|1||3", "3|@G|1"});
+    struct Case {
+        int tools;
+        bool shopOpen;
+        Ids ready;
+    };
+    for (const auto& [tools, shopOpen, expected] :
+         std::vector<Case>{{1, false, {2}}, {2, false, {1, 2}}, {1, true, {1}}}) {
+        Design::Install("Game_BaseDesign",
+                        Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}",
+                               shopOpen ? 1000 : 3));
+        for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
+        for (int x = 0; x < tools; ++x) Put(x, 0, Tool);
+        Start();
+        for (const int id : {1, 2}) Orders().OpenQuestOrder(id);
+        if (shopOpen) EXPECT_TRUE(Orders().CompleteQuestOrder(1000, false, true));
+        Ids ready;
+        for (const auto& row : Orders().GetQuestOrders())
+            if (row->IsComplete()) ready.push_back(row->Id);
+        EXPECT_EQ(ready, expected) << tools << " tools, shop " << (shopOpen ? "open" : "closed");
+    }
+
+    // Given where its Give stands, the count goes down.
+    Design::Install("Game_BaseDesign", "Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|3");
+    for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
+    Put(0, 0, Tool);
+    Start();
+    for (const int id : {1, 2}) Orders().OpenQuestOrder(id);
+    EXPECT_EQ(Orders().OrdersLeftUntil(3), 2);
+    const auto rows = Orders().GetQuestOrders();
+    const auto ready = std::ranges::find_if(rows, [](const auto& row) { return row->IsComplete(); });
+    ASSERT_NE(ready, rows.end());
+    EXPECT_TRUE(Orders().CompleteQuestOrder((*ready)->Id));
+    EXPECT_EQ(Orders().OrdersLeftUntil(3), 1);
+    EXPECT_EQ(Orders().NextOrderUntil(3), 3);
+}
+
 TEST_F(Order, TheOrdersLeftBeforeOneCountTheShortestWayToItAndWhatItWaitsFor) {
     // 3 opens after 1, or after 2 and 4, and waits for 5 as well. The next of them is the first on the counter, which
     // an order filled off the way leaves as it was.

@@ -1,5 +1,6 @@
 #include "game/economy/views/HeldCounter.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 
 namespace orvale {
@@ -12,7 +13,10 @@ void HeldCounter::Follow(Invalidate::TargetType target, Read read, Show show) {
     MessageBus::Receive<Invalidate>().Subscribe(this, [this, target](const Invalidate& request) {
         if (request.Addresses(target)) CountFlight(request.invalidateType);
     });
-    Invalidate::Receive(target).Subscribe(this, [this] { ShowLive(); });
+    // A refresh asked in the frame in which a payment takes off is that payment's: it shows as it lands.
+    Invalidate::Receive(target).Subscribe(this, [this] {
+        if (_takenOffIn != _refreshedIn) ShowLive();
+    });
     Invalidate::DelayedReceive(target, false).Subscribe(this, [this] {
         if (_flights > 0) _notes.push_back(_read());
     });
@@ -20,7 +24,11 @@ void HeldCounter::Follow(Invalidate::TargetType target, Read read, Show show) {
 }
 
 void HeldCounter::CountFlight(Invalidate::InvalidateType request) {
-    if (request == Invalidate::InvalidateType::DelayedBefore) ++_flights;
+    if (request == Invalidate::InvalidateType::Immediate) _refreshedIn = Clock::FrameCount();
+    if (request == Invalidate::InvalidateType::DelayedBefore) {
+        ++_flights;
+        _takenOffIn = Clock::FrameCount();
+    }
     if (request == Invalidate::InvalidateType::DelayedAfter && _flights > 0) --_flights;
 }
 

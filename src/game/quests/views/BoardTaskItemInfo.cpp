@@ -226,7 +226,8 @@ void BoardTaskItemInfo::OnClickVipCompleteQuestOrder() {
     using SkipResult = QuestOrderController::SkipResult;
     switch (_orders->SkipQuestOrder(_data->Id)) {
         case SkipResult::Skipped: return OnCompleted(false);
-        case SkipResult::NotVip: return BubbleupNoticeView::Toast(VipPassNeededNotice(*_gates, *_user));
+        case SkipResult::NotVip:
+            return BubbleupNoticeView::Toast(VipPassNeededNotice(*_gates, *_user, "Order_SkipLocked"));
         case SkipResult::NoSkipsLeft: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
         case SkipResult::Refused: return;
     }

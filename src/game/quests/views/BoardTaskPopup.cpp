@@ -267,18 +267,16 @@ bool BoardTaskPopup::Layout(bool holding) {
     for (const int id : _queue) widths += _customers.at(id).view->GetNode()->Width();
     for (size_t place = _queue.size(); place < _emptyCells.size(); ++place) widths += _emptyCells[place]->Width();
     const float gaps = _spacing * static_cast<float>(std::max(_queue.size(), _emptyCells.size()) + 1);
-    // Beside a lesson's hand, which is soon gone, they shrink as far as it takes to stand whole beside it; on the whole
-    // counter, no smaller than a card whose items can still be made out in this window, and those that find no room
-    // then wait out of sight.
+    // No smaller than a card whose items can still be made out in this window, beside a lesson's hand as on the whole
+    // counter: those that find no room then wait out of sight.
     const Node& counter = *_scrollView->GetNode();
-    const bool whole = _room.width >= counter.Width() - _rewardsRoom - 1;
-    const float least = whole ? LeastReadableScale() : 0.1f;
+    const float least = LeastReadableScale();
     const float fit = std::clamp((_room.width - gaps) / std::max(1.f, widths), least, 1.f);
     // A card that grows as its order becomes ready shrinks the others only once the player's hands are still.
     const float scale = holding && _scale > 0 ? _scale : fit;
     _scale = scale;
     const float end = _room.start + _room.width + 0.5f;
-    const bool crowded = whole && scale <= least + 1e-4f;
+    const bool crowded = scale <= least + 1e-4f;
     if (holding) {
         // Held in place, the queue must still stand whole on the counter. A card that grows pushes those after it on:
         // when that would push the last past the edge, they all take the size that fits, in the order they stand.

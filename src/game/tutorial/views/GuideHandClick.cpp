@@ -131,6 +131,15 @@ std::vector<Rect> OrdersUnder(const Node& target) {
     return parts;
 }
 
+/// Whether two lists of places are the same but for a pixel's wobble.
+bool SameRects(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    constexpr float Wobble = 1;
+    const auto near = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) <= Wobble && std::abs(p.y - q.y) <= Wobble; };
+    return a.size() == b.size() && std::ranges::equal(a, b, [&](const Rect& r, const Rect& s) {
+               return near(r.min, s.min) && near(r.max, s.max);
+           });
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideHandClick)
@@ -198,6 +207,8 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _target = target;
     _side.reset();
     _sideFor.reset();
+    _ordersFor.clear();
+    _ordersBefore.clear();
     _productFor.reset();
     _turned = _pose;
     _ringFrames = 0;
@@ -255,9 +266,13 @@ void GuideHandClick::LateUpdate() {
     if (!_target->InWorld()) {
         const Rect area = TargetRect();
         const std::optional<Rect> lands = WhereItsNextProductLands(*_target);
+        std::vector<Rect> orders = OrdersUnder(*_target);
+        const bool ordersStill = SameRects(orders, _ordersBefore);
+        _ordersBefore = orders;
         if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area) ||
-            lands != _productFor) {
+            lands != _productFor || (ordersStill && !SameRects(orders, _ordersFor))) {
             _productFor = lands;
+            _ordersFor = std::move(orders);
             const float turn = _side ? _side->turn : 0, size = Size();
             const bool level = _side && _side->level;
             _side = ChooseSide();

@@ -98,6 +98,9 @@ private:
     std::optional<Side> _side;
     /// Where the target stood when the side was chosen, and where the product of a tap on it landed then.
     std::optional<Rect> _sideFor, _productFor;
+    /// What the customers under the top bar ask for and pay, as they stood when the side was chosen and in the last
+    /// frame: they make room for a hand there, and it chooses again once they stand still where they made it.
+    std::vector<Rect> _ordersFor, _ordersBefore;
     /// Frames since its ring was last sized.
     int _ringFrames = 0;
     /// Where it pointed then.
