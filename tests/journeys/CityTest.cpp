@@ -659,8 +659,7 @@ void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
             Rect drawn = Targets::ScreenRect(*figure);
             for (const Ref<Node>& part : figure->Children())
                 if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, Targets::ScreenRect(*part));
-            EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0)
-                << "the sign lies on " << figure->Parent()->Name();
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0) << "the sign lies on " << figure->Parent()->Name();
         }
     }
     EXPECT_GT(figures, 0);

@@ -728,9 +728,9 @@ TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     // Locked before the player is a VIP, and a tap says why: before the shop opens, that passes come with it.
     EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
-    EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
-                                 AppUtils::LocFormat("Order_SkipLocked") + " " +
-                                     AppUtils::LocFormat("Vip_Purchase_Tips4_BeforeShop")),
+    EXPECT_EQ(std::ranges::count(
+                  BubbleupNoticeView::Instance->LiveTexts(),
+                  AppUtils::LocFormat("Order_SkipLocked") + " " + AppUtils::LocFormat("Vip_Purchase_Tips4_BeforeShop")),
               1);
 
     Settings::Override("adsOutcome", "close");

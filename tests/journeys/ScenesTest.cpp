@@ -868,8 +868,8 @@ TEST_F(ScenesJourney, ASceneClosedOnAnyLineComesBackWithThePortraitsThatStoodThe
         /// The answer picked where the scene asks.
         int answer;
     };
-    for (const Closed closed : {Closed{"200/1", 0}, Closed{"200/2", 0}, Closed{"200/3", 0}, Closed{"201/1", 0},
-                                Closed{"202/1", 1}}) {
+    for (const Closed closed :
+         {Closed{"200/1", 0}, Closed{"200/2", 0}, Closed{"200/3", 0}, Closed{"201/1", 0}, Closed{"202/1", 1}}) {
         SCOPED_TRACE(Format("closed on {0}", closed.row));
         StartBefore(scene.quest);
         game.Wait(3);

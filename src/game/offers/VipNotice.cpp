@@ -8,7 +8,7 @@ namespace orvale {
 
 std::string VipPassNeededNotice(const IContentPossible& gates, const UserData& user, const char* what) {
     // The VIP button comes with the shop.
-    const char* term = !gates.PossibleShopSale()     ? "Vip_Purchase_Tips4_BeforeShop"
+    const char* term = !gates.PossibleShopSale()    ? "Vip_Purchase_Tips4_BeforeShop"
                        : !user.HasVipAppear.Value() ? "Vip_Purchase_Tips4_FirstMeeting"
                                                     : "Vip_Purchase_Tips4";
     const std::string why = AppUtils::LocFormat(term);

@@ -585,8 +585,8 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
             clearOf.insert(clearOf.end(), town.parts.begin(), town.parts.end());
             if (town.answers) clearOf.push_back(*town.answers);
             const Rect spot = HintPlacement::Beside(shown, clearOf, bounds, by);
-            const float apart = std::max({spot.min.y - by.max.y, by.min.y - spot.max.y, spot.min.x - by.max.x,
-                                          by.min.x - spot.max.x});
+            const float apart =
+                std::max({spot.min.y - by.max.y, by.min.y - spot.max.y, spot.min.x - by.max.x, by.min.x - spot.max.x});
             if (clear(spot, clearOf) && !across(spot) && apart <= TownReach) return addPos + (spot.min - shown.min);
         }
         if (across(shown))
@@ -790,7 +790,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const bool askedOfTheBoard = ofTheBoard;
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos, placedPlate);
-    _newest = {std::string(text),      addPos,         addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
+    _newest = {std::string(text),      addPos, addPos,         clearOfThePopup, ofTheBoard, askedOfTheBoard,
                std::move(alsoClearOf), {},     ForemostPopup()};
     if (clearOfThePopup && !ofTheBoard) _newest.town = {TownInUse(), answers};
     float plate = placedPlate;

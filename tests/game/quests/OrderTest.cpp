@@ -128,8 +128,7 @@ TEST_F(Order, OneItemOnTheBoardReadiesOneOrderAndTheOthersCountWhatIsLeft) {
 TEST_F(Order, OfTwoAskingForTheSameItemTheOneOnTheWayToTheShopIsReadyFirst) {
     // 1 and 2 both ask for a tool; only 2 leads to 3, which opens the shop. 1 is urgent and leads the queue, yet a
     // single tool readies 2: "orders left" counts down with the order the player gives.
-    Define("NeedItem|NeedItemCount|VipCountDown|CompleteOpenQuest",
-           {"1000|@G|9", "1|@T|1|30", "2|@T|1||3", "3|@G|1"});
+    Define("NeedItem|NeedItemCount|VipCountDown|CompleteOpenQuest", {"1000|@G|9", "1|@T|1|30", "2|@T|1||3", "3|@G|1"});
     struct Case {
         int tools;
         bool shopOpen;
@@ -137,9 +136,9 @@ TEST_F(Order, OfTwoAskingForTheSameItemTheOneOnTheWayToTheShopIsReadyFirst) {
     };
     for (const auto& [tools, shopOpen, expected] :
          std::vector<Case>{{1, false, {2}}, {2, false, {1, 2}}, {1, true, {1}}}) {
-        Design::Install("Game_BaseDesign",
-                        Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}",
-                               shopOpen ? 1000 : 3));
+        Design::Install(
+            "Game_BaseDesign",
+            Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}", shopOpen ? 1000 : 3));
         for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
         for (int x = 0; x < tools; ++x) Put(x, 0, Tool);
         Start();

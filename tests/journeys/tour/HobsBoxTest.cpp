@@ -714,9 +714,9 @@ TEST_P(TheBoardUnderHobsBox, KeepsEveryCellInPlaceThroughTheFirstLesson) {
                 const std::string name = Format("{0},{1}", x, y);
                 const auto [was, fresh] = first.try_emplace(name, cells[x]);
                 if (!fresh && Distance(was->second.min, cells[x].min) > 1 && moved.insert(name).second)
-                    ADD_FAILURE() << "cell " << name << " moved from " << was->second.min.x << ','
-                                  << was->second.min.y << " to " << cells[x].min.x << ',' << cells[x].min.y
-                                  << " at \"" << game.Text("ViewGuideDialog/message").substr(0, 40) << '"';
+                    ADD_FAILURE() << "cell " << name << " moved from " << was->second.min.x << ',' << was->second.min.y
+                                  << " to " << cells[x].min.x << ',' << cells[x].min.y << " at \""
+                                  << game.Text("ViewGuideDialog/message").substr(0, 40) << '"';
             }
     });
     EXPECT_GT(steps, 5) << "the board was on screen at too few steps";

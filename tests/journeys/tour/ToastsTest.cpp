@@ -958,8 +958,7 @@ TEST_P(TownNotices, KeepOffTheResidentsAndThePins) {
             if (room) {
                 for (const Rect& other : Figures())
                     EXPECT_EQ(HintPlacement::OverlapArea(other, at), 0) << "the notice lies on a resident, " << place;
-                for (const Rect& pin : pins)
-                    EXPECT_EQ(HintPlacement::OverlapArea(pin, at), 0) << "on a pin, " << place;
+                for (const Rect& pin : pins) EXPECT_EQ(HintPlacement::OverlapArea(pin, at), 0) << "on a pin, " << place;
             }
             for (const Rect& counter : TopHudController::ShownCounters())
                 EXPECT_EQ(HintPlacement::OverlapArea(counter, at), 0) << "on the top bar, " << place;

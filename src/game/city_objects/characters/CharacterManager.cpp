@@ -574,8 +574,7 @@ Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
     const Ref<MapCharacterPos> spot = FindSpotNearCamera(character->Key());
     if (!spot) co_return;
     const bool isPlaced = character->finalPos != Vec2{};
-    if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove &&
-        !IsUnderTheHud(character->finalPos))
+    if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove && !IsUnderTheHud(character->finalPos))
         co_return;
     co_await StartCharMove(character, spot, DialogueExpressionType::IDLE);
 }
