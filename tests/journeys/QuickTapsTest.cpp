@@ -64,6 +64,24 @@ struct QuickTaps : BoardJourney {
             for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
         }
     }
+    /// Starts on the save and begins the task's scene from the task list, as a player does, a second or so between
+    /// the taps; gives where Tasks stands, under the dialogue's lines.
+    Vec2 BeginTheScene(int task) {
+        game.StartOn(*save);
+        game.Wait(1);
+        const Vec2 tasks = game.Locate("questButton");
+        game.Tap("questButton");
+        game.Until(Format("quest{0}/buttonView", task));
+        game.Wait(1);
+        game.Tap(Format("quest{0}/buttonView", task));
+        game.Until("ViewQuestInfoItem/buttonComplete");
+        game.Wait(1);
+        game.Tap("ViewQuestInfoItem/buttonComplete");
+        game.Until([] { return DialogueController::IsProgress(); }, "the task's scene", 30);
+        game.Until("ViewFullDialogue");
+        game.Wait(1);
+        return tasks;
+    }
 };
 
 TEST_F(QuickTaps, TheFreeRenameIsConfirmedOnceAndTheProfileUnderItGetsNoneOfTheTaps) {
@@ -341,19 +359,7 @@ TEST_F(QuickTaps, ATapOnATownButtonSoonAfterTheLastLineIsTaken) {
     for (const Case each :
          {Case{1.2f, 0.5f, true}, Case{1.2f, 0.7f, true}, Case{0.4f, 0.55f, true}, Case{0.15f, 0.15f, false}}) {
         SCOPED_TRACE(Format("lines every {0} s, the button {1} s after the last", each.reading, each.after));
-        game.StartOn(*save);
-        game.Wait(1);
-        const Vec2 tasks = game.Locate("questButton");
-        game.Tap("questButton");
-        game.Until(Format("quest{0}/buttonView", Task));
-        game.Wait(1);
-        game.Tap(Format("quest{0}/buttonView", Task));
-        game.Until("ViewQuestInfoItem/buttonComplete");
-        game.Wait(1);
-        game.Tap("ViewQuestInfoItem/buttonComplete");
-        game.Until(playing, "the task's scene", 30);
-        game.Until("ViewFullDialogue");
-        game.Wait(1);
+        const Vec2 tasks = BeginTheScene(Task);
         constexpr float Look = 0.1f;
         for (int taps = 0; taps < 200; ++taps) {
             game.Press(tasks);
@@ -390,19 +396,8 @@ TEST_F(QuickTaps, ATapOnTasksWhileTheCameraGlidesBackAfterASceneOpensTheList) {
         SCOPED_TRACE(Format("lines every {0} s, Tasks {1} s after the last{2}", each.reading, each.after,
                             each.nextReady ? ", the next task ready" : ""));
         save->Gold = paid + (each.nextReady ? (*QuestData::GetNeedItem(Next).begin()).count : 0);
-        game.StartOn(*save);
-        game.Wait(1);
-        const Vec2 tasks = game.Locate("questButton");
-        game.Tap("questButton");
-        game.Until(Format("quest{0}/buttonView", Task));
-        game.Wait(1);
-        game.Tap(Format("quest{0}/buttonView", Task));
-        game.Until("ViewQuestInfoItem/buttonComplete");
-        game.Wait(1);
-        game.Tap("ViewQuestInfoItem/buttonComplete");
-        game.Until(playing, "the task's scene", 30);
+        const Vec2 tasks = BeginTheScene(Task);
         game.Until("ViewFullDialogue/defaultView");
-        game.Wait(1);
         const Vec2 line = game.Locate("ViewFullDialogue/defaultView");
         ASSERT_GT(Distance(line, tasks), 3 * Input::FingerReach);
         constexpr float Look = 0.05f;
@@ -428,19 +423,7 @@ TEST_F(QuickTaps, EscRightAfterTheLastLineOfASceneIsTheTownsKey) {
     const auto playing = [] { return DialogueController::IsProgress(); };
     for (const float after : {0.0f, 0.05f, 0.5f}) {
         SCOPED_TRACE(Format("Esc {0} s after the scene ended", after));
-        game.StartOn(*save);
-        game.Wait(1);
-        const Vec2 tasks = game.Locate("questButton");
-        game.Tap("questButton");
-        game.Until(Format("quest{0}/buttonView", Task));
-        game.Wait(1);
-        game.Tap(Format("quest{0}/buttonView", Task));
-        game.Until("ViewQuestInfoItem/buttonComplete");
-        game.Wait(1);
-        game.Tap("ViewQuestInfoItem/buttonComplete");
-        game.Until(playing, "the task's scene", 30);
-        game.Until("ViewFullDialogue");
-        game.Wait(1);
+        const Vec2 tasks = BeginTheScene(Task);
         // A line a second or so, as a player reads.
         for (int taps = 0; taps < 200 && playing(); ++taps) {
             game.Press(tasks);
