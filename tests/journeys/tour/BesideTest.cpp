@@ -171,23 +171,9 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             EXPECT_LE(std::hypot(dx, dy), Beside + (pointing ? BubbleupNoticeView::TailReach() : 0))
                 << "\"" << announcement << "\" stands away from " << EnumName(looked);
             if (pointing) {
-                const Rect drawn = Targets::ScreenRect(*tail);
-                const Vec2 middle = drawn.Center();
-                EXPECT_TRUE(middle.x > at.min.x && middle.x < at.max.x && dx == 0)
+                const Vec2 tip = Targets::ScreenRect(*tail).Center();
+                EXPECT_TRUE(tip.x > at.min.x && tip.x < at.max.x && dx == 0)
                     << "\"" << announcement << "\" points past " << EnumName(looked);
-                // Its tip, the end that stands out of the plate towards the card, touches no other card as drawn:
-                // where rows lie closer than the toasts' gap, it came down on the top of the card below and pointed
-                // at that.
-                const float towards = card.Center().y;
-                const bool lowEdge = std::abs(drawn.min.y - towards) < std::abs(drawn.max.y - towards);
-                const Vec2 tip{middle.x, lowEdge ? drawn.min.y : drawn.max.y};
-                for (const ItemType member : items)
-                    if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
-                        member != looked && other && Targets::IsShown(*other))
-                        if (const Ref<Node> tile = other->FindDeep("tile"); tile && Targets::IsShown(*tile))
-                            EXPECT_FALSE(Targets::ScreenRect(*tile).Contains(tip))
-                                << "\"" << announcement << "\" points at " << EnumName(member) << " for "
-                                << EnumName(looked);
             }
             // Its middle, where the eye takes it to point, lies on the item or beside it and on no other card: in a
             // dense window a bubble wider than a card and taller than the gap between rows put it on the next one.

@@ -284,16 +284,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             const Rect cards = row;
             for (const Rect& claim : claims)
                 if (HintPlacement::OverlapArea(cards, claim) > 0) row = HintPlacement::Around(row, claim);
-            // The tail's tip stands in the space between this row and the next, short of the next row's cards:
-            // where the rows lie closer than the toasts' gap, it came down on the top of the card below and pointed
-            // at that one.
-            const auto reach = [&](bool up) {
-                float room = gap;
-                for (const Rect& item : chain)
-                    if (const float space = up ? item.min.y - row.max.y : row.min.y - item.max.y; space >= 0)
-                        room = std::min(room, space / 2);
-                return room + BubbleupNoticeView::TailReach();
-            };
+            const float reach = gap + BubbleupNoticeView::TailReach();
             // It may lie on the claims of the cards that it stands over, which the look-up does not ask for: the
             // claim of the card that it speaks of stays in sight.
             std::vector<Rect> aside = offTheItem;
@@ -313,7 +304,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                 for (const bool up : {false, true}) {
                     if (placed) break;
                     const Vec2 size = home.Size() * plate;
-                    const float y = up ? row.max.y + reach(up) + size.y / 2 : row.min.y - reach(up) - size.y / 2;
+                    const float y = up ? row.max.y + reach + size.y / 2 : row.min.y - reach - size.y / 2;
                     for (const float slide : Slides) {
                         const float wanted = looked->Center().x + slide * size.x;
                         const float x = within.Size().x < size.x
