@@ -117,12 +117,24 @@ struct OffersJourney : BoardJourney {
         game.Wait(0.1f);
         ASSERT_TRUE(levels.PossibleLevelUp().Value());
     }
-    /// The next level filled and taken from the bar, its panel left standing after its "Level Up!".
-    void TakeTheLevelFromTheBar() {
+    /// On the main board of that player, at `level` where one is given, settled in.
+    void OnTheBoardWithForkPairs(int pairs, int level = 0) {
+        save = ForkPairs(pairs);
+        if (level) save->Level = level;
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+    }
+    /// The next level filled and its panel opened from the bar, its "Level Up!" in sight.
+    void OpenTheLevelFromTheBar() {
         FillTheLevelBar();
         game.Tap("levelBar");
         game.Until("buttonLevelUp");
         game.Wait(0.5f);
+    }
+    /// The next level filled and taken from the bar, its panel left standing after its "Level Up!".
+    void TakeTheLevelFromTheBar() {
+        OpenTheLevelFromTheBar();
         game.Tap("buttonLevelUp");
         game.Wait(2.5f);
     }
@@ -722,16 +734,9 @@ TEST_F(OffersJourney, TheVipPageOfAStartWaitsWhileTheMouseRestsOnATownButtonAndT
 TEST_F(OffersJourney, TheBiggerBoardWaitsWhileTheMouseRestsOnOpenThisRowAndTheClickThereOpensIt) {
     for (const bool leftThere : {true, false}) {
         SCOPED_TRACE(leftThere ? "left where it clicked Level up" : "brought onto the button");
-        save = ForkPairs(1);
-        save->Level = 3;
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
+        OnTheBoardWithForkPairs(1, 3);
         game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
-        FillTheLevelBar();
-        game.Tap("levelBar");
-        game.Until("buttonLevelUp");
-        game.Wait(0.5f);
+        OpenTheLevelFromTheBar();
         const Rect levelUp = Targets::ScreenRect(*Targets::Find("buttonLevelUp"));
         Vec2 at = game.Locate("buttonLevelUp");
         game.Press(at);
@@ -876,11 +881,7 @@ TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
     constexpr int Merges = 5;
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "the level's panel closed by Esc" : "the level's panel closed by its button");
-        save = ForkPairs(Merges);
-        save->Level = 3;
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
+        OnTheBoardWithForkPairs(Merges, 3);
         game.Wait(static_cast<float>(UIViewController::UnplayedSeconds));
         TakeTheLevelFromTheBar();
         if (byKey) game.Back();
@@ -911,10 +912,7 @@ TEST_F(OffersJourney, TheBiggerBoardThatALevelBringsWaitsWhileThePlayerMerges) {
 TEST_F(OffersJourney, TheTapAfterTheOneThatClosedTheBiggerBoardIsTheBoards) {
     for (const float between : {0.45f, 0.55f}) {
         SCOPED_TRACE(Format("a tap every {0} s", between));
-        save = ForkPairs(1);
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
+        OnTheBoardWithForkPairs(1);
         game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
                    static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         game.Wait(2);
@@ -934,12 +932,7 @@ TEST_F(OffersJourney, TheTapAfterTheOneThatClosedTheBiggerBoardIsTheBoards) {
 /// merge, and the offer is not up while they play; it comes once they rest.
 TEST_F(OffersJourney, TheBiggerBoardNeverTakesAFastPlayersMerges) {
     constexpr int Merges = 3;
-    const auto prepare = [this] {
-        save = ForkPairs(Merges);
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
-    };
+    const auto prepare = [this] { OnTheBoardWithForkPairs(Merges); };
     // When the offer opens for a player who only looks.
     prepare();
     const double entered = Clock::RealTime();
@@ -1030,10 +1023,7 @@ TEST_F(OffersJourney, TheBiggerBoardThatGaveWayWaitsForALongerRestBeforeItComesA
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        save = ForkPairs(1);
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
+        OnTheBoardWithForkPairs(1);
         game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
                    static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         each.play(game);
@@ -1055,10 +1045,7 @@ TEST_F(OffersJourney, ADragOnTheBoardUnderTheBiggerBoardMergesAndClosesIt) {
     constexpr int Merges = 2;
     for (const float after : {1.0f, 1.5f, 4.0f}) {
         SCOPED_TRACE(Format("the first drag {0} s after the offer came", after));
-        save = ForkPairs(Merges);
-        game.StartOn(*save);
-        game.Settle();
-        game.OpenBoard();
+        OnTheBoardWithForkPairs(Merges);
         game.Until([] { return Stacked("ExpandBoard"); }, "the offer",
                    static_cast<float>(UIViewController::UnplayedSeconds) + 2);
         game.Wait(after);
