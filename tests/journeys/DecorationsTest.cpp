@@ -9,6 +9,7 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -209,6 +210,34 @@ TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
     ChangeObjectController::Instance->Change();
     EXPECT_EQ(HeldPeonies(), 1);
     EXPECT_EQ(SavedVariant(), -1);
+}
+
+TEST_F(Decorating, WhileSpringTakesPlantingPointsAFlowerTileSaysWhatPlantingItEarnsAndNoTileShowsABlankBadge) {
+    constexpr int SpringStartQuest = 7000;
+    constexpr int PeonyBed = 3;
+    Reach(ChangeableType::DecoPool_Flowers);
+    save->Quest->Completed.Add(SpringStartQuest);
+    save->FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (int i = 0; i < Peonies; ++i) Put({i, 0}, Peony);
+    Visit("Pool", 1);
+    ItemCollectionController::Instance->AddCollection(Peony);
+    Hold();
+    ASSERT_TRUE(IsPopupShown());
+
+    for (const Ref<Label>& figure : Targets::Find("ViewChangeObject")->GetComponentsInChildren<Label>(false))
+        if (figure->GetNode()->Name() == "textPoint")
+            EXPECT_FALSE(Targets::IsShown(*figure->GetNode()) && figure->Text().empty())
+                << figure->GetNode()->Path() << " shows a badge with no figure";
+
+    const std::string badge = Format("variant{0}/canEarnEventPointsObjView/spring", PeonyBed);
+    ASSERT_TRUE(game.Shown(badge)) << "the peonies earn Spring's points";
+    const std::string said = game.Text(badge + "/textPoint");
+    ASSERT_TRUE(said.starts_with("+")) << said;
+    const int before = User().LobbyEventLocal->GetEventPoint("Spring_0").Value();
+    Tap(Format("variant{0}", PeonyBed));
+    Tap("btnSelect");
+    EXPECT_EQ(User().LobbyEventLocal->GetEventPoint("Spring_0").Value() - before, std::stoi(said.substr(1)))
+        << "planting earns what the tile said";
 }
 
 TEST_F(Decorating, FlowersBloomWitherAndAreTidiedAway) {
