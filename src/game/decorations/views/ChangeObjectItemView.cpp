@@ -90,8 +90,9 @@ int ChangeObjectItemView::GetPoint() {
     if (!_dataChangeObject.IsItem() || !events ||
         events->GetCurrentEvents(EventPointEarnedCategory::FlowerPlanting).empty())
         return 0;
+    // As the planting pays: a season's own flower earns its own points only where the season sets some.
     int perItem = 0;
-    if (!events->IsBoosterFlower(_dataChangeObject.ItemType, perItem)) {
+    if (!events->IsBoosterFlower(_dataChangeObject.ItemType, perItem) || perItem <= 0) {
         const ItemDesign* item = DataItem::GetData(_dataChangeObject.ItemType);
         perItem = item ? std::max(0, item->LobbyEventPoint) : 0;
     }
