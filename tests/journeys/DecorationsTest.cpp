@@ -2,6 +2,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
@@ -9,6 +11,8 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -209,6 +213,53 @@ TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
     ChangeObjectController::Instance->Change();
     EXPECT_EQ(HeldPeonies(), 1);
     EXPECT_EQ(SavedVariant(), -1);
+}
+
+TEST_F(Decorating, WhileSpringTakesPlantingPointsAFlowerTileSaysWhatPlantingItEarnsAndNoTileShowsABlankBadge) {
+    constexpr int SpringStartQuest = 7000;
+    constexpr int PeonyBed = 3;
+    Reach(ChangeableType::DecoPool_Flowers);
+    save->Quest->Completed.Add(SpringStartQuest);
+    save->FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (int i = 0; i < Peonies; ++i) Put({i, 0}, Peony);
+    Visit("Pool", 1);
+    ItemCollectionController::Instance->AddCollection(Peony);
+    Hold();
+    ASSERT_TRUE(IsPopupShown());
+
+    for (const Ref<Label>& figure : Targets::Find("ViewChangeObject")->GetComponentsInChildren<Label>(false))
+        if (figure->GetNode()->Name() == "textPoint")
+            EXPECT_FALSE(Targets::IsShown(*figure->GetNode()) && figure->Text().empty())
+                << figure->GetNode()->Path() << " shows a badge with no figure";
+    const auto said = [this](int variant) {
+        const std::string badge = Format("variant{0}/canEarnEventPointsObjView/spring", variant);
+        const std::string text = game.Shown(badge) ? game.Text(badge + "/textPoint") : "";
+        return text.starts_with("+") ? std::stoi(text.substr(1)) : 0;
+    };
+    const auto springPoints = [this] { return User().LobbyEventLocal->GetEventPoint("Spring_0").Value(); };
+
+    // What planting pays, by the sum that planting itself uses: Spring's own flower, the tulip, takes no points of
+    // its own from the season, so it earns its usual ones as every other flower does.
+    struct Case {
+        int variant;
+        ItemType flower;
+    };
+    for (const Case& bed : {Case{0, ItemType::hua_yujinxiang_04}, Case{PeonyBed, Peony}}) {
+        SCOPED_TRACE(EnumName(bed.flower));
+        const int count = KindOf(ChangeableType::DecoPool_Flowers).NeedItemCounts.at(bed.variant);
+        const int before = springPoints();
+        LobbyEventController::Instance->AddCurrentFlowerEventPoint(DataItem::GetData(bed.flower)->LobbyEventPoint,
+                                                                   count, bed.flower, 0, {},
+                                                                   EventPointEarnedCategory::FlowerPlanting);
+        const int paid = springPoints() - before;
+        ASSERT_GT(paid, 0) << "the tables give the flower points";
+        EXPECT_EQ(said(bed.variant), paid);
+    }
+
+    const int figure = said(PeonyBed), before = springPoints();
+    Tap(Format("variant{0}", PeonyBed));
+    Tap("btnSelect");
+    EXPECT_EQ(springPoints() - before, figure) << "planting the peonies earns what their tile said";
 }
 
 TEST_F(Decorating, FlowersBloomWitherAndAreTidiedAway) {

@@ -797,26 +797,46 @@ float LeastTextPixels() {
     return roomy ? ReadableTextPixels : Canvas::SmallestTextPixels;
 }
 
+constexpr int FewestWordsOfRunningText = 3;
+
+int WordsOf(const std::string& text) {
+    int words = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (text[at] != ' ' && (at == 0 || text[at - 1] == ' ')) ++words;
+    return words;
+}
+
 /// Whether a label is running text: a few words or more in ink, which it wraps over several lines for want of width.
 /// A button's two words over each other are a caption, and white letters with an outline, as a shop cell's name or a
 /// title, are names.
 bool IsRunningText(const Label& label) {
-    constexpr int FewestWords = 3;
     const Node& node = *label.GetNode();
     if (!node.Get("wrap").AsBool() || node.Get("outline").AsFloat() > 0 || node.Width() <= 0 ||
         label.PreferredSize().x <= node.Width() + 0.5f)
         return false;
-    const std::string text = label.Text();
-    int words = 0;
-    for (size_t at = 0; at < text.size(); ++at)
-        if (text[at] != ' ' && (at == 0 || text[at - 1] == ' ')) ++words;
-    return words >= FewestWords;
+    return WordsOf(label.Text()) >= FewestWordsOfRunningText;
 }
 
-/// The least that `label` may be drawn at, in device pixels: more for running text, where the screen has room.
+/// Whether a label is a sentence in ink that has shrunk to fit its line: a few words that end as a sentence ends,
+/// as the mailbox's line in Spanish. Names and titles end in no stop.
+bool IsShrunkSentence(const Label& label) {
+    const Node& node = *label.GetNode();
+    std::string text = label.Text();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    const bool ends = !text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == '?');
+    return ends && label.FitScale() < 1 && node.Get("outline").AsFloat() <= 0 &&
+           WordsOf(text) >= FewestWordsOfRunningText;
+}
+
+/// The least that `label` may be drawn at, in device pixels: more for running text, where the screen has room, and
+/// for a sentence whose own size draws it at that or more, which shrinking to fit its line must not take below.
 float LeastTextPixels(const Label& label) {
     const float least = LeastTextPixels();
-    return least == ReadableTextPixels && IsRunningText(label) ? ReadableRunningTextPixels : least;
+    if (least != ReadableTextPixels) return least;
+    if (IsRunningText(label)) return ReadableRunningTextPixels;
+    if (IsShrunkSentence(label) && DrawnPixelsOf(label) / label.FitScale() >= ReadableRunningTextPixels - 0.01f)
+        return ReadableRunningTextPixels;
+    return least;
 }
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
@@ -1976,6 +1996,24 @@ TEST(TourChecks, RunningTextIsHeldToMoreThanANameWhereTheScreenHasRoom) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Tap the crate")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("drawn at 13.0 device pixels, below 14.0"), std::string::npos) << *faults.begin();
+    fixture->Destroy();
+}
+
+TEST(TourChecks, ASentenceThatShrinksToFitItsLineIsHeldToRunningTextsLeast) {
+    // The mailbox's line in Spanish as it was: a sentence written at 28 units, 14 pixels, on one line that it does
+    // not wrap, shrank to 25.8 to fit and drew at 12.9. Shrinking must not take a sentence below what its style reads at; a
+    // caption written at 24 units, and a short name that shrinks, keep to 12.
+    Driver game{{.width = 540, .height = 960}};
+    DefineTemplate("ViewTourShrunkFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "1/50 cartas en el buzón. Las cartas se guardan hasta que caducan."; size: 28; minSize: 24
+                    wrap: false; width: 800; y: 100 }
+            Label { text: "Founding costs 50 diamonds."; size: 24; wrap: false; width: 400; y: 200 }
+            Label { text: "Cesta de fiesta"; size: 28; minSize: 24; wrap: false; width: 210; y: 300 } })");
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourShrunkFixture", CheckTextsReadable);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.begin()->starts_with("\"1/50 cartas")) << *faults.begin();
+    EXPECT_NE(faults.begin()->find("below 14.0"), std::string::npos) << *faults.begin();
     fixture->Destroy();
 }
 

@@ -56,7 +56,6 @@ void ChangeObjectItemView::SetObject(const ChangeObjectData& data, const Changea
     tile.SetName(data.IsBase() ? "variantNone" : Format("variant{0}", data.Index));
     for (const char* mark : {"isNew", "lacking", "locked", "vip", "counted"}) tile.Set(mark, false);
     for (const auto& label : {_itemCount, _num, _countDown}) label->SetText("");
-    if (_periodicalBadge) _periodicalBadge->SetText(0);
 
     if (data.IsItem()) {
         SetObjectItem();
@@ -68,6 +67,8 @@ void ChangeObjectItemView::SetObject(const ChangeObjectData& data, const Changea
     } else {
         SetLobbyObject(*kind);
     }
+    // Only a flower planted earns a season's points; every other tile's badges hide.
+    SetText(GetPoint());
     OnSetTipsPos(index);
 }
 
@@ -86,9 +87,12 @@ void ChangeObjectItemView::SetObjectItem() {
 
 int ChangeObjectItemView::GetPoint() {
     const auto& events = LobbyEventController::Instance;
-    if (!events || events->GetCurrentEvents(EventPointEarnedCategory::FlowerPlanting).empty()) return 0;
+    if (!_dataChangeObject.IsItem() || !events ||
+        events->GetCurrentEvents(EventPointEarnedCategory::FlowerPlanting).empty())
+        return 0;
+    // As the planting pays: a season's own flower earns its own points only where the season sets some.
     int perItem = 0;
-    if (!events->IsBoosterFlower(_dataChangeObject.ItemType, perItem)) {
+    if (!events->IsBoosterFlower(_dataChangeObject.ItemType, perItem) || perItem <= 0) {
         const ItemDesign* item = DataItem::GetData(_dataChangeObject.ItemType);
         perItem = item ? std::max(0, item->LobbyEventPoint) : 0;
     }
@@ -101,6 +105,7 @@ void ChangeObjectItemView::SetText(int point) {
 }
 
 int ChangeObjectItemView::GetPeriodicalEventPoint() const {
+    if (!_dataChangeObject.IsItem()) return 0;
     const ItemDesign* item = DataItem::GetData(_dataChangeObject.ItemType);
     return item ? _dataChangeObject.NeedCount * item->PeriodicalEventPoint : 0;
 }

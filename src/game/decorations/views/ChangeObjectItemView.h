@@ -17,8 +17,9 @@ class UserData;
 /// One tile of the change popup.
 class ChangeObjectItemView final : public Component, public ICanEarnEventPoint {
 public:
-    /// What planting the tile's item earns a running season: its booster-flower points or its own, for every
-    /// item it takes; 0 while no season takes planting points.
+    /// What planting the tile's item earns a running season: its booster-flower points where the season sets them,
+    /// else its own, for every item it takes; 0 for a tile that plants nothing or while no season takes planting
+    /// points.
     int GetPoint() override;
     void SetText(int point) override;
 

@@ -184,9 +184,9 @@ void CanEarnEventPointView::Construct(LobbyEventController& lobbyEventManager) {
         if (const auto holder = parent->GetComponent<CanEarnEventPointsObjView>())
             _lobbyEventEarnType = holder->lobbyEventEarnType;
     }
-    Show(lobbyEventManager.CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+    Show(Earns());
     lobbyEventManager.ObservableCanEarnEventPoint(_lobbyEvent, _lobbyEventEarnType).Subscribe(this, [this] {
-        Show(_point >= 1 && _lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+        Show(Earns());
     });
     SetMultiple();
     MultipleUpdates(_lobbyEventStr).Subscribe(this, [this] { SetMultiple(); });
@@ -194,14 +194,19 @@ void CanEarnEventPointView::Construct(LobbyEventController& lobbyEventManager) {
 
 void CanEarnEventPointView::CheckEnable() {
     if (!_lobbyEventManager) return;
-    Show(_lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+    Show(Earns());
+}
+
+bool CanEarnEventPointView::Earns() const {
+    // A badge that its screen has not yet given the action's points would show a figure that nobody counted.
+    return _pointGiven && _point >= 1 && _lobbyEventManager &&
+           _lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType);
 }
 
 void CanEarnEventPointView::SetText(int point) {
     _point = point;
     _pointGiven = true;
     CheckEnable();
-    if (point == 0) Show(false);
     ShowPointText();
     SetMultiple();
 }

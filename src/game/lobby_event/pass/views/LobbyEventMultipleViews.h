@@ -95,6 +95,9 @@ private:
     void Bind(Refs& refs) override;
     /// Shows or hides the badge, and writes its points if it is shown.
     void Show(bool shown);
+    /// Whether the action earns the badge's season anything: its screen has given it points, and the season takes
+    /// them from this kind of action now.
+    bool Earns() const;
     void ShowPointText();
     void SetMultiple();
 
