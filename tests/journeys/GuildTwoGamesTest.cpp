@@ -201,7 +201,7 @@ std::string BrambleSpeaksIn(GuildTwoGames& test, SecondGame& bramble, const std:
                  "tap nameField\ntype Bramble\nwait 0.3\ntap edit\nwait 2\nuntil goPanelJoin\nsettle\n" +
                  SearchScript("Harbour") +
                  "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
-                 "until chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\ntype hello Ada\nenter\nwait 2\n");
+                 "until chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\ntype hello Ada\nenter\nsent\nwait 2\n");
     std::string line;
     test.game.Until(
         [&] {
@@ -225,7 +225,7 @@ TEST_F(GuildTwoGames, TheChatTabsDotStaysOffWhileTheChatIsReadAndShowsFromAnothe
     Tap("goPanelGuild/secondTab");
     bramble.Play(
         "start\nsettle\ntap guildButton\nwait 2\nuntil chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\n"
-        "type still here\nenter\nwait 2\n");
+        "type still here\nenter\nsent\nwait 2\n");
     game.Until([&] { return game.Shown(dot); }, "the dot for Bramble's second line");
     Tap("goPanelGuild/firstTab");
     game.Wait(1);
@@ -256,7 +256,7 @@ TEST_F(GuildTwoGames, ANewcomersLevelAndAMembersNewPictureShowInTheOpenChat) {
     bramble.Play(
         "start\nsettle\ntap settingsButton\nwait 1\ntap profileButton\nwait 1\ntap picture_28\n"
         "wait 0.5\ntap edit\nwait 2\nsettle\ntap guildButton\nwait 1.5\nuntil chatPage/btnChat\n"
-        "tap chatPage/btnChat\nwait 0.5\ntype new face\nenter\nwait 2\n");
+        "tap chatPage/btnChat\nwait 0.5\ntype new face\nenter\nsent\nwait 2\n");
     std::string later;
     game.Until(
         [&] {

@@ -130,9 +130,11 @@ struct TwoGamesMonkey : testing::Test {
                          "wait 1", "tap ViewGuildInfo/btn_GuildJoin", "wait 1", "tap ViewGuildJoinCheck/btn_GuildJoin",
                          "wait 3", "settle"});
     }
+    /// The script goes on until the server has taken the line: a game that quits first keeps the line for its next
+    /// start, which this one never makes, and the other player would not hear it before then.
     static std::string Saying(std::string_view line) {
         return ScriptOf({"tap guildButton", "wait 2", "tap chatPage/btnChat", "wait 1", "type " + std::string(line),
-                         "enter", "wait 2", "back", "wait 1"});
+                         "enter", "sent", "wait 2", "back", "wait 1"});
     }
     /// Presents for every friend, on a day when none was given yet.
     static std::string Giving() {

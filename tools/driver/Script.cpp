@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Canvas.h"
+#include "game/guild/ChatController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale::Script {
@@ -47,6 +48,22 @@ void Heard(Driver& driver, const Words& words) {
             return;
         if (std::chrono::steady_clock::now() > until)
             throw std::runtime_error("Nothing under " + words.first + " showed \"" + words.rest + "\"");
+        driver.Wait(0.05f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+/// Waits until the guild chat has no line that waits for the server. A game that quits before the server has taken
+/// its line keeps it for its next start, so a script whose lines another game is to hear ends after this.
+void Sent(Driver& driver, const Words&) {
+    constexpr auto Patience = std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + Patience;
+    const auto waiting = [] {
+        return ChatController::Instance ? ChatController::Instance->WaitingLines().size() : size_t{0};
+    };
+    while (const size_t lines = waiting()) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error(Format("{0} guild chat lines still wait for the server", lines));
         driver.Wait(0.05f);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -95,6 +112,7 @@ const Command Commands[] = {
     {"gone", "TARGET", "until it is not", [](Driver& d, const Words& w) { d.UntilGone(w.all); }},
     {"expect", "TARGET TEXT", "it shows this text", &Expect},
     {"hear", "TARGET TEXT", "until something under it shows this text, on the wall too; fails after 20 s", &Heard},
+    {"sent", "", "until the guild chat has no line that waits for the server, on the wall too; fails after 20 s", &Sent},
     {"tap", "TARGET", "", [](Driver& d, const Words& w) { d.Tap(w.all); }},
     {"hold", "TARGET SECONDS", "", [](Driver& d, const Words& w) { d.Hold(w.first, std::stof(w.rest)); }},
     {"drag", "TARGET TARGET", "", [](Driver& d, const Words& w) { d.Drag(w.first, w.rest); }},
