@@ -262,6 +262,13 @@ float BubbleupNoticeView::TailReach() {
     return Tail * std::numbers::sqrt2_v<float> / 2 * scale;
 }
 
+float BubbleupNoticeView::TipReach() {
+    // The rounded corner and the rim take this much off the square's corner, measured on the drawn tail.
+    constexpr float RoundedOff = 13;
+    const float scale = Instance ? std::abs(Instance->GetNode()->WorldScale().y) : 1;
+    return TailReach() - RoundedOff * scale;
+}
+
 void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
     if (!tapped.Get()) return Toast(text);
     // A button of the town's HUD is answered off the HUD's other buttons as well: the toast, wider than a button,

@@ -61,6 +61,9 @@ public:
     static void ToastPointing(std::string_view text, Vec2 addPos, Vec2 at, float plate = 1);
     /// How far a toast's tail stands out of its plate, on the canvas.
     static float TailReach();
+    /// How far its dark face stands out of the plate as drawn, at the plate's full size: the square's corner is
+    /// rounded, and its cream rim hardly shows on a cream popup. That is where the eye finds its tip.
+    static float TipReach();
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
     /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
     static void ToastBeside(NodeArg tapped, std::string_view text);

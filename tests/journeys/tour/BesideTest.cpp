@@ -118,6 +118,8 @@ TEST_P(Announcements, StandWhereTheBooksToastsStand) {
 TEST_P(Announcements, StandByTheItemLookedFor) {
     // Of the space between the toast and the item, on the canvas: the toasts' gap round what they keep clear of.
     constexpr float Beside = 2 * HintPlacement::Gap + 8;
+    // How far a tail's tip may stop short of the face of the card that it points at, on the canvas.
+    constexpr float TipShortOfTheFace = 1;
     save->Settings->SelectedLanguage = GetParam().language;
     // And chains whose every card is found with its reward still to claim: such a card's tile is its claim button,
     // and where no place beside it kept off the other cards the bubble stood by the old placement, its middle on a
@@ -168,12 +170,39 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             // Above or below the item's row, the bubble's tail reaches to it and points at it.
             const Ref<Node> tail = toast->FindDeep("tail");
             const bool pointing = tail && Targets::IsShown(*tail);
+            // A card as drawn, its tile and the claim that hangs from it: its cell stands round it with half the space
+            // between the rows.
+            const auto face = [](const Node& member) {
+                const Ref<Node> tile = member.FindDeep("tile");
+                if (!tile || !Targets::IsShown(*tile)) return Targets::ScreenRect(member);
+                Rect whole = Targets::ScreenRect(*tile);
+                for (const Ref<Button>& claim : tile->GetComponentsInChildren<Button>(false))
+                    if (Targets::IsShown(*claim->GetNode()))
+                        whole = HintPlacement::Around(whole, Targets::ScreenRect(*claim->GetNode()));
+                return whole;
+            };
             EXPECT_LE(std::hypot(dx, dy), Beside + (pointing ? BubbleupNoticeView::TailReach() : 0))
                 << "\"" << announcement << "\" stands away from " << EnumName(looked);
             if (pointing) {
-                const Vec2 tip = Targets::ScreenRect(*tail).Center();
-                EXPECT_TRUE(tip.x > at.min.x && tip.x < at.max.x && dx == 0)
+                const Rect drawn = Targets::ScreenRect(*tail);
+                const Vec2 middle = drawn.Center();
+                EXPECT_TRUE(middle.x > at.min.x && middle.x < at.max.x && dx == 0)
                     << "\"" << announcement << "\" points past " << EnumName(looked);
+                // Its tip as drawn comes down on the card's face, its tile or the claim that hangs from it, and on
+                // no other card's: a plate stood off the whole row, whose claims may hang past the next row's edge,
+                // put it on the top of the card below, and elsewhere in the space between the rows.
+                const float plate = drawn.Size().y / (2 * BubbleupNoticeView::TailReach());
+                const bool down = middle.y > at.Center().y;
+                const Vec2 tip{middle.x, middle.y + (down ? -1 : 1) * BubbleupNoticeView::TipReach() * plate};
+                for (const ItemType member : items)
+                    if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
+                        member != looked && other && Targets::IsShown(*other))
+                        EXPECT_FALSE(face(*other).Contains(tip)) << "\"" << announcement << "\" points at "
+                                                                 << EnumName(member) << " for " << EnumName(looked);
+                const Rect own = face(*item);
+                EXPECT_LE(std::max({0.f, own.min.y - tip.y, tip.y - own.max.y}), TipShortOfTheFace)
+                    << "\"" << announcement << "\" points into the space beside " << EnumName(looked) << ", "
+                    << std::max(own.min.y - tip.y, tip.y - own.max.y) << " units off its face";
             }
             // Its middle, where the eye takes it to point, lies on the item or beside it and on no other card: in a
             // dense window a bubble wider than a card and taller than the gap between rows put it on the next one.
@@ -204,7 +233,8 @@ TEST_P(Announcements, StandByTheItemLookedFor) {
             for (const ItemType member : items)
                 if (const Ref<Node> other = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(member)));
                     other && Targets::IsShown(*other)) {
-                    const Rect slot = Targets::ScreenRect(*other);
+                    // The item's own card as drawn: the plate stands over the space round it with its tail on it.
+                    const Rect slot = member == looked && pointing ? face(*other) : Targets::ScreenRect(*other);
                     const bool mayCover = member != looked && level && (next == items.end() || member != *next);
                     EXPECT_TRUE(HintPlacement::OverlapArea(slot, place) == 0 || mayCover ||
                                 (member == looked && alone && slot.Contains(place.Center())))

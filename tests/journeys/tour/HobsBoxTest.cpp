@@ -84,6 +84,39 @@ struct HobsBox : testing::TestWithParam<Window> {
         return rows;
     }
 
+    /// The board's cells on the screen, by column and row.
+    static std::map<std::pair<int, int>, Rect> Cells() {
+        std::map<std::pair<int, int>, Rect> cells;
+        for (int y = 0; y < Define::BoardRowMax; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                for (const Ref<Node>& cell : Targets::FindAll(Format("{0},{1}", x, y)))
+                    cells[{x, y}] = Targets::ScreenRect(*cell);
+        return cells;
+    }
+
+    /// The cells that the player can play, by column and row: in an open row, and empty or holding an item in sight,
+    /// or with `holdingItems` only those that hold one. A crate that hides what it holds is out of play: the box
+    /// beside a short board may reach over the crates at its edge.
+    static std::set<std::pair<int, int>> CellsInPlay(bool holdingItems = false) {
+        std::set<std::pair<int, int>> cells;
+        const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
+        for (int y = 0; y < Define::BoardRowMax; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (const auto item = board->BoardItems().Get({x, y}); board->AreaLock().IsUnlock(y) &&
+                                                                       !board->IsDisabledCell({x, y}) &&
+                                                                       (item ? !item->IsHidden() : !holdingItems))
+                    cells.insert({x, y});
+        return cells;
+    }
+
+    /// Whether the box lies on a cell in play of row `y`.
+    static bool OnTheRowsPlay(int y, const Rect& box) {
+        const std::set<std::pair<int, int>> inPlay = CellsInPlay();
+        for (const auto& [at, cell] : Cells())
+            if (at.second == y && inPlay.contains(at) && HintPlacement::OverlapArea(cell, box) > 0) return true;
+        return false;
+    }
+
     /// What the lesson speaks of on the board, and what the player touches next.
     std::vector<Rect> Taught() {
         std::vector<Rect> taught;
@@ -191,15 +224,13 @@ struct HobsBox : testing::TestWithParam<Window> {
         const std::set<int> kept = RowsOf(Taught(), rows);
         std::set<int> toolboxes = RowsOf(Toolboxes(false), rows);
         for (const int y : kept) toolboxes.erase(y);
+        // On the cells of those rows that the player plays; the crates at a short board's edge may lie under its
+        // narrow form.
         for (const int y : kept) {
-            for (const Rect& cell : rows.at(y)) {
-                if (HintPlacement::OverlapArea(cell, box) > 0) {
-                    ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';
-                    if (const char* dir = std::getenv("SHOTS"))
-                        game.Shot(
-                            Format("{0}/hob-row-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
-                    break;
-                }
+            if (OnTheRowsPlay(y, box)) {
+                ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-row-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
             }
         }
         ExpectOffTheItems(box, rows, kept, toolboxes, line);
@@ -252,13 +283,15 @@ struct HobsBox : testing::TestWithParam<Window> {
             if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
                 clearOf.push_back(Targets::ScreenRect(*node));
         for (const Rect& bar : TopBar()) clearOf.push_back(bar);
+        // The items that it lies on: those of every row that it lies on across the board, those of the cells under it
+        // where it reaches over the board's edge.
+        const std::set<std::pair<int, int>> holding = CellsInPlay(true);
+        const std::map<std::pair<int, int>, Rect> cells = Cells();
         const auto itemsUnder = [&](const Rect& place) {
-            int count = 0;
-            for (const auto& [y, cells] : rows)
-                if (items.contains(y) &&
-                    HintPlacement::OverlapArea(HintPlacement::Around(cells.front(), cells.back()), place) > 0)
-                    count += items.at(y);
-            return count;
+            return static_cast<int>(std::ranges::count_if(holding, [&](const std::pair<int, int>& at) {
+                return cells.contains(at) && items.contains(at.second) &&
+                       HintPlacement::OverlapArea(cells.at(at), place) > 0;
+            }));
         };
         // The box was placed for the hand, which comes and goes as the player acts: it is weighed while that shows.
         // It is weighed as it comes or moves: it stays where it is while the lesson's products land round it.
@@ -454,7 +487,7 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
     };
     // Where the box stood as the line came, and the rows of the board under it.
     std::optional<Rect> standing;
-    std::set<int> under;
+    std::set<std::pair<int, int>> under;
     int lines = 0, products = 0;
     std::set<std::pair<int, int>> taken;
     int made = 0;
@@ -490,7 +523,7 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
             for (const auto& cell : now) {
                 if (taken.contains(cell)) continue;
                 ++products;
-                if (under.contains(cell.second))
+                if (under.contains(cell))
                     ADD_FAILURE() << "a product landed on row " << cell.second + 1
                                   << ", under Hob's box as it stood when the line came";
             }
@@ -502,11 +535,11 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
         if (standing) return;
         ++lines;
         standing = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        // The cells under it: across the board, every cell of the rows that it lies on; reaching over the board's
+        // edge, the crates there.
         under.clear();
-        for (const auto& [y, cells] : Rows())
-            if (std::ranges::any_of(cells,
-                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, *standing) > 0; }))
-                under.insert(y);
+        for (const auto& [at, cell] : Cells())
+            if (HintPlacement::OverlapArea(cell, *standing) > 0) under.insert(at);
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/hob-products-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, lines));
@@ -633,11 +666,10 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
             game.Shot(Format("{0}/storage-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, line));
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
         ExpectUnderTheBar(box, line);
-        const auto rows = Rows();
-        for (const int y : RowsOf(toolboxRects, rows))
-            if (rows.contains(y) && std::ranges::any_of(rows.at(y), [&](const Rect& cell) {
-                    return HintPlacement::OverlapArea(cell, box) > 0;
-                }))
+        // On those rows' cells that the player plays: the narrow form beside a short board may lie on the crates at
+        // its edge.
+        for (const int y : RowsOf(toolboxRects, Rows()))
+            if (OnTheRowsPlay(y, box))
                 ADD_FAILURE() << "Hob's box lies on the toolbox's row " << y + 1 << " at " << line;
     };
     expectInSight("the drag");
@@ -765,12 +797,14 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
 struct HobsBoxBesideAShortBoard : HobsBox {
     /// The box across the screen, in its template's units.
     static constexpr float OrdinaryWidth = 1044;
+    /// The least width of Hob's words, in their letters' heights: some 15 letters, three or four words, a line.
+    static constexpr float LeastEmsALine = 8;
 };
 
 TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     LanguageChoice::Apply(GetParam().language);
     game.Start();
-    std::set<std::string> lines, over, onThePanel;
+    std::set<std::string> lines, over, onThePanel, narrow;
     ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
         if (!game.Shown("ViewGuideDialog/contentBG") || !MergeBoardController::Instance ||
             !MergeBoardController::Instance->Board() || !game.Shown("frame"))
@@ -787,14 +821,22 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
         EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
             << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
         ExpectOffTheItemPanelsButtons(box, line, onThePanel);
-        // Where the grass is too narrow for a few words a line, the box stands at its ordinary width over the rows of
-        // crates, whose items the player cannot touch yet, rather than squeezed beside the board.
+        // Its words run wide enough for a few a line: squeezed into the grass beside the board it wrote two or
+        // three.
+        const float ems = message->GetNode()->Width() / std::max(1.f, message->DrawnSize());
+        if (ems < LeastEmsALine && narrow.insert(line).second)
+            ADD_FAILURE() << "Hob's words run " << ems << " letters' heights a line at \"" << line.substr(0, 40) << '"';
+        // Where the grass is too narrow for a few words a line, the box reaches over the board's edge where its
+        // cells there are crates, whose items the player cannot touch yet, or stands at its ordinary width over the
+        // rows of crates, rather than squeezed beside the board: the narrow box lies on no cell in play, the one
+        // across the screen on no row that holds an item.
         const bool ordinary = Targets::Find("ViewGuideDialog/contentBG")->Width() >= OrdinaryWidth;
         const std::map<int, int> items = Items();
         for (const auto& [y, cells] : Rows())
-            if ((!ordinary || (items.contains(y) && items.at(y) > 0)) &&
-                std::ranges::any_of(cells,
-                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }) &&
+            if ((ordinary ? items.contains(y) && items.at(y) > 0 &&
+                                std::ranges::any_of(
+                                    cells, [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; })
+                          : OnTheRowsPlay(y, box)) &&
                 over.insert(line).second) {
                 ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';
                 if (const char* dir = std::getenv("SHOTS"))
@@ -804,6 +846,7 @@ TEST_P(HobsBoxBesideAShortBoard, LiesOnNoneOfTheBoardsRows) {
     });
     EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
     if (!over.empty()) ADD_FAILURE() << over.size() << " of " << lines.size() << " lines lie on the board";
+    if (!narrow.empty()) ADD_FAILURE() << narrow.size() << " of " << lines.size() << " lines are squeezed";
 }
 
 /// A restart while the hand points at the board's Tasks, at the right, brings the box back on the left, where it keeps
@@ -982,7 +1025,7 @@ INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBoxBesideAShortBoard,
                                          Window{2560, 1440, "English", true}, Window{2560, 1440, "Spanish", true},
                                          Window{1024, 600, "English"}, Window{980, 720, "Spanish", true},
                                          Window{783, 960, "Spanish", true}, Window{840, 1030, "Spanish", true},
-                                         Window{1680, 1031, "Spanish", true}),
+                                         Window{1680, 1031, "Spanish", true}, Window{560, 771, "Spanish", true}),
                          WindowName{});
 
 /// A wide window leaves grass on both sides of the board, little on one and plenty on the other (a maximised

@@ -272,19 +272,20 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         for (const Rect& wanted : {below, above}) tryAt(wanted, offTheItem, false);
         bool placed = false;
         // No place touching it keeps off the other cards, as in a dense window whose cards are narrower than the
-        // bubble: it stands above or below the card's row, over cards that the look-up does not ask for, its tail
-        // pointing at the card, rather than over the card's picture, which it hid half of. Never over the chain's
-        // next slot, a claim or the book's words.
+        // bubble: it stands below or above the card, over cards that the look-up does not ask for, its tail's tip on
+        // the card's edge, rather than over the card's picture, which it hid half of. Never over the chain's next
+        // slot, a claim or the book's words. A plate stood off the whole row, whose claims may hang past the next
+        // row's edge, put the tip on the top of the card below, which it then seemed to speak of.
         if (!chosen) {
-            // The row of cards, the claims that hang from their foot with it.
-            Rect row = *looked;
-            for (const Rect& item : chain)
-                if (item.Center().y >= looked->min.y && item.Center().y <= looked->max.y)
-                    row = HintPlacement::Around(row, item);
-            const Rect cards = row;
-            for (const Rect& claim : claims)
-                if (HintPlacement::OverlapArea(cards, claim) > 0) row = HintPlacement::Around(row, claim);
-            const float reach = gap + BubbleupNoticeView::TailReach();
+            // The card as drawn: its tile, with the claim that hangs from its foot. Its cell stands round it with
+            // half the space between the rows, which the plate may lie on.
+            Rect face = *looked;
+            if (const Ref<Node> tile = cell->FindDeep(EnumName(type))->FindDeep("tile");
+                tile && tile->ActiveInHierarchy()) {
+                face = tile->WorldRect();
+                for (const Rect& claim : claims)
+                    if (HintPlacement::OverlapArea(claim, face) > 0) face = HintPlacement::Around(face, claim);
+            }
             // It may lie on the claims of the cards that it stands over, which the look-up does not ask for: the
             // claim of the card that it speaks of stays in sight.
             std::vector<Rect> aside = offTheItem;
@@ -292,32 +293,45 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                 return std::ranges::find(claims, rect) != claims.end() &&
                        HintPlacement::OverlapArea(rect, *looked) == 0;
             });
+            std::ranges::replace(aside, *looked, face);
             const auto inside = [&](const Rect& place) {
                 return place.min.x >= within.min.x && place.max.x <= within.max.x && place.min.y >= within.min.y &&
                        place.max.y <= within.max.y;
             };
             // Centred on the card, else slid along the row as far as its tail still stands over the card.
             constexpr float Slides[] = {0, -0.25f, 0.25f, -0.4f, 0.4f};
+            // How far the tail's tip, as drawn, reaches over the edge of the card's face, on the canvas.
+            constexpr float TipOnTheCard = 2;
             // The canvas counts upwards: the row below first, where the eye goes on reading; where the rows lie too
             // close for it, drawn a little smaller.
             for (const float plate : {1.f, 0.9f, BubbleupNoticeView::SmallPlate})
                 for (const bool up : {false, true}) {
                     if (placed) break;
                     const Vec2 size = home.Size() * plate;
-                    const float y = up ? row.max.y + reach + size.y / 2 : row.min.y - reach - size.y / 2;
+                    // The plate as far off the card's face as the tail's drawn tip stands out of it at the plate's
+                    // size, so that the tip comes down on the face.
+                    const float reach = BubbleupNoticeView::TailReach() * plate;
+                    const float tip = BubbleupNoticeView::TipReach() * plate - TipOnTheCard;
+                    const float y = up ? face.max.y + tip + size.y / 2 : face.min.y - tip - size.y / 2;
                     for (const float slide : Slides) {
                         const float wanted = looked->Center().x + slide * size.x;
                         const float x = within.Size().x < size.x
                                             ? within.Center().x
                                             : std::clamp(wanted, within.min.x + size.x / 2, within.max.x - size.x / 2);
                         const Rect place = Rect::Around({x, y}, size);
-                        if (!inside(place) || std::ranges::any_of(aside, [&](const Rect& rect) {
-                                return HintPlacement::OverlapArea(rect, place) > 0;
+                        // The tail, level with the card's middle along the plate's edge, short of its rounded ends:
+                        // it lies on nothing that the plate keeps off but the card that it points at.
+                        const float along =
+                            std::clamp(looked->Center().x, place.min.x + size.y / 2, place.max.x - size.y / 2);
+                        const Rect tail = Rect::Around({along, up ? place.max.y : place.min.y}, {2 * reach, 2 * reach});
+                        if (!inside(place) || along <= face.min.x || along >= face.max.x ||
+                            std::ranges::any_of(aside, [&](const Rect& rect) {
+                                return HintPlacement::OverlapArea(rect, place) > 0 ||
+                                       (!looked->Contains(rect.Center()) && HintPlacement::OverlapArea(rect, tail) > 0);
                             }))
                             continue;
                         BubbleupNoticeView::ToastPointing(text, place.Center() - home.Center(),
-                                                          {looked->Center().x, up ? looked->max.y : looked->min.y},
-                                                          plate);
+                                                          {face.Center().x, up ? face.max.y : face.min.y}, plate);
                         placed = true;
                         break;
                     }

@@ -56,6 +56,10 @@ constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType
 /// some 22 letters, a line; at `Narrowest` two or three, which it comes to only where the box at its ordinary width
 /// would lie on items in play.
 constexpr float Roomy = 414, Narrowest = 220;
+/// The narrowest that the narrow form takes where it reaches over the board's edge: some 15 letters a line, three or
+/// four words. It reaches over at most `MostColumnsOver` of the board's columns.
+constexpr float Readable = 300;
+constexpr int MostColumnsOver = 2;
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
@@ -146,6 +150,26 @@ std::vector<std::pair<Rect, int>> ItemRows(const Rect& cells) {
     return rows;
 }
 
+/// The cells of the board's grid, on the canvas, that are in play: in an open row, and empty or holding an item that
+/// the player can see, where what a tap or a merge makes lands. A crate that hides what it holds is out of play, as
+/// the rows not open yet are.
+std::vector<Rect> CellsInPlay(const Rect& cells, bool holdingItems = false) {
+    std::vector<Rect> inPlay;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!content) return inPlay;
+    for (int y = 0; y < Define::BoardRowMax; ++y) {
+        if (!content->AreaLock().IsUnlock(y)) continue;
+        for (int x = 0; x < Define::BoardCol; ++x) {
+            const Rect cell = CellRect(cells, {x, y});
+            if (HintPlacement::OverlapArea(cell, cells) <= 0 || content->IsDisabledCell({x, y})) continue;
+            if (const auto item = content->BoardItems().Get({x, y}); item ? !item->IsHidden() : !holdingItems)
+                inPlay.push_back(cell);
+        }
+    }
+    return inPlay;
+}
+
 /// How many items of these rows a box lies on.
 int ItemsUnder(const Rect& box, const std::vector<std::pair<Rect, int>>& items) {
     int covered = 0;
@@ -204,6 +228,14 @@ std::optional<Rect> BoardFrame() {
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!grid || !grid->ActiveInHierarchy() || !grid->Parent()) return std::nullopt;
     return grid->Parent()->WorldRect();
+}
+
+/// The board's grid of cells on the canvas, while the board is on screen.
+std::optional<Rect> BoardGrid() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
+    if (!grid || !grid->ActiveInHierarchy()) return std::nullopt;
+    return grid->WorldRect();
 }
 
 /// The rows of the board's frame that are not open yet, as the main board's last before level 4, on the canvas,
@@ -446,10 +478,22 @@ bool GuideDialog::StaysWhereItStood(bool high) {
     std::vector<Rect> firm = kept.always;
     for (const std::vector<Rect>* more : {&kept.panel, &kept.orders, &kept.rows, &kept.toolboxes})
         firm.insert(firm.end(), more->begin(), more->end());
+    // The narrow form reaching over the board's edge keeps off its cells in play rather than its rows, and lies on
+    // none of its items.
+    const std::optional<Rect> grid = BoardGrid();
+    const auto overTheEdge = [&](const Rect& box) {
+        return _panel->Get("column").AsFloat() > 0 && grid && box.max.x > grid->min.x && box.min.x < grid->max.x;
+    };
+    const auto covered = [&](const Rect& box) {
+        if (!overTheEdge(box)) return ItemsUnder(box, kept.items);
+        const std::vector<Rect> items = CellsInPlay(*grid, true);
+        return static_cast<int>(
+            std::ranges::count_if(items, [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, box) > 0; }));
+    };
     const Vec2 position = _contentBG->LocalPosition();
     const float scale = _contentBG->Scale().x;
     const double column = static_cast<double>(_panel->Get("column").AsFloat());
-    const int fresh = ItemsUnder(_contentBG->WorldRect(), kept.items);
+    const int fresh = covered(_contentBG->WorldRect());
     _contentBG->SetScale(_stood->scale);
     _panel->Set("column", _stood->column);
     _contentBG->SetLocalPosition(_stood->position);
@@ -460,7 +504,14 @@ bool GuideDialog::StaysWhereItStood(bool high) {
     _contentBG->SetLocalPosition(
         frame.InverseTransformPoint(frame.TransformPoint(_contentBG->LocalPosition()) + shift));
     const Rect box = _contentBG->WorldRect();
-    if (IsInside(box, BelowTheTopBar()) && IsClear(box, firm) && ItemsUnder(box, kept.items) <= fresh) return true;
+    if (overTheEdge(box)) {
+        firm = kept.always;
+        for (const std::vector<Rect>* more : {&kept.panel, &kept.orders, &kept.closed})
+            firm.insert(firm.end(), more->begin(), more->end());
+        const std::vector<Rect> inPlay = CellsInPlay(*grid);
+        firm.insert(firm.end(), inPlay.begin(), inPlay.end());
+    }
+    if (IsInside(box, BelowTheTopBar()) && IsClear(box, firm) && covered(box) <= fresh) return true;
     _contentBG->SetScale(scale);
     _panel->Set("column", column);
     _contentBG->SetLocalPosition(position);
@@ -515,12 +566,31 @@ void GuideDialog::PlaceAfresh(bool high) {
         if (const std::optional<Rect> over = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
             over && ItemsUnder(*over, kept.items) == 0)
             best = over;
-    if (!best) best = BesideTheBoard(withItems, screen);
+    // Else in its narrow form on the grass however narrow.
+    bool overTheBoardsEdge = false;
+    // Where it finds room there, it reaches from the grass over the board's first columns, as far as those hold
+    // nothing in play where it lies, as the crates round a short board's first lessons: squeezed into the grass alone
+    // it wrote two or three words a line, however narrow the grass beside other boards was. Where the grass alone has
+    // no room, it reaches over them only off the whole rows of what is taught and of the toolboxes, as the box across
+    // the board does.
+    if (const std::optional<Rect> grid = BoardGrid(); !best && grid) {
+        const bool onTheGrass = BesideTheBoard(withItems, screen).has_value();
+        std::vector<Rect> overTheEdge = all;
+        overTheEdge.insert(overTheEdge.end(), kept.closed.begin(), kept.closed.end());
+        const std::vector<Rect> inPlay = CellsInPlay(*grid);
+        overTheEdge.insert(overTheEdge.end(), inPlay.begin(), inPlay.end());
+        if (!onTheGrass)
+            for (const std::vector<Rect>* rows : {&kept.rows, &kept.toolboxes})
+                overTheEdge.insert(overTheEdge.end(), rows->begin(), rows->end());
+        best = BesideTheBoard(withItems, screen, Readable, &overTheEdge);
+        overTheBoardsEdge = best.has_value();
+        if (!best && onTheGrass) best = BesideTheBoard(withItems, screen);
+    }
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
     // A tall window's rows of crates above or below the part in play may be a little lower than the box: drawn a
     // little smaller, it stands there rather than on items in play.
-    if (best && ItemsUnder(*best, kept.items) > 0) {
+    if (best && !overTheBoardsEdge && ItemsUnder(*best, kept.items) > 0) {
         for (const float scale : {0.9f, 0.8f, 0.7f}) {
             _contentBG->SetScale(scale);
             const std::optional<Rect> smaller =
@@ -607,16 +677,17 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// window's edge, two words a line, with room to spare across the board, and on the other side after a restart.
 /// Where both sides are alike it keeps to the side of the last line, the first time the roomier, or the left; where
 /// that side has no clear place, on the other.
-std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen,
-                                                float narrowest) {
+std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen, float narrowest,
+                                                const std::vector<Rect>* overTheEdge) {
     constexpr float Widest = 420, Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
-    if (!board) return std::nullopt;
+    const std::optional<Rect> grid = BoardGrid();
+    if (!board || !grid) return std::nullopt;
     // Beside the board stand its buttons as well, the storage's among them, where the box on the grass would lie.
-    std::vector<Rect> clear = keptClear;
+    std::vector<Rect> clear = keptClear, over = overTheEdge ? *overTheEdge : std::vector<Rect>{};
     if (const Ref<Node> scene = FindInjected(InjectId::MissionGame))
         if (const Ref<Node> buttons = scene->FindDeep("buttonRow"); buttons && buttons->ActiveInHierarchy())
-            clear.push_back(buttons->WorldRect());
+            clear.push_back(buttons->WorldRect()), over.push_back(buttons->WorldRect());
     // What the lesson is about, which the box stands level with where it can.
     Vec2 about = board->Center();
     if (GuideHandClick::IsShow()) about = GuideHandClick::Instance->TargetRect().Center();
@@ -639,25 +710,52 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     const bool first = past                                ? *subject < board->min.x
                        : readable(true) != readable(false) ? readable(true)
                                                            : _besideLeft.value_or(widthOn(true) >= widthOn(false));
-    for (const bool left : {first, !first}) {
-        const float width = widthOn(left);
-        if (width < std::max(narrowest, Narrowest)) continue;
+    // The clear place of a box this wide whose side nearest the board stands at `inner`, or where what stands next to
+    // the board leaves no room there, as far out as that takes, level with what the lesson is about.
+    const auto placeAt = [&](bool left, float width, float inner, const std::vector<Rect>& keep) {
+        std::optional<Rect> best;
         _panel->Set("column", static_cast<double>(width));
         _contentBG->SetLocalPosition({0, LowPlace});
         const Vec2 size = _contentBG->WorldRect().Size();
-        // Next to the board, or where what stands next to it leaves no room, as far out as that takes.
-        const float nearest = left ? board->min.x - Gap - size.x : board->max.x + Gap;
+        const float nearest = left ? inner - size.x : inner;
         const float farthest = left ? screen.min.x : screen.max.x - size.x;
-        std::optional<Rect> best;
         for (float out = 0; !best && out <= std::abs(farthest - nearest); out += Step) {
             const float x = left ? nearest - out : nearest + out;
             for (float y = screen.min.y; y + size.y <= screen.max.y; y += Step) {
                 const Rect box{{x, y}, {x + size.x, y + size.y}};
-                if (!IsInside(box, screen) || !IsClear(box, clear)) continue;
+                if (!IsInside(box, screen) || !IsClear(box, keep)) continue;
                 if (!best || std::abs(box.Center().y - about.y) < std::abs(best->Center().y - about.y)) best = box;
             }
         }
+        return best;
+    };
+    const float side = grid->Size().x / Define::BoardCol;
+    for (const bool left : {first, !first}) {
+        std::optional<Rect> best;
+        if (!overTheEdge) {
+            const float width = widthOn(left);
+            if (width >= std::max(narrowest, Narrowest))
+                best = placeAt(left, width, left ? board->min.x - Gap : board->max.x + Gap, clear);
+        }
+        // Beside a board drawn small with grass at its side, over the board's edge as far as its first columns hold
+        // nothing in play where the box lies, as the crates round a short board's first lessons: the fewest columns
+        // that let it write a few words a line. A board that fills the window's width has the box across it instead.
+        float widest = 0;
+        for (int columns = 1; overTheEdge && widthOn(left) >= Narrowest && columns <= MostColumnsOver; ++columns) {
+            const float edge = left ? grid->min.x + static_cast<float>(columns) * side - Clearance / 4
+                                    : grid->max.x - static_cast<float>(columns) * side + Clearance / 4;
+            // From the window's edge, no wider than it takes.
+            const float width = std::min(Widest, left ? edge - screen.min.x - Gap : screen.max.x - Gap - edge);
+            const float inner = left ? screen.min.x + Gap + width : screen.max.x - Gap - width;
+            if (width < std::max(narrowest, Narrowest) || width <= widest) continue;
+            if (const std::optional<Rect> found = placeAt(left, width, inner, over)) {
+                best = found, widest = width;
+                if (width >= Roomy) break;
+            }
+        }
         if (best) {
+            // The form that found it.
+            if (overTheEdge) _panel->Set("column", static_cast<double>(widest));
             _besideLeft = left;
             return best;
         }

@@ -93,8 +93,11 @@ private:
     };
     Kept Taught() const;
     /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`, no narrower than
-    /// `narrowest` (0 for the narrowest that it takes). Leaves it in that form where it finds a place.
-    std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen, float narrowest = 0);
+    /// `narrowest` (0 for the narrowest that it takes). Leaves it in that form where it finds a place. With
+    /// `overTheEdge`, it reaches from the grass over the board's first columns instead, clear of those (what it keeps
+    /// in sight, with the board's cells in play rather than its rows).
+    std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen, float narrowest = 0,
+                                       const std::vector<Rect>* overTheEdge = nullptr);
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;
