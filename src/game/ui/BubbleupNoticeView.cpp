@@ -652,6 +652,11 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         if (across(shown))
             if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
         const Rect placed = beside(keepClear);
+        // Where the popup leaves it no free place, as a page scrolled so that its words fill it, the toast stands
+        // over the popup's title, which the player read as it opened, rather than over what the page shows.
+        if (!clear(placed, keepClear))
+            if (const std::optional<Vec2> overTheTitle = OverTheTitle(shown, keepClear, plate))
+                return addPos + *overTheTitle;
         if (!across(placed)) return addPos + (placed.min - shown.min);
         // One that lay on the panel, as the guild's in the middle of its page, and was moved off its texts up to
         // the panel's edge, finds room within the panel, or room off it; where neither has any, it covers least of
@@ -743,6 +748,34 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(false)) keep(part);
     if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     return addPos + (placed.min - shown.min);
+}
+
+std::optional<Vec2> BubbleupNoticeView::OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear,
+                                                     float* plate) {
+    const Ref<Node> top = ForemostPopup();
+    if (!top) return std::nullopt;
+    // The standard popup's band, or one of its own that a popup names so.
+    Ref<Node> title;
+    for (const char* name : {"title", "dialogRibbon"})
+        if (const Ref<Node> found = top->FindDeep(name); !title && found && found->ActiveInHierarchy()) title = found;
+    if (!title) return std::nullopt;
+    const Rect band = title->WorldRect(), bounds = Bounds();
+    std::vector<Rect> rest;
+    for (const Rect& part : keepClear)
+        if (!band.Contains(part.Center())) rest.push_back(part);
+    for (const float scale : {1.f, 0.9f, SmallPlate}) {
+        if (!plate && scale != 1) break;
+        const Rect there = Rect::Around(band.Center(), shown.Size() * scale);
+        const bool inside = there.min.x >= bounds.min.x && there.min.y >= bounds.min.y &&
+                            there.max.x <= bounds.max.x && there.max.y <= bounds.max.y;
+        if (!inside || std::ranges::any_of(rest, [&](const Rect& part) {
+                return HintPlacement::OverlapArea(part, there) > 0;
+            }))
+            continue;
+        if (plate) *plate = scale;
+        return there.Center() - shown.Center();
+    }
+    return std::nullopt;
 }
 
 Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const {

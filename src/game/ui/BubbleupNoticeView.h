@@ -161,6 +161,10 @@ private:
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
                                 float* plate = nullptr, std::optional<Rect> column = std::nullopt,
                                 const Town& town = {}, float* widest = nullptr);
+    /// The shift that puts a toast shown at `shown` over the title of the popup on top, clear of all else in
+    /// `keepClear`, drawn a little smaller with `plate` where it needs; empty where the popup has no title or that
+    /// place lies on something else.
+    static std::optional<Vec2> OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear, float* plate);
     /// Where a toast of this text stands when not shifted, its words wrapped at `widest`.
     static Rect Where(std::string_view text, float widest);
     /// The narrowest width that this text's words wrap at in two lines, at their own size.
