@@ -1219,5 +1219,54 @@ ORVALE_IN_WINDOWS(GuildHintHand, Window{540, 960, "Spanish"}, Window{540, 960, "
                   Window{1280, 720, "Spanish", true}, Window{1920, 1080, "Spanish", true},
                   Window{2256, 1504, "Spanish", true}, Window{480, 854, "English"});
 
+/// The founding hint points at its button and says "here" in a line or two: in a short window it stood left of the
+/// button in three lines of two words. It stays off the button, the choices above it and every word of the form, on
+/// the popup's panel.
+struct FoundingHint : testing::TestWithParam<Window> {
+    Driver game{AsThePlayerLeftIt(GetParam())};
+};
+
+TEST_P(FoundingHint, ReadsInALineOrTwoBesideItsButton) {
+    const auto save = PastTheGuildGate("Ada", 6);
+    save->FriendsData->CurrentTutorialIndex = 6;
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.Until("guildButton");
+    game.Tap("guildButton");
+    game.Until("btn_GuildCreate/tutorialGuild/hint");
+    game.Wait(2);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/founding-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
+                         GetParam().language));
+    const Ref<Node> hint = Targets::Find("btn_GuildCreate/tutorialGuild/hint");
+    const Ref<Label> words = Targets::Find("btn_GuildCreate/tutorialGuild/hintText")->GetComponent<Label>();
+    ASSERT_TRUE(words);
+    const Rect box = Targets::ScreenRect(*hint), text = HintPlacement::TextOf(*words);
+    const float line = words->DrawnSize() * 1.2f * std::abs(words->GetNode()->WorldScale().y);
+    ASSERT_GT(line, 0);
+    EXPECT_LE(std::lround(text.Size().y / line), 2) << "the hint runs to more than two lines";
+    const Rect button = Targets::ScreenRect(*Targets::Find("uiGuildCreate/btn_GuildCreate"));
+    EXPECT_EQ(HintPlacement::OverlapArea(box, button), 0) << "on its button";
+    EXPECT_EQ(HintPlacement::OverlapArea(box, Targets::ScreenRect(*Targets::Find("uiGuildCreate/choosers"))), 0)
+        << "on the choices";
+    for (const Ref<Label>& label : Targets::Find("uiGuildCreate")->GetComponentsInChildren<Label>(false))
+        if (Targets::IsShown(*label->GetNode()) && !label->Text().empty() && label != words &&
+            !label->GetNode()->IsChildOf(hint.Get()))
+            EXPECT_EQ(HintPlacement::OverlapArea(box, HintPlacement::TextOf(*label)), 0) << "on " << label->Text();
+    const Rect panel = Targets::ScreenRect(*Targets::Find("ViewGuild/panel"));
+    EXPECT_TRUE(panel.Contains(box.min) && panel.Contains(box.max)) << "off the popup's panel";
+    // Beside the button, which its hand points at: at most the price's row between them.
+    const float apart = std::max({box.min.y - button.max.y, button.min.y - box.max.y, box.min.x - button.max.x,
+                                  button.min.x - box.max.x});
+    EXPECT_LT(apart, 130) << "away from its button";
+    EXPECT_TRUE(button.Contains(Targets::ScreenRect(*Targets::Find("btn_GuildCreate/tutorialGuild")).Center()))
+        << "the hand points away from the button";
+}
+
+ORVALE_IN_WINDOWS(FoundingHint, Window{540, 743, "Spanish", true}, Window{540, 743, "English", true},
+                  Window{560, 771, "Spanish", true}, Window{683, 749, "Spanish", true},
+                  Window{540, 960, "Spanish", true}, Window{480, 854, "Spanish", true},
+                  Window{1920, 1080, "Spanish", true}, Window{1920, 1080, "English", true});
+
 }  // namespace
 }  // namespace orvale

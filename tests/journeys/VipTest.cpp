@@ -319,12 +319,13 @@ TEST_F(VipJourney, APricesPointsLeadFromTheShopToThePasses) {
 }
 
 /// A level out of reach is refused over the page, where the bar of the player's points, which the refusal speaks of,
-/// stays readable: it stood on the bar, which is neither a text nor a button of the page.
+/// stays readable: it stood on the bar, which is neither a text nor a button of the page. So do the page's words:
+/// in a short window, whose scrolled page leaves no room, it stood on the heading that names the level refused.
 struct VipRefusal : BoardJourney, testing::WithParamInterface<Window> {
     VipRefusal() : BoardJourney(AsThePlayerLeftIt(GetParam())) {}
 };
 
-TEST_P(VipRefusal, StandsOffThePointsBar) {
+TEST_P(VipRefusal, StandsOffThePointsBarAndThePagesWords) {
     save->Settings->SelectedLanguage = GetParam().language;
     save->VipPoint = Design::Get<VipLevelDesign>(2).VipPoint;
     game.StartOn(*save);
@@ -351,11 +352,19 @@ TEST_P(VipRefusal, StandsOffThePointsBar) {
         EXPECT_EQ(HintPlacement::OverlapArea(bar->GetNode()->WorldRect(), *plate), 0) << "on the points bar";
     }
     EXPECT_GT(bars, 0) << "no points bar on the page";
+    // Where the page leaves no room, over the popup's title, which the player read as it opened.
+    const Ref<Node> title = Targets::Find("ViewSubscribe/title");
+    for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(false))
+        if (Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
+            !(title && label->GetNode()->IsChildOf(title.Get())))
+            EXPECT_EQ(HintPlacement::OverlapArea(HintPlacement::TextOf(*label), *plate), 0)
+                << "on \"" << label->Text() << '"';
     const Rect window{{}, Canvas::Size()};
     EXPECT_TRUE(window.Contains(plate->min) && window.Contains(plate->max)) << "off the window";
 }
 
-ORVALE_IN_WINDOWS(VipRefusal, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{1366, 749, "Spanish"},
+ORVALE_IN_WINDOWS(VipRefusal, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{560, 771, "Spanish"},
+                  Window{1366, 749, "Spanish"},
                   Window{1366, 749, "English"}, Window{683, 749, "Spanish"}, Window{540, 960, "Spanish"},
                   Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
 

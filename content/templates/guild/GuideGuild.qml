@@ -9,6 +9,8 @@ Node {
     property real hintX: -200
     property real hintY: -250
     property real hintWidth: 420
+    // Its least height: a hint of one line may stand lower where the room round its target is short.
+    property real hintHeight: 150
     // What the hint must not cover beside its target, such as the choices the player makes before the tap.
     property Item keepsClearOf: null
     // Turns the hand about its fingertip, so that it can stand beside its target on any side.
@@ -26,7 +28,7 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: guide.hintWidth; height: Math.max(150, hintText.height + 72)
+        width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 72)
         raycast: true
 
         BodyText { id: hintText; x: 28; y: (parent.height - height) / 2; width: parent.width - 80; size: 28 }

@@ -45,7 +45,8 @@ Node {
                 GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 320 }
             }
         }
-        CaptionText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 840; height: 44; term: "UIGuild_CreatePrice"; wrap: false }
+        // Where the hint stands over it, the button's own price says it meanwhile.
+        CaptionText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 840; height: 44; term: "UIGuild_CreatePrice"; wrap: false; active: !(btn_GuildCreate.hintOverPrice && tutorialGuild.active) }
     }
     PrimaryButton {
         id: btn_GuildCreate
@@ -55,10 +56,13 @@ Node {
         text: "50"
 
         // Right of the button, pointing in at it. Its hint stands over the button, wide enough to say it in a line or
-        // two, in the room between the choices and the price; where a short screen leaves none there, it stands left
-        // of the button, clear of the choices above. A tap on the hand founds the guild.
-        readonly property bool hintAbove: form.height - 68 - (choosers.y + choosers.height) >= 190
-        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: parent.hintAbove ? -492 : -668; hintY: parent.hintAbove ? -316 : -112; hintWidth: parent.hintAbove ? 580 : 250; keepsClearOf: choosers; handPassesTaps: true }
+        // two, in the room between the choices and the price; where a short screen leaves none there, it takes the
+        // price's row, lower, in a line, left of the hand; where even that is too short, it stands left of the button,
+        // clear of the choices above. A tap on the hand founds the guild.
+        readonly property real belowChoosers: form.height - (choosers.y + choosers.height)
+        readonly property bool hintAbove: belowChoosers - 68 >= 190
+        readonly property bool hintOverPrice: !hintAbove && belowChoosers + 26 >= 120 + 2 * 12
+        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: parent.hintAbove ? -492 : parent.hintOverPrice ? -662 : -668; hintY: parent.hintAbove ? -316 : parent.hintOverPrice ? -62 - 14 - 120 : -112; hintWidth: parent.hintAbove ? 580 : parent.hintOverPrice ? 600 : 250; hintHeight: parent.hintOverPrice ? 120 : 150; keepsClearOf: choosers; handPassesTaps: true }
     }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge

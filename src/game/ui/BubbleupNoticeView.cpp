@@ -66,22 +66,58 @@ public:
         else GetNode()->SetAnchoredPosition(offset);
     }
 
-    /// Its body's rectangle in the column's first place, with this text: as wide as the text and its margins.
-    Rect Where(std::string_view text) {
+    /// Its body's rectangle in the column's first place, with this text: as wide as the text and its margins. With
+    /// `widest`, wrapped there rather than where its words wrap now.
+    Rect Where(std::string_view text, std::optional<float> widest = std::nullopt) {
         const std::string shown = _text->Text();
+        const float own = Widest();
+        if (widest) SetWidest(*widest);
         _text->SetText(text);
         Vec2 textSize = _text->PreferredSize();
         const Vec2 margins = _body->Size() - _text->GetNode()->Size();
         // A long text wraps at the label's widest.
-        if (const float widest = _text->GetNode()->Get("maxWidth").AsFloat(); widest > 0)
-            textSize.x = std::min(textSize.x, widest);
+        if (const float at = Widest(); at > 0) textSize.x = std::min(textSize.x, at);
         _text->SetText(shown);
+        if (widest) SetWidest(own);
         const Node& node = *GetNode();
         const Vec2 home = node.WorldRect().Center() - node.Parent()->TransformPoint(node.AnchoredPosition()) +
                           node.Parent()->TransformPoint({});
         // At the plate's own size, whatever the last toast that it showed was drawn at.
         const Vec2 scale = node.Parent() ? node.Parent()->WorldScale() : Vec2{1, 1};
         return Rect::Around(home, Vec2{textSize.x + margins.x, _body->Height()} * scale);
+    }
+
+    /// Where its words wrap: the template's width, or narrower where a toast stands in a narrow gap.
+    float Widest() const { return _text->GetNode()->Get("maxWidth").AsFloat(); }
+    void SetWidest(float widest) {
+        if (widest != Widest()) _text->GetNode()->Set("maxWidth", static_cast<double>(widest));
+    }
+    /// The template's width that its words wrap at.
+    float Roomiest() const { return _roomiest; }
+    /// The narrowest that this text stands at in two lines, at its own size: its words wrapped about the middle. As
+    /// wide as ever where it is on two lines already or a word is too long for half.
+    float InTwoLines(std::string_view text) {
+        const std::string shown = _text->Text();
+        const float own = Widest();
+        _text->SetText(text);
+        const float natural = _text->PreferredSize().x;
+        SetWidest(natural + 1);
+        const float line = _text->PreferredSize().y;
+        float narrow = natural / 2, wide = std::min(natural, _roomiest);
+        const auto fits = [&](float widest) {
+            SetWidest(widest);
+            return _text->PreferredSize().y <= 2 * line + 1;
+        };
+        // To a unit or so: a toast is drawn at whole units.
+        constexpr float Unit = 2;
+        if (!fits(wide)) narrow = wide;
+        while (wide - narrow > Unit) {
+            const float middle = (narrow + wide) / 2;
+            (fits(middle) ? wide : narrow) = middle;
+        }
+        _text->SetText(shown);
+        SetWidest(own);
+        return std::ceil(wide);
     }
 
     /// Its tail, on the edge of the plate that faces `at`, level with it along that edge; none without.
@@ -117,9 +153,11 @@ private:
         refs("body", _body);
         refs("message", _text);
     }
+    void Awake() override { _roomiest = Widest(); }
 
     Ref<Node> _body;
     Ref<Label> _text;
+    float _roomiest = 0;
     Lifetime _timer{this};
 };
 
@@ -546,8 +584,9 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
 /// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard,
                                          const std::vector<Rect>& also, float* plate, std::optional<Rect> column,
-                                         const Town& town) {
+                                         const Town& town, float* widest) {
     if (plate) *plate = 1;
+    if (widest) *widest = 0;
     const Rect home = column && !ofTheBoard ? *column : Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
@@ -586,19 +625,45 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         // next, wherever that leaves it near what it answers: beside the spot that was tapped, on whichever side of
         // it the figures leave free. Where every such place lies on them, it stands as if they were not there, by
         // what it speaks of, rather than far off.
+        // A window whose residents stand close round the spot, one over it and one under it, has no room at the
+        // toast's width: its words in two lines, narrower, find room beside it.
         if (!town.parts.empty()) {
             const Rect by = town.answers.value_or(shown);
             std::vector<Rect> clearOf = keepClear;
             clearOf.insert(clearOf.end(), town.parts.begin(), town.parts.end());
             if (town.answers) clearOf.push_back(*town.answers);
-            const Rect spot = HintPlacement::Beside(shown, clearOf, bounds, by);
-            const float apart =
-                std::max({spot.min.y - by.max.y, by.min.y - spot.max.y, spot.min.x - by.max.x, by.min.x - spot.max.x});
-            if (clear(spot, clearOf) && !across(spot) && apart <= TownReach) return addPos + (spot.min - shown.min);
+            const auto within = [&](const Rect& from) -> std::optional<Rect> {
+                const Rect spot = HintPlacement::Beside(from, clearOf, bounds, by);
+                const float apart = std::max(
+                    {spot.min.y - by.max.y, by.min.y - spot.max.y, spot.min.x - by.max.x, by.min.x - spot.max.x});
+                if (clear(spot, clearOf) && !across(spot) && apart <= TownReach) return spot;
+                return std::nullopt;
+            };
+            if (const std::optional<Rect> spot = within(shown)) return addPos + (spot->min - shown.min);
+            if (const float two = widest && !column ? InTwoLines(text) : 0; two > 0) {
+                const Rect narrow = Where(text, two);
+                const Rect from{narrow.min + addPos, narrow.max + addPos};
+                // Where the gap is narrower still, as a phone's beside a resident, a little smaller, as the board's
+                // notices are drawn where they have barely room.
+                for (const float scale : {1.f, 0.9f, SmallPlate}) {
+                    if ((!plate && scale != 1) || narrow.Size().x >= home.Size().x - 1) break;
+                    const Rect smaller = Rect::Around(from.Center(), from.Size() * scale);
+                    if (const std::optional<Rect> spot = within(smaller)) {
+                        *widest = two;
+                        if (plate) *plate = scale;
+                        return addPos + (spot->Center() - smaller.Center());
+                    }
+                }
+            }
         }
         if (across(shown))
             if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
         const Rect placed = beside(keepClear);
+        // Where the popup leaves it no free place, as a page scrolled so that its words fill it, the toast stands
+        // over the popup's title, which the player read as it opened, rather than over what the page shows.
+        if (!clear(placed, keepClear))
+            if (const std::optional<Vec2> overTheTitle = OverTheTitle(shown, keepClear, plate))
+                return addPos + *overTheTitle;
         if (!across(placed)) return addPos + (placed.min - shown.min);
         // One that lay on the panel, as the guild's in the middle of its page, and was moved off its texts up to
         // the panel's edge, finds room within the panel, or room off it; where neither has any, it covers least of
@@ -692,6 +757,34 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     return addPos + (placed.min - shown.min);
 }
 
+std::optional<Vec2> BubbleupNoticeView::OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear,
+                                                     float* plate) {
+    const Ref<Node> top = ForemostPopup();
+    if (!top) return std::nullopt;
+    // The standard popup's band, or one of its own that a popup names so.
+    Ref<Node> title;
+    for (const char* name : {"title", "dialogRibbon"})
+        if (const Ref<Node> found = top->FindDeep(name); !title && found && found->ActiveInHierarchy()) title = found;
+    if (!title) return std::nullopt;
+    const Rect band = title->WorldRect(), bounds = Bounds();
+    std::vector<Rect> rest;
+    for (const Rect& part : keepClear)
+        if (!band.Contains(part.Center())) rest.push_back(part);
+    for (const float scale : {1.f, 0.9f, SmallPlate}) {
+        if (!plate && scale != 1) break;
+        const Rect there = Rect::Around(band.Center(), shown.Size() * scale);
+        const bool inside = there.min.x >= bounds.min.x && there.min.y >= bounds.min.y &&
+                            there.max.x <= bounds.max.x && there.max.y <= bounds.max.y;
+        if (!inside || std::ranges::any_of(rest, [&](const Rect& part) {
+                return HintPlacement::OverlapArea(part, there) > 0;
+            }))
+            continue;
+        if (plate) *plate = scale;
+        return there.Center() - shown.Center();
+    }
+    return std::nullopt;
+}
+
 Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const {
     Rect column = Where(text);
     for (size_t live = firstOlder; live < _liveToasts.size(); ++live) {
@@ -705,13 +798,14 @@ Rect BubbleupNoticeView::Column(std::string_view text, size_t firstOlder) const 
     return column;
 }
 
-Vec2 BubbleupNoticeView::PlaceNewest(float* plate, size_t firstOlder) const {
+Vec2 BubbleupNoticeView::PlaceNewest(float* plate, size_t firstOlder, float* widest) const {
     const Newest& newest = _newest;
     const auto own = [&] {
         return ClearOfThePopup(newest.text, newest.asked, newest.ofTheBoard, newest.also, plate, std::nullopt,
-                               newest.town);
+                               newest.town, widest);
     };
     if (plate) *plate = 1;
+    if (widest) *widest = 0;
     if (newest.ofTheBoard || _liveToasts.size() <= firstOlder) return own();
     const Rect column = Column(newest.text, firstOlder);
     const Vec2 at = ClearOfThePopup(newest.text, newest.asked, false, newest.also, nullptr, column, newest.town);
@@ -733,7 +827,7 @@ void BubbleupNoticeView::LateUpdate() {
     // screen that a popup leaves in sight as it closes, or the one that opens over it, where the toast lies on its
     // texts or buttons: the join that the server left unanswered was told over the guilds' "Find a guild".
     if (_liveToasts.empty() || !_newest.clear) return;
-    const Rect home = Where(_newest.text);
+    const Rect home = _newest.widest > 0 ? Where(_newest.text, _newest.widest) : Where(_newest.text);
     const Rect whole{home.min + _newest.placed, home.max + _newest.placed};
     const Rect shown = Rect::Around(whole.Center(), whole.Size() * _liveToasts.front()->Plate());
     const auto covers = [&](const std::vector<Rect>& parts) {
@@ -747,10 +841,14 @@ void BubbleupNoticeView::LateUpdate() {
         moves = moves || covers(PopupParts()) || (_newest.ofTheBoard && covers(BoardParts(true)));
     }
     if (!moves) return;
-    float plate = 1;
-    const Vec2 placed = PlaceNewest(&plate, 1);
-    if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
+    float plate = 1, widest = 0;
+    const Vec2 placed = PlaceNewest(&plate, 1, &widest);
+    if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1 &&
+        widest == _newest.widest)
+        return;
     _liveToasts.front()->SetPlate(plate);
+    _liveToasts.front()->SetWidest(widest > 0 ? widest : _liveToasts.front()->Roomiest());
+    _newest.widest = widest;
     // One that must go past the board to be clear, from the item panel to the top bar, leaps there rather than
     // sweeping over the rows and the orders.
     const float leap = std::abs(placed.y - _newest.placed.y) > 2 * home.Size().y ? 0 : MoveTime;
@@ -761,7 +859,18 @@ void BubbleupNoticeView::LateUpdate() {
 
 Rect BubbleupNoticeView::Where(std::string_view text) {
     if (!Instance || Instance->_toastItems.empty()) return {};
-    return Instance->_toastItems.front()->Where(text);
+    const Item& item = Instance->_toastItems.front();
+    return item->Where(text, item->Roomiest());
+}
+
+Rect BubbleupNoticeView::Where(std::string_view text, float widest) {
+    if (!Instance || Instance->_toastItems.empty()) return {};
+    return Instance->_toastItems.front()->Where(text, widest);
+}
+
+float BubbleupNoticeView::InTwoLines(std::string_view text) {
+    if (!Instance || Instance->_toastItems.empty()) return 0;
+    return Instance->_toastItems.front()->InTwoLines(text);
 }
 
 int BubbleupNoticeView::KindOf(std::string_view text) {
@@ -798,12 +907,14 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos, placedPlate);
     _newest = {std::string(text),      addPos, addPos,         clearOfThePopup, ofTheBoard, askedOfTheBoard,
-               std::move(alsoClearOf), {},     ForemostPopup()};
+               std::move(alsoClearOf), {},     0,              ForemostPopup()};
     if (clearOfThePopup && !ofTheBoard) _newest.town = {TownInUse(), answers};
-    float plate = placedPlate;
-    if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0);
+    float plate = placedPlate, widest = 0;
+    if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0, &widest);
+    _newest.widest = widest;
     const Item item = GetNewBubbleupNoticeItemView();
     item->SetPlate(plate);
+    item->SetWidest(widest > 0 ? widest : item->Roomiest());
     _liveToasts.insert(_liveToasts.begin(), item);
     // An older toast that its place in the column would put over the counters or the top bar, off the screen, over
     // the texts and buttons of the popup on top or, under a notice of the board, over the board, its panel, buttons

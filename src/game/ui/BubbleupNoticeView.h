@@ -154,18 +154,29 @@ private:
     /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off
     /// the board: the whole column keeps clear.
     /// Over the town, `town` (the residents and the pins) is kept off as well where a place off it lies within
-    /// `TownReach` of `answers`, or of where the toast was asked for; where none does, the toast keeps off the rest.
+    /// `TownReach` of `answers`, or of where the toast was asked for, at its width or, with `widest`, with its words
+    /// in two lines as narrow as they go (the width that they wrap at is set there); where none does, the toast keeps
+    /// off the rest.
     struct Town {
         std::vector<Rect> parts;
         std::optional<Rect> answers;
     };
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
                                 float* plate = nullptr, std::optional<Rect> column = std::nullopt,
-                                const Town& town = {});
+                                const Town& town = {}, float* widest = nullptr);
+    /// The shift that puts a toast shown at `shown` over the title of the popup on top, clear of all else in
+    /// `keepClear`, drawn a little smaller with `plate` where it needs; empty where the popup has no title or that
+    /// place lies on something else.
+    static std::optional<Vec2> OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear, float* plate);
+    /// Where a toast of this text stands when not shifted, its words wrapped at `widest`.
+    static Rect Where(std::string_view text, float widest);
+    /// The narrowest width that this text's words wrap at in two lines, at their own size.
+    static float InTwoLines(std::string_view text);
     /// The newest toast's place: where the older toasts above it stand clear with it, as on a popup whose list of
     /// buttons leaves room below it, or else its own.
     /// The older toasts are those on show from `firstOlder` on.
-    Vec2 PlaceNewest(float* plate, size_t firstOlder) const;
+    /// With `widest`, the width that its words wrap at there.
+    Vec2 PlaceNewest(float* plate, size_t firstOlder, float* widest = nullptr) const;
     /// Where the older toasts on show take in the column above a new one of this text, with it, when not shifted.
     Rect Column(std::string_view text, size_t firstOlder) const;
 
@@ -179,6 +190,8 @@ private:
         bool clear = false, ofTheBoard = false, askedOfTheBoard = false;
         std::vector<Rect> also;
         Town town;
+        /// The width that its words wrap at; 0 for the template's.
+        float widest = 0;
         /// The popup that it was placed over, if any.
         Ref<Node> under;
     };

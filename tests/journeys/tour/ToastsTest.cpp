@@ -887,7 +887,9 @@ namespace {
 
 /// A tap just under a resident's feet, as on the decoration spot where Wren stood, was answered over the resident:
 /// the answer, like every notice over the town, stands off the residents and the pins over the town's places, whole
-/// in the window and off the counters, and still beside the spot it answers, off it and within 60 units of it.
+/// in the window and off the counters, and still beside the spot it answers, off it and within 60 units of it. In a
+/// narrow window, where Hob stands under the spot, one resident over it and the other under it left no room at the
+/// notice's width: it was drawn over one of them.
 struct TownNotices : testing::TestWithParam<Window> {
     Driver game{WindowOf(GetParam().width, GetParam().height)};
 
@@ -918,7 +920,8 @@ TEST_P(TownNotices, KeepOffTheResidentsAndThePins) {
     for (const Ref<Node>& pin : Targets::FindAll("QuestArrow"))
         if (Targets::IsShown(*pin)) pins.push_back(Targets::ScreenRect(*pin));
     const std::string text = AppUtils::LocFormat("ChangeObject_HoldTips");
-    int place = 0, roomy = 0;
+    const float plateHeight = BubbleupNoticeView::Where(text).Size().y;
+    int place = 0;
     for (const Rect& figure : figures) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.6f);
@@ -939,43 +942,28 @@ TEST_P(TownNotices, KeepOffTheResidentsAndThePins) {
             if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
             ++shown;
             const Rect at = Targets::ScreenRect(*body);
-            // Whether a plate of its size could stand within reach of the spot, off it, the figures, the pins and
-            // the counters, inside the window: only then must it keep off the figures, and it never leaves the spot.
-            std::vector<Rect> clearOf = Figures();
-            clearOf.insert(clearOf.end(), pins.begin(), pins.end());
-            for (const Rect& counter : TopHudController::ShownCounters()) clearOf.push_back(counter);
-            clearOf.push_back(spot);
-            const Rect bounds = BubbleupNoticeView::Bounds();
-            const Vec2 size = at.Size();
-            bool room = false;
-            for (float x = bounds.min.x; !room && x + size.x <= bounds.max.x; x += 4)
-                for (float y = bounds.min.y; !room && y + size.y <= bounds.max.y; y += 4) {
-                    const Rect there{{x, y}, Vec2{x, y} + size};
-                    room = apart(there, spot) <= BubbleupNoticeView::TownReach &&
-                           std::ranges::none_of(clearOf, [&](const Rect& r) { return r.Overlaps(there); });
-                }
-            roomy += room;
-            if (room) {
-                for (const Rect& other : Figures())
-                    EXPECT_EQ(HintPlacement::OverlapArea(other, at), 0) << "the notice lies on a resident, " << place;
-                for (const Rect& pin : pins) EXPECT_EQ(HintPlacement::OverlapArea(pin, at), 0) << "on a pin, " << place;
-            }
+            for (const Rect& other : Figures())
+                EXPECT_EQ(HintPlacement::OverlapArea(other, at), 0) << "the notice lies on a resident, " << place;
+            for (const Rect& pin : pins) EXPECT_EQ(HintPlacement::OverlapArea(pin, at), 0) << "on a pin, " << place;
             for (const Rect& counter : TopHudController::ShownCounters())
                 EXPECT_EQ(HintPlacement::OverlapArea(counter, at), 0) << "on the top bar, " << place;
             EXPECT_TRUE(window.Contains(at.min) && window.Contains(at.max)) << "off the window, " << place;
             EXPECT_FALSE(at.Overlaps(spot)) << "on the spot, " << place;
             EXPECT_LT(apart(at, spot), 60) << "away from the spot, " << place;
+            // Its words at their size in two lines at most, however narrow the gap it stands in.
+            EXPECT_GE(at.Size().y, BubbleupNoticeView::SmallPlate * plateHeight - 1) << "drawn too small, " << place;
+            for (const Ref<Label>& words : body->GetComponentsInChildren<Label>(false))
+                if (words->Text() == text) EXPECT_EQ(words->FitScale(), 1) << "its words shrunk, " << place;
         }
         EXPECT_EQ(shown, 1) << place;
     }
-    std::cout << "spots with room off the residents: " << roomy << " of " << place << '\n';
     LanguageChoice::Apply("English");
 }
 
 ORVALE_IN_WINDOWS(TownNotices, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{1366, 749, "Spanish"},
                   Window{1366, 749, "English"}, Window{683, 749, "Spanish"}, Window{683, 749, "English"},
-                  Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"},
-                  Window{1920, 1080, "English"});
+                  Window{540, 960, "Spanish"}, Window{540, 960, "English"}, Window{480, 854, "Spanish"},
+                  Window{560, 771, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale
