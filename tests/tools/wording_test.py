@@ -108,15 +108,17 @@ class AsPeopleTalkTest(unittest.TestCase):
             "L_Closer": "Cada verja que arreglas acerca el pueblo a como brillaba antes.",
             "L_Home": "Nada dice hogar como unos calcetines al viento.",
             "L_Run": "Las malas hierbas han tenido una buena racha.",
+            "L_Pressure": "Todo el pueblo mirando. Ninguna presión.",
             "N_PostBox": "Es que en ese buzón no se seca nada.",
             "N_Beach": "Firme como el día en que se hizo. Y ahora, esa playa.",
             "N_Last": "El de abajo, el último.",
             "N_Hand": "¿Alguien necesita que le eche una mano?",
             "N_AsIf": "Lo mira a como si fuera nuevo.",
             "N_Streak": "Llevas una buena racha de pedidos.",
+            "N_Pressure": "Sin presión, ¿eh?",
         })
         self.assertEqual(sorted(found), ["D_Garden", "D_PostBox", "L_Closer", "L_Good", "L_Hand", "L_Home",
-                                         "L_Run"])
+                                         "L_Pressure", "L_Run"])
 
     def test_a_tip_says_where_things_come_from_in_a_sentence(self):
         cases = [

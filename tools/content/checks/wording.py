@@ -75,9 +75,10 @@ DISLOCATED_SUBJECT = re.compile(r"(?:^|(?<=[.!?] )|(?<=\n))[¡¿]?(?:Está|Es|So
                                 r"[^.!?,\n]*, (?:es|est|aquel)[a-z]* [a-záéíóúñ]+[.!?…]")
 # English said word for word in Spanish: a hand that is needed is one that someone lends ("echar una mano"), "that's
 # good" is "qué bueno", a silly goose is "boba", nothing is brought "closer to how it was" ("a como era"), nothing "says
-# home like" anything, and weeds that have had a good run have lived it up, not had a lucky streak.
+# home like" anything, weeds that have had a good run have lived it up, not had a lucky streak, and "no pressure" is
+# "sin presión".
 CALQUES = re.compile(r"\bnecesit\w* una mano\b|\b[Ee]so es bueno\b|\bcomo una gansa\b|\ba como (?!si\b)"
-                     r"|\b[Nn]ada dice \w+ como\b|\btenido una buena racha\b")
+                     r"|\b[Nn]ada dice \w+ como\b|\btenido una buena racha\b|\b[Nn]inguna presión\b")
 # A heading and its answer after a colon, where a tip should say it in a sentence.
 HEADING_TIP = {
     "en": re.compile(r"\b(?:Where|How|When|What) to [^.!?:\n]+: "),
