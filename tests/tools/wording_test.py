@@ -90,6 +90,7 @@ class AsPeopleTalkTest(unittest.TestCase):
             "U_Locked": "It is locked tight, but something rattles inside.",
             "U_Normal": "It coughs first. That is normal.",
             "U_So": "So it is true: time flies. Tap to skip time.",
+            "U_Says": "Keep the useful junk. Hob says that is all of it.",
             "C_Yours": "Finders keepers. It's all yours!",
             "C_AsItIs": "You've painted it just as it is.",
             "C_Behind": "The plot behind it is yours, any time you want to grow something.",
@@ -97,7 +98,7 @@ class AsPeopleTalkTest(unittest.TestCase):
             "C_Answer": "Yes, it is.",
             "C_Inside": "Your chest is open. Come and see what is inside!",
         }, "en")
-        self.assertEqual(sorted(found), ["U_Locked", "U_Normal", "U_So", "U_Yours"])
+        self.assertEqual(sorted(found), ["U_Locked", "U_Normal", "U_Says", "U_So", "U_Yours"])
 
     def test_spanish_names_its_subject_in_place_and_says_things_as_spain_does(self):
         found = faults_of({

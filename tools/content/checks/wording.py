@@ -66,9 +66,10 @@ LONG_AGO = {"Dialogue/DialogueTalk_1714000_2", "Dialogue/DialogueTalk_700001_2",
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
-# "It is" and "That is" opening a sentence, where a person says "It's" and "That's". A written note read out keeps its
+# "It is" and "That is" opening a sentence or what someone says, where a person says "It's" and "That's". A written note read out keeps its
 # own voice, so quoted words are left out; "it is" closing a clause ("just as it is") has no short form.
-UNCONTRACTED = re.compile(r"(?:^|(?<=[.!?:] )|(?<=\n))(?:(?:So|Now|And|But) (?:it|that)|It|That) is (?=[a-z])")
+UNCONTRACTED = re.compile(r"(?:^|(?<=[.!?:] )|(?<=\n))(?:(?:So|Now|And|But) (?:it|that)|It|That) is (?=[a-z])"
+                          r"|\bsays (?:it|that) is (?=[a-z])")
 QUOTED = re.compile(r"“[^”]*”|\"[^\"]*\"")
 # A sentence that opens on its verb and tags its subject on after a comma: "Está muy húmedo, ese buzón."
 DISLOCATED_SUBJECT = re.compile(r"(?:^|(?<=[.!?] )|(?<=\n))[¡¿]?(?:Está|Es|Son|Están|Estaba|Era|Tiene|Parece|Queda)\b"
