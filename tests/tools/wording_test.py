@@ -1,5 +1,5 @@
 """The content check's ear for the game's one Spanish, Spain's: its words, its perfect for what has just happened, and
-names with one capital."""
+names with one capital; and for lines in either language that read as nobody talks."""
 import sys
 import tempfile
 import unittest
@@ -15,15 +15,14 @@ class Content:
         self.root = root
 
 
-def faults_of(texts):
-    """The faults that the check finds in these Spanish terms, by term."""
+def faults_of(texts, language="es"):
+    """The faults that the check finds in these terms of one language, by term."""
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder)
-        for language in ("en", "es"):
-            (root / "content" / "texts" / language).mkdir(parents=True)
-        rows = "".join(f"{term}\t{text}\n" for term, text in texts.items())
-        (root / "content" / "texts" / "es" / "words.tsv").write_text(rows, encoding="utf-8")
-        (root / "content" / "texts" / "en" / "words.tsv").write_text("", encoding="utf-8")
+        for code in ("en", "es"):
+            (root / "content" / "texts" / code).mkdir(parents=True)
+            rows = "".join(f"{term}\t{text}\n" for term, text in texts.items()) if code == language else ""
+            (root / "content" / "texts" / code / "words.tsv").write_text(rows, encoding="utf-8")
         found = {}
         for fault in wording.faults(Content(root)):
             found.setdefault(fault.split()[1], []).append(fault)
@@ -82,6 +81,66 @@ class SpainsSpanishTest(unittest.TestCase):
             "N_Doctor": "Pregúntale a Iris Okoro.",
         })
         self.assertEqual(sorted(found), ["T_Gate", "T_Island", "T_Pass", "T_Tone"])
+
+
+class AsPeopleTalkTest(unittest.TestCase):
+    def test_english_says_its_and_thats_where_a_person_would(self):
+        found = faults_of({
+            "U_Yours": "Finders keepers. It is all yours!",
+            "U_Locked": "It is locked tight, but something rattles inside.",
+            "U_Normal": "It coughs first. That is normal.",
+            "U_So": "So it is true: time flies. Tap to skip time.",
+            "U_Says": "Keep the useful junk. Hob says that is all of it.",
+            "C_Yours": "Finders keepers. It's all yours!",
+            "C_AsItIs": "You've painted it just as it is.",
+            "C_Behind": "The plot behind it is yours, any time you want to grow something.",
+            "C_Card": 'One more card. "It is perfect. But I left a lamp unlit."',
+            "C_Answer": "Yes, it is.",
+            "C_Inside": "Your chest is open. Come and see what is inside!",
+        }, "en")
+        self.assertEqual(sorted(found), ["U_Locked", "U_Normal", "U_Says", "U_So", "U_Yours"])
+
+    def test_spanish_names_its_subject_in_place_and_says_things_as_spain_does(self):
+        found = faults_of({
+            "D_PostBox": "Está muy húmedo, ese buzón.",
+            "D_Garden": "¡Es precioso, este jardín!",
+            "L_Hand": "¿Quién necesita una mano? Hoy tengo tiempo.",
+            "L_Good": "Como el lago a las seis. Oh, eso es bueno. Me lo apunto.",
+            "L_Closer": "Cada verja que arreglas acerca el pueblo a como brillaba antes.",
+            "L_Home": "Nada dice hogar como unos calcetines al viento.",
+            "L_Run": "Las malas hierbas han tenido una buena racha.",
+            "L_Pressure": "Todo el pueblo mirando. Ninguna presión.",
+            "N_PostBox": "Es que en ese buzón no se seca nada.",
+            "N_Beach": "Firme como el día en que se hizo. Y ahora, esa playa.",
+            "N_Last": "El de abajo, el último.",
+            "N_Hand": "¿Alguien necesita que le eche una mano?",
+            "N_AsIf": "Lo mira a como si fuera nuevo.",
+            "N_Streak": "Llevas una buena racha de pedidos.",
+            "N_Pressure": "Sin presión, ¿eh?",
+        })
+        self.assertEqual(sorted(found), ["D_Garden", "D_PostBox", "L_Closer", "L_Good", "L_Hand", "L_Home",
+                                         "L_Pressure", "L_Run"])
+
+    def test_a_tip_says_where_things_come_from_in_a_sentence(self):
+        cases = [
+            ("en", "Where to get “{0}”: from the “{1}”. Tap the item above for more.", True),
+            ("en", "You can get “{0}” from the “{1}”. Tap the item above for more.", False),
+            ("en", "Finish “{0}” first: the next task needs it.", False),
+            ("es", "Dónde conseguir «{0}»: de «{1}».", True),
+            ("es", "Para conseguir «{0}», usa «{1}».", False),
+        ]
+        for language, text, faulty in cases:
+            with self.subTest(language=language, text=text):
+                self.assertEqual(bool(faults_of({"Tip_Source": text}, language)), faulty)
+
+    def test_a_name_of_two_words_keeps_to_one_line(self):
+        found = faults_of({
+            "B_Spaced": "Just like the little painting from the post box! What's next?",
+            "B_Task": "Stand up the Post box",
+            "K_Joined": "Just like the little painting from the post\u00a0box! What's next?",
+            "K_Apart": "Post it, then box it up.",
+        }, "en")
+        self.assertEqual(sorted(found), ["B_Spaced", "B_Task"])
 
 
 if __name__ == "__main__":

@@ -11,6 +11,11 @@ A sentence that an item's name is put into reads right for every name, one thing
 with the name in nothing, or names the item as "this item" / "el objeto" and agrees with that.
 A button that takes the rewards shown beside it says so with one verb in each language, on its own or before "all".
 Its English is one English, in the words for things that an American knows too.
+Both read as people talk: the English says "It's" and "That's" where a person would, outside a written note that a
+resident reads out; the Spanish names its subject where it stands, not tagged on after a comma ("Está muy húmedo, ese
+buzón."), and says things as Spain says them rather than word for word from English ("¿Quién necesita una mano?").
+A tip is a sentence, not a heading with its answer after a colon ("Where to get “X”: from the “Y”."), and two words that
+name one thing ("post box") keep to one line.
 """
 import re
 
@@ -61,6 +66,27 @@ LONG_AGO = {"Dialogue/DialogueTalk_1714000_2", "Dialogue/DialogueTalk_700001_2",
 # The English is one English, but not in the words for things that few outside Britain know by that name: pruning
 # shears, a basket, a wrench, a cart, a closet, a sweater, an elevator.
 BRITAIN_ONLY = re.compile(r"\b(?:[Ss]ecateurs|[Tt]rugs?|[Ss]panners?|[Tt]rolley|[Cc]upboard|[Jj]umpers?|[Tt]he lift)\b")
+# "It is" and "That is" opening a sentence or what someone says, where a person says "It's" and "That's". A written note read out keeps its
+# own voice, so quoted words are left out; "it is" closing a clause ("just as it is") has no short form.
+UNCONTRACTED = re.compile(r"(?:^|(?<=[.!?:] )|(?<=\n))(?:(?:So|Now|And|But) (?:it|that)|It|That) is (?=[a-z])"
+                          r"|\bsays (?:it|that) is (?=[a-z])")
+QUOTED = re.compile(r"“[^”]*”|\"[^\"]*\"")
+# A sentence that opens on its verb and tags its subject on after a comma: "Está muy húmedo, ese buzón."
+DISLOCATED_SUBJECT = re.compile(r"(?:^|(?<=[.!?] )|(?<=\n))[¡¿]?(?:Está|Es|Son|Están|Estaba|Era|Tiene|Parece|Queda)\b"
+                                r"[^.!?,\n]*, (?:es|est|aquel)[a-z]* [a-záéíóúñ]+[.!?…]")
+# English said word for word in Spanish: a hand that is needed is one that someone lends ("echar una mano"), "that's
+# good" is "qué bueno", a silly goose is "boba", nothing is brought "closer to how it was" ("a como era"), nothing "says
+# home like" anything, weeds that have had a good run have lived it up, not had a lucky streak, and "no pressure" is
+# "sin presión".
+CALQUES = re.compile(r"\bnecesit\w* una mano\b|\b[Ee]so es bueno\b|\bcomo una gansa\b|\ba como (?!si\b)"
+                     r"|\b[Nn]ada dice \w+ como\b|\btenido una buena racha\b|\b[Nn]inguna presión\b")
+# A heading and its answer after a colon, where a tip should say it in a sentence.
+HEADING_TIP = {
+    "en": re.compile(r"\b(?:Where|How|When|What) to [^.!?:\n]+: "),
+    "es": re.compile(r"\b(?:[Dd]ónde|[Cc]ómo|[Cc]uándo|[Qq]ué) [a-záéíóúñ]+r\b[^.!?:\n]*: "),
+}
+# Two words that name one thing, held on one line by a no-break space: "post / box!" on two lines reads as two things.
+ONE_THING = re.compile(r"\b[Pp]ost box\b")
 # A line that says what day it is today, by name.
 TODAY_NAMED = {
     "en": re.compile(r"\b(?:[Ii]t's|[Ii]t is|[Tt]oday is|[Tt]oday's)(?: only| just)? "
@@ -113,6 +139,19 @@ def item_name_faults(language, term, text):
         yield f"{language} {term} has a word stand for an item's name, wrong for a pair: {text!r}"
 
 
+def speech_faults(language, term, text):
+    if language == "en" and UNCONTRACTED.search(QUOTED.sub("", text)):
+        yield f"en {term} says \"It is\" or \"That is\" where a person says \"It's\" or \"That's\": {text!r}"
+    if language == "en" and ONE_THING.search(text):
+        yield f"en {term} lets two words that name one thing break across lines: {text!r}"
+    if language == "es" and DISLOCATED_SUBJECT.search(text):
+        yield f"es {term} tags its subject on after a comma: {text!r}"
+    if language == "es" and CALQUES.search(text):
+        yield f"es {term} says an English phrase word for word: {text!r}"
+    if HEADING_TIP[language].search(text):
+        yield f"{language} {term} gives a heading and its answer instead of a sentence: {text!r}"
+
+
 def faults(content):
     folder = content.root / "content" / "texts"
     for language, ready in READY_TO_HAND_OVER.items():
@@ -135,5 +174,6 @@ def faults(content):
                 yield f"es {term} speaks the Spanish of the Americas, not Spain's: {text!r}"
             if language == "en" and BRITAIN_ONLY.search(text):
                 yield f"en {term} names a thing as only Britain does: {text!r}"
+            yield from speech_faults(language, term, text)
             if language == "es" and term not in LONG_AGO and JUST_NOW_PRETERITE.search(text):
                 yield f"es {term} tells what has just happened in the simple past: {text!r}"
