@@ -1236,8 +1236,7 @@ TEST_P(FoundingHint, ReadsInALineOrTwoBesideItsButton) {
     game.Until("btn_GuildCreate/tutorialGuild/hint");
     game.Wait(2);
     if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/founding-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height,
-                         GetParam().language));
+        game.Shot(Format("{0}/founding-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
     const Ref<Node> hint = Targets::Find("btn_GuildCreate/tutorialGuild/hint");
     const Ref<Label> words = Targets::Find("btn_GuildCreate/tutorialGuild/hintText")->GetComponent<Label>();
     ASSERT_TRUE(words);
@@ -1256,8 +1255,8 @@ TEST_P(FoundingHint, ReadsInALineOrTwoBesideItsButton) {
     const Rect panel = Targets::ScreenRect(*Targets::Find("ViewGuild/panel"));
     EXPECT_TRUE(panel.Contains(box.min) && panel.Contains(box.max)) << "off the popup's panel";
     // Beside the button, which its hand points at: at most the price's row between them.
-    const float apart = std::max({box.min.y - button.max.y, button.min.y - box.max.y, box.min.x - button.max.x,
-                                  button.min.x - box.max.x});
+    const float apart = std::max(
+        {box.min.y - button.max.y, button.min.y - box.max.y, box.min.x - button.max.x, button.min.x - box.max.x});
     EXPECT_LT(apart, 130) << "away from its button";
     EXPECT_TRUE(button.Contains(Targets::ScreenRect(*Targets::Find("btn_GuildCreate/tutorialGuild")).Center()))
         << "the hand points away from the button";

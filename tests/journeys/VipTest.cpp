@@ -364,9 +364,9 @@ TEST_P(VipRefusal, StandsOffThePointsBarAndThePagesWords) {
 }
 
 ORVALE_IN_WINDOWS(VipRefusal, Window{540, 743, "Spanish"}, Window{540, 743, "English"}, Window{560, 771, "Spanish"},
-                  Window{1366, 749, "Spanish"},
-                  Window{1366, 749, "English"}, Window{683, 749, "Spanish"}, Window{540, 960, "Spanish"},
-                  Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"}, Window{1920, 1080, "English"});
+                  Window{1366, 749, "Spanish"}, Window{1366, 749, "English"}, Window{683, 749, "Spanish"},
+                  Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"},
+                  Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale

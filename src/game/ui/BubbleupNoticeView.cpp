@@ -773,11 +773,10 @@ std::optional<Vec2> BubbleupNoticeView::OverTheTitle(const Rect& shown, const st
     for (const float scale : {1.f, 0.9f, SmallPlate}) {
         if (!plate && scale != 1) break;
         const Rect there = Rect::Around(band.Center(), shown.Size() * scale);
-        const bool inside = there.min.x >= bounds.min.x && there.min.y >= bounds.min.y &&
-                            there.max.x <= bounds.max.x && there.max.y <= bounds.max.y;
-        if (!inside || std::ranges::any_of(rest, [&](const Rect& part) {
-                return HintPlacement::OverlapArea(part, there) > 0;
-            }))
+        const bool inside = there.min.x >= bounds.min.x && there.min.y >= bounds.min.y && there.max.x <= bounds.max.x &&
+                            there.max.y <= bounds.max.y;
+        if (!inside ||
+            std::ranges::any_of(rest, [&](const Rect& part) { return HintPlacement::OverlapArea(part, there) > 0; }))
             continue;
         if (plate) *plate = scale;
         return there.Center() - shown.Center();
@@ -843,8 +842,7 @@ void BubbleupNoticeView::LateUpdate() {
     if (!moves) return;
     float plate = 1, widest = 0;
     const Vec2 placed = PlaceNewest(&plate, 1, &widest);
-    if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1 &&
-        widest == _newest.widest)
+    if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1 && widest == _newest.widest)
         return;
     _liveToasts.front()->SetPlate(plate);
     _liveToasts.front()->SetWidest(widest > 0 ? widest : _liveToasts.front()->Roomiest());
@@ -906,8 +904,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const bool askedOfTheBoard = ofTheBoard;
     if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos, placedPlate);
-    _newest = {std::string(text),      addPos, addPos,         clearOfThePopup, ofTheBoard, askedOfTheBoard,
-               std::move(alsoClearOf), {},     0,              ForemostPopup()};
+    _newest = {std::string(text),      addPos, addPos, clearOfThePopup, ofTheBoard, askedOfTheBoard,
+               std::move(alsoClearOf), {},     0,      ForemostPopup()};
     if (clearOfThePopup && !ofTheBoard) _newest.town = {TownInUse(), answers};
     float plate = placedPlate, widest = 0;
     if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0, &widest);

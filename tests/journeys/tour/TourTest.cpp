@@ -2001,8 +2001,8 @@ TEST(TourChecks, RunningTextIsHeldToMoreThanANameWhereTheScreenHasRoom) {
 
 TEST(TourChecks, ASentenceThatShrinksToFitItsLineIsHeldToRunningTextsLeast) {
     // The mailbox's line in Spanish as it was: a sentence written at 28 units, 14 pixels, on one line that it does
-    // not wrap, shrank to 25.8 to fit and drew at 12.9. Shrinking must not take a sentence below what its style reads at; a
-    // caption written at 24 units, and a short name that shrinks, keep to 12.
+    // not wrap, shrank to 25.8 to fit and drew at 12.9. Shrinking must not take a sentence below what its style reads
+    // at; a caption written at 24 units, and a short name that shrinks, keep to 12.
     Driver game{{.width = 540, .height = 960}};
     DefineTemplate("ViewTourShrunkFixture", R"(import Orvale
         Node { anchors.fill: parent
