@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 
@@ -194,6 +195,12 @@ TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
     const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
     ASSERT_TRUE(popup && popup->SelectedMission());
     EXPECT_EQ(popup->SelectedMission()->goal_id, cell.goal_id) << "the first square that asks for the item";
+    // The panel says how many a delivery takes: with fewer, its find button led back to the same item.
+    const int held = GuildBingoPopup::GetMainBoardItemCount(type), need = popup->SelectedMission()->goal_cnt;
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_card.png");
+    EXPECT_EQ(game.Text("bingoHeld"), Format("On the board: {0} of {1}", held, need));
+    EXPECT_EQ(game.Shown("bingoSend"), held >= need);
+    EXPECT_EQ(game.Shown("bingoFind"), held < need);
 }
 
 TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {
