@@ -190,6 +190,54 @@ TEST_F(LobbyHudTest, IconsStayUnderThePointerUntilItRests) {
     }
 }
 
+// A button that comes into the column above the bar, as the season's pass after a scene, moved the whole bar down a
+// slot under the finger; it waits, as a reorder does, for the pointer to leave or rest.
+TEST(LobbyIconBarTest, ItStaysUnderThePointerWhileTheColumnAboveGrows) {
+    Driver game{{.firstScene = "Particle"}};
+    const std::shared_ptr<UserData> save = UserData::Parse();
+    UserData::Instance = save.get();
+    DefineTemplate("GrowingColumn", R"(import Orvale
+        Node {
+            script: "LobbyUIController"
+            VBox {
+                id: leftColumn
+                y: 100
+                LobbyButton { name: "first"; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" }
+                LobbyButton { name: "late"; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" }
+            }
+            VBox { id: boardColumn }
+            LobbyIconBar {
+                placeY: leftColumn.y + leftColumn.height + 6
+                openHeight: 1100
+                Repeater { model: 2; LobbyButton { name: "offer" + index; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" } }
+            }
+        })");
+    Scenes::SetInstaller("GrowingColumn", [save](Container& container, Node&) {
+        container.BindInstance(save);
+        container.Bind<OpenGates, IContentPossible>();
+    });
+    const auto named = [](std::string_view name) { return Scenes::Root()->FindDeep(name); };
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "a tap on the bar" : "a tap on the open ground");
+        Scenes::LoadNow("GrowingColumn");
+        const Ref<OfferIcon> late = named("late")->GetComponent<OfferIcon>();
+        late->running = false;
+        late->TrySetObject();
+        game.Wait(1);
+        const Ref<Node> offer = named("offer1");
+        const Vec2 before = offer->Position();
+        game.Press(Canvas::ToWindow(tapped ? offer->WorldRect().Center() : Vec2{700, 100}));
+        game.Wait(0.3f);
+        late->running = true;
+        late->TrySetObject();
+        game.Wait(0.5f);
+        ASSERT_TRUE(game.Shown("late"));
+        EXPECT_EQ(offer->Position() == before, tapped) << "the bar moved under the finger, or never followed the column";
+        game.Wait(LobbyIconStorage::HoldSeconds + 0.5f);
+        EXPECT_LT(offer->Position().y, before.y - 50) << "the bar stands over the column's new button";
+    }
+}
+
 TEST_F(LobbyHudTest, BoardEntriesFollowTheirQuestAndTheirEvent) {
     EXPECT_FALSE(game.Shown("garden") || game.Shown("lemon"));
     save->Quest->Completed.Add(210041);

@@ -29,6 +29,15 @@ void LobbyIconStorage::Start() {
     TimeUtil::IntervalRemainTime().DebounceFrame(1).Subscribe(this, [this] { UpdateStorage(); });
 }
 
+void LobbyIconStorage::Update() {
+    const bool held = Held();
+    if (held == _held) return;
+    _held = held;
+    GetNode()->Set("held", held);
+    // What waited for the pointer to leave comes now.
+    if (!held) Sort();
+}
+
 void LobbyIconStorage::Add(Ref<IIconInfo> info) {
     AppCommonUtils::TryAdd(_infos, info);
     Sort();

@@ -55,6 +55,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Start() override;
+    void Update() override;
     void SetToggleImage();
     std::vector<IconInfo> Opens() const;
 
@@ -66,6 +67,7 @@ private:
     std::vector<Ref<IIconInfo>> _infos;
     /// The icons shown in the last order given, in that order.
     std::vector<Ref<Node>> _shown;
+    bool _held = false;
 };
 
 }  // namespace orvale
