@@ -203,6 +203,28 @@ TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
     EXPECT_EQ(game.Shown("bingoFind"), held < need);
 }
 
+// The town's bingo button opens the card at a press where it is drawn, at every size of window: at 800x720 three
+// presses of three did nothing.
+TEST_F(GuildBingoJourney, APressWhereTheTownsButtonIsDrawnOpensTheCardAtEverySize) {
+    game.Until("guildBingoButton");
+    for (const auto& [width, height] :
+         {std::pair{800, 720}, {540, 720}, {1024, 741}, {540, 768}, {540, 960}, {1920, 1080}, {800, 720}}) {
+        const std::string where = Format("{0}x{1}", width, height);
+        game.App().Resize(width, height);
+        game.Wait(3);
+        int opened = 0;
+        for (int press = 0; press < 3; ++press) {
+            game.Press(game.Locate("guildBingoButton"));
+            game.Wait(1.5f);
+            if (std::getenv("BINGO_SHOTS")) game.Shot(Format("/tmp/gb_press_{0}_{1}.png", where, press));
+            if (game.Shown("ViewGuildBingo")) ++opened;
+            game.CloseViews();
+            game.Wait(1);
+        }
+        EXPECT_EQ(opened, 3) << where;
+    }
+}
+
 TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {
     game.Until("guildBingoButton");
     game.Tap("guildBingoButton");
