@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/QuietTown.h"
@@ -8,7 +9,6 @@
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/characters/CustomBrown.h"
 #include "game/economy/TopHudController.h"
-#include "engine/scene/Canvas.h"
 #include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {

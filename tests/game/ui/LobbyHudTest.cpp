@@ -148,11 +148,10 @@ TEST_F(LobbyHudTest, IconsStayUnderThePointerUntilItRests) {
         float hold;     // how long the second press lasts
         bool newcomer;  // offer2 comes in between the two, rather than gaining a reward
     };
-    for (const Case& c : {Case{"a reward while pressed", 1, 1.5f, false},
-                          Case{"a newcomer while pressed", 0, 1.5f, true},
-                          Case{"a reward between two taps", 1, 0, false},
-                          Case{"a newcomer between two taps", 1, 0, true},
-                          Case{"taps on the town", -1, 0, true}}) {
+    for (const Case& c :
+         {Case{"a reward while pressed", 1, 1.5f, false}, Case{"a newcomer while pressed", 0, 1.5f, true},
+          Case{"a reward between two taps", 1, 0, false}, Case{"a newcomer between two taps", 1, 0, true},
+          Case{"taps on the town", -1, 0, true}}) {
         Offer(0)->daysLeft = 1;
         Offer(1)->daysLeft = 2;
         Offer(2)->daysLeft = 3;
@@ -167,7 +166,9 @@ TEST_F(LobbyHudTest, IconsStayUnderThePointerUntilItRests) {
         int clicks = 0;
         Lifetime listening;
         if (c.pressed >= 0)
-            Named(Format("offer{0}", c.pressed))->GetComponent<Button>()->OnClick().Subscribe(listening, [&] { ++clicks; });
+            Named(Format("offer{0}", c.pressed))->GetComponent<Button>()->OnClick().Subscribe(listening, [&] {
+                ++clicks;
+            });
         const Vec2 at = c.pressed >= 0 ? Named(Format("offer{0}", c.pressed))->WorldRect().Center() : Vec2{540, 100};
         // The player taps, looks at what it opened, and taps again.
         game.Press(Canvas::ToWindow(at));
@@ -232,7 +233,8 @@ TEST(LobbyIconBarTest, ItStaysUnderThePointerWhileTheColumnAboveGrows) {
         late->TrySetObject();
         game.Wait(0.5f);
         ASSERT_TRUE(game.Shown("late"));
-        EXPECT_EQ(offer->Position() == before, tapped) << "the bar moved under the finger, or never followed the column";
+        EXPECT_EQ(offer->Position() == before, tapped)
+            << "the bar moved under the finger, or never followed the column";
         game.Wait(LobbyIconStorage::HoldSeconds + 0.5f);
         EXPECT_LT(offer->Position().y, before.y - 50) << "the bar stands over the column's new button";
     }

@@ -734,8 +734,8 @@ void GuildBingoPopup::RefreshTopView() {
         _btnMissionFind->GetNode()->SetActive(!deliverable);
         _btnMissionSend->GetNode()->SetActive(deliverable);
         // Without it the find button led back to a board that held the item, one short of what a delivery takes.
-        _textMissionHeld->SetText(AppUtils::LocFormat("UIGuildBingo_OnBoard", type ? GetMainBoardItemCount(*type) : 0,
-                                                      mission->goal_cnt));
+        _textMissionHeld->SetText(
+            AppUtils::LocFormat("UIGuildBingo_OnBoard", type ? GetMainBoardItemCount(*type) : 0, mission->goal_cnt));
         _textMissionPoint->SetText(Format("+{0}", cleared ? mission->repeat_point : mission->point));
     }
     SetOn(_goQuestInfo, mission == nullptr);
