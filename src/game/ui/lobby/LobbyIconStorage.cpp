@@ -84,7 +84,8 @@ void LobbyIconStorage::Sort() {
     const auto shownAt = [this](const IconInfo& icon) {
         return static_cast<size_t>(std::ranges::find(_shown, icon.Object) - _shown.begin());
     };
-    if (Held()) {
+    // What the player has not seen yet has no places to keep.
+    if (!_shown.empty() && Held()) {
         // A reorder waits for the pointer to leave: the icon that the player presses or is about to press stays
         // where they saw it, and an icon that comes in now stands after those already there.
         std::stable_sort(opens.begin(), opens.end(),
