@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 
@@ -194,6 +195,34 @@ TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
     const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
     ASSERT_TRUE(popup && popup->SelectedMission());
     EXPECT_EQ(popup->SelectedMission()->goal_id, cell.goal_id) << "the first square that asks for the item";
+    // The panel says how many a delivery takes: with fewer, its find button led back to the same item.
+    const int held = GuildBingoPopup::GetMainBoardItemCount(type), need = popup->SelectedMission()->goal_cnt;
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_card.png");
+    EXPECT_EQ(game.Text("bingoHeld"), Format("On the board: {0} of {1}", held, need));
+    EXPECT_EQ(game.Shown("bingoSend"), held >= need);
+    EXPECT_EQ(game.Shown("bingoFind"), held < need);
+}
+
+// The town's bingo button opens the card at a press where it is drawn, at every size of window: at 800x720 three
+// presses of three did nothing.
+TEST_F(GuildBingoJourney, APressWhereTheTownsButtonIsDrawnOpensTheCardAtEverySize) {
+    game.Until("guildBingoButton");
+    for (const auto& [width, height] :
+         {std::pair{800, 720}, {540, 720}, {1024, 741}, {540, 768}, {540, 960}, {1920, 1080}, {800, 720}}) {
+        const std::string where = Format("{0}x{1}", width, height);
+        game.App().Resize(width, height);
+        game.Wait(3);
+        int opened = 0;
+        for (int press = 0; press < 3; ++press) {
+            game.Press(game.Locate("guildBingoButton"));
+            game.Wait(1.5f);
+            if (std::getenv("BINGO_SHOTS")) game.Shot(Format("/tmp/gb_press_{0}_{1}.png", where, press));
+            if (game.Shown("ViewGuildBingo")) ++opened;
+            game.CloseViews();
+            game.Wait(1);
+        }
+        EXPECT_EQ(opened, 3) << where;
+    }
 }
 
 TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {

@@ -47,9 +47,9 @@ Node {
         // The room under the column is kept for three icons and the folding arrow.
         readonly property real under: leftColumn.y + leftColumn.height + 6
         readonly property bool beside: bottomBar.y - 50 - under < 380
-        x: beside ? leftColumn.x + leftColumn.width + 8 : hud.margin
-        y: beside ? hud.columnTop + 350 : under
-        openHeight: bottomBar.y - y - 50
+        placeX: beside ? leftColumn.x + leftColumn.width + 8 : hud.margin
+        placeY: beside ? hud.columnTop + 350 : under
+        openHeight: bottomBar.y - placeY - 50
 
         DailyShopButton {}
         StarterPackButton {}

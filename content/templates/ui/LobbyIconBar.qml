@@ -32,6 +32,17 @@ Node {
         return fit > icons.padding ? fit : room
     }
 
+    // Where the bar belongs, as what stands above it grows or shrinks. While a pointer presses or rests on it (held,
+    // kept by its script) it stays where the player saw it, and goes there once the pointer has left or rested: a
+    // button that came into the column above moved it, and the icon under the finger with it.
+    property real placeX: 0
+    property real placeY: 0
+    property bool held: false
+    onPlaceXChanged: if (!held) x = placeX
+    onPlaceYChanged: if (!held) y = placeY
+    onHeldChanged: if (!held) { x = placeX; y = placeY }
+    Component.onCompleted: { x = placeX; y = placeY }
+
     script: "LobbyIconStorage"
     width: 166
     height: icons.height <= 2 * icons.padding ? 0

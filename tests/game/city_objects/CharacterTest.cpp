@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/QuietTown.h"
@@ -8,6 +9,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/characters/CustomBrown.h"
 #include "game/economy/TopHudController.h"
+#include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {
 namespace {
@@ -125,6 +127,31 @@ TEST_F(Characters, NobodyComesToStandUnderTheTopBar) {
     }
     EXPECT_GT(seen, 0);
     EXPECT_EQ(under, 0);
+}
+
+/// A resident left standing where a button of the town then comes, as when the buttons come back after a task's
+/// change of the town, is sent out from under it though the camera has not moved; one who stands in sight stays.
+TEST_F(Characters, NobodyStaysUnderAButtonThatComesBackOverThem) {
+    const auto wren = Manager().GetMainChar();
+    game.Wait(6);
+    const Rect vip = Canvas::Root()->FindDeep("lobbyLayer")->FindDeep("vipButton")->WorldRect();
+    for (const bool under : {true, false}) {
+        SCOPED_TRACE(under ? "under the VIP button" : "in the open");
+        LobbyUIController::Push("Test");
+        game.Wait(1);
+        // Her head where the VIP button stands, or the middle of the view, while the buttons are away.
+        const Vec2 at = under ? vip.Center() - Vec2{0, vip.Size().y} : Canvas::Size() / 2;
+        const Vec2 feet = Camera().ScreenToWorldPoint(at);
+        wren->TeleportTo(feet);
+        wren->finalPos = feet;
+        game.Wait(1);
+        LobbyUIController::Pop("Test");
+        game.Wait(MoveSettle + 1);
+        ASSERT_TRUE(Canvas::Root()->FindDeep("vipButton")->WorldRect().Overlaps(vip)) << "the button is back";
+        EXPECT_EQ(Distance(wren->finalPos, feet) > 0.5f, under);
+        EXPECT_FALSE(CharacterManager::IsUnderTheHud(wren->finalPos));
+        game.Wait(6);
+    }
 }
 
 TEST_F(Characters, APooledBodyForgetsItsWalkAndWhetherItWasACat) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
@@ -134,6 +135,109 @@ TEST_F(LobbyHudTest, IconsWithARewardComeFirstThenThoseThatEndSoonest) {
     game.Wait(1.2f);
     EXPECT_GT(Named("offer2")->Position().y, Named("offer1")->Position().y);
     EXPECT_GT(Named("offer1")->Position().y, Named("offer0")->Position().y);
+}
+
+// The bar reorders itself as rewards come and ends draw near, and an icon that comes in takes its place in that order:
+// under a finger that pressed, or had just tapped, one icon, another moved in and the tap opened the wrong one, or was
+// lost between two. So the bar keeps its icons where they are while a pointer is on it, and sorts once it has left
+// or the player has rested.
+TEST_F(LobbyHudTest, IconsStayUnderThePointerUntilItRests) {
+    struct Case {
+        const char* what;
+        int pressed;    // the icon tapped and pressed again, or -1 for taps on the open town
+        float hold;     // how long the second press lasts
+        bool newcomer;  // offer2 comes in between the two, rather than gaining a reward
+    };
+    for (const Case& c :
+         {Case{"a reward while pressed", 1, 1.5f, false}, Case{"a newcomer while pressed", 0, 1.5f, true},
+          Case{"a reward between two taps", 1, 0, false}, Case{"a newcomer between two taps", 1, 0, true},
+          Case{"taps on the town", -1, 0, true}}) {
+        Offer(0)->daysLeft = 1;
+        Offer(1)->daysLeft = 2;
+        Offer(2)->daysLeft = 3;
+        Offer(2)->hasReward = false;
+        Offer(2)->running = !c.newcomer;
+        Offer(2)->TrySetObject();
+        game.Press(Canvas::ToWindow(Vec2{540, 100}));
+        game.Wait(LobbyIconStorage::HoldSeconds + 1.5f);
+        ASSERT_GT(Named("offer0")->Position().y, Named("offer1")->Position().y) << c.what;
+        const Vec2 before0 = Named("offer0")->Position(), before1 = Named("offer1")->Position();
+
+        int clicks = 0;
+        Lifetime listening;
+        if (c.pressed >= 0)
+            Named(Format("offer{0}", c.pressed))->GetComponent<Button>()->OnClick().Subscribe(listening, [&] {
+                ++clicks;
+            });
+        const Vec2 at = c.pressed >= 0 ? Named(Format("offer{0}", c.pressed))->WorldRect().Center() : Vec2{540, 100};
+        // The player taps, looks at what it opened, and taps again.
+        game.Press(Canvas::ToWindow(at));
+        game.Wait(0.3f);
+        Offer(2)->daysLeft = 0.5;
+        Offer(2)->hasReward = !c.newcomer;
+        Offer(2)->running = true;
+        Offer(2)->TrySetObject();
+        // The bar sorts on the second's tick, within the press.
+        game.Press(Canvas::ToWindow(at), c.hold);
+        game.Wait(0.5f);
+        if (c.pressed >= 0) {
+            EXPECT_EQ(clicks, 2) << c.what << ": the tap did not reach the icon it was meant for";
+            EXPECT_EQ(Named("offer0")->Position(), before0) << c.what;
+            EXPECT_EQ(Named("offer1")->Position(), before1) << c.what;
+            EXPECT_LT(Named("offer2")->Position().y, Named("offer1")->Position().y) << c.what << ": not at the end";
+        }
+        game.Wait(LobbyIconStorage::HoldSeconds + 1.2f);
+        EXPECT_GT(Named("offer2")->Position().y, Named("offer0")->Position().y) << c.what << ": never sorted at rest";
+    }
+}
+
+// A button that comes into the column above the bar, as the season's pass after a scene, moved the whole bar down a
+// slot under the finger; it waits, as a reorder does, for the pointer to leave or rest.
+TEST(LobbyIconBarTest, ItStaysUnderThePointerWhileTheColumnAboveGrows) {
+    Driver game{{.firstScene = "Particle"}};
+    const std::shared_ptr<UserData> save = UserData::Parse();
+    UserData::Instance = save.get();
+    DefineTemplate("GrowingColumn", R"(import Orvale
+        Node {
+            script: "LobbyUIController"
+            VBox {
+                id: leftColumn
+                y: 100
+                LobbyButton { name: "first"; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" }
+                LobbyButton { name: "late"; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" }
+            }
+            VBox { id: boardColumn }
+            LobbyIconBar {
+                placeY: leftColumn.y + leftColumn.height + 6
+                openHeight: 1100
+                Repeater { model: 2; LobbyButton { name: "offer" + index; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" } }
+            }
+        })");
+    Scenes::SetInstaller("GrowingColumn", [save](Container& container, Node&) {
+        container.BindInstance(save);
+        container.Bind<OpenGates, IContentPossible>();
+    });
+    const auto named = [](std::string_view name) { return Scenes::Root()->FindDeep(name); };
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "a tap on the bar" : "a tap on the open ground");
+        Scenes::LoadNow("GrowingColumn");
+        const Ref<OfferIcon> late = named("late")->GetComponent<OfferIcon>();
+        late->running = false;
+        late->TrySetObject();
+        game.Wait(1);
+        const Ref<Node> offer = named("offer1");
+        const Vec2 before = offer->Position();
+        game.Press(Canvas::ToWindow(tapped ? offer->WorldRect().Center() : Vec2{700, 100}));
+        game.Wait(0.3f);
+        late->running = true;
+        late->TrySetObject();
+        game.Wait(0.5f);
+        ASSERT_TRUE(game.Shown("late"));
+        EXPECT_EQ(offer->Position() == before, tapped)
+            << "the bar moved under the finger, or never followed the column";
+        game.Wait(LobbyIconStorage::HoldSeconds + 0.5f);
+        EXPECT_LT(offer->Position().y, before.y - 50) << "the bar stands over the column's new button";
+    }
 }
 
 TEST_F(LobbyHudTest, BoardEntriesFollowTheirQuestAndTheirEvent) {

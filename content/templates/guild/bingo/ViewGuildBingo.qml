@@ -158,6 +158,9 @@ Dialog {
                         }
                         SecondaryButton { id: btnMissionFind; name: "bingoFind"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Find" }
                         PrimaryButton { id: btnMissionSend; name: "bingoSend"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Send" }
+                        // How many of the item a delivery takes, and how many the main board holds: the find button
+                        // shows until it holds enough.
+                        CaptionText { id: textMissionHeld; name: "bingoHeld"; x: 600; y: 122; width: 260; height: 44; wrap: false }
                     }
                     Pill {
                         id: goQuest_noti

@@ -332,6 +332,16 @@ Rect CharacterManager::FigureAt(Vec2 feet) {
     return {feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
 }
 
+uint64_t CharacterManager::HudPlaces() {
+    const Ref<SceneGame> city = SceneGame::Instance;
+    if (!city || !city->questMarkManager) return 0;
+    uint64_t places = 1469598103934665603ull;
+    for (const Rect& button : city->questMarkManager->HudButtons())
+        for (const float edge : {button.min.x, button.min.y, button.max.x, button.max.y})
+            places = (places ^ static_cast<uint64_t>(std::lround(edge))) * 1099511628211ull;
+    return places;
+}
+
 bool CharacterManager::IsUnderTheHud(Vec2 feet) {
     std::vector<Rect> hud;
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) hud.push_back(*bar);
@@ -537,6 +547,7 @@ void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 po
 
 void CharacterManager::CheckCameraChange(bool onOff) {
     _changeChecker.Dispose();
+    _hudChecker.Dispose();
     if (!onOff || !ActiveInHierarchy()) return;
     _changeChecker = Clock::EveryUpdate()
                          .Where([this] { return CanWatchCamera(); })
@@ -544,6 +555,28 @@ void CharacterManager::CheckCameraChange(bool onOff) {
                          .DistinctUntilChanged()
                          .Debounce(CameraRestTime)
                          .Subscribe(WhileEnabled(), [this] { MoveCharactersOnUpdate(); });
+    // The buttons come back after a task's change of the town, or a new one joins a column, over someone whom the
+    // camera had left standing there while they were away.
+    _hudChecker = Clock::EveryUpdate()
+                      .Where([this] { return CanWatchCamera(); })
+                      .Select([] { return HudPlaces(); })
+                      .DistinctUntilChanged()
+                      .Skip(1)
+                      .Debounce(CameraRestTime)
+                      .Subscribe(WhileEnabled(), [this] { MoveFromUnderTheHud(); });
+}
+
+void CharacterManager::MoveFromUnderTheHud() {
+    if (TopHudController::ContainsKey(CustomBrown::LockKey) || !IsInCity()) return;
+    if (DialogueController::IsProgress() || SceneGame::Instance->DoingQuest()) return;
+    std::vector<Ref<AICharacterFacade>> under;
+    for (const auto& [key, character] : _characters)
+        if (character && character->GetNode()->ActiveInHierarchy() && character->finalPos != Vec2{} &&
+            !character->CheckMoving() && IsUnderTheHud(character->finalPos))
+            under.push_back(character);
+    for (const Ref<AICharacterFacade>& character : under)
+        if (const Ref<MapCharacterPos> spot = FindSpotNearCamera(character->Key()))
+            StartCharMove(character, spot, DialogueExpressionType::IDLE);
 }
 
 bool CharacterManager::CanWatchCamera() const {

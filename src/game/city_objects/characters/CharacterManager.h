@@ -94,6 +94,8 @@ public:
     /// Whether a figure standing there would be drawn under the top bar's counters or one of the town's buttons once
     /// the camera has come to its target: the player could neither see it whole nor tap it there.
     static bool IsUnderTheHud(Vec2 feet);
+    /// Where the town's buttons stand, as one number that changes when one comes, goes or moves.
+    static uint64_t HudPlaces();
 
     /// Whether characters follow the camera.
     void CheckCameraChange(bool onOff);
@@ -108,6 +110,9 @@ private:
     void BuildCharacterList();
     bool CanWatchCamera() const;
     Task<> MoveCharactersOnUpdate();
+    /// Sends those who stand under one of the town's buttons, now that one has come or moved over them, to the nearest
+    /// spot in sight: the camera has not moved, and nothing else would.
+    void MoveFromUnderTheHud();
     /// The introduced residents whom nothing has placed yet, as a scene that a restart plays again begins.
     Task<> PlaceResidentsForScene();
     Task<> CheckAndMoveChar(std::string key);
@@ -124,6 +129,7 @@ private:
     /// The spot that each was last given. Nobody is sent to one of these.
     OrderedMap<std::string, Ref<MapCharacterPos>> _characterMapPos;
     Subscription _changeChecker;
+    Subscription _hudChecker;
     bool _isLoaded = false;
     /// The scene that a restart took up has put its cast back where they stood, until it ends.
     bool _putBack = false;

@@ -152,7 +152,8 @@ private:
     ScreenController* _screenManager = nullptr;
     IMergeBoardController* _boardManager = nullptr;
 
-    Ref<Label> _textRemainTime, _textNeedPoint, _textMissionProgress, _textMissionPoint, _barSliderText;
+    Ref<Label> _textRemainTime, _textNeedPoint, _textMissionProgress, _textMissionHeld, _textMissionPoint,
+        _barSliderText;
     Ref<Node> _goBingoPanel, _goRankPanel, _goTutorial, _redPoint, _goQuestInfo, _goQuest_noti, _goQuest_mission;
     Ref<Node> _effectComplete, _goRankRewardTooltip, _tipsArrowUp, _tipsArrowDown, _tipsSpecial, _IconRewardNode;
     Ref<Node> _rankEmpty, IMG_BGO1, IMG_BGO2, IMG_BGO3;

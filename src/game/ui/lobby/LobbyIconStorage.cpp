@@ -1,6 +1,8 @@
 #include "game/ui/lobby/LobbyIconStorage.h"
 
 #include "engine/core/MessageBus.h"
+#include "engine/core/Rest.h"
+#include "engine/scene/Input.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/foundation/TimeUtil.h"
 
@@ -25,6 +27,15 @@ void LobbyIconStorage::Start() {
     MessageBus::Receive<OnLobbyIconChanged>().StartWith().Subscribe(this, [this] { UpdateStorage(); });
     // The HUD also switches icons when it comes back, and says nothing.
     TimeUtil::IntervalRemainTime().DebounceFrame(1).Subscribe(this, [this] { UpdateStorage(); });
+}
+
+void LobbyIconStorage::Update() {
+    const bool held = Held();
+    if (held == _held) return;
+    _held = held;
+    GetNode()->Set("held", held);
+    // What waited for the pointer to leave comes now.
+    if (!held) Sort();
 }
 
 void LobbyIconStorage::Add(Ref<IIconInfo> info) {
@@ -56,14 +67,38 @@ void LobbyIconStorage::UpdateStorage() {
     Sort();
 }
 
+bool LobbyIconStorage::Held() const {
+    if (!GetNode()->ActiveInHierarchy()) return false;
+    // The icons stand a little wider than the bar, their dots and tags wider still.
+    constexpr float reach = 24;
+    Rect area = GetNode()->WorldRect();
+    area.min -= Vec2{reach, reach};
+    area.max += Vec2{reach, reach};
+    if (!area.Contains(Input::PointerPosition())) return false;
+    return Input::PointerHeld() || Input::PointerHovers() || Rest::SinceTouch() < HoldSeconds;
+}
+
 void LobbyIconStorage::Sort() {
     std::vector<IconInfo> opens = Opens();
     _toggle->SetActive(!opens.empty());
-    std::stable_sort(opens.begin(), opens.end(), [](const IconInfo& a, const IconInfo& b) {
-        return a.HasReceivedReward != b.HasReceivedReward ? a.HasReceivedReward : a.EndDay < b.EndDay;
-    });
+    const auto shownAt = [this](const IconInfo& icon) {
+        return static_cast<size_t>(std::ranges::find(_shown, icon.Object) - _shown.begin());
+    };
+    // What the player has not seen yet has no places to keep.
+    if (!_shown.empty() && Held()) {
+        // A reorder waits for the pointer to leave: the icon that the player presses or is about to press stays
+        // where they saw it, and an icon that comes in now stands after those already there.
+        std::stable_sort(opens.begin(), opens.end(),
+                         [&](const IconInfo& a, const IconInfo& b) { return shownAt(a) < shownAt(b); });
+    } else {
+        std::stable_sort(opens.begin(), opens.end(), [](const IconInfo& a, const IconInfo& b) {
+            return a.HasReceivedReward != b.HasReceivedReward ? a.HasReceivedReward : a.EndDay < b.EndDay;
+        });
+    }
+    _shown.clear();
     for (int place = 0; const IconInfo& icon : opens) {
         if (icon.Object && icon.Object->SiblingIndex() != place) icon.Object->SetSiblingIndex(place);
+        _shown.push_back(icon.Object);
         ++place;
     }
 }

@@ -45,9 +45,17 @@ public:
     void UpdateStorage();
     void Sort();
 
+    /// How long after the last touch a finger that touched the bar still counts as on it: the player who has tapped
+    /// an icon and closed what it opened is about to tap the next.
+    static constexpr double HoldSeconds = 2.5;
+    /// Whether a pointer presses or rests on the bar: its icons keep their places, and one that comes in takes the
+    /// end, until the pointer leaves or the player rests.
+    bool Held() const;
+
 private:
     void Bind(Refs& refs) override;
     void Start() override;
+    void Update() override;
     void SetToggleImage();
     std::vector<IconInfo> Opens() const;
 
@@ -57,6 +65,9 @@ private:
     int _showBgCount = 2;
     bool _isOpen = true;
     std::vector<Ref<IIconInfo>> _infos;
+    /// The icons shown in the last order given, in that order.
+    std::vector<Ref<Node>> _shown;
+    bool _held = false;
 };
 
 }  // namespace orvale

@@ -409,6 +409,7 @@ void GuildBingoPopup::Bind(Refs& refs) {
     refs("imgMissionIcon", _imgMissionIcon);
     refs("sliderMissionProgress", _sliderMissionProgress);
     refs("textMissionProgress", _textMissionProgress);
+    refs("textMissionHeld", _textMissionHeld);
     refs("btnMissionFind", _btnMissionFind);
     refs("btnMissionSend", _btnMissionSend);
     refs("btnMissionItemClicked", _btnMissionItemClicked);
@@ -732,6 +733,9 @@ void GuildBingoPopup::RefreshTopView() {
         const bool deliverable = type && IsMissionClearable(mission);
         _btnMissionFind->GetNode()->SetActive(!deliverable);
         _btnMissionSend->GetNode()->SetActive(deliverable);
+        // Without it the find button led back to a board that held the item, one short of what a delivery takes.
+        _textMissionHeld->SetText(
+            AppUtils::LocFormat("UIGuildBingo_OnBoard", type ? GetMainBoardItemCount(*type) : 0, mission->goal_cnt));
         _textMissionPoint->SetText(Format("+{0}", cleared ? mission->repeat_point : mission->point));
     }
     SetOn(_goQuestInfo, mission == nullptr);
