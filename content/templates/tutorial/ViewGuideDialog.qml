@@ -26,11 +26,11 @@ View {
                     id: buttonOK
                     tone: "green"
                     icon: "sign_tick"
-                    // A little smaller in the narrow form, so that its word fits above the text beside Hob's face;
+                    // A little smaller in the narrow form, so that it and its word fit under the text beside Hob;
                     // it still answers over a whole touch target.
                     width: parent.narrow ? 88 : 104
                     x: parent.width - (parent.narrow ? 112 : 128)
-                    y: parent.narrow ? 16 : parent.height - 186
+                    y: parent.narrow ? parent.height - 152 : parent.height - 186
                 }
                 // What the tick does, under it: the next line, or the box goes.
                 Label {

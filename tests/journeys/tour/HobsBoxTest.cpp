@@ -1135,5 +1135,82 @@ ORVALE_IN_WINDOWS(HobsBoxFadingIn, Window{540, 960, "English"}, Window{540, 960,
                   Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{1920, 1080, "English", true}, Window{540, 743, "Spanish", true});
 
+/// Hob's box reads from his words down to his tick, and he stands whole on its frame's foot, in every form: in the
+/// narrow one his tick's word stood above the text, reading "Got it / Your rewards wait up here…", and his picture,
+/// which ends flat, stood in mid-box on a line. Beside the board, where the grass holds the box across the screen, it
+/// stands there at that width rather than squeezed into a column with a third of the window to spare.
+struct HobsBoxLaidOut : HobsBox {
+    /// The box across the screen, in its template's units, and its words' least measure beside the board where the
+    /// grass holds it, in their letters' heights, and elsewhere: some 25 letters a line, and some 15.
+    static constexpr float OrdinaryWidth = 1044, LeastEms = 14, LeastNarrowEms = 8;
+    /// The frame's foot, which Hob's picture ends on, with a little to spare.
+    static constexpr float Foot = 32;
+};
+
+TEST_P(HobsBoxLaidOut, ReadsDownToItsTickWithHobWholeOnItsFoot) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> lines, beside, faults;
+    const auto fault = [&](const std::string& what, const std::string& line) {
+        if (!faults.insert(what).second) return;
+        ADD_FAILURE() << what << " at \"" << line.substr(0, 40) << '"';
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-laid-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, faults.size()));
+    };
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG") || !game.Shown("frame") || !game.Shown("grid")) return;
+        const Ref<Node> content = Targets::Find("ViewGuideDialog/contentBG");
+        const Rect box = Targets::ScreenRect(*content);
+        const Ref<Label> message = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>();
+        const std::string line = message->Text();
+        lines.insert(line);
+        const float scale = std::abs(content->WorldScale().y);
+        // Hob whole inside the box, his picture's flat end on its frame's foot.
+        Ref<Node> face;
+        for (const Ref<Sprite>& picture : content->GetComponentsInChildren<Sprite>(false))
+            if (picture->SpriteName() == "customer_hob") face = picture->GetNode();
+        ASSERT_TRUE(face) << "Hob's picture in his box";
+        const Rect hob = Targets::ScreenRect(*face);
+        if (hob.min.x < box.min.x - 0.5f || hob.max.x > box.max.x + 0.5f || hob.min.y < box.min.y - 0.5f ||
+            hob.max.y > box.max.y + 0.5f)
+            fault("Hob's picture runs past his box", line);
+        if (hob.min.y - box.min.y > Foot * scale)
+            fault(Format("Hob's picture ends {0} units above the box's foot", (hob.min.y - box.min.y) / scale), line);
+        // The tick's word read after the text, under it or beside its end, never above it.
+        const Rect text = Targets::ScreenRect(*message->GetNode());
+        const Rect word = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/okWord"));
+        if (word.Center().y > text.Center().y) fault("the tick's word stands above Hob's words", line);
+        // Beside the board, as wide as the grass there leaves, up to the width across the screen.
+        const Rect cells = Targets::ScreenRect(*Targets::Find("grid"));
+        const Rect frame = Targets::ScreenRect(*Targets::Find("frame"));
+        if (box.max.x > cells.min.x && box.min.x < cells.max.x) return;
+        beside.insert(line);
+        const float grass = box.max.x <= cells.min.x ? frame.min.x : Canvas::Size().x - frame.max.x;
+        const float ems = message->GetNode()->Width() / std::max(1.f, message->DrawnSize());
+        const float least = grass >= (OrdinaryWidth + 24) * scale ? LeastEms : LeastNarrowEms;
+        if (ems < least)
+            fault(Format("Hob's words run {0} letters' heights a line beside {1} units of grass", ems, grass / scale),
+                  line);
+    });
+    EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
+    RecordProperty("linesBesideTheBoard", static_cast<int>(beside.size()));
+}
+
+// The windows that a player on a 2560x1440 screen drawn at 150% used, 1920x1080, 1278x1398 and 810x1413 of its pixels,
+// are run again at that scale (1280x720, 852x932 and 540x942); a netbook's and laptops' screens; in both languages.
+INSTANTIATE_TEST_SUITE_P(
+    PlayersWindows, HobsBoxLaidOut,
+    testing::Values(Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
+                    Window{1278, 1398, "English", true}, Window{1278, 1398, "Spanish", true},
+                    Window{810, 1413, "English", true}, Window{810, 1413, "Spanish", true},
+                    Window{1280, 720, "English", true}, Window{1280, 720, "Spanish", true},
+                    Window{852, 932, "English", true}, Window{852, 932, "Spanish", true},
+                    Window{540, 942, "English", true}, Window{540, 942, "Spanish", true},
+                    Window{1024, 600, "English"}, Window{1024, 600, "Spanish"}, Window{1366, 749, "English", true},
+                    Window{1366, 749, "Spanish", true}, Window{2560, 1440, "English", true},
+                    Window{2560, 1440, "Spanish", true}),
+    WindowName{});
+
 }  // namespace
 }  // namespace orvale

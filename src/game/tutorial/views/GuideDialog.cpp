@@ -56,6 +56,12 @@ constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType
 /// some 22 letters, a line; at `Narrowest` two or three, which it comes to only where the box at its ordinary width
 /// would lie on items in play.
 constexpr float Roomy = 414, Narrowest = 220;
+/// The box across the screen, in its own units: where the grass beside the board is as wide as that, it stands there
+/// at that width, Hob beside his words, rather than in a column a third as wide with a third of the window to spare.
+constexpr float Ordinary = 1044;
+/// The widest that the narrow form grows on wider grass: some 40 letters a line. Reaching over the board's edge, it
+/// takes no more than `Reaching`, as little of the board as lets it write a few words a line.
+constexpr float Widest = 720, Reaching = 420;
 /// The narrowest that the narrow form takes where it reaches over the board's edge: some 15 letters a line, three or
 /// four words. It reaches over at most `MostColumnsOver` of the board's columns.
 constexpr float Readable = 300;
@@ -670,8 +676,9 @@ void GuideDialog::PlaceAfresh(bool high) {
     _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
 }
 
-/// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, Hob above
-/// his words, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about.
+/// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, his words
+/// above Hob, as wide as the grass leaves, slid up or down to the clear place nearest to what the lesson is about.
+/// Beside a wide window's board the grass holds the box at its ordinary width, which it takes there.
 /// Where the hand points past the board's side, as at the board's Tasks, it stands on that side; else on the side
 /// where it writes a few words a line: a side kept from the lines before put it into the strip at a maximised
 /// window's edge, two words a line, with room to spare across the board, and on the other side after a restart.
@@ -679,7 +686,7 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// that side has no clear place, on the other.
 std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptClear, const Rect& screen, float narrowest,
                                                 const std::vector<Rect>* overTheEdge) {
-    constexpr float Widest = 420, Gap = 12, Step = 4;
+    constexpr float Gap = 12, Step = 4;
     const std::optional<Rect> board = BoardFrame();
     const std::optional<Rect> grid = BoardGrid();
     if (!board || !grid) return std::nullopt;
@@ -700,9 +707,10 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     if (GuideHandClick::IsShow()) subject = GuideHandClick::Instance->TargetRect().Center().x;
     else if (GuideHandMerge::IsShow()) subject = GuideHandMerge::Instance->EndRect().Center().x;
     const bool past = subject && (*subject > board->max.x || *subject < board->min.x);
-    const auto widthOn = [&](bool left) {
-        return std::min(Widest, (left ? board->min.x - screen.min.x : screen.max.x - board->max.x) - 2 * Gap);
+    const auto grass = [&](bool left) {
+        return (left ? board->min.x - screen.min.x : screen.max.x - board->max.x) - 2 * Gap;
     };
+    const auto widthOn = [&](bool left) { return std::min(Widest, grass(left)); };
     // A side where it writes a few words a line comes before one where it writes two or three; between two alike it
     // keeps to the side where it stood for the last line, so that the player finds it where they looked last, and
     // the first time to the roomier, the left where they are as roomy.
@@ -732,10 +740,16 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
     const float side = grid->Size().x / Define::BoardCol;
     for (const bool left : {first, !first}) {
         std::optional<Rect> best;
+        // On the grass alone: at its ordinary width where the grass holds it, else as wide as the grass leaves;
+        // where something on the grass leaves that no room, as the item panel beside the board, a little narrower.
         if (!overTheEdge) {
-            const float width = widthOn(left);
-            if (width >= std::max(narrowest, Narrowest))
-                best = placeAt(left, width, left ? board->min.x - Gap : board->max.x + Gap, clear);
+            std::vector<float> widths;
+            if (grass(left) >= Ordinary) widths.push_back(0);
+            widths.push_back(widthOn(left));
+            if (widthOn(left) > Roomy) widths.push_back(Roomy);
+            for (const float width : widths)
+                if (!best && (width == 0 || width >= std::max(narrowest, Narrowest)))
+                    best = placeAt(left, width, left ? board->min.x - Gap : board->max.x + Gap, clear);
         }
         // Beside a board drawn small with grass at its side, over the board's edge as far as its first columns hold
         // nothing in play where the box lies, as the crates round a short board's first lessons: the fewest columns
@@ -745,7 +759,7 @@ std::optional<Rect> GuideDialog::BesideTheBoard(const std::vector<Rect>& keptCle
             const float edge = left ? grid->min.x + static_cast<float>(columns) * side - Clearance / 4
                                     : grid->max.x - static_cast<float>(columns) * side + Clearance / 4;
             // From the window's edge, no wider than it takes.
-            const float width = std::min(Widest, left ? edge - screen.min.x - Gap : screen.max.x - Gap - edge);
+            const float width = std::min(Reaching, left ? edge - screen.min.x - Gap : screen.max.x - Gap - edge);
             const float inner = left ? screen.min.x + Gap + width : screen.max.x - Gap - width;
             if (width < std::max(narrowest, Narrowest) || width <= widest) continue;
             if (const std::optional<Rect> found = placeAt(left, width, inner, over)) {

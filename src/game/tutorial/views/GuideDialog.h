@@ -92,8 +92,9 @@ private:
         std::vector<Rect> closed;
     };
     Kept Taught() const;
-    /// The box in its narrow form on the grass beside a board drawn small, clear of `clear`, no narrower than
-    /// `narrowest` (0 for the narrowest that it takes). Leaves it in that form where it finds a place. With
+    /// The box on the grass beside a board drawn small, clear of `clear`: at its ordinary width where the grass holds
+    /// that, else in its narrow form no narrower than `narrowest` (0 for the narrowest that it takes). Leaves it in
+    /// the form that found a place. With
     /// `overTheEdge`, it reaches from the grass over the board's first columns instead, clear of those (what it keeps
     /// in sight, with the board's cells in play rather than its rows).
     std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen, float narrowest = 0,
