@@ -1199,18 +1199,17 @@ TEST_P(HobsBoxLaidOut, ReadsDownToItsTickWithHobWholeOnItsFoot) {
 
 // The windows that a player on a 2560x1440 screen drawn at 150% used, 1920x1080, 1278x1398 and 810x1413 of its pixels,
 // are run again at that scale (1280x720, 852x932 and 540x942); a netbook's and laptops' screens; in both languages.
-INSTANTIATE_TEST_SUITE_P(
-    PlayersWindows, HobsBoxLaidOut,
-    testing::Values(Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
-                    Window{1278, 1398, "English", true}, Window{1278, 1398, "Spanish", true},
-                    Window{810, 1413, "English", true}, Window{810, 1413, "Spanish", true},
-                    Window{1280, 720, "English", true}, Window{1280, 720, "Spanish", true},
-                    Window{852, 932, "English", true}, Window{852, 932, "Spanish", true},
-                    Window{540, 942, "English", true}, Window{540, 942, "Spanish", true},
-                    Window{1024, 600, "English"}, Window{1024, 600, "Spanish"}, Window{1366, 749, "English", true},
-                    Window{1366, 749, "Spanish", true}, Window{2560, 1440, "English", true},
-                    Window{2560, 1440, "Spanish", true}),
-    WindowName{});
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxLaidOut,
+                         testing::Values(Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
+                                         Window{1278, 1398, "English", true}, Window{1278, 1398, "Spanish", true},
+                                         Window{810, 1413, "English", true}, Window{810, 1413, "Spanish", true},
+                                         Window{1280, 720, "English", true}, Window{1280, 720, "Spanish", true},
+                                         Window{852, 932, "English", true}, Window{852, 932, "Spanish", true},
+                                         Window{540, 942, "English", true}, Window{540, 942, "Spanish", true},
+                                         Window{1024, 600, "English"}, Window{1024, 600, "Spanish"},
+                                         Window{1366, 749, "English", true}, Window{1366, 749, "Spanish", true},
+                                         Window{2560, 1440, "English", true}, Window{2560, 1440, "Spanish", true}),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale
