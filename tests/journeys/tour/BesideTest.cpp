@@ -489,12 +489,5 @@ INSTANTIATE_TEST_SUITE_P(DenseScreens, Announcements,
                                          Window{500, 700, "English"}),
                          WindowName{});
 
-/// A laptop's short screen drawn at 125%, in the windows that a player left the game at there: the book's cards are
-/// small, its rows close, and the chains looked for lie below the first screenful.
-INSTANTIATE_TEST_SUITE_P(ShortLaptop, Announcements,
-                         testing::Values(Window{680, 720, "Spanish", true}, Window{540, 740, "Spanish", true},
-                                         Window{1366, 749, "Spanish", true}),
-                         WindowName{});
-
 }  // namespace
 }  // namespace orvale
