@@ -214,11 +214,12 @@ void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8
 void AtLevelFour(UserData& save) { AtLevel(save, 4); }
 
 /// The first level's stars all in: the level bar says that a level waits to be taken, as it does minutes into the
-/// game, with the bar at its narrowest.
+/// game, in the longest words it shows.
 void ALevelToTake(UserData& save) {
     save.Level = 1;
     save.Exp = LevelData::GetDataNextLevel(1).Exp;
 }
+
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
