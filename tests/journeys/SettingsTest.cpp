@@ -300,7 +300,7 @@ TEST_P(SettingsNameHint, HoldsItsWholeSentence) {
 
 ORVALE_IN_WINDOWS(SettingsNameHint, Window{432, 696, "Spanish"}, Window{432, 696, "English"},
                   Window{412, 915, "Spanish"}, Window{1024, 600, "Spanish"}, Window{1024, 600, "English"},
-                  Window{1920, 1080, "Spanish"});
+                  Window{1920, 1080, "Spanish"}, Window{680, 720, "Spanish"});
 
 /// Each icon of the settings stands clear of its caption, in every window and in the language whose words differ:
 /// the globe touched "Idioma" when the button's caption followed it at the kit's narrow gap.

@@ -8,9 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/data/UserData.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/AppUtils.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/views/ItemInfoPopup.h"
@@ -404,6 +407,71 @@ TEST_P(Announcements, LeaveTheEarlierItemsClaimsInSight) {
             << "\"Here it is!\" lies on " << button->GetNode()->Path();
     }
     EXPECT_GT(buttons, 0) << "no claim in the chain";
+}
+
+
+/// A look-up from the board, through the item panel's info button, just after another look-up whose book the player
+/// closed, for items under a row of claims or off the book's first screenful: wherever "Here it is!" points, its tip
+/// comes down on the card looked for, through its whole stay, and never on the card below it.
+TEST_P(Announcements, FromTheBoardPointAtTheCardLookedFor) {
+    const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
+    save->Settings->SelectedLanguage = GetParam().language;
+    for (int level = 1; level <= 5; ++level) save->CollectionItems[tool(level)] = 0;
+    for (int y = 0; y < Define::BoardRow; ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) save->GetBoard(MergeBoardIdent::Main)->BoardItems(x, y) = nullptr;
+    const ItemType lookedFor[] = {tool(5), DataItem::TypeOf(ItemCategory::huapen, 3),
+                                  DataItem::TypeOf(ItemCategory::hudie, 2)};
+    int x = 0;
+    for (const ItemType type : lookedFor) {
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(x++, 3) = MergeItemLocalFactory::CreateDefault(type);
+        save->CollectionItems[type] = std::max(save->CollectionItems[type], 0);
+    }
+    game.StartOn(*save);
+    game.OpenBoard();
+    x = 0;
+    for (const ItemType type : lookedFor) {
+        SCOPED_TRACE(EnumName(type));
+        const std::string chain = DataItem::GetCategoryData(DataItem::GetCategory(type))->Key;
+        // A look-up of another card just before, whose book the player closes as soon as it has said so.
+        ItemInfoPopup::CheckAndShow(type == tool(5) ? tool(12) : tool(5), true);
+        game.Until([] { return Announced() != nullptr; }, "the first look-up", 5);
+        game.Back();
+        game.Wait(0.3f);
+        game.Tap(Format("{0},3", x++));
+        game.Wait(0.1f);
+        game.Tap("infoButton");
+        std::set<std::string> faults;
+        for (int tick = 0; tick < 40; ++tick) {
+            game.Wait(0.05f);
+            const Ref<Node> toast = Announced();
+            const Ref<Node> item = Targets::Find(Format("{0}/{1}", chain, EnumName(type)));
+            if (!toast || !item || !Targets::IsShown(*item)) continue;
+            const Ref<Node> tail = toast->FindDeep("tail");
+            if (!tail || !Targets::IsShown(*tail)) continue;
+            const Rect drawn = Targets::ScreenRect(*tail);
+            const Vec2 middle = drawn.Center();
+            const float plate = drawn.Size().y / (2 * BubbleupNoticeView::TailReach());
+            const Rect at = Targets::ScreenRect(*item);
+            const bool down = middle.y > at.Center().y;
+            const Vec2 tip{middle.x, middle.y + (down ? -1 : 1) * BubbleupNoticeView::TipReach() * plate};
+            Rect face = at;
+            if (const Ref<Node> tile = item->FindDeep("tile"); tile && Targets::IsShown(*tile)) {
+                face = Targets::ScreenRect(*tile);
+                for (const Ref<Button>& claim : tile->GetComponentsInChildren<Button>(false))
+                    if (Targets::IsShown(*claim->GetNode()))
+                        face = HintPlacement::Around(face, Targets::ScreenRect(*claim->GetNode()));
+            }
+            const float off = std::max({0.f, face.min.y - tip.y, tip.y - face.max.y, face.min.x - tip.x,
+                                        tip.x - face.max.x});
+            if (off > 2) faults.insert(Format("the tip stands {0} units off the card's face", static_cast<int>(off)));
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/board-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, EnumName(type)));
+        game.CloseViews();
+        game.Wait(1);
+    }
 }
 
 ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "Spanish"}, Window{360, 740, "English"},

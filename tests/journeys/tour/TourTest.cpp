@@ -212,6 +212,14 @@ void ABingoWeekEnded(Driver& game) {
 }
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { AtLevel(save, 4); }
+
+/// The first level's stars all in: the level bar says that a level waits to be taken, as it does minutes into the
+/// game, in the longest words it shows.
+void ALevelToTake(UserData& save) {
+    save.Level = 1;
+    save.Exp = LevelData::GetDataNextLevel(1).Exp;
+}
+
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
@@ -551,6 +559,7 @@ const Stop Stops[] = {
     {"ViewBuyEnergy", "tap energyBar", WithoutEnergy},
     {"ViewBuyEnergyBooster", "tap energyBar; tap boosterBanner/buy", WithoutEnergy},
     {"ViewExpandBoard", "board", AtLevelFour},
+    {"levelBar", "", ALevelToTake},
     {"ViewSubscribe", "tap vipButton"},
     {"ViewMailBox", "tap mailBoxButton"},
     {"ViewDetailedMail", "tap mailBoxButton; tap DetailedMailItemViewBox_0/open"},
