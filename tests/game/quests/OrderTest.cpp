@@ -178,11 +178,12 @@ TEST_F(Order, AReadyOrderKeepsItsItemWhenAnotherAskingForItOpens) {
     for (const auto& [base, urgency, opensTheShop] :
          std::vector<Case>{{10, "", false}, {20, "30", false}, {30, "", true}}) {
         const auto id = [base](int n) { return base + n; };
-        Design::Install("Game_BaseDesign", Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}",
-                                                  opensTheShop ? id(2) : 1000));
+        Design::Install("Game_BaseDesign",
+                        Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}",
+                               opensTheShop ? id(2) : 1000));
         Define("NeedItem|NeedItemCount|VipCountDown|CompleteOpenQuest",
-               {"1000|@G|9", Format("{0}|@T|1", id(1)), Format("{0}|@T|1", id(3)), Format("{0}|@G|1||{1}", id(5), id(2)),
-                Format("{0}|@T|1|{1}", id(2), urgency)});
+               {"1000|@G|9", Format("{0}|@T|1", id(1)), Format("{0}|@T|1", id(3)),
+                Format("{0}|@G|1||{1}", id(5), id(2)), Format("{0}|@T|1|{1}", id(2), urgency)});
         for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
         Put(0, 0, Tool);
         Put(1, 0, Tool);
@@ -195,8 +196,8 @@ TEST_F(Order, AReadyOrderKeepsItsItemWhenAnotherAskingForItOpens) {
                 if (row->IsComplete()) ns.insert(row->Id - base);
             return ns;
         };
-        const std::string what = Format("the newcomer {0}urgent, {1}opening the shop", *urgency ? "" : "not ",
-                                        opensTheShop ? "" : "not ");
+        const std::string what =
+            Format("the newcomer {0}urgent, {1}opening the shop", *urgency ? "" : "not ", opensTheShop ? "" : "not ");
         EXPECT_EQ(ready(), (std::set<int>{1, 3, 5})) << what;
         EXPECT_TRUE(Orders().CompleteQuestOrder(id(5))) << what;
         EXPECT_EQ(ready(), (std::set<int>{1, 3})) << what;
