@@ -1554,6 +1554,55 @@ TEST(OrderCounter, HoldsEveryCardsSizeUnderThePlayerAsAnOrderTurnsReady) {
 namespace orvale {
 namespace {
 
+/// A mouse that rests on a card, or presses it, keeps it where it stands when the counter's room changes, as a lesson's
+/// hand comes to a button beside the counter: the cards slid from under it. They make room once it has gone.
+TEST(OrderCounter, KeepsTheCardUnderARestingPointerWhenItsRoomChanges) {
+    for (const auto& [width, height, press] : {std::tuple{540, 960, false}, std::tuple{680, 720, false},
+                                               std::tuple{540, 740, false}, std::tuple{540, 960, true}}) {
+        const std::string size = Format("{0}x{1}{2}", width, height, press ? ", pressed" : "");
+        Driver game{{.width = width, .height = height}};
+        std::vector<int> orders = OrdersOnAnEmptyBoard(game, 40);
+        game.Wait(8);
+        std::erase_if(orders, [](int order) {
+            const Ref<Node> card = Targets::Find(Format("order{0}", order));
+            return !card || !Targets::IsShown(*card);
+        });
+        ASSERT_GE(orders.size(), 2u) << size;
+        // Where a card stands, and a place off the window once it is no longer shown.
+        const auto left = [](int order) {
+            const Ref<Node> card = Targets::Find(Format("order{0}", order));
+            return card && Targets::IsShown(*card) ? Targets::ScreenRect(*card).min.x : -1e6f;
+        };
+        std::map<int, float> before;
+        for (const int order : orders) before[order] = left(order);
+        // The mouse comes to rest on the first card's tray.
+        const int first = std::ranges::min(orders, {}, left);
+        const Ref<Node> tray = Targets::Find(Format("order{0}", first))->FindDeep("tray");
+        ASSERT_TRUE(tray) << size;
+        const Vec2 on = Canvas::ToWindow(tray->WorldRect().Center());
+        game.App().MouseMove(game.Locate("6,7"));
+        game.App().Step();
+        game.App().MouseMove(on);
+        game.App().Step();
+        if (press) game.App().MouseDown(on);
+        game.Wait(1);
+        const Ref<Node> shop = Targets::Find("shopButton");
+        ASSERT_TRUE(shop) << size;
+        GuideHandClick::Spawn(shop);
+        for (int frame = 0; frame < 120; ++frame) {
+            game.App().Step();
+            for (const int order : orders)
+                ASSERT_NEAR(left(order), before[order], 1) << size << ": order " << order << " moved, frame " << frame;
+        }
+        if (press) game.App().MouseUp(game.Locate("6,7"));
+        game.App().MouseMove(game.Locate("6,7"));
+        game.Wait(2);
+        const bool moved =
+            std::ranges::any_of(orders, [&](int order) { return std::abs(left(order) - before[order]) > 1; });
+        EXPECT_TRUE(moved) << size << ": the cards made no room for the hand once the mouse had gone";
+    }
+}
+
 /// The queue on an emptied board 40 quests in, its last order given all it asks for but its last item, which lies
 /// on the board as two of the item below it, while the player taps about the board, so that the counter keeps its
 /// order as she plays.

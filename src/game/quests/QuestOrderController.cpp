@@ -154,13 +154,17 @@ std::vector<std::shared_ptr<QuestOrderProgressItem>> QuestOrderController::GetQu
     std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
     // One item fills one order: those that can be given, in the queue's order, have what they take promised to
     // them, and every other order counts only what is left after those, so that no two cards offer the same item.
-    // The orders on the way to the shop's opening come first: the closed shop counts those, and a player who gives
-    // where the Give stands sees the count go down.
+    // An order that was ready at the last count keeps what it was counted with: an order that opens after it, or
+    // becomes urgent, and asks for the same, would take it from under the Give that the player has seen. Of the
+    // others, those on the way to the shop's opening come first: the closed shop counts those, and a player who
+    // gives where the Give stands sees the count go down.
     std::set<int> counted;
     if (const int shop = GameBaseData::GetRegularID("QuestIdShopOpen"); shop != 0)
         AddOrdersLeft(_orders, shop, counted);
     std::vector<std::shared_ptr<QuestOrderProgressItem>> byClaim = rows;
     std::stable_partition(byClaim.begin(), byClaim.end(), [&](const auto& row) { return counted.contains(row->Id); });
+    std::stable_partition(byClaim.begin(), byClaim.end(),
+                          [&](const auto& row) { return _readyAtLastCount.contains(row->Id); });
     std::vector<QuestItemData> promised;
     std::vector<std::shared_ptr<QuestOrderProgressItem>> waiting;
     for (const auto& row : byClaim) {
@@ -170,6 +174,9 @@ std::vector<std::shared_ptr<QuestOrderProgressItem>> QuestOrderController::GetQu
         else waiting.push_back(row);
     }
     for (const auto& row : waiting) row->Items = QuestOrderData::GetNeedItem(row->Id).Progress(promised);
+    _readyAtLastCount.clear();
+    for (const auto& row : rows)
+        if (row->IsComplete()) _readyAtLastCount.insert(row->Id);
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "game/quests/QuestProgress.h"
@@ -88,6 +90,9 @@ private:
     QuestPassRateController& _passRate;
     SubscribeVIPController& _vip;
     Stream<> _check;
+    /// The orders that were ready when they were last counted: the player has seen their Give, so they keep what
+    /// they were counted with against orders that ask for the same and come after.
+    mutable std::set<int> _readyAtLastCount;
 };
 
 }  // namespace orvale

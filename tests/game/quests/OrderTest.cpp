@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 
 #include <map>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -163,6 +164,50 @@ TEST_F(Order, OfTwoAskingForTheSameItemTheOneOnTheWayToTheShopIsReadyFirst) {
     EXPECT_TRUE(Orders().CompleteQuestOrder((*ready)->Id));
     EXPECT_EQ(Orders().OrdersLeftUntil(3), 1);
     EXPECT_EQ(Orders().NextOrderUntil(3), 3);
+}
+
+TEST_F(Order, AReadyOrderKeepsItsItemWhenAnotherAskingForItOpens) {
+    // 1 and 3 ask for a tool and are ready with two on the board; giving 5 opens 2, which asks for a tool too and
+    // would come before 3 in the queue. Whether it is urgent or on the way to the shop, the two keep theirs. Each case
+    // has its own ids, ten apart.
+    struct Case {
+        int base;
+        const char* urgency;
+        bool opensTheShop;
+    };
+    for (const auto& [base, urgency, opensTheShop] :
+         std::vector<Case>{{10, "", false}, {20, "30", false}, {30, "", true}}) {
+        const auto id = [base](int n) { return base + n; };
+        Design::Install("Game_BaseDesign",
+                        Format("Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nQuestIdShopOpen|{0}",
+                               opensTheShop ? id(2) : 1000));
+        Define("NeedItem|NeedItemCount|VipCountDown|CompleteOpenQuest",
+               {"1000|@G|9", Format("{0}|@T|1", id(1)), Format("{0}|@T|1", id(3)),
+                Format("{0}|@G|1||{1}", id(5), id(2)), Format("{0}|@T|1|{1}", id(2), urgency)});
+        for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
+        Put(0, 0, Tool);
+        Put(1, 0, Tool);
+        Put(0, 1, Glove);
+        Start();
+        for (const int n : {1, 3, 5}) Orders().OpenQuestOrder(id(n));
+        const auto ready = [&] {
+            std::set<int> ns;
+            for (const auto& row : Orders().GetQuestOrders())
+                if (row->IsComplete()) ns.insert(row->Id - base);
+            return ns;
+        };
+        const std::string what =
+            Format("the newcomer {0}urgent, {1}opening the shop", *urgency ? "" : "not ", opensTheShop ? "" : "not ");
+        EXPECT_EQ(ready(), (std::set<int>{1, 3, 5})) << what;
+        EXPECT_TRUE(Orders().CompleteQuestOrder(id(5))) << what;
+        EXPECT_EQ(ready(), (std::set<int>{1, 3})) << what;
+
+        // Given one, the other keeps its tool, and the newcomer takes what is left only once more comes.
+        EXPECT_TRUE(Orders().CompleteQuestOrder(id(3))) << what;
+        EXPECT_EQ(ready(), (std::set<int>{1})) << what;
+        Put(2, 0, Tool);
+        EXPECT_EQ(ready(), (std::set<int>{1, 2})) << what;
+    }
 }
 
 TEST_F(Order, TheOrdersLeftBeforeOneCountTheShortestWayToItAndWhatItWaitsFor) {

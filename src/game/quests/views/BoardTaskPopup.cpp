@@ -223,8 +223,21 @@ void BoardTaskPopup::LateUpdate() {
     if (_queue.empty()) return;
     const Span room = Room();
     if (std::abs(room.start - _room.start) < 1 && std::abs(room.width - _room.width) < 1) return;
+    // The counter's room changes by itself, as a lesson's hand comes or the rewards go: the cards make it once no
+    // pointer rests or presses on one of them, which would slide from under it.
+    if (PointerOnACard()) return;
     _room = room;
     Layout();
+}
+
+bool BoardTaskPopup::PointerOnACard() const {
+    // A finger lifted rests nowhere; a mouse rests where it was last seen.
+    if (!_mouse && !Input::PointerHeld()) return false;
+    const Vec2 at = Input::PointerPosition();
+    return std::ranges::any_of(_customers, [at](const auto& entry) {
+        const Node& card = *entry.second.view->GetNode();
+        return card.ActiveInHierarchy() && card.WorldRect().Contains(at);
+    });
 }
 
 BoardTaskPopup::Span BoardTaskPopup::Room() {

@@ -51,6 +51,8 @@ private:
     /// over the counter or on its way there.
     bool Playing() const;
     void FollowMouse();
+    /// Whether a mouse rests, or a pointer presses, on a card at the counter.
+    bool PointerOnACard() const;
     /// Keeps the ready orders whose Give the player can see, scrolled this far along the counter.
     void NoteSeenReady(float scrolled);
     void Pin();
