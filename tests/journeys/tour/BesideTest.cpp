@@ -8,13 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
-#include "game/board/records/MergeBoardLocal.h"
-#include "game/board/records/MergeItemLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
-#include "game/foundation/Define.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -409,7 +409,6 @@ TEST_P(Announcements, LeaveTheEarlierItemsClaimsInSight) {
     EXPECT_GT(buttons, 0) << "no claim in the chain";
 }
 
-
 /// A look-up from the board, through the item panel's info button, just after another look-up whose book the player
 /// closed, for items under a row of claims or off the book's first screenful: wherever "Here it is!" points, its tip
 /// comes down on the card looked for, through its whole stay, and never on the card below it.
@@ -461,8 +460,8 @@ TEST_P(Announcements, FromTheBoardPointAtTheCardLookedFor) {
                     if (Targets::IsShown(*claim->GetNode()))
                         face = HintPlacement::Around(face, Targets::ScreenRect(*claim->GetNode()));
             }
-            const float off = std::max({0.f, face.min.y - tip.y, tip.y - face.max.y, face.min.x - tip.x,
-                                        tip.x - face.max.x});
+            const float off =
+                std::max({0.f, face.min.y - tip.y, tip.y - face.max.y, face.min.x - tip.x, tip.x - face.max.x});
             if (off > 2) faults.insert(Format("the tip stands {0} units off the card's face", static_cast<int>(off)));
         }
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
