@@ -555,13 +555,6 @@ Ref<Node> BubbleupNoticeView::ForemostPopup() {
     return top && top->GetNode()->ActiveInHierarchy() ? top->GetNode() : nullptr;
 }
 
-namespace {
-
-/// The picture of the kit's item tile, which stands on the tile with the amount.
-constexpr std::string_view ItemPicture = "slotIcon";
-
-}  // namespace
-
 std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     std::vector<Rect> parts;
     const Ref<Node> top = ForemostPopup();
@@ -584,14 +577,6 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     for (const Ref<Slider>& bar : top->GetComponentsInChildren<Slider>(false)) {
         const Rect rect = bar->GetNode()->WorldRect();
         if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
-    }
-    // And the tiles of what it offers, each a picture with its amount: the refusal of the VIP page's pack lay along
-    // the foot of the pack's items, between their amounts and the page's edge.
-    for (const Ref<Sprite>& picture : top->GetComponentsInChildren<Sprite>(false)) {
-        const Node& node = *picture->GetNode();
-        if (node.Name() != ItemPicture || !node.ActiveInHierarchy() || !node.Parent()) continue;
-        const Rect tile = node.Parent()->WorldRect();
-        if (tile.Size().x * tile.Size().y < most) parts.push_back(tile);
     }
     return parts;
 }
