@@ -29,6 +29,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+#include "game/tutorial/FirstViewController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
@@ -60,13 +61,19 @@ struct OffersJourney : BoardJourney {
     }
     int Diamonds() { return User().Jewel.Value(); }
     static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
+    /// The game started again as a start that brings the VIP page: the start that loaded the save, which the driver
+    /// settles, has opened it today, and a start opens it at most once a day, so that is forgotten first.
+    void RelaunchWithTheVipPageDue() {
+        User().FirstViewTime.Remove(FirstViewController::OpenedAtAStart(ViewDB::Subscribe));
+        game.Relaunch();
+    }
     /// A player at the guilds' level, with a name, started again as a start that brings the VIP page, in the town.
     void StartAtTheGuildsLevel() {
         save = Saves::After();
         save->Level = 6;
         save->ProfileData->NickName = "Wren";
         game.StartOn(*save);
-        game.Relaunch();
+        RelaunchWithTheVipPageDue();
         game.Until(
             [&] {
                 if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
@@ -481,7 +488,8 @@ TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhi
         test.game.StartOn(*test.save);
         test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
         test.User().FirstViewTime.Remove(ViewDB::StarterPack);
-        test.game.Relaunch();
+        test.User().FirstViewTime.Remove(FirstViewController::OpenedAtAStart(ViewDB::StarterPack));
+        test.RelaunchWithTheVipPageDue();
         test.game.ReachGame();
     };
     const Case cases[] = {
@@ -596,7 +604,7 @@ TEST_F(OffersJourney, TheVipPageOfAStartLetsTheTapsOnMergeAsTheTownAppearsOpenTh
                             each.firstTap));
         save = Saves::After();
         game.StartOn(*save);
-        game.Relaunch();
+        RelaunchWithTheVipPageDue();
         game.Until(
             [&] {
                 if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
@@ -679,6 +687,51 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
             if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
         }
     }
+}
+
+/// A mouse's click comes as one event, its press and release in the same frame. One on a town button just as the VIP
+/// page of a start opens, in the page's first moment, opens that button's screen; the page gives way and does not come
+/// back as that screen closes, over the town, where it took the player's next taps (Tasks, then Finish, then "Do it!",
+/// which did nothing). It comes once the player rests, and one Esc closes it.
+TEST_F(OffersJourney, AClickInTheVipPagesFirstMomentOpensTheButtonUnderItAndThePageWaitsForTheNextRest) {
+    struct Button {
+        const char* name;
+        std::string_view opens;
+    };
+    const Button buttons[] = {{"questButton", ViewDB::Quest}, {"guildButton", ViewDB::Guild}};
+    // How long after the page has begun to open the click comes.
+    const float moments[] = {0, 0.2f, 0.45f};
+    const auto topIs = [this](std::string_view name) {
+        const Ref<UIView> top = game.Get<UIViewController>().Top();
+        return top && top->ViewName() == name && top->IsVisible();
+    };
+    for (const Button& button : buttons)
+        for (const float moment : moments) {
+            SCOPED_TRACE(Format("{0} clicked {1} s after the VIP page began to open", button.name, moment));
+            StartAtTheGuildsLevel();
+            const Vec2 at = game.Locate(button.name);
+            game.Until([] { return Stacked(ViewDB::Subscribe); }, "the VIP page",
+                       static_cast<float>(UIViewController::UnplayedSeconds) + 5);
+            game.Wait(moment);
+            game.App().MouseDown(at);
+            game.App().MouseUp(at);
+            game.App().Step();
+            game.Wait(1);
+            EXPECT_TRUE(topIs(button.opens)) << "the click did not open " << button.opens;
+            EXPECT_FALSE(Stacked(ViewDB::Subscribe)) << "the VIP page waits under " << button.opens;
+            // The player closes what they opened and goes on: nothing comes back over the town as it closes.
+            game.Back();
+            game.Wait(0.6f);
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the VIP page came back as " << button.opens
+                                                                 << " closed";
+            game.CloseViews();
+            float waited = 0;
+            constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds + 5;
+            for (; !Stacked(ViewDB::Subscribe) && waited < Patience; waited += 0.1f) game.Wait(0.1f);
+            EXPECT_GE(waited, UIViewController::RestSeconds) << "it came back before the player had rested";
+            EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
+            if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
+        }
 }
 
 /// A player whose start brings the VIP page brings the mouse onto one of the town's buttons and leaves it there, about

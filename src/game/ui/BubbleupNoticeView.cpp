@@ -469,6 +469,8 @@ std::vector<Rect> BubbleupNoticeView::BoardInUse(bool panelWords) {
     return BoardParts(true, panelWords ? PanelPart::Whole : PanelPart::NameAndButtons);
 }
 
+std::vector<Rect> BubbleupNoticeView::PopupInUse() { return PopupParts(); }
+
 std::vector<Rect> BubbleupNoticeView::TownInUse() {
     std::vector<Rect> parts;
     const bool inTown =

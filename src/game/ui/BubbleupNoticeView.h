@@ -93,6 +93,9 @@ public:
     /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
+    /// What any notice keeps off of the popup that the player looks at: its texts, its buttons but for a backdrop and
+    /// its bars. Empty while none is on screen.
+    static std::vector<Rect> PopupInUse();
     /// What a notice over the town keeps off wherever a place off them lies within reach of what it speaks of: the
     /// residents as they stand and the pins over the town's places, on the canvas. Empty elsewhere or under a popup.
     static std::vector<Rect> TownInUse();
@@ -142,7 +145,8 @@ private:
     static bool OverTheBoard();
     /// The popup that the player looks at, while it is on screen.
     static Ref<Node> ForemostPopup();
-    /// What that popup shows the player: its texts, and its buttons but for a backdrop; with `panel`, its panel.
+    /// What that popup shows the player: its texts, its buttons but for a backdrop and its bars; with `panel`, its
+    /// panel.
     static std::vector<Rect> PopupParts(std::optional<Rect>* panel = nullptr);
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);

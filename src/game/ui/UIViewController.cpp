@@ -489,10 +489,18 @@ void UIViewController::Offered(Ref<UIView> view) {
 void UIViewController::Withdraw(Ref<UIView> view) {
     _fresh.Clear();
     _freshUntil = -1;
-    if (!view || view->IsHiding() || view->IsHidden()) return;
+    if (!view) return;
+    // A click, whose press and release come in one frame, opens what lay under the view before the view gives way:
+    // covered by it, the view waits in the stack, and would come back over the town as that closes, taking the taps
+    // meant for what the player went on to. It leaves the stack, as one that closes does.
+    const bool covered = Contains(view) && view != Top();
+    if (!covered && (view->IsHiding() || view->IsHidden())) return;
     _withdrawn = _gaveWay = view;
     _withdrawnOffer = _offers;
-    view->Hide(true);
+    if (!covered) return view->Hide(true);
+    Remove(view);
+    std::erase(_offeredViews, view);
+    MessageBus::Publish(UIViewPop{view});
 }
 
 bool UIViewController::GaveWay(std::string_view viewName) {

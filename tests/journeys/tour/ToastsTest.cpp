@@ -40,6 +40,7 @@
 #include "game/foundation/Define.h"
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/quests/views/BoardTaskItemInfo.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -878,6 +879,46 @@ TEST_P(VipPointsNotice, StandsOffTheTasksMarker) {
 
 ORVALE_IN_WINDOWS(VipPointsNotice, Window{1600, 1181, "English", true}, Window{1300, 720, "English", true},
                   Window{800, 1000, "Spanish", true}, Window{540, 960, "Spanish"});
+
+/// After a purchase in the shop, the VIP points notice stood under the top bar over the shop's title and its close, and
+/// over the top of the first row of prices in a short window: over a popup it keeps off the popup's texts and buttons
+/// as every notice does.
+struct VipPointsNoticeOverTheShop : testing::TestWithParam<Window> {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(VipPointsNoticeOverTheShop, StandsOffItsTitleCloseAndPrices) {
+    LanguageChoice::Apply(GetParam().language);
+    game.StartPastTutorial(3);
+    game.Settle();
+    UIViewController::ShowView(ViewDB::Shop, {DataShop::Coins});
+    game.Wait(2);
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    const Rect notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/vipshop-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    const Ref<Node> shop = Targets::Find("ViewShop");
+    ASSERT_TRUE(shop);
+    const Vec2 window = game.App().WindowSize();
+    for (const Ref<Label>& label : shop->GetComponentsInChildren<Label>(false)) {
+        if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+        EXPECT_EQ(HintPlacement::OverlapArea(HintsInSight::TextOf(*label), notice), 0)
+            << "the VIP points notice lies on \"" << label->Text() << '"';
+    }
+    for (const Ref<Button>& button : shop->GetComponentsInChildren<Button>(false)) {
+        if (!Targets::IsShown(*button->GetNode())) continue;
+        const Rect rect = Targets::ScreenRect(*button->GetNode());
+        if (rect.Size().x * rect.Size().y > 0.5f * window.x * window.y) continue;
+        EXPECT_EQ(HintPlacement::OverlapArea(rect, notice), 0)
+            << "the VIP points notice lies on " << button->GetNode()->Path();
+    }
+    LanguageChoice::Apply("English");
+}
+
+ORVALE_IN_WINDOWS(VipPointsNoticeOverTheShop, Window{852, 932, "English"}, Window{1024, 768, "Spanish"},
+                  Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -131,6 +131,9 @@ void VIPBubbleupNoticeView::LateUpdate() {
     // item panel and its buttons.
     const std::vector<Rect> board = BubbleupNoticeView::BoardInUse();
     std::vector<Rect> keepClear = board;
+    // Over a popup, as the shop that it was bought in, it keeps off what the popup shows, as every notice does: its
+    // title and close, its prices, its texts and its bars.
+    for (const Rect& part : BubbleupNoticeView::PopupInUse()) keepClear.push_back(part);
     const Ref<World> world = CameraController::Main();
     const bool inTown =
         ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby;
