@@ -6,7 +6,6 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/shop/ShopLocal.h"
-#include "game/tutorial/FirstViewController.h"
 #include "game/tutorial/TutorialMessages.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/UIViewController.h"
@@ -36,7 +35,6 @@ struct Greeting : testing::Test {
         UserData& user = game.Get<UserData>();
         user.Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
         user.FirstViewTime.Remove(ViewDB::StarterPack);
-        user.FirstViewTime.Remove(FirstViewController::OpenedAtAStart(ViewDB::StarterPack));
     }
 
     /// The greetings of a start, in the order they came: each opens alone, once the player has rested, and one
@@ -78,30 +76,25 @@ struct Greeting : testing::Test {
     std::string packScript = "BasePopup";
 };
 
-/// The first start, at noon, has opened the VIP page already. A start opens each of its greetings at most once a
-/// day, and the starter pack once in its cool-down of a day.
-TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageOnceADay) {
+TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageEveryTime) {
     OfferStarterPack();
-    // Noon: the VIP page was seen at this day's first start.
-    EXPECT_EQ(RestartAfter(0), Views{"StarterPack"});
-    // Eleven the next morning, 23 hours after the starter pack.
+    EXPECT_EQ(RestartAfter(0), (Views{"StarterPack", "Subscribe"}));
     EXPECT_EQ(RestartAfter(23), Views{"Subscribe"});
-    // One o'clock, that day's VIP page seen: the starter pack's day is over.
-    EXPECT_EQ(RestartAfter(2), Views{"StarterPack"});
+    EXPECT_EQ(RestartAfter(2), (Views{"StarterPack", "Subscribe"}));
     EXPECT_EQ(RestartAfter(7 * 24), Views{"Subscribe"});
 }
 
 TEST_F(Greeting, OfflineThereAreNoOffers) {
     OfferStarterPack();
     Settings::Override("offline", true);
-    EXPECT_EQ(RestartAfter(24), Views{"Subscribe"});
+    EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 
 TEST_F(Greeting, FailingCheckDoesNotStopTheOthers) {
     OfferStarterPack();
     packScript = "BrokenPopup";
     ExpectError("This popup is broken");
-    EXPECT_EQ(RestartAfter(24), Views{"Subscribe"});
+    EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
-#include "game/tutorial/FirstViewController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
@@ -61,19 +60,13 @@ struct OffersJourney : BoardJourney {
     }
     int Diamonds() { return User().Jewel.Value(); }
     static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
-    /// The game started again as a start that brings the VIP page: the start that loaded the save, which the driver
-    /// settles, has opened it today, and a start opens it at most once a day, so that is forgotten first.
-    void RelaunchWithTheVipPageDue() {
-        User().FirstViewTime.Remove(FirstViewController::OpenedAtAStart(ViewDB::Subscribe));
-        game.Relaunch();
-    }
     /// A player at the guilds' level, with a name, started again as a start that brings the VIP page, in the town.
     void StartAtTheGuildsLevel() {
         save = Saves::After();
         save->Level = 6;
         save->ProfileData->NickName = "Wren";
         game.StartOn(*save);
-        RelaunchWithTheVipPageDue();
+        game.Relaunch();
         game.Until(
             [&] {
                 if (game.Shown("skipPrelude")) game.Tap("skipPrelude");
@@ -488,8 +481,7 @@ TEST_F(OffersJourney, EveryTapOfAQuickPlayerOnTheTownsButtonsReachesItsButtonWhi
         test.game.StartOn(*test.save);
         test.User().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
         test.User().FirstViewTime.Remove(ViewDB::StarterPack);
-        test.User().FirstViewTime.Remove(FirstViewController::OpenedAtAStart(ViewDB::StarterPack));
-        test.RelaunchWithTheVipPageDue();
+        test.game.Relaunch();
         test.game.ReachGame();
     };
     const Case cases[] = {
@@ -604,7 +596,7 @@ TEST_F(OffersJourney, TheVipPageOfAStartLetsTheTapsOnMergeAsTheTownAppearsOpenTh
                             each.firstTap));
         save = Saves::After();
         game.StartOn(*save);
-        RelaunchWithTheVipPageDue();
+        game.Relaunch();
         game.Until(
             [&] {
                 if (game.Shown("skipPrelude")) game.Tap("skipPrelude");

@@ -2,7 +2,6 @@
 
 #include "engine/base/Design.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Templates.h"
@@ -66,6 +65,29 @@ bool Attempt(const std::function<bool()>& check) {
     return shown;
 }
 
+/// The popups that greet the player open one at a time, each at a moment of rest, never over what they do.
+bool TryShow(std::string_view viewName, ViewArgs args = {}) {
+    if (!HasPopup(viewName)) return false;
+    UIViewController::ShowAtRest(FirstViewController::Instance, std::string(viewName), std::move(args));
+    return true;
+}
+
+/// A sale among them waits, besides, while a level waits to be taken.
+bool TrySell(std::string_view viewName) {
+    if (!HasPopup(viewName)) return false;
+    UIViewController::ShowAtRest(
+        FirstViewController::Instance,
+        [viewName = std::string(viewName)] {
+            if (!UIViewController::CheckView(viewName)) UIViewController::ShowView(viewName);
+        },
+        UIViewController::Sale(UIViewController::InTown));
+    return true;
+}
+
+void ShowAtRest(std::function<void()> show) {
+    UIViewController::ShowAtRest(FirstViewController::Instance, std::move(show), UIViewController::InTown);
+}
+
 bool IsIslandForSale() { return GameBaseData::GetRegularID("MysteryArea_UnlockSwitch") == 1; }
 
 }  // namespace
@@ -81,52 +103,6 @@ FirstViewController::FirstViewController(UserData& userData, QuestController& qu
       _deepLinks(deepLinks),
       _lobbyEvents(lobbyEvents) {
     Instance = this;
-}
-
-// A popup that greets the player at a start opens at most once a day: a player who starts the game again within the
-// day has seen it. It is noted as it opens rather than as it is queued, so that one that never found a moment of rest
-// comes at the next start.
-std::string FirstViewController::OpenedAtAStart(std::string_view viewName) { return "AtStart_" + std::string(viewName); }
-
-bool FirstViewController::MayGreet(std::string_view viewName) const {
-    if (!_starting) return true;
-    const DateTime* opened = _userData.FirstViewTime.Find(OpenedAtAStart(viewName));
-    return !opened || AppUtils::GetFlooredTime_Day(*opened) < AppUtils::GetFlooredGameTime_Day();
-}
-
-void FirstViewController::OfferAtRest(std::string viewName, std::function<void()> show, std::function<bool()> ready) {
-    // The popups that greet the player open one at a time, each at a moment of rest, never over what they do.
-    const bool atStart = _starting;
-    UIViewController::ShowAtRest(
-        this,
-        [this, atStart, viewName = std::move(viewName), show = std::move(show)] {
-            if (atStart) _userData.FirstViewTime.Set(OpenedAtAStart(viewName), AppUtils::GetGameTime());
-            show();
-        },
-        std::move(ready));
-}
-
-bool FirstViewController::TryShow(std::string_view viewName, ViewArgs args) {
-    if (!HasPopup(viewName) || !MayGreet(viewName)) return false;
-    OfferAtRest(
-        std::string(viewName),
-        [viewName = std::string(viewName), args = std::move(args)] {
-            if (!UIViewController::CheckView(viewName)) UIViewController::ShowView(viewName, args);
-        },
-        UIViewController::InTown);
-    return true;
-}
-
-bool FirstViewController::TrySell(std::string_view viewName) {
-    // A sale among them waits, besides, while a level waits to be taken.
-    if (!HasPopup(viewName) || !MayGreet(viewName)) return false;
-    OfferAtRest(
-        std::string(viewName),
-        [viewName = std::string(viewName)] {
-            if (!UIViewController::CheckView(viewName)) UIViewController::ShowView(viewName);
-        },
-        UIViewController::Sale(UIViewController::InTown));
-    return true;
 }
 
 Task<> FirstViewController::StartInitializeAsync() {
@@ -256,8 +232,6 @@ Task<bool> FirstViewController::IntroduceBoosterPack() {
 }
 
 void FirstViewController::ShowFirst(bool isShowBoosterPack) {
-    _starting = true;
-    const Finally started([this] { _starting = false; });
     bool showPopup = NetWorkController::IsNetworkAvailable() && ShowOffers(isShowBoosterPack);
     const bool notice = Attempt([this] { return ShowLobbyEventNoticePopups(); });
     Attempt([this] {
@@ -280,7 +254,7 @@ void FirstViewController::ShowFirst(bool isShowBoosterPack) {
 /// A targeted offer only fills the gap that the others leave, and does not count as a popup.
 bool FirstViewController::ShowOffers(bool isShowBoosterPack) {
     bool shown = Attempt([this] { return ShowStarterPack(); });
-    shown |= isShowBoosterPack && Attempt([this] { return TrySell(ViewDB::BoosterPack); });
+    shown |= isShowBoosterPack && Attempt([] { return TrySell(ViewDB::BoosterPack); });
     shown |= Attempt([this] { return ShowMysteryIsland(); });
     shown |= Attempt([this] { return ShowChristmasPack(); });
     if (!shown) Attempt([this] { return ShowShopAdvancedPopups(); });
@@ -339,14 +313,11 @@ bool FirstViewController::ShowChristmasPack() {
     const auto type = LobbyEventPackPopup::GetPackageType(LobbyEventPackPopup::packageSimple_Christmas_0,
                                                           LobbyEventPackPopup::packagePremium_Christmas_0);
     if (type == LobbyEventPackPopup::PackageType::None) return false;
-    if (!HasPopup(ViewDB::ChristmasPack) || !MayGreet(ViewDB::ChristmasPack)) return false;
-    OfferAtRest(
-        std::string(ViewDB::ChristmasPack),
-        [type] {
-            if (const auto popup = UIViewController::GetView<LobbyEventPackPopup>(ViewDB::ChristmasPack, false))
-                popup->SetView(type);
-        },
-        UIViewController::InTown);
+    if (!HasPopup(ViewDB::ChristmasPack)) return false;
+    ShowAtRest([type] {
+        if (const auto popup = UIViewController::GetView<LobbyEventPackPopup>(ViewDB::ChristmasPack, false))
+            popup->SetView(type);
+    });
     _userData.FirstViewTime.Set(ViewDB::ChristmasPack, AppUtils::GetGameTime());
     return true;
 }
@@ -547,14 +518,11 @@ bool FirstViewController::ShowLobbyEventEndPopups() {
     if (christmasEnd.IsSet() && now > christmasEnd &&
         (seen.Contains("ChristmasShop") || seen.Contains("ChristmasCalendar")) && seasonSteps &&
         seasonSteps->HaveUnreceivedRewardsWithoutVip()) {
-        if (HasPopup("SeasonStep") && MayGreet("SeasonStep")) {
-            OfferAtRest(
-                "SeasonStep",
-                [] {
-                    if (const auto steps = UIViewController::GetView<SeasonStepPopup>("SeasonStep", true))
-                        steps->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
-                },
-                UIViewController::InTown);
+        if (HasPopup("SeasonStep")) {
+            ShowAtRest([] {
+                if (const auto steps = UIViewController::GetView<SeasonStepPopup>("SeasonStep", true))
+                    steps->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
+            });
             return true;
         }
     }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "game/ui/ViewArgs.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace orvale {
 
@@ -29,10 +26,6 @@ public:
                         LobbyEventController& lobbyEvents);
     void Initialize() { StartInitializeAsync(); }
 
-    /// The key of `FirstViewTime` under which the day that a start last opened this view is noted: a start opens each
-    /// of its popups at most once a day.
-    static std::string OpenedAtAStart(std::string_view viewName);
-
     /// Opens a view in a second, or after that when the city has finished changing and talking and the player rests.
     Task<> ShowDeferred(std::string viewName);
 
@@ -51,13 +44,6 @@ private:
     void SetSpecific(const LobbyEventDesign* row);
     void PlaceEasterGate();
     void ShowFirst(bool isShowBoosterPack);
-    /// Whether a popup that the start would open may open: at a start, not one that a start has opened today already.
-    bool MayGreet(std::string_view viewName) const;
-    /// Opens the view at a moment of rest, noting as it opens whether a start opened it.
-    void OfferAtRest(std::string viewName, std::function<void()> show, std::function<bool()> ready);
-    /// The view by name, unless it is open already, in the town; a sale waits, besides, while a level waits.
-    bool TryShow(std::string_view viewName, ViewArgs args = {});
-    bool TrySell(std::string_view viewName);
 
     // Each tells whether it opened its popup.
     bool ShowOffers(bool isShowBoosterPack);
@@ -99,8 +85,6 @@ private:
     IContentPossible& _gates;
     IDeepLinkRewardController& _deepLinks;
     LobbyEventController& _lobbyEvents;
-    /// While the start's own popups are chosen.
-    bool _starting = false;
 };
 
 }  // namespace orvale
