@@ -407,7 +407,7 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float pl
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool offer, bool buttonsAsDrawn,
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool buttonsAsDrawn,
                                                  bool shutRowWords) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
@@ -451,10 +451,12 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
             for (const Ref<Node>& lock : words->Parent()->Children())
                 if (lock != words && lock->ActiveInHierarchy()) parts.push_back(lock->WorldRect());
         }
-    // The offer of a row still to be bought is a way to make room, which the player may take next.
-    if (const Ref<Node> frame = board->FindDeep("frame"); offer && frame && frame->ActiveInHierarchy())
+    // The offer of a row still to be bought, "Open this row", is the very room that a full board's notice asks for,
+    // which the player may take next: no notice lies on it, its lock or what buying it earns, in any window.
+    if (const Ref<Node> frame = board->FindDeep("frame"); frame && frame->ActiveInHierarchy())
         if (const Ref<Node> button = frame->FindDeep("btnBuy"); button && button->ActiveInHierarchy()) {
             parts.push_back(button->WorldRect());
+            for (const Rect& picture : HintPlacement::Pictures(*button)) parts.push_back(picture);
             if (const Ref<Node> badges = button->Parent()->FindDeep("canEarnEventPointsObjView");
                 badges && badges->ActiveInHierarchy())
                 for (const Ref<Node>& badge : badges->Children())
@@ -711,14 +713,9 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         for (const Rect& part : parts) nearBy.push_back({part.min + gap, part.max - gap});
         return nearBy;
     };
+    // Where the board fills the window, that takes in the shading of the row still to be bought beside its offer, or
+    // of a row still shut beside its lock and the level that opens it, which the player reads as they look for room.
     if (const std::optional<Vec2> offTheRows = fitted(tight(keepClear))) return *offTheRows;
-    // Where the board fills the window, what the player looks at and touches next as they make room is the rows, the
-    // item panel and the customers with their orders: the notice lies over the row still to be bought, its offer
-    // included, for the moment that it shows, rather than over any of those; over a row still shut, off its lock and
-    // the level that opens it, which the player reads as they look for room.
-    keepClear = ofTheWhole;
-    for (const Rect& part : BoardParts(true, PanelPart::Whole, false)) keep(part);
-    if (const std::optional<Vec2> overTheOffer = fitted(tight(keepClear))) return *overTheOffer;
     // The resting toolbox's notice answers a tap in the lesson, whose player works towards its order, whether or not
     // the hand is in sight at that moment.
     const bool lesson = !GuideHands::Shown().empty() || BoardToast::SpeaksOfTheLesson(text);
@@ -727,12 +724,12 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     // resting toolbox's notice hid the toolbox's words right under Hob's box.
     if (lesson) {
         keepClear = ofTheWhole;
-        for (const Rect& part : BoardParts(true, PanelPart::Whole, true, true)) keep(part);
+        for (const Rect& part : BoardParts(true, PanelPart::Whole, true)) keep(part);
         if (const std::optional<Vec2> byTheButtons = fitted(tight(keepClear))) return *byTheButtons;
         // The lesson works towards the orders and reads the panel: where the grass has no room, the shut row's
         // shading is all that is left, its words for a moment with it.
         keepClear = ofTheWhole;
-        for (const Rect& part : BoardParts(true, PanelPart::Whole, false, false, false)) keep(part);
+        for (const Rect& part : BoardParts(true, PanelPart::Whole, false, false)) keep(part);
         if (const std::optional<Vec2> overTheShutRow = fitted(tight(keepClear))) return *overTheShutRow;
     } else {
         // Out of a lesson the panel describes the item just chosen, which the player reads as they make room: the

@@ -38,9 +38,10 @@ public:
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
     /// orders over the board and the top bar, with a popup over the board as without one, and the lock and words of a
-    /// row still shut. Where the window leaves no room beside the board, it lies over the row still to be bought, or
-    /// over the customers above their trays (in a lesson, by the buttons under the board), or else over the panel's
-    /// description, never over the counters of the top bar, the name in the panel, its buttons or any row of the board.
+    /// row still shut. Where the window leaves no room beside the board, it lies over the shading of the row still to
+    /// be bought beside its offer, or over the customers above their trays (in a lesson, by the buttons under the
+    /// board), or else over the panel's description, never over the counters of the top bar, the name in the panel, its
+    /// buttons, the offer or any row of the board.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -135,11 +136,10 @@ private:
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
     /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked:
     /// all of it, or the name of the item it describes and its buttons (and the place of a Sell to come).
-    /// Without `offer`, the offer of the row still to be bought is left out.
     enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale };
     /// With `buttonsAsDrawn`, the buttons under the board each as drawn rather than their whole row. With
     /// `shutRowWords`, the lock of a row still shut and the level that opens it.
-    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole, bool offer = true,
+    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole,
                                         bool buttonsAsDrawn = false, bool shutRowWords = true);
     /// The board is on show with no popup over it.
     static bool OverTheBoard();

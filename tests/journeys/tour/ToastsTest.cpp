@@ -347,21 +347,22 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
-            // The offer only where that keeps it off the whole panel and the customers, which the player looks at
-            // and touches as they make room.
-            const bool onPanelOrCustomers =
-                HintPlacement::OverlapArea(panel->WorldRect(), body->WorldRect()) > 0 ||
-                HintPlacement::OverlapArea(BubbleupNoticeView::OrdersDrawn(*Targets::Find("taskRow")),
-                                           body->WorldRect()) > 0;
+            // The offer "Open this row" and what buying it earns: the very room that the notice asks for.
             for (const Ref<Node>& node : Targets::FindAll("frame/btnBuy"))
-                if (onPanelOrCustomers)
+                if (Targets::IsShown(*node)) {
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
-                        << "\"" << text << "\" lies on " << node->Path() << " and the panel or the customers (" << what
-                        << ")";
-            if (wholeClear) {
-                EXPECT_FALSE(onPanelOrCustomers)
-                    << "\"" << text << "\" lies on the item panel or the customers (" << what << ")";
-            }
+                        << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+                    if (const Ref<Node> badges = node->Parent()->FindDeep("canEarnEventPointsObjView"))
+                        for (const Ref<Node>& badge : badges->Children())
+                            if (Targets::IsShown(*badge))
+                                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*badge), place), 0)
+                                    << "\"" << text << "\" lies on what buying the row earns (" << what << ")";
+                }
+            // Where the board fills an upright window, off the whole item panel as well, which describes the item
+            // just chosen: over the customers above their trays rather than over the offer.
+            if (wholeClear)
+                EXPECT_EQ(HintPlacement::OverlapArea(panel->WorldRect(), body->WorldRect()), 0)
+                    << "\"" << text << "\" lies on the item panel (" << what << ")";
             // The lock of the row still shut and the level that opens it, which the player reads as they make room.
             if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
                 if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
@@ -602,7 +603,8 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 743, "Spanish"}, Window{540, 743,
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
 INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
-                         testing::Values(Window{2256, 1485, "Spanish", true}, Window{810, 1440, "Spanish", true},
+                         testing::Values(Window{852, 932, "English", true}, Window{800, 720, "Spanish", true},
+                                         Window{2256, 1485, "Spanish", true}, Window{810, 1440, "Spanish", true},
                                          Window{2256, 1485, "English", true}, Window{800, 1000, "English", true},
                                          Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
                                          Window{900, 720, "Spanish", true}, Window{900, 720, "English", true},
