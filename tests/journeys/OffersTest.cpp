@@ -714,8 +714,8 @@ TEST_F(OffersJourney, AClickInTheVipPagesFirstMomentOpensTheButtonUnderItAndTheP
             // The player closes what they opened and goes on: nothing comes back over the town as it closes.
             game.Back();
             game.Wait(0.6f);
-            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the VIP page came back as " << button.opens
-                                                                 << " closed";
+            EXPECT_TRUE(game.Get<UIViewController>().IsEmpty())
+                << "the VIP page came back as " << button.opens << " closed";
             game.CloseViews();
             float waited = 0;
             constexpr float Patience = UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds + 5;
