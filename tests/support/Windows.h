@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orvale {
 
@@ -43,6 +45,20 @@ inline GameOptions FillingItsScreen(const Window& window) {
     GameOptions options = WindowOf(window.width, window.height);
     options.screenWidth = window.width, options.screenHeight = window.height;
     return options;
+}
+
+/// Each of these sizes in English and in Spanish, left at their size by the player (see AsThePlayerLeftIt) where
+/// `onScreen`, after the windows in one language only, for a suite's list (`testing::ValuesIn`).
+struct Size {
+    int width, height;
+};
+inline std::vector<Window> InBothLanguages(std::initializer_list<Size> sizes, bool onScreen,
+                                           std::initializer_list<Window> inOneLanguage = {}) {
+    std::vector<Window> windows(inOneLanguage);
+    for (const Size size : sizes)
+        for (const char* language : {"English", "Spanish"})
+            windows.push_back({size.width, size.height, language, onScreen});
+    return windows;
 }
 
 /// A test's name for the window it plays in, such as 540x960English.

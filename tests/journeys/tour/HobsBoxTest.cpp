@@ -778,15 +778,11 @@ INSTANTIATE_TEST_SUITE_P(DenseScreens, HobsBox,
 /// And in the short windows that players left at their size, where the board fills the canvas's height and a wide
 /// one leaves no more room than a narrow one: the canvas is as short as it gets, with bars at its sides.
 INSTANTIATE_TEST_SUITE_P(ShortWindows, HobsBox,
-                         testing::Values(Window{980, 720, "Spanish", true}, Window{1280, 720, "English", true},
-                                         Window{1300, 720, "English", true}, Window{900, 720, "Spanish", true},
-                                         Window{1360, 749, "English", true}, Window{1000, 720, "English", true},
-                                         Window{1000, 720, "Spanish", true}, Window{683, 720, "English", true},
-                                         Window{683, 720, "Spanish", true}, Window{1366, 749, "English", true},
-                                         Window{1366, 749, "Spanish", true}, Window{1100, 800, "English", true},
-                                         Window{1100, 800, "Spanish", true}, Window{1400, 1031, "English", true},
-                                         Window{1400, 1031, "Spanish", true}, Window{2560, 1440, "English", true},
-                                         Window{2560, 1440, "Spanish", true}),
+                         testing::ValuesIn(InBothLanguages(
+                             {{1000, 720}, {683, 720}, {1366, 749}, {1100, 800}, {1400, 1031}, {2560, 1440}}, true,
+                             {Window{980, 720, "Spanish", true}, Window{1280, 720, "English", true},
+                              Window{1300, 720, "English", true}, Window{900, 720, "Spanish", true},
+                              Window{1360, 749, "English", true}})),
                          WindowName{});
 
 /// A short canvas draws the board small, with grass at its sides: there Hob's box stands off the board altogether,
@@ -1199,17 +1195,12 @@ TEST_P(HobsBoxLaidOut, ReadsDownToItsTickWithHobWholeOnItsFoot) {
 
 // The windows that a player on a 2560x1440 screen drawn at 150% used, 1920x1080, 1278x1398 and 810x1413 of its pixels,
 // are run again at that scale (1280x720, 852x932 and 540x942); a netbook's and laptops' screens; in both languages.
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxLaidOut,
-                         testing::Values(Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
-                                         Window{1278, 1398, "English", true}, Window{1278, 1398, "Spanish", true},
-                                         Window{810, 1413, "English", true}, Window{810, 1413, "Spanish", true},
-                                         Window{1280, 720, "English", true}, Window{1280, 720, "Spanish", true},
-                                         Window{852, 932, "English", true}, Window{852, 932, "Spanish", true},
-                                         Window{540, 942, "English", true}, Window{540, 942, "Spanish", true},
-                                         Window{1024, 600, "English"}, Window{1024, 600, "Spanish"},
-                                         Window{1366, 749, "English", true}, Window{1366, 749, "Spanish", true},
-                                         Window{2560, 1440, "English", true}, Window{2560, 1440, "Spanish", true}),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(
+    PlayersWindows, HobsBoxLaidOut,
+    testing::ValuesIn(InBothLanguages(
+        {{1920, 1080}, {1278, 1398}, {810, 1413}, {1280, 720}, {852, 932}, {540, 942}, {1366, 749}, {2560, 1440}}, true,
+        {Window{1024, 600, "English"}, Window{1024, 600, "Spanish"}})),
+    WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -602,21 +602,15 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 743, "Spanish"}, Window{540, 743,
 
 /// And in the short windows that players left at their size, where the board fills the height between the orders and
 /// the panel.
-INSTANTIATE_TEST_SUITE_P(ShortWindows, FullBoardToasts,
-                         testing::Values(Window{852, 932, "English", true}, Window{800, 720, "Spanish", true},
-                                         Window{2256, 1485, "Spanish", true}, Window{810, 1440, "Spanish", true},
-                                         Window{2256, 1485, "English", true}, Window{800, 1000, "English", true},
-                                         Window{1360, 749, "English", true}, Window{1360, 749, "Spanish", true},
-                                         Window{900, 720, "Spanish", true}, Window{900, 720, "English", true},
-                                         Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
-                                         Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true},
-                                         Window{1600, 900, "English", true}, Window{1600, 900, "Spanish", true},
-                                         Window{2560, 1080, "English", true}, Window{2560, 1080, "Spanish", true},
-                                         Window{1280, 720, "English", true}, Window{1000, 1350, "Spanish", true},
-                                         Window{1000, 1350, "English", true}, Window{1000, 1400, "English", true},
-                                         Window{1000, 1400, "Spanish", true}, Window{730, 1300, "English", true},
-                                         Window{730, 1300, "Spanish", true}),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(
+    ShortWindows, FullBoardToasts,
+    testing::ValuesIn(InBothLanguages(
+        {{2256, 1485}, {1360, 749}, {900, 720}, {1600, 900}, {2560, 1080}, {1000, 1350}, {1000, 1400}, {730, 1300}},
+        true,
+        {Window{852, 932, "English", true}, Window{800, 720, "Spanish", true}, Window{810, 1440, "Spanish", true},
+         Window{800, 1000, "English", true}, Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
+         Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}, Window{1280, 720, "English", true}})),
+    WindowName{});
 
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
@@ -839,6 +833,16 @@ namespace {
 /// After a purchase in the town, the VIP points notice stands under the top bar for a few seconds: where the current
 /// task's marker, which the player taps next, stands there, it stands off it, in the windows where a player met it
 /// over the marker, and back in its place once the camera has moved the marker away.
+/// Shows the VIP points notice as 10 points come, and gives where it stands once it has come in; with SHOTS, leaves a
+/// shot of it there under that name.
+void ShowTheVipPointsNotice(Driver& game, std::string_view shot, Rect& notice) {
+    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("vipNotice"));
+    notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
+    if (const char* dir = std::getenv("SHOTS")) game.Shot(Format("{0}/{1}.png", dir, shot));
+}
+
 struct VipPointsNotice : testing::TestWithParam<Window> {
     Driver game{GetParam().onScreen ? AsThePlayerLeftIt(GetParam()) : WindowOf(GetParam().width, GetParam().height)};
 };
@@ -866,12 +870,9 @@ TEST_P(VipPointsNotice, StandsOffTheTasksMarker) {
     game.Wait(2);
     const Rect under = Targets::ScreenRect(*markers.front());
     ASSERT_GT(HintPlacement::OverlapArea(under, home), 0) << "the camera left the marker away from the notice";
-    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
-    game.Wait(0.6f);
-    ASSERT_TRUE(game.Shown("vipNotice"));
-    const Rect notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
-    if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/vip-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    Rect notice;
+    ASSERT_NO_FATAL_FAILURE(ShowTheVipPointsNotice(
+        game, Format("vip-{0}x{1}{2}", GetParam().width, GetParam().height, GetParam().language), notice));
     EXPECT_EQ(HintPlacement::OverlapArea(notice, Targets::ScreenRect(*markers.front())), 0)
         << "the VIP points notice lies on the task's marker";
     for (const Rect& counter : TopHudController::ShownCounters())
@@ -895,12 +896,9 @@ TEST_P(VipPointsNoticeOverTheShop, StandsOffItsTitleCloseAndPrices) {
     game.Settle();
     UIViewController::ShowView(ViewDB::Shop, {DataShop::Coins});
     game.Wait(2);
-    VIPBubbleupNoticeView::Instance->SetShowInfo(10);
-    game.Wait(0.6f);
-    ASSERT_TRUE(game.Shown("vipNotice"));
-    const Rect notice = Targets::ScreenRect(*Targets::Find("vipNotice"));
-    if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/vipshop-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    Rect notice;
+    ASSERT_NO_FATAL_FAILURE(ShowTheVipPointsNotice(
+        game, Format("vipshop-{0}x{1}{2}", GetParam().width, GetParam().height, GetParam().language), notice));
     const Ref<Node> shop = Targets::Find("ViewShop");
     ASSERT_TRUE(shop);
     const Vec2 window = game.App().WindowSize();
