@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvale {
@@ -49,15 +50,11 @@ inline GameOptions FillingItsScreen(const Window& window) {
 
 /// Each of these sizes in English and in Spanish, left at their size by the player (see AsThePlayerLeftIt) where
 /// `onScreen`, after the windows in one language only, for a suite's list (`testing::ValuesIn`).
-struct Size {
-    int width, height;
-};
-inline std::vector<Window> InBothLanguages(std::initializer_list<Size> sizes, bool onScreen,
+inline std::vector<Window> InBothLanguages(std::initializer_list<std::pair<int, int>> sizes, bool onScreen,
                                            std::initializer_list<Window> inOneLanguage = {}) {
     std::vector<Window> windows(inOneLanguage);
-    for (const Size size : sizes)
-        for (const char* language : {"English", "Spanish"})
-            windows.push_back({size.width, size.height, language, onScreen});
+    for (const auto [width, height] : sizes)
+        for (const char* language : {"English", "Spanish"}) windows.push_back({width, height, language, onScreen});
     return windows;
 }
 
