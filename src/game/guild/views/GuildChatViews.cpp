@@ -521,13 +521,8 @@ void Guild_ChatListView::Awake() {
 
 void Guild_ChatListView::SetUp() {
     if (_initialized) return;
+    // Each kind of row is measured when the first row of it is, not all at once: a player in no guild has no chat.
     _scroller = GetComponent<RecycleList>();
-    _cellViewChatHeight = _scroller->PrefabSize(chatLeftPrefab);
-    _cellViewEnergyHeight = _scroller->PrefabSize(chatEnergyPrefab);
-    _cellViewJoinHeight = _scroller->PrefabSize(chatJoinPrefab);
-    _cellViewNoticeHeight = _scroller->PrefabSize(chatNoticePrefab);
-    _cellViewPackageHeight = _scroller->PrefabSize(chatPackagePrefab);
-    _cellViewBingoNoticeHeight = _scroller->PrefabSize(chatBingoNoticePrefab);
     _scroller->SetSource({
         .count = [this] { return GetNumberOfCells(); },
         .prefab = [this](int index) { return PrefabOf(_datas[static_cast<size_t>(index)].get()); },
@@ -574,26 +569,27 @@ void Guild_ChatListView::BindCell(Node& cell, int index) {
 
 float Guild_ChatListView::GetCellViewSize(int dataIndex) const {
     const IGuildChatData* row = _datas[static_cast<size_t>(dataIndex)].get();
-    if (!row) return _cellViewChatHeight;
+    const auto chatHeight = [this] { return _scroller->PrefabSize(chatLeftPrefab); };
+    if (!row) return chatHeight();
     switch (row->Type) {
-        case ChatType::Notice: return _cellViewNoticeHeight;
+        case ChatType::Notice: return _scroller->PrefabSize(chatNoticePrefab);
         case ChatType::Energy:
-        case ChatType::EnergyRequest: return _cellViewEnergyHeight;
-        case ChatType::JoinRequest: return _cellViewJoinHeight;
-        case ChatType::Package: return _cellViewPackageHeight;
-        case ChatType::BingoNotice: return _cellViewBingoNoticeHeight;
+        case ChatType::EnergyRequest: return _scroller->PrefabSize(chatEnergyPrefab);
+        case ChatType::JoinRequest: return _scroller->PrefabSize(chatJoinPrefab);
+        case ChatType::Package: return _scroller->PrefabSize(chatPackagePrefab);
+        case ChatType::BingoNotice: return _scroller->PrefabSize(chatBingoNoticePrefab);
         case ChatType::Left:
         case ChatType::Right:
         case ChatType::LeftLeader:
         case ChatType::LeftSubLeader: {
             const auto* line = dynamic_cast<const GuildChatData*>(row);
-            if (!line) return _cellViewChatHeight;
+            if (!line) return chatHeight();
             if (GuildController::IsEmoticon(line->Chat)) return EmoticonRowHeight;
             _measure->SetPlainText(line->Chat);
-            return std::max(_measure->PreferredSize().y + TextRowPadding, _cellViewChatHeight);
+            return std::max(_measure->PreferredSize().y + TextRowPadding, chatHeight());
         }
     }
-    return _cellViewChatHeight;
+    return chatHeight();
 }
 
 Task<> Guild_ChatListView::SetViewAsync() {

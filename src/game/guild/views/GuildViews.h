@@ -129,8 +129,6 @@ private:
     std::vector<GuildChatEntry> _datas;
     GuildController* _guildManager = nullptr;
     IIndicator* _indicator = nullptr;
-    float _cellViewChatHeight = 0, _cellViewEnergyHeight = 0, _cellViewJoinHeight = 0, _cellViewNoticeHeight = 0,
-          _cellViewPackageHeight = 0, _cellViewBingoNoticeHeight = 0;
     bool _initialized = false;
     bool _addHistory = false;
     bool _wasMoving = false;
