@@ -481,6 +481,11 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
                   Window{1920, 1080, "English"}, Window{1280, 1024, "English", true}, Window{540, 870, "Spanish", true},
                   Window{1600, 900, "Spanish", true});
 
+/// Short windows that players left at their size, where the first chain's third card has the chain's title above it
+/// and its next card beside it: there "Here it is!" stood over the card's number for want of a place by it.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, Announcements,
+                         testing::ValuesIn(InBothLanguages({{683, 741}, {560, 771}}, true)), WindowName{});
+
 /// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
 /// chose there: these run again scaled (see the tests' list).
 INSTANTIATE_TEST_SUITE_P(DenseScreens, Announcements,

@@ -682,9 +682,9 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
     EXPECT_GT(toolboxes, 0) << "no toolbox on the board";
 }
 
-/// In windows whose board fills the canvas's width, where the box has no grass beside the board to stand on and a
-/// player's thumb meets it over the rows, in both languages. (Where a thumb met it in wider windows, as 1680x1031, it
-/// now stands beside the board: see HobsBoxBesideAShortBoard.)
+/// In windows whose board fills the canvas's width, where the box has no grass beside the board to stand on and, even
+/// drawn smaller, no place off the items, so that a player's thumb meets it over the rows, in both languages. (Where a
+/// thumb met it in wider windows, as 1680x1031, it now stands beside the board: see HobsBoxBesideAShortBoard.)
 struct HobsBoxTaps : HobsBox {};
 
 /// Where Hob's box has to lie on items, a tap on it goes to the cell under it, which the player meant: the box takes
@@ -719,8 +719,10 @@ TEST_P(HobsBoxTaps, PassesATapOnItToTheItemUnderIt) {
     EXPECT_GT(tapped, 0) << "Hob's box never lay on an item";
 }
 
-ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{720, 1280, "Spanish"},
-                  Window{529, 942, "English"}, Window{540, 960, "English"});
+// Elsewhere it finds a place off the items, drawn smaller where need be (see HobsBoxOffThePlay).
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxTaps,
+                         testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         WindowName{});
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
@@ -1130,6 +1132,49 @@ TEST_P(HobsBoxFadingIn, NeverReadsThroughTheClosedRowsWords) {
 ORVALE_IN_WINDOWS(HobsBoxFadingIn, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
                   Window{648, 1152, "Spanish", true}, Window{800, 1280, "Spanish", true}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{1920, 1080, "English", true}, Window{540, 743, "Spanish", true});
+
+/// Where no place clear of the board's items is left for the box as it is, it is drawn smaller rather than laid over
+/// them: at 810x1413 pixels (a window of 540x942 at 150%, no grass beside the board) the toolbox's line lay over rows
+/// 1-4, at 560x771 over row 7 beside the item panel's "i", and at 200% over the webbed items above the toolbox; the
+/// player works among those items while the line is up. Nor does it touch what the item panel's buttons show, and its
+/// words stay large enough to read.
+struct HobsBoxOffThePlay : HobsBox {};
+
+TEST_P(HobsBoxOffThePlay, LiesOnNoItemInPlayNorOnThePanelsButtons) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    std::set<std::string> lines, over, onThePanel;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG") || !game.Shown("grid")) return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const Ref<Label> message = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>();
+        const std::string line = message->Text();
+        lines.insert(line);
+        const float pixels =
+            message->DrawnSize() * std::abs(message->GetNode()->WorldScale().y) * Canvas::DevicePixelsPerUnit();
+        EXPECT_GE(pixels, Canvas::SmallestTextPixels - 0.01f)
+            << "Hob's words are drawn at " << pixels << " device pixels at \"" << line.substr(0, 40) << '"';
+        ExpectOffTheItemPanelsButtons(box, line, onThePanel);
+        const std::map<std::pair<int, int>, Rect> cells = Cells();
+        std::string under;
+        for (const std::pair<int, int>& at : CellsInPlay(true))
+            if (cells.contains(at) && HintPlacement::OverlapArea(cells.at(at), box) > 0)
+                under += Format(" {0},{1}", at.first + 1, at.second + 1);
+        if (!under.empty() && over.insert(line).second) {
+            ADD_FAILURE() << "Hob's box lies on the items at" << under << " at \"" << line.substr(0, 40) << '"';
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(Format("{0}/hob-play-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                 GetParam().language, over.size()));
+        }
+    });
+    EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
+}
+
+// 540x942 runs again at 150% and 560x771 in Spanish at 200% (see the tests' list).
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxOffThePlay,
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 942}, {560, 771}, {480, 854}, {683, 741}, {540, 960}, {1920, 1080}}, true)),
+                         WindowName{});
 
 /// Hob's box reads from his words down to his tick, and he stands whole on its frame's foot, in every form: in the
 /// narrow one his tick's word stood above the text, reading "Got it / Your rewards wait up here…", and his picture,

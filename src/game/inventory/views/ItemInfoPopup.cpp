@@ -262,9 +262,14 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                 offTheItem.push_back(rect);
         if (next) offTheItem.push_back(*next);
         std::optional<Rect> chosen;
+        // Where no place by the card keeps clear of those, the one that covers least of them may lie on the card
+        // itself, its number and the top of its picture: it is no place by the card.
         const auto tryAt = [&](const Rect& wanted, const std::vector<Rect>& clearOf, bool onlyLevel) {
             if (chosen) return;
-            if (const Rect at = HintPlacement::Beside(wanted, clearOf, within, looked); touches(at, onlyLevel))
+            if (const Rect at = HintPlacement::Beside(wanted, clearOf, within, looked);
+                touches(at, onlyLevel) && std::ranges::none_of(clearOf, [&](const Rect& rect) {
+                    return HintPlacement::OverlapArea(rect, at) > 0;
+                }))
                 chosen = at;
         };
         for (const Rect& wanted : {right, left, below, above}) tryAt(wanted, keepClear, false);

@@ -453,8 +453,9 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// off the rows of the toolboxes after the lessons where it can be. Where no place is clear of it all, the item panel
 /// gives way, unless a message on show names it (the box drawn smaller, down to 60%, before it lies on the rows of what
 /// is taught or on the orders), then the rows, then the room round what is taught (the box drawn smaller where it
-/// barely fits between two of them), then the orders; where none is clear even so, it goes where it covers least. It
-/// never goes under the top bar.
+/// barely fits between two of them), then the orders; where none is clear even so, it goes where it covers least.
+/// Wherever that lies on the board's items in play, it is drawn smaller where that finds it a place on none. It never
+/// goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     _panelAtPlace = ItemPanel().size();
@@ -594,20 +595,6 @@ void GuideDialog::PlaceAfresh(bool high) {
     }
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
-    // A tall window's rows of crates above or below the part in play may be a little lower than the box: drawn a
-    // little smaller, it stands there rather than on items in play.
-    if (best && !overTheBoardsEdge && ItemsUnder(*best, kept.items) > 0) {
-        for (const float scale : {0.9f, 0.8f, 0.7f}) {
-            _contentBG->SetScale(scale);
-            const std::optional<Rect> smaller =
-                OverTheEmptiestRows(placed(heights[0]), kept.items, withToolboxes, screen);
-            if (smaller && ItemsUnder(*smaller, kept.items) == 0) {
-                best = smaller;
-                break;
-            }
-        }
-        if (ItemsUnder(*best, kept.items) > 0) _contentBG->SetScale(1);
-    }
     // A short canvas leaves the board's rows little room round it: the box drawn a little smaller stands between the
     // rows of what is taught and the orders, or the item panel gives way, before it lies on those rows.
     Rect from = wanted;
@@ -662,7 +649,8 @@ void GuideDialog::PlaceAfresh(bool high) {
          std::initializer_list<const std::vector<Rect>*>{&withRows, &rowsWithout, &all, &without, &kept.always}) {
         if (best) break;
         for (const float height : heights)
-            if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
+            if (const Rect box = placed(height); !best && IsInside(box, screen) && IsClear(box, *tier)) best = box;
+        if (best) break;
         if (const Rect beside = HintPlacement::Beside(wanted, *tier, screen); IsClear(beside, *tier)) {
             best = beside;
             break;
@@ -670,10 +658,51 @@ void GuideDialog::PlaceAfresh(bool high) {
     }
     // Nowhere clear even so: where it covers least of them.
     if (!best) best = HintPlacement::Beside(wanted, without, screen);
+    // Off the board's items in play, drawn smaller where need be; over the item panel it keeps off what the panel's
+    // buttons show, as its "i".
+    std::vector<Rect> offItsButtons = rowsWithout;
+    if (const std::vector<Rect> panel = ItemPanel(); panel.size() > 1 && !kept.panel.empty())
+        offItsButtons.insert(offItsButtons.end(), panel.begin() + 1, panel.end());
+    if (!overTheBoardsEdge) best = OffThePlay(*best, kept.items, {&withToolboxes, &withRows, &offItsButtons}, screen);
     from = placed(heights[0]);
     const Node& frame = *_contentBG->Parent();
     const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best->min - from.min);
     _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
+}
+
+/// However it was found, a place that lies on items in play is the last resort: the player works among them while the
+/// line is up, as round the toolbox whose products land on the rows about it. A tall window's rows of crates above or
+/// below the part in play may be a little lower than the box, and a window with no grass beside the board leaves it
+/// room only over the closed rows and the item panel: the box drawn smaller there, down to 70%, its words about as
+/// large as the narrow form's, lies on none, clear of the same as before, with the item panel in sight where it can,
+/// else over the panel's words, slid to either side where the middle has no such room. Where none is found it stays
+/// as it was.
+Rect GuideDialog::OffThePlay(const Rect& found, const std::vector<std::pair<Rect, int>>& items,
+                             std::initializer_list<const std::vector<Rect>*> tiers, const Rect& screen) {
+    if (ItemsUnder(found, items) == 0 || _panel->Get("column").AsFloat() > 0) return found;
+    const float scale = _contentBG->Scale().x;
+    const Vec2 position = _contentBG->LocalPosition();
+    for (const std::vector<Rect>* tier : tiers) {
+        for (const float smaller : {0.9f, 0.8f, 0.7f}) {
+            if (smaller >= scale) continue;
+            _contentBG->SetScale(smaller);
+            _contentBG->SetLocalPosition({0, LowPlace});
+            const Rect from = _contentBG->WorldRect();
+            // As far from the screen's edge as the box across it at full size stands.
+            const float margin = std::max(0.f, (screen.Size().x - from.Size().x / smaller) / 2);
+            for (const float x : {from.min.x, screen.min.x + margin, screen.max.x - margin - from.Size().x}) {
+                const Rect at{{x, from.min.y}, {x + from.Size().x, from.max.y}};
+                if (const std::optional<Rect> place = OverTheEmptiestRows(at, items, *tier, screen);
+                    place && ItemsUnder(*place, items) == 0) {
+                    _contentBG->SetLocalPosition(position);
+                    return *place;
+                }
+            }
+        }
+    }
+    _contentBG->SetScale(scale);
+    _contentBG->SetLocalPosition(position);
+    return found;
 }
 
 /// The grass beside a board drawn small, as on a short canvas, is as wide as a narrow column: the box there, his words

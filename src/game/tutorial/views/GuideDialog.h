@@ -4,6 +4,7 @@
 #include "game/foundation/Coord.h"
 
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +98,10 @@ private:
     /// the form that found a place. With
     /// `overTheEdge`, it reaches from the grass over the board's first columns instead, clear of those (what it keeps
     /// in sight, with the board's cells in play rather than its rows).
+    /// `found`, or where that lies on the board's items in play (`items`, by row), the box drawn smaller where it lies
+    /// on none, clear of the first of `tiers` that leaves it room. Leaves it at the scale of the place returned.
+    Rect OffThePlay(const Rect& found, const std::vector<std::pair<Rect, int>>& items,
+                    std::initializer_list<const std::vector<Rect>*> tiers, const Rect& screen);
     std::optional<Rect> BesideTheBoard(const std::vector<Rect>& clear, const Rect& screen, float narrowest = 0,
                                        const std::vector<Rect>* overTheEdge = nullptr);
 
