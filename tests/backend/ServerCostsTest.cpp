@@ -235,6 +235,51 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     bystander.Expect();
 }
 
+TEST_F(ServerCostsTest, APageOfGuildsThatNoGuildFillsCostsNoMoreThanAFullOneAmongFiftyThousand) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {}, "Heron Club");
+    ASSERT_FALSE(HasFailure());
+    {
+        Database crowd(Paths::Data("host") + "/server/orvale.db");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) INSERT INTO groups "
+            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'guild ' || i FROM n");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) INSERT INTO group_users "
+            "SELECT 'crowd-guild-' || i, 'crowd-' || i, 0, 0 FROM n");
+    }
+    // Guilds of a member each. Pages that some guild fills, and pages that none can: at most -1 members, with a search
+    // too short for the index and without one.
+    const struct {
+        Json body;
+        size_t found;
+    } pages[] = {
+        {Json::Object({{"limit", 30}, {"members", 29}}), 30},
+        {Json::Object({{"name", "%ui%"}, {"limit", 30}}), 30},
+        {Json::Object({{"members", -1}}), 0},
+        {Json::Object({{"members", -1}, {"limit", 100}}), 0},
+        {Json::Object({{"name", "%ui%"}, {"members", -1}}), 0},
+    };
+    for (const auto& page : pages) {
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, Post("/game/group/list", ada->AuthToken, page.body.Dump()));
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(Json::Parse(answer.body)["groups"].Items().size(), page.found) << answer.body.substr(0, 300);
+        }
+        std::printf("among 50,000 guilds, the page %s: median %.1f ms\n", page.body.Dump().c_str(), times.Median());
+        EXPECT_LT(times.Median(), 8) << page.body.Dump();
+    }
+    // The newest guild still comes first, and one that the page's bound lets in is found.
+    const Json newest = Json::Parse(
+        Once(port, Post("/game/group/list", ada->AuthToken, Json::Object({{"members", 1}, {"limit", 1}}).Dump())).body);
+    ASSERT_EQ(newest["groups"].Items().size(), 1u);
+    EXPECT_EQ(newest["groups"].Items().front()["id"], Json(guild));
+}
+
 TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
     Start();
     const SessionPtr ada = Player("ada");
