@@ -137,6 +137,13 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
             sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
             PRIMARY KEY (sender_id, recipient_id, period_end));
         CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag')))");
+    // Every call of a player asks who befriended them, which presents they were given today and which of the
+    // presents they sent the townsfolk have taken (Residents::ActFor): without these, each call read the three tables
+    // whole, and every call of every player slowed as the players made friends and sent presents.
+    _database.Define(R"(
+        CREATE INDEX IF NOT EXISTS relations_of_other ON relations (other_id, state);
+        CREATE INDEX IF NOT EXISTS gifts_of_recipient ON gifts (recipient_id, period_end);
+        CREATE INDEX IF NOT EXISTS notifications_of_sender ON notifications (sender_id, code))");
     // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads;
     // and one stored before names were folded beyond ASCII for the search, or at all, is folded now. Only what
     // differs is written, which a file of this server's never does.

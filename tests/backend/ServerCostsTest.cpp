@@ -10,6 +10,7 @@
 #include "backend/CloudSaves.h"
 #include "backend/ContentServer.h"
 #include "backend/Database.h"
+#include "backend/Social.h"
 
 namespace orvale::backend {
 namespace {
@@ -278,6 +279,54 @@ TEST_F(ServerCostsTest, APageOfGuildsThatNoGuildFillsCostsNoMoreThanAFullOneAmon
         Once(port, Post("/game/group/list", ada->AuthToken, Json::Object({{"members", 1}, {"limit", 1}}).Dump())).body);
     ASSERT_EQ(newest["groups"].Items().size(), 1u);
     EXPECT_EQ(newest["groups"].Items().front()["id"], Json(guild));
+}
+
+TEST_F(ServerCostsTest, EveryCallStaysCheapBesideFourHundredThousandFriendshipsPresentsOrNotices) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    // A friend of hers among the townsfolk since long ago, so that each call of hers asks whether it gave her its
+    // present of the day.
+    const std::string resident =
+        beside.Row("SELECT id FROM users WHERE id LIKE 'resident-%' ORDER BY id LIMIT 1")["id"].StringOr();
+    ASSERT_FALSE(resident.empty());
+    beside.Run("INSERT OR REPLACE INTO relations VALUES (?, ?, ?, 0)", {resident, ada->UserId, Social::Friends});
+    beside.Run("INSERT OR REPLACE INTO relations VALUES (?, ?, ?, 0)", {ada->UserId, resident, Social::Friends});
+    // What the other players made of the server over time, one table at a time: friendships, the presents they sent
+    // each other, and the notices of those presents.
+    const struct {
+        const char* kind;
+        Database::Sql written, taken;
+    } crowds[] = {
+        {"friendships",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO relations "
+         "SELECT 'crowd-' || (i / 100), 'crowd-' || i, 0, 0 FROM n",
+         "DELETE FROM relations WHERE user_id LIKE 'crowd-%'"},
+        {"presents",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO gifts "
+         "SELECT 'crowd-' || (i / 100), 'crowd-' || i, 0 FROM n",
+         "DELETE FROM gifts WHERE sender_id LIKE 'crowd-%'"},
+        {"notices",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO notifications "
+         "(id, user_id, code, sender_id, subject, content, create_time) SELECT 'crowd-' || i, 'crowd-' || (i % 5000), "
+         "10, 'crowd-' || (i % 7000), 'gift', '{}', '2026-01-01T00:00:00Z' FROM n",
+         "DELETE FROM notifications WHERE id LIKE 'crowd-%'"},
+    };
+    const std::string call = Post("/game/function/get_metadata", ada->AuthToken, "{}");
+    for (const auto& crowd : crowds) {
+        beside.Run(crowd.written);
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(Once(port, call).status, "HTTP/1.1 200 OK");
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("beside 400,000 %s, a player's call: median %.1f ms\n", crowd.kind, times.Median());
+        EXPECT_LT(times.Median(), 8) << crowd.kind;
+        beside.Run(crowd.taken);
+    }
 }
 
 TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
