@@ -115,6 +115,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         }
     });
     _database.Define("CREATE INDEX IF NOT EXISTS groups_by_folded_name ON groups (search_name)");
+    // The few players whom the operator has banned, whom each of a guild's managing calls looks for among its members
+    // (DemoteBanned): without it, each such call read every player.
+    _database.Define("CREATE INDEX IF NOT EXISTS banned_users ON users (id) WHERE banned");
     _database.DefineNameIndex<"group_search", "groups", "search_name">();
 
     auto& functions = routes.functions;

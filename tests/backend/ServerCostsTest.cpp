@@ -329,6 +329,51 @@ TEST_F(ServerCostsTest, EveryCallStaysCheapBesideFourHundredThousandFriendshipsP
     }
 }
 
+TEST_F(ServerCostsTest, FriendsByNameTheirListsAndAGuildsEditStayCheapAmongFourHundredThousandPlayers) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
+             "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
+             "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    // A request may name a player by name a hundred times over; each name was looked for through every player. Once
+    // ada has asked, bob's friend list and notices hold a request, whose sender was looked for among every player
+    // who never saved a town. And each of a guild's edits looks for its banned members.
+    Json names = Json::Array();
+    for (int i = 0; i < 100; ++i) names.Push("bob");
+    const struct {
+        const SessionPtr& caller;
+        std::string path;
+        Json body;
+        double most;
+    } calls[] = {
+        {ada, "/game/friend/add", Json::Object({{"usernames", names}}), 50},
+        {bob, "/game/friend/list", Json::Object(), 8},
+        {bob, "/game/notification/list", Json::Object(), 8},
+        {ada, "/game/function/update_group", Json::Object({{"id", guild}, {"desc", "By the lake"}}), 8},
+    };
+    for (const auto& asked : calls) {
+        Latencies times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, Post(asked.path, asked.caller->AuthToken, asked.body.Dump()));
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+            if (asked.path == "/game/friend/list") {
+                const Json friends = Json::Parse(answer.body)["friends"];
+                ASSERT_EQ(friends.Items().size(), 1u) << answer.body;
+                EXPECT_EQ(friends.Items().front()["user"]["id"], Json(ada->UserId));
+            }
+        }
+        std::printf("among 400,000 players, %s: median %.1f ms\n", asked.path.c_str(), times.Median());
+        EXPECT_LT(times.Median(), asked.most) << asked.path;
+    }
+}
+
 TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
     Start();
     const SessionPtr ada = Player("ada");
