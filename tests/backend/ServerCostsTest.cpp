@@ -374,6 +374,39 @@ TEST_F(ServerCostsTest, FriendsByNameTheirListsAndAGuildsEditStayCheapAmongFourH
     }
 }
 
+TEST_F(ServerCostsTest, PlayersPagingFarThroughFourHundredThousandPlayersLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    const std::vector<SessionPtr> pagers = Players("pager", 12);
+    ASSERT_FALSE(HasFailure());
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
+             "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
+             "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    // A page far beyond the last player walks all of them before it finds none: each player asks for such pages as
+    // fast as their budget lets them, which is work for the readers, not for the thread that answers everyone.
+    Attack attack;
+    std::atomic<long> pages = 0;
+    for (const SessionPtr& pager : pagers) {
+        attack.threads.emplace_back([&, request = Post("/game/function/filter_users", pager->AuthToken,
+                                                       R"({"limit": 100, "offset": 1000000000})")] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!attack.done && timer.elapsed() < 30'000) {
+                if (Once(port, request).status == "HTTP/1.1 200 OK") ++pages;
+            }
+        });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    attack.Beside(bystander, 5000);
+    std::printf("12 players paging past 400,000 players got %ld pages\n", pages.load());
+    bystander.Print("12 players paging past 400,000 players");
+    bystander.Expect();
+    for (auto [name, kind] : {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}})
+        EXPECT_LT(kind->times.Median(), 10) << name;
+}
+
 TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
     Start();
     const SessionPtr ada = Player("ada");
