@@ -30,6 +30,15 @@ void WriteCrowd(bool guildsToo) {
             "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'Guild ' || i FROM n");
 }
 
+/// Four hundred thousand players who saved a town, named "Pq0" and a number, written beside the running server.
+void WriteManyPlayers() {
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
+            "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
+            "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+}
+
 struct Exchange {
     std::string status, head, body;
     std::string Header(const std::string& name) const {
@@ -335,10 +344,7 @@ TEST_F(ServerCostsTest, FriendsByNameTheirListsAndAGuildsEditStayCheapAmongFourH
     const SessionPtr bob = Player("bob");
     const std::string guild = Guild(ada, {});
     ASSERT_FALSE(HasFailure());
-    Database(Paths::Data("host") + "/server/orvale.db")
-        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
-             "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
-             "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    WriteManyPlayers();
     // A request may name a player by name a hundred times over; each name was looked for through every player. Once
     // ada has asked, bob's friend list and notices hold a request, whose sender was looked for among every player
     // who never saved a town. And each of a guild's edits looks for its banned members.
@@ -380,10 +386,7 @@ TEST_F(ServerCostsTest, PlayersPagingFarThroughFourHundredThousandPlayersLeaveAn
     const std::string guild = Guild(ada, {});
     const std::vector<SessionPtr> pagers = Players("pager", 12);
     ASSERT_FALSE(HasFailure());
-    Database(Paths::Data("host") + "/server/orvale.db")
-        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
-             "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
-             "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    WriteManyPlayers();
     // A page far beyond the last player walks all of them before it finds none: each player asks for such pages as
     // fast as their budget lets them, which is work for the readers, not for the thread that answers everyone.
     Attack attack;
