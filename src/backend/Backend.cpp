@@ -200,6 +200,7 @@ namespace {
 /// those stay here, as do all that write.
 constexpr std::string_view ReaderPaths[] = {
     "/game/function/save_download",
+    "/game/function/filter_users",
     "/game/function/find_random_suggestions",
     "/game/function/friend_check",
     "/game/function/group_info",

@@ -72,7 +72,8 @@ std::string SearchedText(std::string_view pattern) {
     return text;
 }
 
-/// The most names that a search by the index looks at: the page is the first of them by name.
+/// The most guilds that a page of them looks at: a search by the index, the first of them by name; a short search,
+/// the first names that hold its text; a page without a search, the newest guilds.
 constexpr int SearchedAtMost = 300;
 
 }  // namespace
@@ -114,6 +115,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         }
     });
     _database.Define("CREATE INDEX IF NOT EXISTS groups_by_folded_name ON groups (search_name)");
+    // The few players whom the operator has banned, whom each of a guild's managing calls looks for among its members
+    // (DemoteBanned): without it, each such call read every player.
+    _database.Define("CREATE INDEX IF NOT EXISTS banned_users ON users (id) WHERE banned");
     _database.DefineNameIndex<"group_search", "groups", "search_name">();
 
     auto& functions = routes.functions;
@@ -524,15 +528,17 @@ Json Guilds::ListGroups(const Call& call) const {
     if (pattern.size() > 64) throw Refused("The name is too long");
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
     const std::string text = FoldedName(SearchedText(pattern));
-    // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
-    // much as the page it gives, not as the number of guilds. The page's guilds come whole with it.
+    // The members are counted, and the page cut, by the database as it walks an index, and of the guilds that it
+    // walks it looks at the first few hundred at most, so that a search costs as much as the page it gives, not as
+    // the number of guilds: a page that no guild fills (at most no member, or -1) walked every guild and counted
+    // every guild's members. The page's guilds come whole with it.
     std::vector<Json> rows;
     if (text.empty()) {
         rows = _database.Rows(
             "SELECT * FROM (SELECT id, name, description, open, metadata, create_time, (SELECT COUNT(*) FROM "
-            "group_users WHERE group_id = groups.id AND state < 3) AS edge_count FROM groups) WHERE edge_count <= ? "
-            "ORDER BY create_time DESC, id LIMIT ?",
-            {maxMembers, limit});
+            "group_users WHERE group_id = newest.id AND state < 3) AS edge_count FROM (SELECT * FROM groups ORDER BY "
+            "create_time DESC, id LIMIT ?) AS newest) WHERE edge_count <= ? ORDER BY create_time DESC, id LIMIT ?",
+            {SearchedAtMost, maxMembers, limit});
     } else if (const std::optional<std::string> phrase = NameIndexPhrase(text)) {
         // A text that many names hold ("uil") matches thousands: of them, the newest few hundred are looked at, in
         // the index's own order, so that a search costs no more than that however many guilds there are.
@@ -543,11 +549,13 @@ Json Guilds::ListGroups(const Call& call) const {
             "ORDER BY name, id LIMIT ?",
             {*phrase, SearchedAtMost, maxMembers, limit});
     } else {
-        // Too short for the index of three-letter runs: the names are walked in their order, up to the page.
+        // Too short for the index of three-letter runs: the names are walked in their order, and of those that
+        // hold the text the first few hundred are looked at, up to the page.
         rows = _database.Rows(
-            "SELECT id FROM groups WHERE search_name LIKE ? ESCAPE '\\' AND (SELECT COUNT(*) FROM group_users WHERE "
-            "group_id = groups.id AND state < 3) <= ? ORDER BY name, id LIMIT ?",
-            {"%" + EscapedLike(text) + "%", maxMembers, limit});
+            "SELECT id FROM (SELECT id, name FROM groups WHERE search_name LIKE ? ESCAPE '\\' ORDER BY name, id "
+            "LIMIT ?) AS found WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = found.id AND state < 3) <= ? "
+            "ORDER BY name, id LIMIT ?",
+            {"%" + EscapedLike(text) + "%", SearchedAtMost, maxMembers, limit});
     }
     Json groups = Json::Array();
     for (const Json& row : rows) groups.Push(row.Find("edge_count") ? GroupOf(row) : Group(row["id"].AsString()));

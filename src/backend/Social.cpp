@@ -137,6 +137,15 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
             sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
             PRIMARY KEY (sender_id, recipient_id, period_end));
         CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag')))");
+    // Every call of a player asks who befriended them, which presents they were given today and which of the
+    // presents they sent the townsfolk have taken (Residents::ActFor): without these, each call read the three tables
+    // whole, and every call of every player slowed as the players made friends and sent presents.
+    _database.Define(R"(
+        CREATE INDEX IF NOT EXISTS relations_of_other ON relations (other_id, state);
+        CREATE INDEX IF NOT EXISTS gifts_of_recipient ON gifts (recipient_id, period_end);
+        CREATE INDEX IF NOT EXISTS notifications_of_sender ON notifications (sender_id, code))");
+    // A request may name its players by name, a hundred of them: each name was looked for through every player.
+    _database.Define("CREATE INDEX IF NOT EXISTS users_by_name ON users (username)");
     // A name stored before names were kept composed (NFC) is composed now, so that a search finds it as it reads;
     // and one stored before names were folded beyond ASCII for the search, or at all, is folded now. Only what
     // differs is written, which a file of this server's never does.
@@ -556,16 +565,17 @@ Json Social::ListFriends(const Call& call) const {
     const int64_t offset = CursorOf(call.body["cursor"]);
     const Json& state = call.body["state"];
     // A request from a player whose town is not saved (level 0), who is found by nobody, is not shown until it is:
-    // it could not be answered.
+    // it could not be answered. Each sender is looked up by their id: the list of every unsaved player, which the
+    // page was once matched against, read all the players for each page.
     const std::vector<Json> rows =
         state.IsNull() ? _database.Rows(
                              "SELECT other_id, state, update_time FROM relations WHERE user_id = ? AND NOT (state = ? "
-                             "AND other_id IN (SELECT id FROM users WHERE level <= 0)) "
+                             "AND EXISTS (SELECT 1 FROM users WHERE id = other_id AND level <= 0)) "
                              "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
                              {call.userId, Received, limit + 1, offset})
                        : _database.Rows(
                              "SELECT other_id, state, update_time FROM relations WHERE user_id = ? AND state = ? "
-                             "AND NOT (state = ? AND other_id IN (SELECT id FROM users WHERE level <= 0)) "
+                             "AND NOT (state = ? AND EXISTS (SELECT 1 FROM users WHERE id = other_id AND level <= 0)) "
                              "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
                              {call.userId, state.AsInt(), Received, limit + 1, offset});
     Json friends = Json::Array();
@@ -599,8 +609,8 @@ Json Social::ListNotifications(const Call& call) const {
     int64_t last = after;
     for (const Json& row :
          _database.Rows("SELECT seq, id, code, sender_id, subject, content, create_time FROM notifications "
-                        "WHERE user_id = ? AND seq > ? AND NOT (code = ? AND sender_id IN "
-                        "(SELECT id FROM users WHERE level <= 0)) ORDER BY seq LIMIT ?",
+                        "WHERE user_id = ? AND seq > ? AND NOT (code = ? AND EXISTS "
+                        "(SELECT 1 FROM users WHERE id = sender_id AND level <= 0)) ORDER BY seq LIMIT ?",
                         {call.userId, after, FriendRequest, limit})) {
         last = row["seq"].AsLong();
         notifications.Push(Json::Object({{"id", row["id"]},

@@ -10,6 +10,7 @@
 #include "backend/CloudSaves.h"
 #include "backend/ContentServer.h"
 #include "backend/Database.h"
+#include "backend/Social.h"
 
 namespace orvale::backend {
 namespace {
@@ -27,6 +28,15 @@ void WriteCrowd(bool guildsToo) {
         crowd.Run(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO groups "
             "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'Guild ' || i FROM n");
+}
+
+/// Four hundred thousand players who saved a town, named "Pq0" and a number, written beside the running server.
+void WriteManyPlayers() {
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO users (id, "
+            "username, search_name, metadata, level, create_time, update_time) SELECT 'crowd-' || i, 'Pq0' || i, "
+            "'pq0' || i, '{\"Level\": 5, \"level\": 5}', 5, '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
 }
 
 struct Exchange {
@@ -233,6 +243,171 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     EXPECT_LT(guildTimes.Median(), 8);
     EXPECT_LT(playerTimes.Median(), 8);
     bystander.Expect();
+}
+
+TEST_F(ServerCostsTest, APageOfGuildsThatNoGuildFillsCostsNoMoreThanAFullOneAmongFiftyThousand) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {}, "Heron Club");
+    ASSERT_FALSE(HasFailure());
+    {
+        Database crowd(Paths::Data("host") + "/server/orvale.db");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) INSERT INTO groups "
+            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z', 'guild ' || i FROM n");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) INSERT INTO group_users "
+            "SELECT 'crowd-guild-' || i, 'crowd-' || i, 0, 0 FROM n");
+    }
+    // Guilds of a member each. Pages that some guild fills, and pages that none can: at most -1 members, with a search
+    // too short for the index and without one.
+    const struct {
+        Json body;
+        size_t found;
+    } pages[] = {
+        {Json::Object({{"limit", 30}, {"members", 29}}), 30},
+        {Json::Object({{"name", "%ui%"}, {"limit", 30}}), 30},
+        {Json::Object({{"members", -1}}), 0},
+        {Json::Object({{"members", -1}, {"limit", 100}}), 0},
+        {Json::Object({{"name", "%ui%"}, {"members", -1}}), 0},
+    };
+    for (const auto& page : pages) {
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, Post("/game/group/list", ada->AuthToken, page.body.Dump()));
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(Json::Parse(answer.body)["groups"].Items().size(), page.found) << answer.body.substr(0, 300);
+        }
+        std::printf("among 50,000 guilds, the page %s: median %.1f ms\n", page.body.Dump().c_str(), times.Median());
+        EXPECT_LT(times.Median(), 8) << page.body.Dump();
+    }
+    // The newest guild still comes first, and one that the page's bound lets in is found.
+    const Json newest = Json::Parse(
+        Once(port, Post("/game/group/list", ada->AuthToken, Json::Object({{"members", 1}, {"limit", 1}}).Dump())).body);
+    ASSERT_EQ(newest["groups"].Items().size(), 1u);
+    EXPECT_EQ(newest["groups"].Items().front()["id"], Json(guild));
+}
+
+TEST_F(ServerCostsTest, EveryCallStaysCheapBesideFourHundredThousandFriendshipsPresentsOrNotices) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    // A friend of hers among the townsfolk since long ago, so that each call of hers asks whether it gave her its
+    // present of the day.
+    const std::string resident =
+        beside.Row("SELECT id FROM users WHERE id LIKE 'resident-%' ORDER BY id LIMIT 1")["id"].StringOr();
+    ASSERT_FALSE(resident.empty());
+    beside.Run("INSERT OR REPLACE INTO relations VALUES (?, ?, ?, 0)", {resident, ada->UserId, Social::Friends});
+    beside.Run("INSERT OR REPLACE INTO relations VALUES (?, ?, ?, 0)", {ada->UserId, resident, Social::Friends});
+    // What the other players made of the server over time, one table at a time: friendships, the presents they sent
+    // each other, and the notices of those presents.
+    const struct {
+        const char* kind;
+        Database::Sql written, taken;
+    } crowds[] = {
+        {"friendships",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO relations "
+         "SELECT 'crowd-' || (i / 100), 'crowd-' || i, 0, 0 FROM n",
+         "DELETE FROM relations WHERE user_id LIKE 'crowd-%'"},
+        {"presents",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO gifts "
+         "SELECT 'crowd-' || (i / 100), 'crowd-' || i, 0 FROM n",
+         "DELETE FROM gifts WHERE sender_id LIKE 'crowd-%'"},
+        {"notices",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO notifications "
+         "(id, user_id, code, sender_id, subject, content, create_time) SELECT 'crowd-' || i, 'crowd-' || (i % 5000), "
+         "10, 'crowd-' || (i % 7000), 'gift', '{}', '2026-01-01T00:00:00Z' FROM n",
+         "DELETE FROM notifications WHERE id LIKE 'crowd-%'"},
+    };
+    const std::string call = Post("/game/function/get_metadata", ada->AuthToken, "{}");
+    for (const auto& crowd : crowds) {
+        beside.Run(crowd.written);
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(Once(port, call).status, "HTTP/1.1 200 OK");
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("beside 400,000 %s, a player's call: median %.1f ms\n", crowd.kind, times.Median());
+        EXPECT_LT(times.Median(), 8) << crowd.kind;
+        beside.Run(crowd.taken);
+    }
+}
+
+TEST_F(ServerCostsTest, FriendsByNameTheirListsAndAGuildsEditStayCheapAmongFourHundredThousandPlayers) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    WriteManyPlayers();
+    // A request may name a player by name a hundred times over; each name was looked for through every player. Once
+    // ada has asked, bob's friend list and notices hold a request, whose sender was looked for among every player
+    // who never saved a town. And each of a guild's edits looks for its banned members.
+    Json names = Json::Array();
+    for (int i = 0; i < 100; ++i) names.Push("bob");
+    const struct {
+        const SessionPtr& caller;
+        std::string path;
+        Json body;
+        double most;
+    } calls[] = {
+        {ada, "/game/friend/add", Json::Object({{"usernames", names}}), 50},
+        {bob, "/game/friend/list", Json::Object(), 8},
+        {bob, "/game/notification/list", Json::Object(), 8},
+        {ada, "/game/function/update_group", Json::Object({{"id", guild}, {"desc", "By the lake"}}), 8},
+    };
+    for (const auto& asked : calls) {
+        Latencies times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, Post(asked.path, asked.caller->AuthToken, asked.body.Dump()));
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+            if (asked.path == "/game/friend/list") {
+                const Json friends = Json::Parse(answer.body)["friends"];
+                ASSERT_EQ(friends.Items().size(), 1u) << answer.body;
+                EXPECT_EQ(friends.Items().front()["user"]["id"], Json(ada->UserId));
+            }
+        }
+        std::printf("among 400,000 players, %s: median %.1f ms\n", asked.path.c_str(), times.Median());
+        EXPECT_LT(times.Median(), asked.most) << asked.path;
+    }
+}
+
+TEST_F(ServerCostsTest, PlayersPagingFarThroughFourHundredThousandPlayersLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    const std::vector<SessionPtr> pagers = Players("pager", 12);
+    ASSERT_FALSE(HasFailure());
+    WriteManyPlayers();
+    // A page far beyond the last player walks all of them before it finds none: each player asks for such pages as
+    // fast as their budget lets them, which is work for the readers, not for the thread that answers everyone.
+    Attack attack;
+    std::atomic<long> pages = 0;
+    for (const SessionPtr& pager : pagers) {
+        attack.threads.emplace_back([&, request = Post("/game/function/filter_users", pager->AuthToken,
+                                                       R"({"limit": 100, "offset": 1000000000})")] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!attack.done && timer.elapsed() < 30'000) {
+                if (Once(port, request).status == "HTTP/1.1 200 OK") ++pages;
+            }
+        });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    attack.Beside(bystander, 5000);
+    std::printf("12 players paging past 400,000 players got %ld pages\n", pages.load());
+    bystander.Print("12 players paging past 400,000 players");
+    bystander.Expect();
+    for (auto [name, kind] : {std::pair{"new connections", &bystander.fresh}, {"a kept one", &bystander.kept}})
+        EXPECT_LT(kind->times.Median(), 10) << name;
 }
 
 TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
