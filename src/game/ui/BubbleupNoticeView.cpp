@@ -529,6 +529,16 @@ Rect BubbleupNoticeView::OrdersDrawn(const Node& orders) {
     return row;
 }
 
+std::vector<Rect> BubbleupNoticeView::BoardRims() {
+    std::vector<Rect> rims;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    if (!board || !board->ActiveInHierarchy()) return rims;
+    for (const char* part : {"frame", "itemPanel"})
+        if (const Ref<Node> found = board->FindDeep(part); found && found->ActiveInHierarchy())
+            rims.push_back(found->WorldRect());
+    return rims;
+}
+
 std::optional<Rect> BubbleupNoticeView::OpenRows() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     const Ref<Node> frame = board && board->ActiveInHierarchy() ? board->FindDeep("frame") : nullptr;
@@ -688,19 +698,60 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     // their Give, the rows or the offer.
     std::vector<Rect> ofTheWhole = keepClear;
     for (const Rect& part : BoardParts(true)) keep(part);
+    // A notice of the board lies wholly on the board's frame or wholly off it, and so on its item panel: across the
+    // frame's rim, half over the row still to be bought and half over the grass or the panel, it read as a part of
+    // neither. A place across one gives way to the nearest off both, or else within the one or the other, that keeps
+    // clear of the same; where none has room it stays.
+    const std::vector<Rect> rims = BoardRims();
+    const auto across = [&](const Rect& rect) {
+        return std::ranges::any_of(rims, [&](const Rect& rim) {
+            const float on = HintPlacement::OverlapArea(rim, rect);
+            return on > 1 && on < HintPlacement::OverlapArea(rect, rect) - 1;
+        });
+    };
+    const auto onOrOffTheRims = [&](const Rect& spot, const Rect& from,
+                                    const std::vector<Rect>& around) -> std::optional<Rect> {
+        if (!across(spot)) return spot;
+        constexpr float Apart = 1;
+        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
+        std::vector<Rect> offThem = around;
+        for (const Rect& rim : rims) offThem.push_back({rim.min + gap, rim.max - gap});
+        if (const Rect off = HintPlacement::Beside(from, offThem, bounds); clear(off, keepClear) && !across(off))
+            return off;
+        for (const Rect& rim : rims) {
+            const Rect room{{std::max(rim.min.x, bounds.min.x), std::max(rim.min.y, bounds.min.y)},
+                            {std::min(rim.max.x, bounds.max.x), std::min(rim.max.y, bounds.max.y)}};
+            if (const Rect within = HintPlacement::Beside(from, around, room);
+                clear(within, keepClear) && !across(within))
+                return within;
+        }
+        return std::nullopt;
+    };
     const Rect placed = beside(keepClear);
-    if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
-    // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller.
+    if (clear(placed, keepClear)) {
+        const std::optional<Rect> settled = onOrOffTheRims(placed, shown, keepClear);
+        return addPos + (settled.value_or(placed).min - shown.min);
+    }
+    // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller; on the
+    // frame and the panel or off them at the largest size that has such a place.
     const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
+        std::optional<std::pair<Rect, float>> across;
         for (const float scale : {1.f, 0.9f, SmallPlate}) {
             if (!plate && scale != 1) break;
             const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
             if (const Rect spot = HintPlacement::Beside(smaller, around, bounds); clear(spot, keepClear)) {
+                const std::optional<Rect> settled = onOrOffTheRims(spot, smaller, around);
+                if (!settled) {
+                    if (!across) across = {spot, scale};
+                    continue;
+                }
                 if (plate) *plate = scale;
-                return addPos + (spot.Center() - shown.Center());
+                return addPos + (settled->Center() - shown.Center());
             }
         }
-        return std::nullopt;
+        if (!across) return std::nullopt;
+        if (plate) *plate = across->second;
+        return addPos + (across->first.Center() - shown.Center());
     };
     // A short window, or the board that fills it, leaves barely room round the board: the notice may all but touch
     // what it keeps clear of, drawn a little smaller, as between the last row in play and the item panel, over the

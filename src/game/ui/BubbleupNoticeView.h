@@ -153,6 +153,8 @@ private:
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
+    /// The board's frame, its rim with it, and its item panel, while the board is on show.
+    static std::vector<Rect> BoardRims();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show; with
     /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
     /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off

@@ -612,6 +612,55 @@ INSTANTIATE_TEST_SUITE_P(
          Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}, Window{1280, 720, "English", true}})),
     WindowName{});
 
+/// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
+/// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
+/// Across the frame's rim it read as a part of neither, half over the row still to be bought and half over the grass.
+struct ClosedShopOverTheBoard : FullBoardToasts {};
+
+TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
+    constexpr int LevelThatShowsLastRow = 4;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(1);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Level = LevelThatShowsLastRow;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
+    for (const char* button : {"shopButton", "diamondBar"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        game.Tap(button);
+        game.Wait(0.8f);
+        ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{ShopController::ClosedText()}) << button;
+        ExpectOffTheBoard(std::string("closed shop ") + button);
+        for (const char* part : {"frame", "itemPanel"}) {
+            const Rect rim = Targets::ScreenRect(*Targets::Find(part));
+            for (const Ref<Node>& body : Targets::FindAll("toast")) {
+                if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
+                const Rect place = Targets::ScreenRect(*body);
+                const float on = HintPlacement::OverlapArea(rim, place),
+                            whole = HintPlacement::OverlapArea(place, place);
+                EXPECT_TRUE(on <= 1 || on >= whole - 1)
+                    << "\"" << body->GetComponentInChildren<Label>()->Text() << "\" lies across the edge of " << part
+                    << ", " << static_cast<int>(100 * on / whole) << "% on it (" << button << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard,
+                         testing::ValuesIn(InBothLanguages({{852, 932},
+                                                            {800, 720},
+                                                            {540, 743},
+                                                            {560, 771},
+                                                            {480, 854},
+                                                            {1920, 1080},
+                                                            {683, 741}},
+                                                           true)),
+                         WindowName{});
+
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
 public:
