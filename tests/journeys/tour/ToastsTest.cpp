@@ -651,14 +651,9 @@ TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard,
-                         testing::ValuesIn(InBothLanguages({{852, 932},
-                                                            {800, 720},
-                                                            {540, 743},
-                                                            {560, 771},
-                                                            {480, 854},
-                                                            {1920, 1080},
-                                                            {683, 741}},
-                                                           true)),
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
                          WindowName{});
 
 /// Looks at the screen in every frame.
