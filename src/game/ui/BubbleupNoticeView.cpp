@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
@@ -567,28 +568,63 @@ Ref<Node> BubbleupNoticeView::ForemostPopup() {
     return top && top->GetNode()->ActiveInHierarchy() ? top->GetNode() : nullptr;
 }
 
+namespace {
+
+/// The part of `rect`, drawn by `node`, that the scroll views round it leave in sight: a page scrolled past a line has
+/// it under its heading or its tabs, where the player does not see it. Empty where they hide all of it.
+std::optional<Rect> InSight(const Node& node, Rect rect) {
+    for (const Node* at = &node; at;) {
+        const Ref<ScrollView> scroll = at->GetComponentInParent<ScrollView>();
+        if (!scroll) break;
+        const Rect window = scroll->GetNode()->WorldRect();
+        rect = {{std::max(rect.min.x, window.min.x), std::max(rect.min.y, window.min.y)},
+                {std::min(rect.max.x, window.max.x), std::min(rect.max.y, window.max.y)}};
+        if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return std::nullopt;
+        at = scroll->GetNode()->Parent();
+    }
+    return rect;
+}
+
+}  // namespace
+
+std::optional<Rect> BubbleupNoticeView::PanelOf(const Node& popup) {
+    if (const Ref<Node> named = popup.FindDeep("panel"); named && named->ActiveInHierarchy()) return named->WorldRect();
+    // A page laid out freely on the cream panel names none: the largest that it is drawn on.
+    constexpr std::string_view Cream = "ui_panel";
+    std::optional<Rect> largest;
+    for (const Ref<Sprite>& sprite : popup.GetComponentsInChildren<Sprite>(false))
+        if (sprite->SpriteName() == Cream && sprite->GetNode()->ActiveInHierarchy()) {
+            const Rect rect = sprite->GetNode()->WorldRect();
+            if (!largest || rect.Size().x * rect.Size().y > largest->Size().x * largest->Size().y) largest = rect;
+        }
+    return largest;
+}
+
 std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     std::vector<Rect> parts;
     const Ref<Node> top = ForemostPopup();
     if (!top) return parts;
-    if (const Ref<Node> frame = top->FindDeep("panel"); panel && frame && frame->ActiveInHierarchy())
-        *panel = frame->WorldRect();
+    const auto keep = [&](const Node& node, const Rect& rect) {
+        if (const std::optional<Rect> seen = InSight(node, rect)) parts.push_back(*seen);
+    };
+    if (panel) *panel = PanelOf(*top);
     // A popup's backdrop, which closes it on a tap round it, is no button the player looks at. The popup stands in the
     // upright middle of a wide window, its backdrop as wide as that middle.
     const Vec2 size = Canvas::Size();
     const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
     for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
         if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
-            parts.push_back(HintPlacement::TextOf(*label));
+            keep(*label->GetNode(), HintPlacement::TextOf(*label));
     for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
         const Rect rect = button->GetNode()->WorldRect();
-        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)
+            keep(*button->GetNode(), rect);
     }
     // Its bars as well, which it shows as it shows its texts: over the VIP page's points, the notice that a level is
     // out of reach hid what it speaks of.
     for (const Ref<Slider>& bar : top->GetComponentsInChildren<Slider>(false)) {
         const Rect rect = bar->GetNode()->WorldRect();
-        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(*bar->GetNode(), rect);
     }
     return parts;
 }
@@ -687,6 +723,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         const Rect within = HintPlacement::Beside(shown, keepClear, room);
         if (clear(within, keepClear) && !across(within)) return addPos + (within.min - shown.min);
         if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
+        // Nor beside the page's words wholly on the panel or wholly off it: over the title, as where it had no free
+        // place at all.
+        if (const std::optional<Vec2> overTheTitle = OverTheTitle(shown, keepClear, plate))
+            return addPos + *overTheTitle;
         return addPos + ((across(within) ? placed : within).min - shown.min);
     }
     // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
@@ -888,6 +928,11 @@ void BubbleupNoticeView::LateUpdate() {
         _newest.under = top;
         _newest.ofTheBoard = _newest.askedOfTheBoard || OverTheBoard();
         moves = moves || covers(PopupParts()) || (_newest.ofTheBoard && covers(BoardParts(true)));
+    } else if (constexpr double Every = 0.2; top && Clock::RealTime() - _lookedAt >= Every) {
+        // A page that goes on scrolling after the tap that the toast answers, as a flicked one coasts, brings its
+        // words and prices under the toast: it steps aside again.
+        _lookedAt = Clock::RealTime();
+        moves = moves || covers(PopupParts());
     }
     if (!moves) return;
     float plate = 1, widest = 0;

@@ -148,6 +148,8 @@ private:
     /// What that popup shows the player: its texts, its buttons but for a backdrop and its bars; with `panel`, its
     /// panel.
     static std::vector<Rect> PopupParts(std::optional<Rect>* panel = nullptr);
+    /// The panel that a popup is drawn on: the one it names so, or else the largest cream panel in it.
+    static std::optional<Rect> PanelOf(const Node& popup);
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
@@ -202,6 +204,8 @@ private:
         Ref<Node> under;
     };
     Newest _newest;
+    /// When the newest last looked at what the popup under it shows, in real time.
+    double _lookedAt = 0;
 };
 
 }  // namespace orvale
