@@ -928,11 +928,6 @@ void BubbleupNoticeView::LateUpdate() {
         _newest.under = top;
         _newest.ofTheBoard = _newest.askedOfTheBoard || OverTheBoard();
         moves = moves || covers(PopupParts()) || (_newest.ofTheBoard && covers(BoardParts(true)));
-    } else if (constexpr double Every = 0.2; top && Clock::RealTime() - _lookedAt >= Every) {
-        // A page that goes on scrolling after the tap that the toast answers, as a flicked one coasts, brings its
-        // words and prices under the toast: it steps aside again.
-        _lookedAt = Clock::RealTime();
-        moves = moves || covers(PopupParts());
     }
     if (!moves) return;
     float plate = 1, widest = 0;

@@ -204,8 +204,6 @@ private:
         Ref<Node> under;
     };
     Newest _newest;
-    /// When the newest last looked at what the popup under it shows, in real time.
-    double _lookedAt = 0;
 };
 
 }  // namespace orvale
