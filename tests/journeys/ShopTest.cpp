@@ -27,6 +27,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -35,6 +36,7 @@ using AppUtils::LocFormat;
 
 /// The clock starts at noon.
 struct ShopJourney : BoardJourney {
+    explicit ShopJourney(GameOptions options = {}) : BoardJourney(std::move(options)) {}
     void EnterShop() {
         game.StartOn(*save);
         Press("lobbyShopButton");
@@ -211,8 +213,14 @@ TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
 }
 // The closed notice that names the next order by its place at the counter holds while it shows: when the customers
 // change places as the player rests, it names the place that the order goes to, or goes.
-TEST_F(ShopJourney, AClosedNoticeThatNamesAPlaceHoldsWhenTheCustomersChangePlaces) {
+struct ClosedNoticeByPlace : ShopJourney, testing::WithParamInterface<Window> {
+    ClosedNoticeByPlace() : ShopJourney(AsThePlayerLeftIt(GetParam())) {}
+};
+
+TEST_P(ClosedNoticeByPlace, HoldsWhenTheCustomersChangePlaces) {
+    LanguageChoice::Apply(GetParam().language);
     save = Saves::After(1);
+    save->Settings->SelectedLanguage = GetParam().language;
     game.StartOn(*save);
     auto& orders = game.Get<QuestOrderController>();
     // Two orders at the counter ask for a sickle and pay alike: the notice tells the next, 1080, by its place.
@@ -266,7 +274,14 @@ TEST_F(ShopJourney, AClosedNoticeThatNamesAPlaceHoldsWhenTheCustomersChangePlace
                                   LocFormat(Format("Text_PlaceFromLeft_{0}", drawnPlace(Next)))))
             << "the customers moved " << waited << " s after the tap, and the order stands " << drawnPlace(Next)
             << " from the left";
+    LanguageChoice::Apply("English");
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedNoticeByPlace,
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);

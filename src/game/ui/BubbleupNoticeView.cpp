@@ -729,6 +729,21 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
             return addPos + *overTheTitle;
         return addPos + ((across(within) ? placed : within).min - shown.min);
     }
+    return OverTheBoardParts(text, shown, addPos, std::move(keepClear), plate);
+}
+
+Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos,
+                                           std::vector<Rect> keepClear, float* plate) {
+    const Rect bounds = Bounds();
+    const auto keep = [&](const Rect& rect) {
+        if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
+    };
+    const auto beside = [&](const std::vector<Rect>& clearOf) {
+        return clearOf.empty() ? shown : HintPlacement::Beside(shown, clearOf, bounds);
+    };
+    const auto clear = [](const Rect& rect, const std::vector<Rect>& of) {
+        return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
+    };
     // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
     // buttons and the offer of a row still to be bought, and keeps off the orders along the top and the top bar: it
     // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
@@ -845,6 +860,17 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(false)) keep(part);
     if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     return addPos + (placed.min - shown.min);
+}
+
+Vec2 BubbleupNoticeView::PlaceOfTheBoard(const Rect& shown, float* plate) {
+    if (plate) *plate = 1;
+    if (!OverTheBoard()) return {};
+    const Rect bounds = Bounds();
+    std::vector<Rect> keepClear;
+    for (const std::vector<Rect>& parts : {GuideHands::Shown(), TopHudController::ShownCounters()})
+        for (const Rect& part : parts)
+            if (HintPlacement::OverlapArea(part, bounds) > 0) keepClear.push_back(part);
+    return OverTheBoardParts({}, shown, {}, std::move(keepClear), plate);
 }
 
 std::optional<Vec2> BubbleupNoticeView::OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear,

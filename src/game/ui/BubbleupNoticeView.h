@@ -94,6 +94,10 @@ public:
     /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
+    /// The shift that puts a notice of its own, shown at `shown` on the canvas, where a notice of the board stands
+    /// (`ToastOfTheBoard`), and with `plate` the scale that it is drawn at there; none where no board is in sight
+    /// without a popup over it.
+    static Vec2 PlaceOfTheBoard(const Rect& shown, float* plate);
     /// What any notice keeps off of the popup that the player looks at: its texts, its buttons but for a backdrop and
     /// its bars. Empty while none is on screen.
     static std::vector<Rect> PopupInUse();
@@ -169,6 +173,10 @@ private:
         std::vector<Rect> parts;
         std::optional<Rect> answers;
     };
+    /// The part of `ClearOfThePopup` for a notice of the board, shown at `shown`: `keepClear` holds what it keeps
+    /// clear of besides the board.
+    static Vec2 OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos, std::vector<Rect> keepClear,
+                                  float* plate);
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
                                 float* plate = nullptr, std::optional<Rect> column = std::nullopt,
                                 const Town& town = {}, float* widest = nullptr);
