@@ -870,6 +870,11 @@ Vec2 BubbleupNoticeView::PlaceOfTheBoard(const Rect& shown, float* plate) {
     for (const std::vector<Rect>& parts : {GuideHands::Shown(), TopHudController::ShownCounters()})
         for (const Rect& part : parts)
             if (HintPlacement::OverlapArea(part, bounds) > 0) keepClear.push_back(part);
+    // It says nothing of the orders: it keeps off the customers as well as their trays, and where the board fills the
+    // window lies over the panel's description rather than over their faces.
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame))
+        if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy())
+            keepClear.push_back(OrdersDrawn(*orders));
     return OverTheBoardParts({}, shown, {}, std::move(keepClear), plate);
 }
 

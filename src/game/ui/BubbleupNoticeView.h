@@ -95,8 +95,8 @@ public:
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
     /// The shift that puts a notice of its own, shown at `shown` on the canvas, where a notice of the board stands
-    /// (`ToastOfTheBoard`), and with `plate` the scale that it is drawn at there; none where no board is in sight
-    /// without a popup over it.
+    /// (`ToastOfTheBoard`), off the customers over the board too, and with `plate` the scale that it is drawn at there;
+    /// none where no board is in sight without a popup over it.
     static Vec2 PlaceOfTheBoard(const Rect& shown, float* plate);
     /// What any notice keeps off of the popup that the player looks at: its texts, its buttons but for a backdrop and
     /// its bars. Empty while none is on screen.
