@@ -790,23 +790,23 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller; on the
     // frame and the panel or off them at the largest size that has such a place.
     const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
-        std::optional<std::pair<Rect, float>> across;
+        std::optional<std::pair<Rect, float>> acrossARim;
         for (const float scale : {1.f, 0.9f, SmallPlate}) {
             if (!plate && scale != 1) break;
             const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
             if (const Rect spot = HintPlacement::Beside(smaller, around, bounds); clear(spot, keepClear)) {
                 const std::optional<Rect> settled = onOrOffTheRims(spot, smaller, around);
                 if (!settled) {
-                    if (!across) across = {spot, scale};
+                    if (!acrossARim) acrossARim = {spot, scale};
                     continue;
                 }
                 if (plate) *plate = scale;
                 return addPos + (settled->Center() - shown.Center());
             }
         }
-        if (!across) return std::nullopt;
-        if (plate) *plate = across->second;
-        return addPos + (across->first.Center() - shown.Center());
+        if (!acrossARim) return std::nullopt;
+        if (plate) *plate = acrossARim->second;
+        return addPos + (acrossARim->first.Center() - shown.Center());
     };
     // A short window, or the board that fills it, leaves barely room round the board: the notice may all but touch
     // what it keeps clear of, drawn a little smaller, as between the last row in play and the item panel, over the

@@ -133,8 +133,7 @@ void VIPBubbleupNoticeView::LateUpdate() {
     node.SetScale(plate);
     // Over the board it stands where the board's own notices do, off what the player touches next: the orders, the
     // rows, the item panel and its buttons, the offer of a row still to be bought and the row just bought; where the
-    // board fills the window, over the panel's description or the customers above their trays, a little smaller
-    // where they leave it barely room.
+    // board fills the window, over the panel's description, a little smaller where it leaves it barely room.
     const std::vector<Rect> board = BubbleupNoticeView::BoardInUse();
     if (!board.empty()) {
         float scale = 1;
