@@ -6,13 +6,19 @@
 #include "engine/ui/Sprite.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
+#include "game/quests/views/BoardTaskPopup.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopItemView.h"
@@ -21,6 +27,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -29,6 +36,7 @@ using AppUtils::LocFormat;
 
 /// The clock starts at noon.
 struct ShopJourney : BoardJourney {
+    explicit ShopJourney(GameOptions options = {}) : BoardJourney(std::move(options)) {}
     void EnterShop() {
         game.StartOn(*save);
         Press("lobbyShopButton");
@@ -203,6 +211,78 @@ TEST_F(ShopJourney, ClosedNoticesSayNoNameThatTheCounterDoesNotShow) {
     }
     LanguageChoice::Apply("English");
 }
+// The closed notice that names the next order by its place at the counter holds while it shows: when the customers
+// change places as the player rests, it names the place that the order goes to, or goes.
+struct ClosedNoticeByPlace : ShopJourney, testing::WithParamInterface<Window> {
+    ClosedNoticeByPlace() : ShopJourney(AsThePlayerLeftIt(GetParam())) {}
+};
+
+TEST_P(ClosedNoticeByPlace, HoldsWhenTheCustomersChangePlaces) {
+    LanguageChoice::Apply(GetParam().language);
+    save = Saves::After(1);
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    auto& orders = game.Get<QuestOrderController>();
+    // Two orders at the counter ask for a sickle and pay alike: the notice tells the next, 1080, by its place.
+    for (const int order : {1050, 1040}) ASSERT_TRUE(orders.CompleteQuestOrder(order, false, true)) << order;
+    game.OpenBoard();
+    game.Wait(6);
+    constexpr int Next = 1080, Later = 1090;
+    const std::string words = LocFormat("ShopClosed_NextByPlace", "\x1f", "\x1e", "\x1e");
+    const auto closedNotices = [&] {
+        std::vector<std::string> closed;
+        for (const std::string& text : BubbleupNoticeView::Instance->LiveTexts())
+            if (text.starts_with(words.substr(0, words.find('\x1f')))) closed.push_back(text);
+        return closed;
+    };
+    // An order's place as the counter draws it.
+    const auto drawnPlace = [&](int id) {
+        const Ref<Node> card = Targets::Find(Format("order{0}", id));
+        if (!card || !Targets::IsShown(*card)) return 0;
+        int place = 1;
+        for (const int other : User().QuestOrder->Opened.Items())
+            if (const Ref<Node> node = Targets::Find(Format("order{0}", other));
+                other != id && node && Targets::IsShown(*node) &&
+                Targets::ScreenRect(*node).min.x < Targets::ScreenRect(*card).min.x)
+                ++place;
+        return place;
+    };
+    const int before = drawnPlace(Next);
+    ASSERT_LT(before, drawnPlace(Later));
+    game.Tap("shopButton");
+    game.Wait(0.3f);
+    const std::string opens = LocFormat("ItemName_huayuan_gongju_04");
+    ASSERT_EQ(closedNotices(), std::vector{LocFormat("ShopClosed_NextByPlace", 1, opens,
+                                                     LocFormat(Format("Text_PlaceFromLeft_{0}", before)))})
+        << Live();
+    // One of the later order's two items comes onto the board: once the player rests, it goes before the next one.
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    std::optional<Coord> free;
+    for (int y = 0; y < board.GetRow() && !free; ++y)
+        for (int x = 0; x < Define::BoardCol && !free; ++x)
+            if (board.AreaLock().IsUnlock(y) && !board.IsDisabledCell({x, y}) &&
+                !board.ItemContentManager().Get(Coord{x, y}))
+                free = Coord{x, y};
+    ASSERT_TRUE(free);
+    board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongju_03, *free, *free);
+    double waited = 0.3;
+    for (; waited < 6 && drawnPlace(Next) == before; waited += 0.1) game.Wait(0.1f);
+    ASSERT_NE(drawnPlace(Next), before) << "the customers kept their places";
+    game.Wait(0.5f);
+    for (const std::string& text : closedNotices())
+        EXPECT_EQ(text, LocFormat("ShopClosed_NextByPlace", 1, opens,
+                                  LocFormat(Format("Text_PlaceFromLeft_{0}", drawnPlace(Next)))))
+            << "the customers moved " << waited << " s after the tap, and the order stands " << drawnPlace(Next)
+            << " from the left";
+    LanguageChoice::Apply("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedNoticeByPlace,
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
+                         WindowName{});
+
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);
     game.StartOn(*save);

@@ -3,6 +3,7 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
@@ -318,6 +319,18 @@ TEST_F(VipJourney, APricesPointsLeadFromTheShopToThePasses) {
     EXPECT_EQ(game.Text("ViewSubscribe/title"), AppUtils::LocFormat("Vip_Title"));
 }
 
+/// What the scroll views round a node leave in sight of a rect that it draws; empty where they hide all of it.
+std::optional<Rect> InSight(const Node& node, Rect rect) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->GetComponent<ScrollView>()) {
+            const Rect window = at->WorldRect();
+            rect = {{std::max(rect.min.x, window.min.x), std::max(rect.min.y, window.min.y)},
+                    {std::min(rect.max.x, window.max.x), std::min(rect.max.y, window.max.y)}};
+            if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return std::nullopt;
+        }
+    return rect;
+}
+
 /// A level out of reach is refused over the page, where the bar of the player's points, which the refusal speaks of,
 /// stays readable: it stood on the bar, which is neither a text nor a button of the page. So do the page's words:
 /// in a short window, whose scrolled page leaves no room, it stood on the heading that names the level refused.
@@ -346,19 +359,21 @@ TEST_P(VipRefusal, StandsOffThePointsBarAndThePagesWords) {
     const Ref<Node> page = Targets::Find("ViewSubscribe");
     ASSERT_TRUE(page);
     int bars = 0;
+    // Of the page's bar and words, what it shows: one scrolled under its tabs is not in sight.
     for (const Ref<Slider>& bar : page->GetComponentsInChildren<Slider>(false)) {
         if (!Targets::IsShown(*bar->GetNode())) continue;
         ++bars;
-        EXPECT_EQ(HintPlacement::OverlapArea(bar->GetNode()->WorldRect(), *plate), 0) << "on the points bar";
+        if (const std::optional<Rect> seen = InSight(*bar->GetNode(), bar->GetNode()->WorldRect()))
+            EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0) << "on the points bar";
     }
     EXPECT_GT(bars, 0) << "no points bar on the page";
     // Where the page leaves no room, over the popup's title, which the player read as it opened.
     const Ref<Node> title = Targets::Find("ViewSubscribe/title");
     for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(false))
-        if (Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
+        if (const std::optional<Rect> seen = InSight(*label->GetNode(), HintPlacement::TextOf(*label));
+            seen && Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
             !(title && label->GetNode()->IsChildOf(title.Get())))
-            EXPECT_EQ(HintPlacement::OverlapArea(HintPlacement::TextOf(*label), *plate), 0)
-                << "on \"" << label->Text() << '"';
+            EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0) << "on \"" << label->Text() << '"';
     const Rect window{{}, Canvas::Size()};
     EXPECT_TRUE(window.Contains(plate->min) && window.Contains(plate->max)) << "off the window";
 }
@@ -367,6 +382,67 @@ ORVALE_IN_WINDOWS(VipRefusal, Window{540, 743, "Spanish"}, Window{540, 743, "Eng
                   Window{1366, 749, "Spanish"}, Window{1366, 749, "English"}, Window{683, 749, "Spanish"},
                   Window{540, 960, "Spanish"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "Spanish"},
                   Window{1920, 1080, "English"});
+
+/// A player without a pass who taps the level gift's Claim or the special pack's price is told that it takes a pass,
+/// over the page: the gift's and the pack's items, which the refusal speaks of, stay in sight, as do the page's words
+/// and the points bar. At the page's foot it lay over the pack's items and their counts.
+struct VipPassRefusal : BoardJourney, testing::WithParamInterface<Window> {
+    VipPassRefusal() : BoardJourney(AsThePlayerLeftIt(GetParam())) {}
+};
+
+TEST_P(VipPassRefusal, LeavesTheItemsItSpeaksOfInSight) {
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.Tap("vipButton");
+    game.Wait(1.5f);
+    ASSERT_TRUE(game.Shown("ViewSubscribe/privilegeTab"));
+    const std::string refusal = AppUtils::LocFormat("Vip_Purchase_Tips4");
+    for (const char* tap : {"lvGift", "buyPack"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        game.Tap(tap);
+        game.Wait(0.6f);
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/vippass-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, tap));
+        std::optional<Rect> plate;
+        for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+            if (label->Text() == refusal && Targets::IsShown(*label->GetNode()))
+                plate = label->GetNode()->Parent()->WorldRect();
+        ASSERT_TRUE(plate) << "no refusal after " << tap;
+        const Ref<Node> page = Targets::Find("ViewSubscribe");
+        ASSERT_TRUE(page);
+        int items = 0;
+        for (const char* list : {"currentItemList", "preferenceItemList"})
+            for (const Ref<Node>& item : Targets::FindAll(Format("ViewSubscribe/{0}/slotIcon", list)))
+                if (const std::optional<Rect> seen = InSight(*item, item->WorldRect());
+                    seen && Targets::IsShown(*item)) {
+                    ++items;
+                    EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0)
+                        << "on an item of " << list << " (" << tap << ")";
+                }
+        EXPECT_GT(items, 0) << "no items on the page";
+        const Ref<Node> title = Targets::Find("ViewSubscribe/title");
+        for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(false))
+            if (const std::optional<Rect> seen = InSight(*label->GetNode(), HintPlacement::TextOf(*label));
+                seen && Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
+                !(title && label->GetNode()->IsChildOf(title.Get())))
+                EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0)
+                    << "on \"" << label->Text() << "\" (" << tap << ")";
+        for (const Ref<Slider>& bar : page->GetComponentsInChildren<Slider>(false))
+            if (const std::optional<Rect> seen = InSight(*bar->GetNode(), bar->GetNode()->WorldRect());
+                seen && Targets::IsShown(*bar->GetNode()))
+                EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0) << "on the points bar (" << tap << ")";
+        const Rect window{{}, Canvas::Size()};
+        EXPECT_TRUE(window.Contains(plate->min) && window.Contains(plate->max)) << "off the window (" << tap << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPassRefusal,
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -19,6 +19,10 @@ struct QuestEffectComplete {
 /// A quest marker has appeared, and needs to be told whether its quest can be completed.
 struct QuestArrowSpawned {};
 
+/// The customers at the counter over the board have taken new places: what names an order by its place may no longer
+/// hold.
+struct OrderCounterReordered {};
+
 /// A time limit for VIP points may have begun or ended.
 struct LimitVipPointChange {};
 

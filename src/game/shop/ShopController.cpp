@@ -24,6 +24,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
+#include "game/quests/QuestMessages.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/quests/views/BoardTaskPopup.h"
@@ -146,6 +147,8 @@ void ShopController::Initialize() {
     // A closed notice still on show when an order is given would count one that is gone, or speak of a shop that is
     // open now: it goes, and the next tap says what holds then.
     _userData.QuestOrder->Completed.ObserveCountChanged().Subscribe(this, [this] { WithdrawStaleClosedText(); });
+    // So does one that names the next order by its place when the customers change places as the player rests.
+    MessageBus::Receive<OrderCounterReordered>().Subscribe(this, [this] { WithdrawStaleClosedText(); });
     TimeUtil::IntervalDay().StartWith().Subscribe(this, [this] {
         for (const ShopData& entry : DataShop::GetAllDatas()) {
             if (entry->Has(SaleType::WeeklyPurchase)) _userDataShop.CheckWeeklyPurchase(entry->Key);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIView.h"
@@ -529,6 +530,16 @@ Rect BubbleupNoticeView::OrdersDrawn(const Node& orders) {
     return row;
 }
 
+std::vector<Rect> BubbleupNoticeView::BoardRims() {
+    std::vector<Rect> rims;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    if (!board || !board->ActiveInHierarchy()) return rims;
+    for (const char* part : {"frame", "itemPanel"})
+        if (const Ref<Node> found = board->FindDeep(part); found && found->ActiveInHierarchy())
+            rims.push_back(found->WorldRect());
+    return rims;
+}
+
 std::optional<Rect> BubbleupNoticeView::OpenRows() {
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     const Ref<Node> frame = board && board->ActiveInHierarchy() ? board->FindDeep("frame") : nullptr;
@@ -557,28 +568,63 @@ Ref<Node> BubbleupNoticeView::ForemostPopup() {
     return top && top->GetNode()->ActiveInHierarchy() ? top->GetNode() : nullptr;
 }
 
+namespace {
+
+/// The part of `rect`, drawn by `node`, that the scroll views round it leave in sight: a page scrolled past a line has
+/// it under its heading or its tabs, where the player does not see it. Empty where they hide all of it.
+std::optional<Rect> InSight(const Node& node, Rect rect) {
+    for (const Node* at = &node; at;) {
+        const Ref<ScrollView> scroll = at->GetComponentInParent<ScrollView>();
+        if (!scroll) break;
+        const Rect window = scroll->GetNode()->WorldRect();
+        rect = {{std::max(rect.min.x, window.min.x), std::max(rect.min.y, window.min.y)},
+                {std::min(rect.max.x, window.max.x), std::min(rect.max.y, window.max.y)}};
+        if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return std::nullopt;
+        at = scroll->GetNode()->Parent();
+    }
+    return rect;
+}
+
+}  // namespace
+
+std::optional<Rect> BubbleupNoticeView::PanelOf(const Node& popup) {
+    if (const Ref<Node> named = popup.FindDeep("panel"); named && named->ActiveInHierarchy()) return named->WorldRect();
+    // A page laid out freely on the cream panel names none: the largest that it is drawn on.
+    constexpr std::string_view Cream = "ui_panel";
+    std::optional<Rect> largest;
+    for (const Ref<Sprite>& sprite : popup.GetComponentsInChildren<Sprite>(false))
+        if (sprite->SpriteName() == Cream && sprite->GetNode()->ActiveInHierarchy()) {
+            const Rect rect = sprite->GetNode()->WorldRect();
+            if (!largest || rect.Size().x * rect.Size().y > largest->Size().x * largest->Size().y) largest = rect;
+        }
+    return largest;
+}
+
 std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     std::vector<Rect> parts;
     const Ref<Node> top = ForemostPopup();
     if (!top) return parts;
-    if (const Ref<Node> frame = top->FindDeep("panel"); panel && frame && frame->ActiveInHierarchy())
-        *panel = frame->WorldRect();
+    const auto keep = [&](const Node& node, const Rect& rect) {
+        if (const std::optional<Rect> seen = InSight(node, rect)) parts.push_back(*seen);
+    };
+    if (panel) *panel = PanelOf(*top);
     // A popup's backdrop, which closes it on a tap round it, is no button the player looks at. The popup stands in the
     // upright middle of a wide window, its backdrop as wide as that middle.
     const Vec2 size = Canvas::Size();
     const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
     for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
         if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
-            parts.push_back(HintPlacement::TextOf(*label));
+            keep(*label->GetNode(), HintPlacement::TextOf(*label));
     for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
         const Rect rect = button->GetNode()->WorldRect();
-        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)
+            keep(*button->GetNode(), rect);
     }
     // Its bars as well, which it shows as it shows its texts: over the VIP page's points, the notice that a level is
     // out of reach hid what it speaks of.
     for (const Ref<Slider>& bar : top->GetComponentsInChildren<Slider>(false)) {
         const Rect rect = bar->GetNode()->WorldRect();
-        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) parts.push_back(rect);
+        if (bar->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(*bar->GetNode(), rect);
     }
     return parts;
 }
@@ -677,8 +723,27 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
         const Rect within = HintPlacement::Beside(shown, keepClear, room);
         if (clear(within, keepClear) && !across(within)) return addPos + (within.min - shown.min);
         if (const std::optional<Rect> off = offThePanel()) return addPos + (off->min - shown.min);
+        // Nor beside the page's words wholly on the panel or wholly off it: over the title, as where it had no free
+        // place at all.
+        if (const std::optional<Vec2> overTheTitle = OverTheTitle(shown, keepClear, plate))
+            return addPos + *overTheTitle;
         return addPos + ((across(within) ? placed : within).min - shown.min);
     }
+    return OverTheBoardParts(text, shown, addPos, std::move(keepClear), plate);
+}
+
+Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos,
+                                           std::vector<Rect> keepClear, float* plate) {
+    const Rect bounds = Bounds();
+    const auto keep = [&](const Rect& rect) {
+        if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
+    };
+    const auto beside = [&](const std::vector<Rect>& clearOf) {
+        return clearOf.empty() ? shown : HintPlacement::Beside(shown, clearOf, bounds);
+    };
+    const auto clear = [](const Rect& rect, const std::vector<Rect>& of) {
+        return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
+    };
     // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
     // buttons and the offer of a row still to be bought, and keeps off the orders along the top and the top bar: it
     // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
@@ -688,19 +753,60 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     // their Give, the rows or the offer.
     std::vector<Rect> ofTheWhole = keepClear;
     for (const Rect& part : BoardParts(true)) keep(part);
+    // A notice of the board lies wholly on the board's frame or wholly off it, and so on its item panel: across the
+    // frame's rim, half over the row still to be bought and half over the grass or the panel, it read as a part of
+    // neither. A place across one gives way to the nearest off both, or else within the one or the other, that keeps
+    // clear of the same; where none has room it stays.
+    const std::vector<Rect> rims = BoardRims();
+    const auto across = [&](const Rect& rect) {
+        return std::ranges::any_of(rims, [&](const Rect& rim) {
+            const float on = HintPlacement::OverlapArea(rim, rect);
+            return on > 1 && on < HintPlacement::OverlapArea(rect, rect) - 1;
+        });
+    };
+    const auto onOrOffTheRims = [&](const Rect& spot, const Rect& from,
+                                    const std::vector<Rect>& around) -> std::optional<Rect> {
+        if (!across(spot)) return spot;
+        constexpr float Apart = 1;
+        const Vec2 gap{HintPlacement::Gap - Apart, HintPlacement::Gap - Apart};
+        std::vector<Rect> offThem = around;
+        for (const Rect& rim : rims) offThem.push_back({rim.min + gap, rim.max - gap});
+        if (const Rect off = HintPlacement::Beside(from, offThem, bounds); clear(off, keepClear) && !across(off))
+            return off;
+        for (const Rect& rim : rims) {
+            const Rect room{{std::max(rim.min.x, bounds.min.x), std::max(rim.min.y, bounds.min.y)},
+                            {std::min(rim.max.x, bounds.max.x), std::min(rim.max.y, bounds.max.y)}};
+            if (const Rect within = HintPlacement::Beside(from, around, room);
+                clear(within, keepClear) && !across(within))
+                return within;
+        }
+        return std::nullopt;
+    };
     const Rect placed = beside(keepClear);
-    if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
-    // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller.
+    if (clear(placed, keepClear)) {
+        const std::optional<Rect> settled = onOrOffTheRims(placed, shown, keepClear);
+        return addPos + (settled.value_or(placed).min - shown.min);
+    }
+    // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller; on the
+    // frame and the panel or off them at the largest size that has such a place.
     const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
+        std::optional<std::pair<Rect, float>> acrossARim;
         for (const float scale : {1.f, 0.9f, SmallPlate}) {
             if (!plate && scale != 1) break;
             const Rect smaller = Rect::Around(shown.Center(), shown.Size() * scale);
             if (const Rect spot = HintPlacement::Beside(smaller, around, bounds); clear(spot, keepClear)) {
+                const std::optional<Rect> settled = onOrOffTheRims(spot, smaller, around);
+                if (!settled) {
+                    if (!acrossARim) acrossARim = {spot, scale};
+                    continue;
+                }
                 if (plate) *plate = scale;
-                return addPos + (spot.Center() - shown.Center());
+                return addPos + (settled->Center() - shown.Center());
             }
         }
-        return std::nullopt;
+        if (!acrossARim) return std::nullopt;
+        if (plate) *plate = acrossARim->second;
+        return addPos + (acrossARim->first.Center() - shown.Center());
     };
     // A short window, or the board that fills it, leaves barely room round the board: the notice may all but touch
     // what it keeps clear of, drawn a little smaller, as between the last row in play and the item panel, over the
@@ -754,6 +860,22 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& part : BoardParts(false)) keep(part);
     if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     return addPos + (placed.min - shown.min);
+}
+
+Vec2 BubbleupNoticeView::PlaceOfTheBoard(const Rect& shown, float* plate) {
+    if (plate) *plate = 1;
+    if (!OverTheBoard()) return {};
+    const Rect bounds = Bounds();
+    std::vector<Rect> keepClear;
+    for (const std::vector<Rect>& parts : {GuideHands::Shown(), TopHudController::ShownCounters()})
+        for (const Rect& part : parts)
+            if (HintPlacement::OverlapArea(part, bounds) > 0) keepClear.push_back(part);
+    // It says nothing of the orders: it keeps off the customers as well as their trays, and where the board fills the
+    // window lies over the panel's description rather than over their faces.
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame))
+        if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy())
+            keepClear.push_back(OrdersDrawn(*orders));
+    return OverTheBoardParts({}, shown, {}, std::move(keepClear), plate);
 }
 
 std::optional<Vec2> BubbleupNoticeView::OverTheTitle(const Rect& shown, const std::vector<Rect>& keepClear,

@@ -94,6 +94,10 @@ public:
     /// `panelWords`, of the item panel only the name of the item it describes and its buttons: where the board fills
     /// the window, a notice lies over the panel's description rather than over a row.
     static std::vector<Rect> BoardInUse(bool panelWords = true);
+    /// The shift that puts a notice of its own, shown at `shown` on the canvas, where a notice of the board stands
+    /// (`ToastOfTheBoard`), off the customers over the board too, and with `plate` the scale that it is drawn at there;
+    /// none where no board is in sight without a popup over it.
+    static Vec2 PlaceOfTheBoard(const Rect& shown, float* plate);
     /// What any notice keeps off of the popup that the player looks at: its texts, its buttons but for a backdrop and
     /// its bars. Empty while none is on screen.
     static std::vector<Rect> PopupInUse();
@@ -148,11 +152,15 @@ private:
     /// What that popup shows the player: its texts, its buttons but for a backdrop and its bars; with `panel`, its
     /// panel.
     static std::vector<Rect> PopupParts(std::optional<Rect>* panel = nullptr);
+    /// The panel that a popup is drawn on: the one it names so, or else the largest cream panel in it.
+    static std::optional<Rect> PanelOf(const Node& popup);
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
+    /// The board's frame, its rim with it, and its item panel, while the board is on show.
+    static std::vector<Rect> BoardRims();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show; with
     /// `plate`, the scale that its plate is drawn at there, smaller where a short screen leaves it barely room.
     /// With `column`, the place that the toast and the older ones in the column above it take when not shifted, off
@@ -165,6 +173,10 @@ private:
         std::vector<Rect> parts;
         std::optional<Rect> answers;
     };
+    /// The part of `ClearOfThePopup` for a notice of the board, shown at `shown`: `keepClear` holds what it keeps
+    /// clear of besides the board.
+    static Vec2 OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos, std::vector<Rect> keepClear,
+                                  float* plate);
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
                                 float* plate = nullptr, std::optional<Rect> column = std::nullopt,
                                 const Town& town = {}, float* widest = nullptr);

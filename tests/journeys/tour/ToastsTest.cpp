@@ -612,6 +612,50 @@ INSTANTIATE_TEST_SUITE_P(
          Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}, Window{1280, 720, "English", true}})),
     WindowName{});
 
+/// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
+/// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
+/// Across the frame's rim it read as a part of neither, half over the row still to be bought and half over the grass.
+struct ClosedShopOverTheBoard : FullBoardToasts {};
+
+TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
+    constexpr int LevelThatShowsLastRow = 4;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(1);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Level = LevelThatShowsLastRow;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
+    for (const char* button : {"shopButton", "diamondBar"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        game.Tap(button);
+        game.Wait(0.8f);
+        ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{ShopController::ClosedText()}) << button;
+        ExpectOffTheBoard(std::string("closed shop ") + button);
+        for (const char* part : {"frame", "itemPanel"}) {
+            const Rect rim = Targets::ScreenRect(*Targets::Find(part));
+            for (const Ref<Node>& body : Targets::FindAll("toast")) {
+                if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
+                const Rect place = Targets::ScreenRect(*body);
+                const float on = HintPlacement::OverlapArea(rim, place),
+                            whole = HintPlacement::OverlapArea(place, place);
+                EXPECT_TRUE(on <= 1 || on >= whole - 1)
+                    << "\"" << body->GetComponentInChildren<Label>()->Text() << "\" lies across the edge of " << part
+                    << ", " << static_cast<int>(100 * on / whole) << "% on it (" << button << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard,
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
+                         WindowName{});
+
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
 public:
@@ -919,6 +963,74 @@ TEST_P(VipPointsNoticeOverTheShop, StandsOffItsTitleCloseAndPrices) {
 
 ORVALE_IN_WINDOWS(VipPointsNoticeOverTheShop, Window{852, 932, "English"}, Window{1024, 768, "Spanish"},
                   Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "English"});
+
+/// The player who buys the main board's last row is told the VIP points that it earned: once the row has come in, the
+/// notice lies on none of the rows, the row just bought among them, which the player fills next, nor on what the
+/// customers ask for, their Give or the counters of the top bar. Where the board fills the window it lay over its
+/// first two rows for the two seconds after.
+struct VipPointsNoticeAfterARow : testing::TestWithParam<Window> {
+    Driver game{AsThePlayerLeftIt(GetParam())};
+};
+
+TEST_P(VipPointsNoticeAfterARow, LiesOffTheRowsOnceTheRowIsIn) {
+    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
+    constexpr float RowComesIn = 1.3f, Step = 0.1f, Longest = 4;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(Quests);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Level = LevelThatShowsLastRow;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    game.Tap("btnBuy");
+    game.Until("ViewExpandBoard/buy");
+    game.Wait(0.5f);
+    game.Tap("ViewExpandBoard/buy");
+    game.Until("storeApprove");
+    game.Tap("storeApprove");
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    int seen = 0;
+    for (float at = Step; at <= Longest; at += Step) {
+        game.Wait(Step);
+        if (at < RowComesIn || !game.Shown("vipNotice") || UIViewController::Instance->Top()) continue;
+        const Ref<Node> notice = Targets::Find("vipNotice");
+        if (notice->Alpha() < 0.5f) continue;
+        if (seen++ == 0)
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(
+                    Format("{0}/viprow-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+        const Rect place = Targets::ScreenRect(*notice);
+        const std::string when = Format("{0} s after the purchase", at);
+        ASSERT_FALSE(board.IsDisabledCell({0, Define::BoardRow})) << "the last row is not bought";
+        for (int y = 0; y < board.GetRow(); ++y) {
+            if (board.IsDisabledCell({0, y}) || !board.AreaLock().IsUnlock(y)) continue;
+            const Ref<Node> first = Targets::Find(Format("0,{0}", y));
+            const Ref<Node> last = Targets::Find(Format("{0},{1}", Define::BoardCol - 1, y));
+            ASSERT_TRUE(first && last) << "row " << y + 1;
+            const Rect row = HintPlacement::Around(Targets::ScreenRect(*first), Targets::ScreenRect(*last));
+            EXPECT_EQ(HintPlacement::OverlapArea(row, place), 0) << "on the board's row " << y + 1 << ", " << when;
+        }
+        for (const char* part : {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo"})
+            for (const Ref<Node>& node : Targets::FindAll(part))
+                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                    << "on " << node->Path() << ", " << when;
+        for (const Rect& counter : TopHudController::ShownCounters())
+            EXPECT_EQ(HintPlacement::OverlapArea(counter, notice->WorldRect()), 0) << "on the top bar, " << when;
+        const Vec2 canvas = Canvas::Size();
+        EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= canvas.x && place.max.y <= canvas.y)
+            << "off the window, " << when;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(seen, 0) << "no VIP points notice once the row was in";
+    LanguageChoice::Apply("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPointsNoticeAfterARow,
+                         testing::ValuesIn(InBothLanguages(
+                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

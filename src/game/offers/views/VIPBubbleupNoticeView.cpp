@@ -126,11 +126,26 @@ void VIPBubbleupNoticeView::LateUpdate() {
     _lookedAt = Clock::RealTime();
     Node& node = *GetNode();
     const Vec2 was = node.AnchoredPosition();
+    // Measured at its own size, whatever it was last drawn at.
+    const float plate = node.Scale().x;
+    node.SetScale(1);
     const Rect home{node.WorldRect().min - was, node.WorldRect().max - was};
-    // Over the board it keeps off what the player touches next, as every notice there does: the orders, the rows, the
-    // item panel and its buttons.
+    node.SetScale(plate);
+    // Over the board it stands where the board's own notices do, off what the player touches next: the orders, the
+    // rows, the item panel and its buttons, the offer of a row still to be bought and the row just bought; where the
+    // board fills the window, over the panel's description, a little smaller where it leaves it barely room.
     const std::vector<Rect> board = BubbleupNoticeView::BoardInUse();
-    std::vector<Rect> keepClear = board;
+    if (!board.empty()) {
+        float scale = 1;
+        const Vec2 shift = BubbleupNoticeView::PlaceOfTheBoard(home, &scale);
+        node.SetScale(scale);
+        node.SetAnchoredPosition(was);
+        const Vec2 drawn = node.WorldRect().Center(), wanted = home.Center() + shift;
+        node.SetAnchoredPosition(was + (wanted - drawn));
+        return;
+    }
+    if (plate != 1) node.SetScale(1);
+    std::vector<Rect> keepClear;
     // Over a popup, as the shop that it was bought in, it keeps off what the popup shows, as every notice does: its
     // title and close, its prices, its texts and its bars.
     for (const Rect& part : BubbleupNoticeView::PopupInUse()) keepClear.push_back(part);
@@ -149,19 +164,7 @@ void VIPBubbleupNoticeView::LateUpdate() {
     }
     for (const Rect& counter : TopHudController::ShownCounters()) keepClear.push_back(counter);
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) keepClear.push_back(*bar);
-    const auto covers = [](const Rect& place, const std::vector<Rect>& parts) {
-        return std::ranges::any_of(parts,
-                                   [&](const Rect& part) { return HintPlacement::OverlapArea(part, place) > 0; });
-    };
-    Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
-    // Where the board fills the window it finds no room beside it: it lies over the item panel's description, off the
-    // item's name and the panel's buttons, rather than over a row.
-    if (!board.empty() && covers(place, keepClear)) {
-        std::vector<Rect> looser = BubbleupNoticeView::BoardInUse(false);
-        looser.insert(looser.end(), keepClear.begin() + static_cast<std::ptrdiff_t>(board.size()), keepClear.end());
-        const Rect overPanel = HintPlacement::Beside(home, looser, BubbleupNoticeView::Bounds());
-        if (!covers(overPanel, looser)) place = overPanel;
-    }
+    const Rect place = HintPlacement::Beside(home, keepClear, BubbleupNoticeView::Bounds());
     node.SetAnchoredPosition(place.min - home.min);
 }
 

@@ -149,14 +149,25 @@ Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
 }
 
 int BoardTaskPopup::PlaceOf(int id) const {
-    const Ref<BoardTaskItemInfo> card = FindOrder(id);
-    if (!card) return 0;
-    const float x = card->GetNode()->WorldRect().min.x;
+    if (!FindOrder(id)) return 0;
+    // Where each card goes, not where it is drawn on its way there: the player looks for it where it comes to rest.
+    const float x = _customers.at(id).x;
     int place = 1;
     for (const auto& [other, customer] : _customers)
-        if (other != id && customer.view->GetNode()->ActiveSelf() && customer.view->GetNode()->WorldRect().min.x < x)
-            ++place;
+        if (other != id && customer.view->GetNode()->ActiveSelf() && customer.x < x) ++place;
     return place;
+}
+
+void BoardTaskPopup::NoteOrderOfPlaces() {
+    std::vector<std::pair<float, int>> places;
+    for (const auto& [id, customer] : _customers)
+        if (customer.view->GetNode()->ActiveSelf()) places.emplace_back(customer.x, id);
+    std::ranges::sort(places);
+    std::vector<int> order;
+    for (const auto& [x, id] : places) order.push_back(id);
+    if (order == _orderOfPlaces) return;
+    _orderOfPlaces = std::move(order);
+    MessageBus::Publish(OrderCounterReordered{});
 }
 
 void BoardTaskPopup::ShowData() {
@@ -341,6 +352,7 @@ bool BoardTaskPopup::Layout(bool holding) {
     _buttonGuide->SetAnchoredPosition(
         {_room.start + _spacing + GiveSparkleX * scale, _buttonGuide->AnchoredPosition().y});
     _buttonGuide->SetScale(scale);
+    NoteOrderOfPlaces();
     return scale != fit || gap || waiting;
 }
 

@@ -68,6 +68,8 @@ private:
     /// while it points at something beyond the counter.
     Span Room();
     void MoveTo(Customer& customer, float x, float scale);
+    /// Tells whoever names an order by its place when the customers' order along the counter has changed.
+    void NoteOrderOfPlaces();
     /// Gives where the last of them ends; those that would reach past `end` are not shown.
     float PlaceEmptyCells(size_t taken, float x, float scale, float end);
 
@@ -105,6 +107,8 @@ private:
     double _slidingUntil = 0;
     /// A press came as they did: they stand where they were drawn until it is lifted.
     bool _pinned = false;
+    /// The customers at the counter from the left, where they go.
+    std::vector<int> _orderOfPlaces;
 };
 
 }  // namespace orvale
