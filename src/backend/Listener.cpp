@@ -2793,7 +2793,11 @@ private:
     void Weigh(Queued& call, qint64 now) {
         call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
                       static_cast<double>(now - call.since) / WaitEvensShareMs;
-        call.tier = call.ended ? 2 : WithinPace(call.account, call.address) ? 0 : 1;
+        // A chat connection's turn with more frames behind it has waited all along: what it has waited so far counts
+        // now, as it will once it is taken. Counted only then, a crowd just come to a server that falls behind it kept
+        // the pace for as long as its first turns waited, seconds, and another player waited behind all of them.
+        const double waiting = FramesBehind(call) ? static_cast<double>(now - call.since - UnheldWaitMs) : 0;
+        call.tier = call.ended ? 2 : WithinPace(call.account, call.address, std::max(waiting, 0.0)) ? 0 : 1;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
     /// player's share and their address's; beyond the game's pace, behind everyone within it.
@@ -2801,8 +2805,10 @@ private:
         return std::min(ShareOf(account, address), HeavyShareMs) + (WithinPace(account, address) ? 0 : HeavyShareMs);
     }
     /// Whether the caller's calls have lately waited little enough for their turns to keep the game's pace.
-    bool WithinPace(const std::string& account, const std::string& address) {
-        return _waited.Of(address) <= AddressPaceWaitedMs && (account.empty() || _waited.Of(account) <= PaceWaitedMs);
+    /// `waiting`, what a turn of theirs that waits still has counted to come.
+    bool WithinPace(const std::string& account, const std::string& address, double waiting = 0) {
+        return _waited.Of(address) + waiting <= AddressPaceWaitedMs &&
+               (account.empty() || _waited.Of(account) + waiting <= PaceWaitedMs);
     }
     /// Counts what a call or frame of the player (if any) and the address waited for its turn, once it has been taken
     /// out of the queue; `framesBehind`, whether its chat connection has more frames waiting behind it.
