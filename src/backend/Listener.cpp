@@ -2013,6 +2013,7 @@ public:
         _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
         // The calls and frames that waited while the log started again go on.
         _backend.OnWritesResumed([this] {
+            HeldSoFar(NowMs());
             ServeSoon();
             if (!_heavy.empty() && !std::exchange(_heavyComing, true))
                 QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
@@ -2101,6 +2102,7 @@ private:
                     .address = "@" + ClientOf(*socket).toStdString(),
                     .came = came,
                     .since = came,
+                    .heldAt = HeldSoFar(now),
                     .reads = reads,
                     .ended = SideEnded(static_cast<int>(socket->socketDescriptor()))};
         Weigh(call, now);
@@ -2155,6 +2157,8 @@ private:
         _holdingFrames = true;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads, frames); });
         _holdingFrames = false;
+        // The commit may have begun a start of the log, which holds what waits from now on.
+        HeldSoFar(NowMs());
         // The commit's time is the calls' and frames' that wrote, shared among them by what each wrote; its sync's
         // time is charged to them in the same shares once it is done (ChargeSync).
         const double spentMs = std::accumulate(handled.begin(), handled.end(), 0.0,
@@ -2332,6 +2336,7 @@ private:
             if (earliest != next) {
                 if (earliest->readyAt > now) {
                     next->readyAt = next->since = earliest->readyAt;
+                    next->heldAt = HeldSoFar(now);
                     Weigh(*next, now);
                     continue;
                 }
@@ -2348,6 +2353,7 @@ private:
                     next->IsCall() && !Proxied(next->socket) ? _backend.WaitOf(next->account, next->request) : 0;
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
+                next->heldAt = HeldSoFar(now);
                 Weigh(*next, now);
                 continue;
             }
@@ -2364,7 +2370,7 @@ private:
             }();
             Uncount(*next);
             // What it waited for its budget is its caller's own pace, not the server's.
-            Waited(next->account, next->address, now - next->since, FramesBehind(*next));
+            Waited(next->account, next->address, WaitedItsPlace(*next, now), FramesBehind(*next));
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.IsCall()) {
@@ -2454,7 +2460,7 @@ private:
                     QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
                 continue;
             }
-            Waited(call.account, call.address, now - call.since, false);
+            Waited(call.account, call.address, WaitedItsPlace(call, now), false);
             LogOverdue();
             Respond(*call.responder, call.socket, call.persistence, Busy());
             NextTurn(call.socket, call.account, call.address, false);
@@ -2674,6 +2680,8 @@ private:
         std::string account, address;
         /// When it came; since when it has waited for its turn; when its caller's budget holds it.
         qint64 came = 0, since = 0, readyAt = 0;
+        /// What the server had held the writes for (HeldSoFar) when it began to wait for its turn.
+        double heldAt = 0;
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
@@ -2796,7 +2804,7 @@ private:
         // A chat connection's turn with more frames behind it has waited all along: what it has waited so far counts
         // now, as it will once it is taken. Counted only then, a crowd just come to a server that falls behind it kept
         // the pace for as long as its first turns waited, seconds, and another player waited behind all of them.
-        const double waiting = FramesBehind(call) ? static_cast<double>(now - call.since - UnheldWaitMs) : 0;
+        const double waiting = FramesBehind(call) ? static_cast<double>(WaitedItsPlace(call, now) - UnheldWaitMs) : 0;
         call.tier = call.ended ? 2 : WithinPace(call.account, call.address, std::max(waiting, 0.0)) ? 0 : 1;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
@@ -2821,6 +2829,29 @@ private:
                                                             : std::min(ms - UnheldWaitMs, MostCountedWaitMs)));
         }
     }
+    /// How long the call or turn has waited for its place among the others, ready to go: not while the server held
+    /// it for its own reasons. While the log starts again no frame goes and no call writes, whatever its place, for
+    /// as long as the disk takes (two or three syncs of a slow disk, a second): counted against its caller's pace,
+    /// that wait put a player whose chat turn came in it behind every caller of a crowd, whose calls waited for
+    /// their syncs out of the queue, and her calls after it were refused. A wait that began before it was due (for
+    /// its caller's budget) loses no more of it than it waited.
+    qint64 WaitedItsPlace(const Queued& call, qint64 now) {
+        const qint64 waited = now - call.since;
+        if (waited <= 0) return 0;
+        return waited - std::min(static_cast<qint64>(HeldSoFar(now) - call.heldAt), waited);
+    }
+    /// How long, in all, the server has held the frames and the calls that write, while the log started again, as
+    /// seen at the last look and up to `now`.
+    double HeldSoFar(qint64 now) {
+        if (_heldSince >= 0) {
+            _heldMs += static_cast<double>(now - _heldSince);
+            _heldSince = -1;
+        }
+        if (_backend.WritesHeld()) _heldSince = now;
+        return _heldMs;
+    }
+    double _heldMs = 0;
+    qint64 _heldSince = -1;
     /// What a call weighs whose caller had ended their side of the stream when it came: mostly a game that gave up
     /// waiting (its server stopped, its machine asleep) and reads no answer. It is answered after every other.
     static constexpr double EndedWeight = 3 * HeavyShareMs;
@@ -3283,6 +3314,7 @@ private:
                     .address = waiting.address,
                     .came = now,
                     .since = now,
+                    .heldAt = HeldSoFar(now),
                     .session = waiting.session};
         Weigh(turn, now);
         Enqueue(std::move(turn));
