@@ -161,7 +161,8 @@ constexpr double WaitEvensShareMs = 100'000;
 /// whole: that caller has had a call waiting all along. Else a crowd whose turns come round more slowly than every
 /// half second (a server that falls behind it, on a busy machine) counts as waiting a tenth of the time at most, and
 /// its callers, whose shares fade while they wait, come to weigh as little as a player beside them, who waits
-/// behind them all.
+/// behind them all. Only the wait for a place counts: not what a call or turn waited while the log started again,
+/// which holds every frame and every write whatever its place (WaitedItsPlace).
 constexpr double PaceWaitedMs = 0.1 * SharesHalfLifeMs / std::numbers::ln2;
 constexpr qint64 UnheldWaitMs = 10;
 constexpr qint64 MostCountedWaitMs = 50;
