@@ -2014,7 +2014,7 @@ public:
         _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
         // The calls and frames that waited while the log started again go on.
         _backend.OnWritesResumed([this] {
-            HeldSoFar(NowMs());
+            WritesResumed(NowMs());
             ServeSoon();
             if (!_heavy.empty() && !std::exchange(_heavyComing, true))
                 QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
@@ -2139,7 +2139,7 @@ private:
     /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
-        if (!_afterWrites.empty() && !_backend.WritesHeld())
+        if (!_afterWrites.empty() && !WritesHeld())
             for (Queued& call : std::exchange(_afterWrites, {})) Enqueue(std::move(call));
         LookAround();
         QElapsedTimer slice;
@@ -2158,8 +2158,6 @@ private:
         _holdingFrames = true;
         const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads, frames); });
         _holdingFrames = false;
-        // The commit may have begun a start of the log, which holds what waits from now on.
-        HeldSoFar(NowMs());
         // The commit's time is the calls' and frames' that wrote, shared among them by what each wrote; its sync's
         // time is charged to them in the same shares once it is done (ChargeSync).
         const double spentMs = std::accumulate(handled.begin(), handled.end(), 0.0,
@@ -2841,15 +2839,25 @@ private:
         if (waited <= 0) return 0;
         return waited - std::min(static_cast<qint64>(HeldSoFar(now) - call.heldAt), waited);
     }
-    /// How long, in all, the server has held the frames and the calls that write, while the log started again, as
-    /// seen at the last look and up to `now`.
-    double HeldSoFar(qint64 now) {
-        if (_heldSince >= 0) {
-            _heldMs += static_cast<double>(now - _heldSince);
-            _heldSince = -1;
-        }
-        if (_backend.WritesHeld()) _heldSince = now;
-        return _heldMs;
+    /// How long, in all, the server has held the frames and the calls that write while the log started again, up to
+    /// `now`, as the looks at it have seen (WritesHeld).
+    double HeldSoFar(qint64 now) const {
+        return _heldMs + (_heldSince >= 0 ? static_cast<double>(now - _heldSince) : 0);
+    }
+    /// Whether the log's start holds the frames and the calls that write now (Backend::WritesHeld), which keeps the
+    /// time it has held them. Looked at where the server asks anyway, and no more often: each look lets the writes
+    /// go on once the log has started again.
+    bool WritesHeld() {
+        const bool held = _backend.WritesHeld();
+        const qint64 now = NowMs();
+        if (held && _heldSince < 0) _heldSince = now;
+        if (!held) WritesResumed(now);
+        return held;
+    }
+    void WritesResumed(qint64 now) {
+        if (_heldSince < 0) return;
+        _heldMs += static_cast<double>(now - _heldSince);
+        _heldSince = -1;
     }
     double _heldMs = 0;
     qint64 _heldSince = -1;
@@ -2867,7 +2875,7 @@ private:
     /// read, `handedOut` have been taken already, to be handed over at its end.
     bool Runnable(const Queued& call, size_t handedOut = 0) {
         // A frame waits while the log starts again: what it sends to the guild goes once its line is written.
-        if (!call.IsCall()) return !_backend.WritesHeld();
+        if (!call.IsCall()) return !WritesHeld();
         return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room(call.weight)) > handedOut;
     }
     /// The calls that would have written while the log started again (Backend::WritesHeld), to be served once it has.
@@ -2973,7 +2981,7 @@ private:
     void AnswerHeavy() {
         _heavyComing = false;
         // A large body is mostly a save: it waits while the log starts again, and goes on once it has.
-        if (_heavy.empty() || _backend.WritesHeld()) return;
+        if (_heavy.empty() || WritesHeld()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
@@ -3282,7 +3290,7 @@ private:
 
     /// Answers the next frame of each chat connection of a light player whose frame came since the last look.
     void ServeLightFrames() {
-        if (_backend.WritesHeld()) return;
+        if (WritesHeld()) return;
         for (const std::weak_ptr<RealtimeSession>& weak : std::exchange(_lightFrames, {})) {
             const std::shared_ptr<RealtimeSession> session = weak.lock();
             const auto found = session ? _waiting.find(session.get()) : _waiting.end();
