@@ -161,7 +161,8 @@ constexpr double WaitEvensShareMs = 100'000;
 /// whole: that caller has had a call waiting all along. Else a crowd whose turns come round more slowly than every
 /// half second (a server that falls behind it, on a busy machine) counts as waiting a tenth of the time at most, and
 /// its callers, whose shares fade while they wait, come to weigh as little as a player beside them, who waits
-/// behind them all.
+/// behind them all. Only the wait for a place counts: not what a call or turn waited while the log started again,
+/// which holds every frame and every write whatever its place (WaitedItsPlace).
 constexpr double PaceWaitedMs = 0.1 * SharesHalfLifeMs / std::numbers::ln2;
 constexpr qint64 UnheldWaitMs = 10;
 constexpr qint64 MostCountedWaitMs = 50;
@@ -2013,6 +2014,7 @@ public:
         _backend.SyncApart([this](uint64_t from, uint64_t upTo, bool, double ms) { ChargeSync(from, upTo, ms); });
         // The calls and frames that waited while the log started again go on.
         _backend.OnWritesResumed([this] {
+            WritesResumed(NowMs());
             ServeSoon();
             if (!_heavy.empty() && !std::exchange(_heavyComing, true))
                 QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
@@ -2101,6 +2103,7 @@ private:
                     .address = "@" + ClientOf(*socket).toStdString(),
                     .came = came,
                     .since = came,
+                    .heldAt = HeldSoFar(now),
                     .reads = reads,
                     .ended = SideEnded(static_cast<int>(socket->socketDescriptor()))};
         Weigh(call, now);
@@ -2136,7 +2139,7 @@ private:
     /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
-        if (!_afterWrites.empty() && !_backend.WritesHeld())
+        if (!_afterWrites.empty() && !WritesHeld())
             for (Queued& call : std::exchange(_afterWrites, {})) Enqueue(std::move(call));
         LookAround();
         QElapsedTimer slice;
@@ -2332,6 +2335,7 @@ private:
             if (earliest != next) {
                 if (earliest->readyAt > now) {
                     next->readyAt = next->since = earliest->readyAt;
+                    next->heldAt = HeldSoFar(now);
                     Weigh(*next, now);
                     continue;
                 }
@@ -2348,6 +2352,7 @@ private:
                     next->IsCall() && !Proxied(next->socket) ? _backend.WaitOf(next->account, next->request) : 0;
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
+                next->heldAt = HeldSoFar(now);
                 Weigh(*next, now);
                 continue;
             }
@@ -2364,7 +2369,7 @@ private:
             }();
             Uncount(*next);
             // What it waited for its budget is its caller's own pace, not the server's.
-            Waited(next->account, next->address, now - next->since, FramesBehind(*next));
+            Waited(next->account, next->address, WaitedItsPlace(*next, now), FramesBehind(*next));
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.IsCall()) {
@@ -2454,7 +2459,7 @@ private:
                     QTimer::singleShot(0, tcp, [tcp] { Wake(tcp); });
                 continue;
             }
-            Waited(call.account, call.address, now - call.since, false);
+            Waited(call.account, call.address, WaitedItsPlace(call, now), false);
             LogOverdue();
             Respond(*call.responder, call.socket, call.persistence, Busy());
             NextTurn(call.socket, call.account, call.address, false);
@@ -2674,6 +2679,8 @@ private:
         std::string account, address;
         /// When it came; since when it has waited for its turn; when its caller's budget holds it.
         qint64 came = 0, since = 0, readyAt = 0;
+        /// What the server had held the writes for (HeldSoFar) when it began to wait for its turn.
+        double heldAt = 0;
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
@@ -2793,7 +2800,11 @@ private:
     void Weigh(Queued& call, qint64 now) {
         call.weight = (call.ended ? EndedWeight : WeightOf(call.account, call.address)) -
                       static_cast<double>(now - call.since) / WaitEvensShareMs;
-        call.tier = call.ended ? 2 : WithinPace(call.account, call.address) ? 0 : 1;
+        // A chat connection's turn with more frames behind it has waited all along: what it has waited so far counts
+        // now, as it will once it is taken. Counted only then, a crowd just come to a server that falls behind it kept
+        // the pace for as long as its first turns waited, seconds, and another player waited behind all of them.
+        const double waiting = FramesBehind(call) ? static_cast<double>(WaitedItsPlace(call, now) - UnheldWaitMs) : 0;
+        call.tier = call.ended ? 2 : WithinPace(call.account, call.address, std::max(waiting, 0.0)) ? 0 : 1;
     }
     /// The place of a caller (a player, or none, and an address) by what they have taken, the larger of their
     /// player's share and their address's; beyond the game's pace, behind everyone within it.
@@ -2801,8 +2812,10 @@ private:
         return std::min(ShareOf(account, address), HeavyShareMs) + (WithinPace(account, address) ? 0 : HeavyShareMs);
     }
     /// Whether the caller's calls have lately waited little enough for their turns to keep the game's pace.
-    bool WithinPace(const std::string& account, const std::string& address) {
-        return _waited.Of(address) <= AddressPaceWaitedMs && (account.empty() || _waited.Of(account) <= PaceWaitedMs);
+    /// `waiting`, what a turn of theirs that waits still has counted to come.
+    bool WithinPace(const std::string& account, const std::string& address, double waiting = 0) {
+        return _waited.Of(address) + waiting <= AddressPaceWaitedMs &&
+               (account.empty() || _waited.Of(account) + waiting <= PaceWaitedMs);
     }
     /// Counts what a call or frame of the player (if any) and the address waited for its turn, once it has been taken
     /// out of the queue; `framesBehind`, whether its chat connection has more frames waiting behind it.
@@ -2815,6 +2828,39 @@ private:
                                                             : std::min(ms - UnheldWaitMs, MostCountedWaitMs)));
         }
     }
+    /// How long the call or turn has waited for its place among the others, ready to go: not while the server held
+    /// it for its own reasons. While the log starts again no frame goes and no call writes, whatever its place, for
+    /// as long as the disk takes (two or three syncs of a slow disk, a second): counted against its caller's pace,
+    /// that wait put a player whose chat turn came in it behind every caller of a crowd, whose calls waited for
+    /// their syncs out of the queue, and her calls after it were refused. A wait that began before it was due (for
+    /// its caller's budget) loses no more of it than it waited.
+    qint64 WaitedItsPlace(const Queued& call, qint64 now) {
+        const qint64 waited = now - call.since;
+        if (waited <= 0) return 0;
+        return waited - std::min(static_cast<qint64>(HeldSoFar(now) - call.heldAt), waited);
+    }
+    /// How long, in all, the server has held the frames and the calls that write while the log started again, up to
+    /// `now`, as the looks at it have seen (WritesHeld).
+    double HeldSoFar(qint64 now) const {
+        return _heldMs + (_heldSince >= 0 ? static_cast<double>(now - _heldSince) : 0);
+    }
+    /// Whether the log's start holds the frames and the calls that write now (Backend::WritesHeld), which keeps the
+    /// time it has held them. Looked at where the server asks anyway, and no more often: each look lets the writes
+    /// go on once the log has started again.
+    bool WritesHeld() {
+        const bool held = _backend.WritesHeld();
+        const qint64 now = NowMs();
+        if (held && _heldSince < 0) _heldSince = now;
+        if (!held) WritesResumed(now);
+        return held;
+    }
+    void WritesResumed(qint64 now) {
+        if (_heldSince < 0) return;
+        _heldMs += static_cast<double>(now - _heldSince);
+        _heldSince = -1;
+    }
+    double _heldMs = 0;
+    qint64 _heldSince = -1;
     /// What a call weighs whose caller had ended their side of the stream when it came: mostly a game that gave up
     /// waiting (its server stopped, its machine asleep) and reads no answer. It is answered after every other.
     static constexpr double EndedWeight = 3 * HeavyShareMs;
@@ -2829,7 +2875,7 @@ private:
     /// read, `handedOut` have been taken already, to be handed over at its end.
     bool Runnable(const Queued& call, size_t handedOut = 0) {
         // A frame waits while the log starts again: what it sends to the guild goes once its line is written.
-        if (!call.IsCall()) return !_backend.WritesHeld();
+        if (!call.IsCall()) return !WritesHeld();
         return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room(call.weight)) > handedOut;
     }
     /// The calls that would have written while the log started again (Backend::WritesHeld), to be served once it has.
@@ -2935,7 +2981,7 @@ private:
     void AnswerHeavy() {
         _heavyComing = false;
         // A large body is mostly a save: it waits while the log starts again, and goes on once it has.
-        if (_heavy.empty() || _backend.WritesHeld()) return;
+        if (_heavy.empty() || WritesHeld()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
@@ -3244,7 +3290,7 @@ private:
 
     /// Answers the next frame of each chat connection of a light player whose frame came since the last look.
     void ServeLightFrames() {
-        if (_backend.WritesHeld()) return;
+        if (WritesHeld()) return;
         for (const std::weak_ptr<RealtimeSession>& weak : std::exchange(_lightFrames, {})) {
             const std::shared_ptr<RealtimeSession> session = weak.lock();
             const auto found = session ? _waiting.find(session.get()) : _waiting.end();
@@ -3277,6 +3323,7 @@ private:
                     .address = waiting.address,
                     .came = now,
                     .since = now,
+                    .heldAt = HeldSoFar(now),
                     .session = waiting.session};
         Weigh(turn, now);
         Enqueue(std::move(turn));

@@ -3,6 +3,7 @@
 // at a game's pace is answered at once, as on a quiet server.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -616,6 +617,22 @@ struct ChatCrowd {
     std::vector<std::unique_ptr<SilentSocket>> lines;
     std::vector<std::string> guilds;
     long sent = 0, acks = 0, refused = 0, heard = 0;
+    /// The lines acknowledged so far, for another thread to read while the crowd talks.
+    std::atomic<long> acked = 0;
+
+    /// `count` players in guilds of 20, each member on the channel.
+    void Open(ServerFairnessTest& test, int count) {
+        const std::vector<SessionPtr> crowd = test.Players("talker", count);
+        std::vector<std::string> guildOf;
+        for (size_t g = 0; g < crowd.size(); g += 20) {
+            const size_t end = std::min(g + 20, crowd.size());
+            const std::string theirs =
+                test.Guild(crowd[g], {crowd.begin() + static_cast<long>(g) + 1, crowd.begin() + static_cast<long>(end)},
+                           "Talkers " + std::to_string(g));
+            guildOf.insert(guildOf.end(), end - g, theirs);
+        }
+        Open(test.port, crowd, guildOf);
+    }
 
     void Open(int port, const std::vector<SessionPtr>& players, const std::vector<std::string>& guildOf) {
         for (size_t i = 0; i < players.size(); ++i) {
@@ -650,6 +667,7 @@ struct ChatCrowd {
                                                   {"\"channel_message\"", &heard}})
                     for (size_t at = got.find(word); at != std::string::npos; at = got.find(word, at + 1)) ++*count;
             }
+            acked = acks;
         }
     }
 };
@@ -658,18 +676,8 @@ TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCa
     Start();
     const SessionPtr bea = Player("bea");
     const std::string guild = Guild(bea, {}, "Harbour Club");
-    const std::vector<SessionPtr> crowd = Players("talker", CrowdSetting("ORVALE_CHAT_CROWD", 2000));
-    // Guilds of 20, each member on the channel.
-    std::vector<std::string> guildOf;
-    for (size_t g = 0; g < crowd.size(); g += 20) {
-        const size_t end = std::min(g + 20, crowd.size());
-        const std::string theirs =
-            Guild(crowd[g], {crowd.begin() + static_cast<long>(g) + 1, crowd.begin() + static_cast<long>(end)},
-                  "Talkers " + std::to_string(g));
-        guildOf.insert(guildOf.end(), end - g, theirs);
-    }
     ChatCrowd talkers;
-    talkers.Open(port, crowd, guildOf);
+    talkers.Open(*this, CrowdSetting("ORVALE_CHAT_CROWD", 2000));
     ASSERT_FALSE(HasFailure());
     Faded();
     // Another player at the game's pace (a call on a new connection, one on a kept one and a chat line every 1.5 s),
@@ -686,11 +694,50 @@ TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCa
     alone.Print("alone");
     beside.Print("beside the chat crowd");
     // Fewer acknowledged than sent: the server fell behind the crowd, whose lines waited for their turns.
-    std::printf("the chat crowd: %zu talkers, %ld lines sent, %ld acknowledged, %ld refused, %ld heard\n", crowd.size(),
+    std::printf("the chat crowd: %zu talkers, %ld lines sent, %ld acknowledged, %ld refused, %ld heard\n",
+                talkers.lines.size(),
                 talkers.sent, talkers.acks, talkers.refused, talkers.heard);
     // The crowd talked all along, and what its lines cost it waits for, not the other player.
-    EXPECT_GT(talkers.acks, static_cast<long>(crowd.size()));
+    EXPECT_GT(talkers.acks, static_cast<long>(talkers.lines.size()));
     beside.ExpectAsFastAs(alone);
+}
+
+// A crowd whose turns the server cannot all take at once (a server short of a core, or one stopped for a moment, as
+// here) keeps its lines waiting for seconds, each of its talkers with more behind the one whose turn waits: they are
+// beyond the game's pace while they wait, not only once their turns are taken, and another player who has just been
+// answered goes before them. Before, her call waited behind the first turns of nearly every talker, lighter than her
+// since they had taken nothing yet: 1.7 s, behind 2,585 of the crowd's lines.
+TEST_F(ServerFairnessTest, AChatCrowdWhoseLinesPiledUpWhileTheServerStoodGoesBehindAPlayerAtTheGamesPace) {
+    Start();
+    const SessionPtr bea = Player("bea");
+    ChatCrowd talkers;
+    talkers.Open(*this, CrowdSetting("ORVALE_CHAT_CROWD", 2000));
+    ASSERT_FALSE(HasFailure());
+    Faded();
+    // She has been answered lately, as a player at the game's pace has, and her share is not nothing.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TimedCall(port, bea->AuthToken).second, "HTTP/1.1 200 OK");
+    // The crowd starts talking while the server stands, two lines of each talker waiting when it goes on.
+    ASSERT_EQ(kill(server->Pid(), SIGSTOP), 0);
+    std::atomic<bool> done = false;
+    std::thread talking([&] { talkers.Run(done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(kill(server->Pid(), SIGCONT), 0);
+    // Once the server has read what piled up, and the crowd's turns wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto [ms, status] = TimedCall(port, bea->AuthToken);
+    // Of the lines piled up, those answered before her call: the first turns that went before the crowd's waits were
+    // counted, not one of each talker.
+    const long ahead = talkers.acked;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    done = true;
+    talking.join();
+    std::printf("her call after the server stood: %s in %.1f ms, %ld of the crowd's lines answered before it, %ld "
+                "sent, %ld in all\n",
+                status.c_str(), ms, ahead, talkers.sent, talkers.acks);
+    EXPECT_EQ(status, "HTTP/1.1 200 OK");
+    EXPECT_LT(ahead, static_cast<long>(talkers.lines.size()) * 3 / 4);
+    // The crowd is answered all the same, behind her.
+    EXPECT_GT(talkers.acks, ahead);
 }
 
 }  // namespace

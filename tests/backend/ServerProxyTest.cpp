@@ -858,6 +858,118 @@ TEST_F(ServerProxyTest, SaversBackToBackOnSlowSyncsHoldNoOtherPlayersCalls) {
     }
 }
 
+/// A crowd of 1,000 addresses asking back to back straight to the server, each within its budget, beside savers who
+/// fill the log on a disk whose syncs take 400 ms: every few seconds the log starts again, and for its three syncs no
+/// chat frame goes and no call writes. A player opens her chat connection and sends her join with a line behind it,
+/// then makes her calls, at the game's pace. A join that came in such a hold waited there for the disk, not for its
+/// place: counted against her pace as a wait with more behind it, it put her calls behind every call of the crowd
+/// for seconds after, and they were refused.
+TEST_F(ServerProxyTest, AChatJoinHeldWhileTheLogStartsAgainLeavesItsPlayerAtTheGamesPace) {
+    constexpr int SyncMs = 400;
+    const std::string syncs = Paths::Data("host") + "/sync-ms";
+    Files::CreateFolder(Paths::Data("host"));
+    Files::Write(syncs, "0");
+    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    Json settings = WithoutPaceLimits();
+    settings.Set("backendCallsPerSecond", 20);
+    settings.Set("backendSignUpsPerMinute", 100'000);
+    Start(settings);
+    unsetenv("LD_PRELOAD");
+    unsetenv("ORVALE_SLOW_SYNC_FILE");
+    ASSERT_FALSE(HasFailure());
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> asks = CrowdsCalls(port, 1000);
+    const std::vector<SessionPtr> savers = Players("saver", 60);
+    ASSERT_FALSE(HasFailure());
+    Files::Write(syncs, std::to_string(SyncMs));
+
+    const BackToBack crowd(port, asks, 2);
+    // Each saver saves 60 kB on a connection of its own as soon as its last save is answered.
+    std::atomic<bool> done = false;
+    std::atomic<int> saved = 0;
+    std::vector<std::thread> saving;
+    for (size_t i = 0; i < savers.size(); ++i) {
+        saving.emplace_back([&, i] {
+            const std::string from = "127.4.0." + std::to_string(1 + i);
+            const std::string save =
+                R"({"level":8,"data":{"save_player_data":")" + std::string(60 << 10, 's') + R"("}})";
+            const std::string ask = "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                                    "Bearer " +
+                                    savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) +
+                                    "\r\n\r\n" + save;
+            int fd = Connect(port, 0, from.c_str());
+            while (!done) {
+                WriteAll(fd, ask);
+                const std::string answer = ReadAnswer(fd);
+                if (answer.starts_with("HTTP/1.1 200")) ++saved;
+                if (answer.empty()) close(std::exchange(fd, Connect(port, 0, from.c_str())));
+            }
+            close(fd);
+        });
+    }
+    // The log's starts, each seen as its file shrinking back.
+    std::atomic<int> starts = 0;
+    std::thread logWatch([&] {
+        const std::string log = Paths::Data("host") + "/server/orvale.db-wal";
+        std::uintmax_t last = 0;
+        for (std::error_code unknown; !done; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            const std::uintmax_t size = std::filesystem::file_size(log, unknown);
+            if (unknown) continue;
+            if (size < last) ++starts;
+            last = size;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+
+    Latencies times;
+    std::map<std::string, int> statuses;
+    int joins = 0, joined = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; clock.elapsed() < 16'000; ++round) {
+        const qint64 due = static_cast<qint64>(round) * Bystander::GamePaceMs;
+        if (const qint64 early = due - clock.elapsed(); early > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(early));
+        // Her join and a line behind it, as a game sends them once its chat connection is open.
+        SilentSocket line(port, ada->AuthToken);
+        ++joins;
+        if (line.upgraded) {
+            line.Send(JoinFrame(guild));
+            line.Send(LineFrame(guild, "hello", round));
+            std::string heard;
+            QElapsedTimer waiting;
+            waiting.start();
+            while (waiting.elapsed() < 4000 && heard.find("\"cid\":\"" + std::to_string(round) + "\"") ==
+                                                   std::string::npos) {
+                heard += line.Take();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (heard.find("channel_message_ack") != std::string::npos) ++joined;
+        }
+        for (int call = 0; call < 3; ++call) {
+            const auto [ms, status] = TimedCall(port, ada->AuthToken);
+            ++statuses[status];
+            if (status == "HTTP/1.1 200 OK") times.Add(ms);
+        }
+    }
+    done = true;
+    for (std::thread& saver : saving) saver.join();
+    logWatch.join();
+    Files::Write(syncs, "0");
+    std::printf("beside 1,000 addresses back to back and 60 savers on %d ms syncs: the log started again %d times, %d "
+                "saves; her lines %d of %d acknowledged; her calls: median %.1f ms, 95%% %.1f ms, slowest %.1f ms\n",
+                SyncMs, starts.load(), saved.load(), joined, joins, times.Median(), times.Percentile(0.95),
+                times.Percentile(1));
+    for (const auto& [status, count] : statuses) std::printf("her calls: %d %s\n", count, status.c_str());
+    // The log started again while she talked, more than once.
+    EXPECT_GE(starts, 3);
+    EXPECT_EQ(joined, joins);
+    EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 3 * joins);
+    EXPECT_LT(times.Median(), 100);
+}
+
 TEST_F(ServerProxyTest, APlayersTwoCallsAtOnceGoBeforeACrowdThatKeepsACallWaitingAtEachAddress) {
     const auto [ada, bob, guild, asks] = StartForACrowd(1000);
     ASSERT_FALSE(HasFailure());
