@@ -695,8 +695,7 @@ TEST_F(ServerFairnessTest, AChatCrowdWithinItsBudgetSlowsNeitherAnotherPlayersCa
     beside.Print("beside the chat crowd");
     // Fewer acknowledged than sent: the server fell behind the crowd, whose lines waited for their turns.
     std::printf("the chat crowd: %zu talkers, %ld lines sent, %ld acknowledged, %ld refused, %ld heard\n",
-                talkers.lines.size(),
-                talkers.sent, talkers.acks, talkers.refused, talkers.heard);
+                talkers.lines.size(), talkers.sent, talkers.acks, talkers.refused, talkers.heard);
     // The crowd talked all along, and what its lines cost it waits for, not the other player.
     EXPECT_GT(talkers.acks, static_cast<long>(talkers.lines.size()));
     beside.ExpectAsFastAs(alone);
@@ -731,9 +730,10 @@ TEST_F(ServerFairnessTest, AChatCrowdWhoseLinesPiledUpWhileTheServerStoodGoesBeh
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     done = true;
     talking.join();
-    std::printf("her call after the server stood: %s in %.1f ms, %ld of the crowd's lines answered before it, %ld "
-                "sent, %ld in all\n",
-                status.c_str(), ms, ahead, talkers.sent, talkers.acks);
+    std::printf(
+        "her call after the server stood: %s in %.1f ms, %ld of the crowd's lines answered before it, %ld "
+        "sent, %ld in all\n",
+        status.c_str(), ms, ahead, talkers.sent, talkers.acks);
     EXPECT_EQ(status, "HTTP/1.1 200 OK");
     EXPECT_LT(ahead, static_cast<long>(talkers.lines.size()) * 3 / 4);
     // The crowd is answered all the same, behind her.

@@ -895,10 +895,10 @@ TEST_F(ServerProxyTest, AChatJoinHeldWhileTheLogStartsAgainLeavesItsPlayerAtTheG
             const std::string from = "127.4.0." + std::to_string(1 + i);
             const std::string save =
                 R"({"level":8,"data":{"save_player_data":")" + std::string(60 << 10, 's') + R"("}})";
-            const std::string ask = "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
-                                    "Bearer " +
-                                    savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) +
-                                    "\r\n\r\n" + save;
+            const std::string ask =
+                "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                "Bearer " +
+                savers[i]->AuthToken + "\r\nContent-Length: " + std::to_string(save.size()) + "\r\n\r\n" + save;
             int fd = Connect(port, 0, from.c_str());
             while (!done) {
                 WriteAll(fd, ask);
@@ -941,8 +941,8 @@ TEST_F(ServerProxyTest, AChatJoinHeldWhileTheLogStartsAgainLeavesItsPlayerAtTheG
             std::string heard;
             QElapsedTimer waiting;
             waiting.start();
-            while (waiting.elapsed() < 4000 && heard.find("\"cid\":\"" + std::to_string(round) + "\"") ==
-                                                   std::string::npos) {
+            while (waiting.elapsed() < 4000 &&
+                   heard.find("\"cid\":\"" + std::to_string(round) + "\"") == std::string::npos) {
                 heard += line.Take();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
@@ -958,10 +958,11 @@ TEST_F(ServerProxyTest, AChatJoinHeldWhileTheLogStartsAgainLeavesItsPlayerAtTheG
     for (std::thread& saver : saving) saver.join();
     logWatch.join();
     Files::Write(syncs, "0");
-    std::printf("beside 1,000 addresses back to back and 60 savers on %d ms syncs: the log started again %d times, %d "
-                "saves; her lines %d of %d acknowledged; her calls: median %.1f ms, 95%% %.1f ms, slowest %.1f ms\n",
-                SyncMs, starts.load(), saved.load(), joined, joins, times.Median(), times.Percentile(0.95),
-                times.Percentile(1));
+    std::printf(
+        "beside 1,000 addresses back to back and 60 savers on %d ms syncs: the log started again %d times, %d "
+        "saves; her lines %d of %d acknowledged; her calls: median %.1f ms, 95%% %.1f ms, slowest %.1f ms\n",
+        SyncMs, starts.load(), saved.load(), joined, joins, times.Median(), times.Percentile(0.95),
+        times.Percentile(1));
     for (const auto& [status, count] : statuses) std::printf("her calls: %d %s\n", count, status.c_str());
     // The log started again while she talked, more than once.
     EXPECT_GE(starts, 3);
