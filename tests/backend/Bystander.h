@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <QElapsedTimer>
+
 #include "backend/ServerSockets.h"
 
 namespace orvale::backend {
@@ -242,6 +244,15 @@ struct Attack {
     void Beside(Bystander& bystander, int milliseconds) {
         bystander.Run(milliseconds);
         Stop();
+    }
+    /// Starts a thread that makes `call` again and again, until stopped or for 30 s at most.
+    template <typename Call>
+    void Repeat(Call call) {
+        threads.emplace_back([this, call = std::move(call)] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!done && timer.elapsed() < 30'000) call();
+        });
     }
     void Stop() {
         done = true;

@@ -120,14 +120,10 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
     QElapsedTimer flood;
     flood.start();
     for (int a = 0; a < 8; ++a) {
-        attack.threads.emplace_back([&, from = "127.0.2." + std::to_string(a + 1)] {
-            QElapsedTimer timer;
-            timer.start();
-            while (!attack.done && timer.elapsed() < 30'000) {
-                const Exchange answer = Once(port, get(""), from.c_str());
-                if (answer.status == "HTTP/1.1 200 OK") ++served, servedBytes += static_cast<long>(answer.body.size());
-                else if (answer.status.starts_with("HTTP/1.1 429")) ++refused;
-            }
+        attack.Repeat([&, from = "127.0.2." + std::to_string(a + 1)] {
+            const Exchange answer = Once(port, get(""), from.c_str());
+            if (answer.status == "HTTP/1.1 200 OK") ++served, servedBytes += static_cast<long>(answer.body.size());
+            else if (answer.status.starts_with("HTTP/1.1 429")) ++refused;
         });
     }
     // Three tries beside the downloads, each call of every one answered; how fast, the fastest try of each kind tells,
@@ -224,12 +220,8 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     Attack attack;
     std::atomic<long> searches = 0;
     for (const SessionPtr& searcher : searchers) {
-        attack.threads.emplace_back([&, request = asked(guilds, searcher->AuthToken)] {
-            QElapsedTimer timer;
-            timer.start();
-            while (!attack.done && timer.elapsed() < 30'000) {
-                if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
-            }
+        attack.Repeat([&, request = asked(guilds, searcher->AuthToken)] {
+            if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);
@@ -392,13 +384,9 @@ TEST_F(ServerCostsTest, PlayersPagingFarThroughFourHundredThousandPlayersLeaveAn
     Attack attack;
     std::atomic<long> pages = 0;
     for (const SessionPtr& pager : pagers) {
-        attack.threads.emplace_back([&, request = Post("/game/function/filter_users", pager->AuthToken,
-                                                       R"({"limit": 100, "offset": 1000000000})")] {
-            QElapsedTimer timer;
-            timer.start();
-            while (!attack.done && timer.elapsed() < 30'000) {
-                if (Once(port, request).status == "HTTP/1.1 200 OK") ++pages;
-            }
+        attack.Repeat([&, request = Post("/game/function/filter_users", pager->AuthToken,
+                                         R"({"limit": 100, "offset": 1000000000})")] {
+            if (Once(port, request).status == "HTTP/1.1 200 OK") ++pages;
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);
@@ -438,12 +426,8 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
     Attack attack;
     std::atomic<long> searches = 0;
     for (size_t i = 0; i < searchers.size(); ++i) {
-        attack.threads.emplace_back([&, request = search(i % 2 ? "" : "P", searchers[i]->AuthToken)] {
-            QElapsedTimer timer;
-            timer.start();
-            while (!attack.done && timer.elapsed() < 30'000) {
-                if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
-            }
+        attack.Repeat([&, request = search(i % 2 ? "" : "P", searchers[i]->AuthToken)] {
+            if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);

@@ -174,6 +174,22 @@ struct ServerProxyTest : ServerSockets {
     /// given, with Ada and Bob and the calls of a crowd from that many addresses (CrowdsCalls). What comes after a
     /// failure is left empty.
     CrowdStart StartForACrowd(int addresses, const std::string& syncs = {});
+    /// The file that says how long the slow disk's syncs take, in milliseconds: none yet.
+    static std::string SlowSyncsFile() {
+        const std::string syncs = Paths::Data("host") + "/sync-ms";
+        Files::CreateFolder(Paths::Data("host"));
+        Files::Write(syncs, "0");
+        return syncs;
+    }
+    /// Starts the server that `start` starts on a disk whose syncs take as long as the file `syncs` says.
+    template <typename Start>
+    static void OnTheSlowDisk(const std::string& syncs, Start start) {
+        setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
+        setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+        start();
+        unsetenv("LD_PRELOAD");
+        unsetenv("ORVALE_SLOW_SYNC_FILE");
+    }
 
     void StartBehindTheProxy(Json settings) {
         ASSERT_TRUE(ProxyInstalled()) << "HAProxy (Debian's haproxy) could not be installed by tools/install-packages";
@@ -624,15 +640,8 @@ std::vector<std::string> CrowdsCalls(int serverPort, int addresses,
 }
 
 ServerProxyTest::CrowdStart ServerProxyTest::StartForACrowd(int addresses, const std::string& syncs) {
-    if (!syncs.empty()) {
-        setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
-        setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
-    }
-    StartBehindTheProxyForACrowd();
-    if (!syncs.empty()) {
-        unsetenv("LD_PRELOAD");
-        unsetenv("ORVALE_SLOW_SYNC_FILE");
-    }
+    if (syncs.empty()) StartBehindTheProxyForACrowd();
+    else OnTheSlowDisk(syncs, [this] { StartBehindTheProxyForACrowd(); });
     if (HasFailure()) return {};
     auto [ada, bob, guild] = AdaAndBob();
     if (HasFailure()) return {};
@@ -674,9 +683,7 @@ TEST_F(ServerProxyTest, ACrowdOfAddressesEachAtAFewPlayersPaceSlowsOnlyItself) {
 /// which writes, so that the call is answered once its sync is done. The calls that wait for their syncs cost the
 /// server nothing meanwhile, and hold no place that another player's call needs.
 TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThemAnswered) {
-    const std::string syncs = Paths::Data("host") + "/sync-ms";
-    Files::CreateFolder(Paths::Data("host"));
-    Files::Write(syncs, "0");
+    const std::string syncs = SlowSyncsFile();
     const auto [ada, bob, guild, asks] = StartForACrowd(1000, syncs);
     ASSERT_FALSE(HasFailure());
     Files::Write(syncs, "300");
@@ -710,9 +717,7 @@ TEST_F(ServerProxyTest, ACrowdsFirstCallsWaitingOnSlowSyncsLeaveAPlayerBesideThe
 /// her calls are answered as another player's straight to the server beside them.
 TEST_F(ServerProxyTest, SaversOnSlowSyncsLeaveThePlacesThatAnotherPlayerNeeds) {
     constexpr int SyncMs = 200;
-    const std::string syncs = Paths::Data("host") + "/sync-ms";
-    Files::CreateFolder(Paths::Data("host"));
-    Files::Write(syncs, "0");
+    const std::string syncs = SlowSyncsFile();
     const auto [ada, bob, guild, saves] = StartForACrowd(0, syncs);
     ASSERT_FALSE(HasFailure());
     const std::vector<std::string> crowd = CrowdsCalls(port, 300, [](const std::string& token) { return token; });
@@ -792,16 +797,10 @@ double MainThreadAsleep(pid_t pid, const std::atomic<bool>& stop) {
 /// their own.
 TEST_F(ServerProxyTest, SaversBackToBackOnSlowSyncsHoldNoOtherPlayersCalls) {
     constexpr int SyncMs = 50;
-    const std::string syncs = Paths::Data("host") + "/sync-ms";
-    Files::CreateFolder(Paths::Data("host"));
-    Files::Write(syncs, "0");
-    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
-    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    const std::string syncs = SlowSyncsFile();
     Json settings = WithoutPaceLimits();
     settings.Set("backendSignUpsPerMinute", 100'000);
-    Start(settings);
-    unsetenv("LD_PRELOAD");
-    unsetenv("ORVALE_SLOW_SYNC_FILE");
+    OnTheSlowDisk(syncs, [&] { Start(settings); });
     ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());
@@ -866,17 +865,11 @@ TEST_F(ServerProxyTest, SaversBackToBackOnSlowSyncsHoldNoOtherPlayersCalls) {
 /// for seconds after, and they were refused.
 TEST_F(ServerProxyTest, AChatJoinHeldWhileTheLogStartsAgainLeavesItsPlayerAtTheGamesPace) {
     constexpr int SyncMs = 400;
-    const std::string syncs = Paths::Data("host") + "/sync-ms";
-    Files::CreateFolder(Paths::Data("host"));
-    Files::Write(syncs, "0");
-    setenv("LD_PRELOAD", ORVALE_SLOW_DISK, 1);
-    setenv("ORVALE_SLOW_SYNC_FILE", syncs.c_str(), 1);
+    const std::string syncs = SlowSyncsFile();
     Json settings = WithoutPaceLimits();
     settings.Set("backendCallsPerSecond", 20);
     settings.Set("backendSignUpsPerMinute", 100'000);
-    Start(settings);
-    unsetenv("LD_PRELOAD");
-    unsetenv("ORVALE_SLOW_SYNC_FILE");
+    OnTheSlowDisk(syncs, [&] { Start(settings); });
     ASSERT_FALSE(HasFailure());
     const auto [ada, bob, guild] = AdaAndBob();
     ASSERT_FALSE(HasFailure());

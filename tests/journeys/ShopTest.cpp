@@ -277,11 +277,7 @@ TEST_P(ClosedNoticeByPlace, HoldsWhenTheCustomersChangePlaces) {
     LanguageChoice::Apply("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedNoticeByPlace,
-                         testing::ValuesIn(InBothLanguages(
-                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
-                             true)),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedNoticeByPlace, testing::ValuesIn(WindowsThePlayersLeft()), WindowName{});
 
 TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
     save = Saves::After(1);

@@ -331,6 +331,17 @@ std::optional<Rect> InSight(const Node& node, Rect rect) {
     return rect;
 }
 
+/// The page's words in sight lie off `plate`, but for the popup's title, over which a refusal stands where the page
+/// leaves no room: the player read it as the page opened.
+void ExpectOffThePagesWords(const Node& page, const Rect& plate, const std::string& when) {
+    const Ref<Node> title = Targets::Find("ViewSubscribe/title");
+    for (const Ref<Label>& label : page.GetComponentsInChildren<Label>(false))
+        if (const std::optional<Rect> seen = InSight(*label->GetNode(), HintPlacement::TextOf(*label));
+            seen && Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
+            !(title && label->GetNode()->IsChildOf(title.Get())))
+            EXPECT_EQ(HintPlacement::OverlapArea(*seen, plate), 0) << "on \"" << label->Text() << '"' << when;
+}
+
 /// A level out of reach is refused over the page, where the bar of the player's points, which the refusal speaks of,
 /// stays readable: it stood on the bar, which is neither a text nor a button of the page. So do the page's words:
 /// in a short window, whose scrolled page leaves no room, it stood on the heading that names the level refused.
@@ -367,13 +378,7 @@ TEST_P(VipRefusal, StandsOffThePointsBarAndThePagesWords) {
             EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0) << "on the points bar";
     }
     EXPECT_GT(bars, 0) << "no points bar on the page";
-    // Where the page leaves no room, over the popup's title, which the player read as it opened.
-    const Ref<Node> title = Targets::Find("ViewSubscribe/title");
-    for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(false))
-        if (const std::optional<Rect> seen = InSight(*label->GetNode(), HintPlacement::TextOf(*label));
-            seen && Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
-            !(title && label->GetNode()->IsChildOf(title.Get())))
-            EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0) << "on \"" << label->Text() << '"';
+    ExpectOffThePagesWords(*page, *plate, "");
     const Rect window{{}, Canvas::Size()};
     EXPECT_TRUE(window.Contains(plate->min) && window.Contains(plate->max)) << "off the window";
 }
@@ -422,13 +427,7 @@ TEST_P(VipPassRefusal, LeavesTheItemsItSpeaksOfInSight) {
                         << "on an item of " << list << " (" << tap << ")";
                 }
         EXPECT_GT(items, 0) << "no items on the page";
-        const Ref<Node> title = Targets::Find("ViewSubscribe/title");
-        for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(false))
-            if (const std::optional<Rect> seen = InSight(*label->GetNode(), HintPlacement::TextOf(*label));
-                seen && Targets::IsShown(*label->GetNode()) && !label->Text().empty() &&
-                !(title && label->GetNode()->IsChildOf(title.Get())))
-                EXPECT_EQ(HintPlacement::OverlapArea(*seen, *plate), 0)
-                    << "on \"" << label->Text() << "\" (" << tap << ")";
+        ExpectOffThePagesWords(*page, *plate, Format(" ({0})", tap));
         for (const Ref<Slider>& bar : page->GetComponentsInChildren<Slider>(false))
             if (const std::optional<Rect> seen = InSight(*bar->GetNode(), bar->GetNode()->WorldRect());
                 seen && Targets::IsShown(*bar->GetNode()))
@@ -438,11 +437,7 @@ TEST_P(VipPassRefusal, LeavesTheItemsItSpeaksOfInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPassRefusal,
-                         testing::ValuesIn(InBothLanguages(
-                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
-                             true)),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPassRefusal, testing::ValuesIn(WindowsThePlayersLeft()), WindowName{});
 
 }  // namespace
 }  // namespace orvale

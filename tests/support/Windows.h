@@ -58,6 +58,13 @@ inline std::vector<Window> InBothLanguages(std::initializer_list<std::pair<int, 
     return windows;
 }
 
+/// The windows that this game's players left it at, each in both languages and at its size: the tall and the short
+/// desktop window, the least ones a laptop leaves, a phone-sized one, full HD and half a laptop's screen.
+inline std::vector<Window> WindowsThePlayersLeft() {
+    return InBothLanguages({{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
+                           true);
+}
+
 /// A test's name for the window it plays in, such as 540x960English.
 struct WindowName {
     template <class Info>

@@ -282,19 +282,23 @@ std::optional<Rect> OrdersDrawn() {
     return row;
 }
 
+/// From level 4 the main board shows its last row, still to be bought; the offer of the bigger board has been made, so
+/// that no popup comes over the board while the notices show.
+void OpenTheBoardThatShowsItsLastRow(Driver& game, const Window& window, int quests = 25) {
+    constexpr int LevelThatShowsLastRow = 4;
+    LanguageChoice::Apply(window.language);
+    const auto save = Saves::After(quests);
+    save->Settings->SelectedLanguage = window.language;
+    save->Level = LevelThatShowsLastRow;
+    save->Shop->IsFirstOpenExpandBoard = true;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+}
+
 struct FullBoardToasts : testing::TestWithParam<Window> {
-    /// From level 4 the main board shows its last row, still to be bought; the offer of the bigger board has been
-    /// made, so that no popup comes over the board while the notices show.
-    void OpenTheBoardThatShowsItsLastRow() {
-        constexpr int Quests = 25, LevelThatShowsLastRow = 4;
-        LanguageChoice::Apply(GetParam().language);
-        const auto save = Saves::After(Quests);
-        save->Settings->SelectedLanguage = GetParam().language;
-        save->Level = LevelThatShowsLastRow;
-        save->Shop->IsFirstOpenExpandBoard = true;
-        game.StartOn(*save);
-        game.OpenBoard();
-        game.Wait(1);
+    void OpenTheBoardThatShowsItsLastRow(int quests = 25) {
+        orvale::OpenTheBoardThatShowsItsLastRow(game, GetParam(), quests);
     }
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
@@ -618,15 +622,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct ClosedShopOverTheBoard : FullBoardToasts {};
 
 TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
-    constexpr int LevelThatShowsLastRow = 4;
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(1);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->Level = LevelThatShowsLastRow;
-    save->Shop->IsFirstOpenExpandBoard = true;
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(1);
+    // One quest in, the shop is still closed.
+    OpenTheBoardThatShowsItsLastRow(1);
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
     for (const char* button : {"shopButton", "diamondBar"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
@@ -650,10 +647,7 @@ TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard,
-                         testing::ValuesIn(InBothLanguages(
-                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
-                             true)),
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard, testing::ValuesIn(WindowsThePlayersLeft()),
                          WindowName{});
 
 /// Looks at the screen in every frame.
@@ -973,16 +967,8 @@ struct VipPointsNoticeAfterARow : testing::TestWithParam<Window> {
 };
 
 TEST_P(VipPointsNoticeAfterARow, LiesOffTheRowsOnceTheRowIsIn) {
-    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
     constexpr float RowComesIn = 1.3f, Step = 0.1f, Longest = 4;
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(Quests);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->Level = LevelThatShowsLastRow;
-    save->Shop->IsFirstOpenExpandBoard = true;
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(1);
+    OpenTheBoardThatShowsItsLastRow(game, GetParam());
     game.Tap("btnBuy");
     game.Until("ViewExpandBoard/buy");
     game.Wait(0.5f);
@@ -1026,10 +1012,7 @@ TEST_P(VipPointsNoticeAfterARow, LiesOffTheRowsOnceTheRowIsIn) {
     LanguageChoice::Apply("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPointsNoticeAfterARow,
-                         testing::ValuesIn(InBothLanguages(
-                             {{852, 932}, {800, 720}, {540, 743}, {560, 771}, {480, 854}, {1920, 1080}, {683, 741}},
-                             true)),
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPointsNoticeAfterARow, testing::ValuesIn(WindowsThePlayersLeft()),
                          WindowName{});
 
 }  // namespace
