@@ -2,6 +2,9 @@
 
 #include <sys/utsname.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
@@ -57,6 +60,21 @@ std::string LanguageCode() {
         return code == "C" || code == "POSIX" ? "" : code;
     }
     return "";
+}
+
+std::vector<std::string> LanguageCodes() {
+    std::vector<std::string> codes;
+    const std::string first = LanguageCode();
+    if (first.empty()) return codes;
+    const char* list = std::getenv("LANGUAGE");
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const std::string_view entry = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+        const std::string code(entry.substr(0, entry.find_first_of("_.@")));
+        if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    }
+    if (std::find(codes.begin(), codes.end(), first) == codes.end()) codes.push_back(first);
+    return codes;
 }
 
 int SystemMemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }

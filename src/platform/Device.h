@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orvale::Device {
 
@@ -15,6 +16,10 @@ std::string Name();
 std::string Region();
 /// The language the system speaks to its user, as a code such as "es"; empty for the plain "C" and "POSIX" locales.
 std::string LanguageCode();
+/// The languages the system would speak to its user, most wanted first: those its `LANGUAGE` list names (as
+/// "ca:es" for a Catalan who reads Spanish next), then `LanguageCode`. The list counts only where the locale is not
+/// the plain "C" or "POSIX" one, as the system's own programs read it.
+std::vector<std::string> LanguageCodes();
 int SystemMemoryMegabytes();
 /// The desktop draws uncompressed art, so it can take the best.
 constexpr bool SupportsAstcTextures() { return true; }

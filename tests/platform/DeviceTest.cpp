@@ -1,6 +1,8 @@
 #include "platform/Device.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "support/Testing.h"
 
@@ -43,6 +45,34 @@ TEST(Device, TheSystemsLanguageIsTheFirstOfTheLocalesVariablesThatIsSet) {
         const Locale set(locale.all, locale.messages, locale.lang);
         EXPECT_EQ(Device::LanguageCode(), locale.code) << (locale.lang ? locale.lang : "(no LANG)");
     }
+}
+
+/// A system's list of languages comes before its locale, where the locale is not the plain one: a Catalan whose
+/// list reads "ca:es" is spoken to in Spanish, the first of them the game has.
+TEST(Device, TheSystemsLanguagesAreItsListThenItsLocale) {
+    struct Case {
+        const char* list;
+        const char* lang;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"ca:es", "ca_ES.UTF-8", {"ca", "es"}},
+        {"ca_ES:es_ES.UTF-8", "ca_ES.UTF-8", {"ca", "es"}},
+        {"en_GB:en", "es_ES.UTF-8", {"en", "es"}},
+        {"", "de_DE.UTF-8", {"de"}},
+        {nullptr, "fr_CA.UTF-8", {"fr"}},
+        {"es::", "pt_BR", {"es", "pt"}},
+        {"es", "C.UTF-8", {}},
+        {"es", nullptr, {}},
+    };
+    const char* was = std::getenv("LANGUAGE");
+    const std::string kept = was ? was : "";
+    for (const Case& system : cases) {
+        const Locale set(nullptr, nullptr, system.lang);
+        system.list ? setenv("LANGUAGE", system.list, 1) : unsetenv("LANGUAGE");
+        EXPECT_EQ(Device::LanguageCodes(), system.codes) << (system.list ? system.list : "(no LANGUAGE)");
+    }
+    was ? setenv("LANGUAGE", kept.c_str(), 1) : unsetenv("LANGUAGE");
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ constexpr const char* PreferenceKey = "Localize";
 }  // namespace
 
 void LanguageChoice::Restore() {
-    // A player who has not chosen yet is spoken to in the system's language, where the game has it.
+    // A player who has not chosen yet is spoken to in the first of the system's languages that the game has.
     std::string language = Preferences().GetString(PreferenceKey);
-    if (language.empty()) language = Localization::LanguageOfCode(Device::LanguageCode());
+    for (const std::string& code : Device::LanguageCodes()) {
+        if (!language.empty()) break;
+        language = Localization::LanguageOfCode(code);
+    }
     if (!language.empty()) Localization::SetLanguage(language);
     // Numbers and prices are written as the player's region writes the chosen language, where it does.
     Localization::SetRegion(Device::Region());
