@@ -684,13 +684,15 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
 /// A mouse's click comes as one event, its press and release in the same frame. One on a town button just as the VIP
 /// page of a start opens, in the page's first moment, opens that button's screen; the page gives way and does not come
 /// back as that screen closes, over the town, where it took the player's next taps (Tasks, then Finish, then "Do it!",
-/// which did nothing). It comes once the player rests, and one Esc closes it.
+/// which did nothing). It comes once the player rests, and one Esc closes it. The same holds for the current task's pin,
+/// which the town takes, not a button.
 TEST_F(OffersJourney, AClickInTheVipPagesFirstMomentOpensTheButtonUnderItAndThePageWaitsForTheNextRest) {
     struct Button {
         const char* name;
         std::string_view opens;
     };
-    const Button buttons[] = {{"questButton", ViewDB::Quest}, {"guildButton", ViewDB::Guild}};
+    const Button buttons[] = {
+        {"questButton", ViewDB::Quest}, {"QuestArrow", ViewDB::QuestInfoItem}, {"guildButton", ViewDB::Guild}};
     // How long after the page has begun to open the click comes.
     const float moments[] = {0, 0.2f, 0.45f};
     const auto topIs = [this](std::string_view name) {
@@ -724,6 +726,35 @@ TEST_F(OffersJourney, AClickInTheVipPagesFirstMomentOpensTheButtonUnderItAndTheP
             EXPECT_TRUE(Stacked(ViewDB::Subscribe)) << "the VIP page did not come once the player rested";
             if (Stacked(ViewDB::Subscribe)) CloseWithOneEsc();
         }
+}
+
+/// A sale that comes at rest after a level's panel has closed, and is clicked through in its first moment: the click
+/// was meant for what lay under it, the current task's pin or the gift icon, which opens as it would have.
+TEST_F(OffersJourney, AClickInTheFirstMomentOfASaleAfterALevelsPanelOpensWhatLayUnderIt) {
+    struct Target {
+        const char* name;
+        std::string_view opens;
+    };
+    const Target targets[] = {{"QuestArrow", ViewDB::QuestInfoItem}, {"adsStorageButton", ViewDB::AdsStorage}};
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        BuildTheStarterQuest();
+        TakeTheLevelFromTheBar();
+        game.Back();
+        game.UntilGone("ViewPlayerLevel");
+        game.Until([] { return Stacked(ViewDB::StarterPack); }, "the starter pack at rest",
+                   static_cast<float>(UIViewController::UnplayedSeconds + UIViewController::AfterPlaySeconds));
+        const Vec2 at = game.Locate(target.name);
+        game.App().MouseDown(at);
+        game.App().MouseUp(at);
+        game.App().Step();
+        game.Wait(1);
+        const Ref<UIView> top = game.Get<UIViewController>().Top();
+        EXPECT_TRUE(top && top->ViewName() == target.opens && top->IsVisible())
+            << "the click opened " << (top ? top->ViewName() : std::string("nothing"));
+        EXPECT_FALSE(Stacked(ViewDB::StarterPack)) << "the sale took the click";
+        game.CloseViews();
+    }
 }
 
 /// A player whose start brings the VIP page brings the mouse onto one of the town's buttons and leaves it there, about

@@ -435,6 +435,11 @@ double UIViewController::FreshFor(const Ref<UIView>& view) const {
                : 0;
 }
 
+bool UIViewController::Covers() const {
+    return std::ranges::any_of(_stack.Items(),
+                               [this](const Ref<UIView>& view) { return !view || FreshFor(view) <= 0; });
+}
+
 bool UIViewController::Unseen(const Ref<UIView>& view) const {
     return FreshFor(view) > 0 && _freshUntil == std::numeric_limits<double>::infinity();
 }

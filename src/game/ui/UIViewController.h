@@ -119,6 +119,10 @@ public:
     bool ContainsName(std::string_view name) const;
     bool VisibleContainsName(std::string_view name) const { return CheckView(name); }
     bool IsEmpty() const { return _stack.empty(); }
+    /// Whether the open popups stand between the player and what lies under them, for a press that comes now: one
+    /// that the game has just opened by itself, in the moment in which it lets presses through, gives way to the
+    /// press and leaves what lay under it, as the town's task pins, to take it.
+    bool Covers() const;
     /// The popup on top, which the player looks at; null when none is open.
     Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
     /// The popup that the player looks at: the one on top, or a view kept out of the stack that is drawn over it,

@@ -94,7 +94,7 @@ Task<bool> ColliderTouchController::CheckTouch() {
 }
 
 bool ColliderTouchController::IsMapBlocked() const {
-    return OverLiveUI() || !_views.IsEmpty() || UIViewController::CheckView("ChangeObject") ||
+    return OverLiveUI() || _views.Covers() || UIViewController::CheckView("ChangeObject") ||
            !_interactable.IsInteractableUI();
 }
 
