@@ -684,8 +684,8 @@ TEST_F(OffersJourney, TheVipPageOfAStartNeverTakesTheFirstTapOnATownButton) {
 /// A mouse's click comes as one event, its press and release in the same frame. One on a town button just as the VIP
 /// page of a start opens, in the page's first moment, opens that button's screen; the page gives way and does not come
 /// back as that screen closes, over the town, where it took the player's next taps (Tasks, then Finish, then "Do it!",
-/// which did nothing). It comes once the player rests, and one Esc closes it. The same holds for the current task's pin,
-/// which the town takes, not a button.
+/// which did nothing). It comes once the player rests, and one Esc closes it. The same holds for the current task's
+/// pin, which the town takes, not a button.
 TEST_F(OffersJourney, AClickInTheVipPagesFirstMomentOpensTheButtonUnderItAndThePageWaitsForTheNextRest) {
     struct Button {
         const char* name;
