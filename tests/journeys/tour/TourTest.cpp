@@ -705,21 +705,6 @@ std::string FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
-/// On a real screen the player may resize the window down to the shortest canvas drawn at the least density, 540 x 720
-/// device pixels, and it stands at that size: a window of tests grows to the reference canvas's shape instead. A window
-/// that the screen holds and that the player could have left at its size is given its own room, so that it stands at
-/// it, 980 x 720 on a 1536 x 864 screen as a 1080 x 1440 canvas, as the player sees it.
-GameOptions ResizedByThePlayer(GameOptions options) {
-    const int shortest = static_cast<int>(Canvas::ShortestHeight * Canvas::SmallestDevicePixelsPerUnit);
-    const int narrowest = static_cast<int>(Canvas::ReferenceWidth * Canvas::SmallestDevicePixelsPerUnit);
-    if (options.screenWidth > 0 && options.width <= options.screenWidth && options.height <= options.screenHeight &&
-        options.width >= narrowest && options.height >= shortest) {
-        options.screenWidth = options.width;
-        options.screenHeight = options.height;
-    }
-    return options;
-}
-
 GameOptions Window() {
     GameOptions options;
     std::sscanf(FromEnvironment("TOUR_SIZE").c_str(), "%dx%d", &options.width, &options.height);
