@@ -20,6 +20,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -2336,6 +2337,82 @@ TEST(TourPlan, EveryViewIsAStopOrHasAReasonNotToBe) {
     for (const std::string& name : TemplateNames())
         EXPECT_TRUE(!name.starts_with("View") || covered.contains(name)) << name << " has no way in";
 }
+
+
+/// The texts of a language's files whose terms begin so, as the descriptions of every item.
+std::vector<std::string> TextsOf(const std::string& language, std::string_view files, std::string_view terms) {
+    std::vector<std::string> texts;
+    const std::string folder = Paths::Content("texts/" + Localization::CurrentLanguageCode());
+    for (const std::string& file : Files::List(folder)) {
+        if (!file.starts_with(files) || !file.ends_with(".tsv")) continue;
+        for (const std::string_view line : Strings::SplitViews(Files::Read(folder + "/" + file).value_or(""), '\n')) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && line.substr(0, tab).starts_with(terms))
+                texts.emplace_back(Localization::Get(line.substr(0, tab)));
+        }
+    }
+    EXPECT_FALSE(texts.empty()) << language << " has no " << terms;
+    return texts;
+}
+
+/// A window that a player left the game in, and the language that they play in.
+struct PanelWindow {
+    int width, height, screenWidth, screenHeight;
+    const char* language;
+};
+
+/// The board's item panel, in the windows the players left it in and in both languages, with each item's description
+/// written in it as the panel writes it, after the item's level: each reads as running text and is there whole. The
+/// tour's stops show it with nothing selected, so only this sees the longest descriptions, which shrank to fit the
+/// panel's two lines and drew at 12 device pixels where a sentence needs 14.
+struct EveryItemDescription : testing::TestWithParam<PanelWindow> {};
+
+TEST_P(EveryItemDescription, ReadsInThePanel) {
+    const PanelWindow window = GetParam();
+    Driver game{ResizedByThePlayer({.width = window.width,
+                                    .height = window.height,
+                                    .screenWidth = window.screenWidth,
+                                    .screenHeight = window.screenHeight})};
+    const auto save = Saves::After();
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    // Any item selects the panel's row of name, description and buttons.
+    for (int row = 0; row < 9 && !game.Shown("itemPanel/selected/itemDesc"); ++row)
+        for (int column = 0; column < 7 && !game.Shown("itemPanel/selected/itemDesc"); ++column) {
+            game.Tap(Format("{0},{1}", column, row));
+            game.Wait(0.3f);
+        }
+    ASSERT_TRUE(game.Shown("itemPanel/selected/itemDesc"));
+    const Ref<Node> node = Targets::Find("itemPanel/selected/itemDesc");
+    const Ref<Label> description = node->GetComponent<Label>();
+    std::set<std::string> faults;
+    const std::string level = AppUtils::LocFormat("Tooltip_Level", "10");
+    // Each item's own, what one cooling down says, and what a locked one, a bubble or a chest says in their place.
+    std::vector<std::string> texts = TextsOf(window.language, "items_", "ItemDesc");
+    for (const char* term : {"StatusBar_BubbleBreakDesc", "StatusBar_UnlockItemDesc", "StatusBar_OpeningChestDesc",
+                             "StatusBar_ChestCanBeTapDesc", "StatusBar_OnlyOneChestOpen"})
+        texts.push_back(AppUtils::LocFormat(term));
+    for (const std::string& text : texts) {
+        description->SetText(AppUtils::LocFormat("Tooltip_LevelAndText", level, text));
+        game.Wait(0.05f);
+        const float least = LeastTextPixels(*description), pixels = DrawnPixelsOf(*description);
+        if (pixels < least - 0.01f) faults.insert(TooSmall(description->Text(), node->Path(), pixels, least));
+        if (description->Overflows()) faults.insert(Format("\"{0}\" runs past the panel", description->Text()));
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryItemDescription, testing::Values(
+    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
+    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
+    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
+    [](const testing::TestParamInfo<PanelWindow>& window) {
+        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
+    });
+// clang-format on
 
 }  // namespace
 }  // namespace orvale
