@@ -46,6 +46,7 @@
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/views/QuestRowViews.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -2355,6 +2356,22 @@ std::vector<std::string> TextsOf(const std::string& language, std::string_view f
     return texts;
 }
 
+/// Writes each text in turn in a label on screen, and says those that it draws too small to read, shrinks far to fit or
+/// cuts: the tour's stops show a label with one text, and a longer language's longest may be any other.
+std::set<std::string> FaultsOfEach(Driver& game, Label& label, const std::vector<std::string>& texts) {
+    std::set<std::string> faults;
+    const std::string path = label.GetNode()->Path();
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        game.Wait(0.05f);
+        const float least = LeastTextPixels(label), pixels = DrawnPixelsOf(label);
+        if (pixels < least - 0.01f) faults.insert(TooSmall(text, path, pixels, least));
+        if (label.FitScale() < MostShrink) faults.insert(TooShrunk(text, path, label.FitScale()));
+        if (label.Overflows()) faults.insert(Format("\"{0}\" at {1} runs past its box", text, path));
+    }
+    return faults;
+}
+
 /// A window that a player left the game in, and the language that they play in.
 struct PanelWindow {
     int width, height, screenWidth, screenHeight;
@@ -2386,26 +2403,60 @@ TEST_P(EveryItemDescription, ReadsInThePanel) {
         }
     ASSERT_TRUE(game.Shown("itemPanel/selected/itemDesc"));
     const Ref<Node> node = Targets::Find("itemPanel/selected/itemDesc");
-    const Ref<Label> description = node->GetComponent<Label>();
-    std::set<std::string> faults;
     const std::string level = AppUtils::LocFormat("Tooltip_Level", "10");
     // Each item's own, what one cooling down says, and what a locked one, a bubble or a chest says in their place.
-    std::vector<std::string> texts = TextsOf(window.language, "items_", "ItemDesc");
+    std::vector<std::string> texts;
+    for (const std::string& text : TextsOf(window.language, "items_", "ItemDesc"))
+        texts.push_back(AppUtils::LocFormat("Tooltip_LevelAndText", level, text));
     for (const char* term : {"StatusBar_BubbleBreakDesc", "StatusBar_UnlockItemDesc", "StatusBar_OpeningChestDesc",
                              "StatusBar_ChestCanBeTapDesc", "StatusBar_OnlyOneChestOpen"})
-        texts.push_back(AppUtils::LocFormat(term));
-    for (const std::string& text : texts) {
-        description->SetText(AppUtils::LocFormat("Tooltip_LevelAndText", level, text));
-        game.Wait(0.05f);
-        const float least = LeastTextPixels(*description), pixels = DrawnPixelsOf(*description);
-        if (pixels < least - 0.01f) faults.insert(TooSmall(description->Text(), node->Path(), pixels, least));
-        if (description->Overflows()) faults.insert(Format("\"{0}\" runs past the panel", description->Text()));
-    }
+        texts.push_back(AppUtils::LocFormat("Tooltip_LevelAndText", level, AppUtils::LocFormat(term)));
+    const std::set<std::string> faults = FaultsOfEach(game, *node->GetComponent<Label>(), texts);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryItemDescription, testing::Values(
+    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
+    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
+    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
+    [](const testing::TestParamInfo<PanelWindow>& window) {
+        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
+    });
+// clang-format on
+
+/// The task list's rows and its heading, in the same windows, with every task's description written in them: each is a
+/// sentence, on one line in a row, which the tour's stop shows with the first tasks' only.
+struct EveryTaskDescription : testing::TestWithParam<PanelWindow> {};
+
+TEST_P(EveryTaskDescription, ReadsInTheTaskList) {
+    const PanelWindow window = GetParam();
+    Driver game{ResizedByThePlayer({.width = window.width,
+                                    .height = window.height,
+                                    .screenWidth = window.screenWidth,
+                                    .screenHeight = window.screenHeight})};
+    const auto save = Saves::After();
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    game.Tap("questButton");
+    game.Until("ViewQuest");
+    game.Wait(1);
+    const std::vector<std::string> texts = TextsOf(window.language, "quest_names", "QuestDesc_");
+    int rows = 0;
+    for (const Ref<QuestDescText>& description : Targets::Find("ViewQuest")->GetComponentsInChildren<QuestDescText>()) {
+        if (!Targets::IsShown(*description->GetNode())) continue;
+        ++rows;
+        const Ref<Label> label = description->GetComponent<Label>();
+        const std::string before = label->Text();
+        for (const std::string& fault : FaultsOfEach(game, *label, texts)) ADD_FAILURE() << fault;
+        label->SetText(before);
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryTaskDescription, testing::Values(
     PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
     PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
     PanelWindow{1280, 720, 1280, 720, "Spanish"}),
