@@ -778,13 +778,15 @@ bool IsForTheDeveloper(const Node& node) {
 }
 
 /// The least that a text may be drawn at, in device pixels, where the screen draws the canvas at half a device pixel
-/// a unit or more, as every window on a screen 720 device pixels tall or taller does: 12, at which the font's
-/// capitals stand 8.5 pixels tall, 2.2 mm on a laptop's panel of 96 pixels to the inch; a screen gives no text less
-/// than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
+/// a unit or more, as every window on a screen 720 device pixels tall or taller does, whatever size the player left it
+/// at (540x900 and 540x775 among them): 12, at which the font's capitals stand 8.5 pixels tall and its small letters
+/// 6, 2.2 mm and 1.6 mm on a laptop's panel of 96 pixels to the inch, a name or a count read at a glance; a screen
+/// gives no text less than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
 /// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
 constexpr float ReadableTextPixels = 12;
 /// A text that runs over several lines, as Hob's words or a hint, is read word by word, at arm's length from a laptop:
-/// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall (2.6 mm at 96 pixels to the inch).
+/// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall and its small letters 7 (2.6 mm and
+/// 1.9 mm at 96 pixels to the inch).
 /// Names, counts and captions of a line or two words keep to the least above.
 constexpr float ReadableRunningTextPixels = 14;
 
