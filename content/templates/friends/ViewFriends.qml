@@ -46,8 +46,8 @@ Dialog {
             spacing: 12
             padding: 12
         }
-        // A little above the middle, clear of the hint over the button that finds friends.
-        EmptyState { anchors.centerIn: parent; anchors.verticalCenterOffset: -60; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
+        // Above the middle, clear of the hint that stands over the button that finds friends, in a short list too.
+        EmptyState { anchors.centerIn: parent; anchors.verticalCenterOffset: -150; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
         FriendsWaiting { id: waiting; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
         Component { id: cellViewPrefab; FriendsItemView {} }
         Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
