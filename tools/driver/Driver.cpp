@@ -364,4 +364,15 @@ void Driver::Set(std::string_view path, Json value) {
     Load(WithValue(Save(), Strings::Split(path, '.'), std::move(value)));
 }
 
+GameOptions ResizedByThePlayer(GameOptions options) {
+    const int shortest = static_cast<int>(Canvas::ShortestHeight * Canvas::SmallestDevicePixelsPerUnit);
+    const int narrowest = static_cast<int>(Canvas::ReferenceWidth * Canvas::SmallestDevicePixelsPerUnit);
+    if (options.screenWidth > 0 && options.width <= options.screenWidth && options.height <= options.screenHeight &&
+        options.width >= narrowest && options.height >= shortest) {
+        options.screenWidth = options.width;
+        options.screenHeight = options.height;
+    }
+    return options;
+}
+
 }  // namespace orvale

@@ -101,4 +101,11 @@ private:
     std::unique_ptr<Game> _game;
 };
 
+/// On a real screen the player may resize the window down to the shortest canvas drawn at the least density, 540 x 720
+/// device pixels, and it stands at that size: a window of tests grows to the reference canvas's shape instead. A window
+/// that the screen holds and that the player could have left at its size is given its own room, so that it stands at
+/// it, 980 x 720 on a 1536 x 864 screen as a 1080 x 1440 canvas, or 540 x 775 on a 1280 x 800 one, as the player sees
+/// it.
+GameOptions ResizedByThePlayer(GameOptions options);
+
 }  // namespace orvale

@@ -30,6 +30,8 @@ constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
                           plays against needs its operator's budgets raised, in settings.json in the server's
                           folder: {"backendCallBurst": 100000, "backendCallsPerSecond": 100000,
                           "backendChatBurst": 100000, "backendChatLinesPerSecond": 100000}
+  --screen 1280x800       the screen that the window opens on: a window that it holds, down to 540x720, stands at
+                          its size there, as a player may leave it; without one a window grows to 540x960's shape
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
   --window                draw in a real window on the display, as a player sees it
@@ -59,6 +61,8 @@ Options ReadOptions(std::vector<std::string> words) {
         else if (name == "--now") options.now = DateTime::Parse(value());
         else if (name == "--seed") options.seed = std::stoi(value());
         else if (name == "--size") std::sscanf(value().c_str(), "%dx%d", &options.game.width, &options.game.height);
+        else if (name == "--screen")
+            std::sscanf(value().c_str(), "%dx%d", &options.game.screenWidth, &options.game.screenHeight);
         else if (name == "--offline") Settings::Override("offline", true);
         else if (name == "--server") Settings::Override("serverUrl", value());
         else if (name == "--scene") options.game.firstScene = value();
@@ -109,7 +113,7 @@ int Play(const Options& options) {
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) { errors += Driver::IsFault(level, line); });
 
-    Driver driver(options.game, options.window);
+    Driver driver(ResizedByThePlayer(options.game), options.window);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         try {

@@ -31,7 +31,9 @@ Dialog {
     }
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(1060, popup.maxContentHeight - 200)
+        // What the caption, the gift bar and the buttons leave with their gaps: the list shows fewer rows on a short
+        // canvas rather than draw the popup and its texts smaller.
+        height: Math.min(1060, popup.maxContentHeight - 356)
 
         RecycleList {
             id: uiMyList
@@ -44,7 +46,8 @@ Dialog {
             spacing: 12
             padding: 12
         }
-        EmptyState { anchors.centerIn: parent; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
+        // Above the middle, clear of the hint that stands over the button that finds friends, in a short list too.
+        EmptyState { anchors.centerIn: parent; anchors.verticalCenterOffset: -150; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
         FriendsWaiting { id: waiting; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
         Component { id: cellViewPrefab; FriendsItemView {} }
         Component { id: cellViewPrefabFake; FakeFriendsItemView {} }

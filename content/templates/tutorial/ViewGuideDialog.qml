@@ -30,7 +30,7 @@ View {
                     // it still answers over a whole touch target.
                     width: parent.narrow ? 88 : 104
                     x: parent.width - (parent.narrow ? 112 : 128)
-                    y: parent.narrow ? parent.height - 152 : parent.height - 186
+                    y: parent.narrow ? parent.height - 152 : parent.height - 196
                 }
                 // What the tick does, under it: the next line, or the box goes.
                 Label {
@@ -40,8 +40,10 @@ View {
                     x: Math.min(buttonOK.x + (buttonOK.width - width) / 2, parent.width - 24 - width)
                     y: buttonOK.y + buttonOK.height + 2
                     width: 150
-                    height: 34
-                    size: 28
+                    height: parent.narrow ? 34 : 44
+                    // As large beside Hob's words as needed to read where the box is drawn at 70% to stay off the
+                    // items in play.
+                    size: parent.narrow ? 28 : 36
                     color: Theme.ink
                     align: "center"
                     wrap: false

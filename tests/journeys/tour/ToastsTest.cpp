@@ -650,6 +650,30 @@ TEST_P(ClosedShopOverTheBoard, LiesOnTheFrameOrOffIt) {
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopOverTheBoard, testing::ValuesIn(WindowsThePlayersLeft()),
                          WindowName{});
 
+/// The closed shop's notice, the longest that a toast says, in the windows the players left: at the toasts' own size,
+/// in the screen's pixels too, and not shrunk to fit its plate.
+struct ClosedShopsNotice : FullBoardToasts {};
+
+TEST_P(ClosedShopsNotice, ReadsAtTheToastsOwnSize) {
+    OpenTheBoardThatShowsItsLastRow(1);
+    game.Tap("shopButton");
+    game.Wait(0.8f);
+    int shown = 0;
+    for (const Ref<Node>& body : Targets::FindAll("toast")) {
+        const Ref<Label> label = body->GetComponentInChildren<Label>();
+        if (!Targets::IsShown(*body) || label->Text() != ShopController::ClosedText()) continue;
+        ++shown;
+        EXPECT_GE(label->FitScale(), 0.99f) << '"' << label->Text() << '"';
+        // A toast's plate is drawn at its place's own scale, as every layer is.
+        const float pixels = label->DrawnSize() * std::abs(body->WorldScale().y) * Canvas::DevicePixelsPerUnit();
+        EXPECT_GE(pixels, 14 - 0.01f) << '"' << label->Text() << '"';
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopsNotice, testing::ValuesIn(WindowsThePlayersLeft()),
+                         WindowName{});
+
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {
 public:

@@ -20,6 +20,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -45,6 +46,7 @@
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/views/QuestRowViews.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -705,21 +707,6 @@ std::string FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
-/// On a real screen the player may resize the window down to the shortest canvas drawn at the least density, 540 x 720
-/// device pixels, and it stands at that size: a window of tests grows to the reference canvas's shape instead. A window
-/// that the screen holds and that the player could have left at its size is given its own room, so that it stands at
-/// it, 980 x 720 on a 1536 x 864 screen as a 1080 x 1440 canvas, as the player sees it.
-GameOptions ResizedByThePlayer(GameOptions options) {
-    const int shortest = static_cast<int>(Canvas::ShortestHeight * Canvas::SmallestDevicePixelsPerUnit);
-    const int narrowest = static_cast<int>(Canvas::ReferenceWidth * Canvas::SmallestDevicePixelsPerUnit);
-    if (options.screenWidth > 0 && options.width <= options.screenWidth && options.height <= options.screenHeight &&
-        options.width >= narrowest && options.height >= shortest) {
-        options.screenWidth = options.width;
-        options.screenHeight = options.height;
-    }
-    return options;
-}
-
 GameOptions Window() {
     GameOptions options;
     std::sscanf(FromEnvironment("TOUR_SIZE").c_str(), "%dx%d", &options.width, &options.height);
@@ -791,13 +778,15 @@ bool IsForTheDeveloper(const Node& node) {
 }
 
 /// The least that a text may be drawn at, in device pixels, where the screen draws the canvas at half a device pixel
-/// a unit or more, as every window on a screen 720 device pixels tall or taller does: 12, at which the font's
-/// capitals stand 8.5 pixels tall, 2.2 mm on a laptop's panel of 96 pixels to the inch; a screen gives no text less
-/// than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
+/// a unit or more, as every window on a screen 720 device pixels tall or taller does, whatever size the player left it
+/// at (540x900 and 540x775 among them): 12, at which the font's capitals stand 8.5 pixels tall and its small letters
+/// 6, 2.2 mm and 1.6 mm on a laptop's panel of 96 pixels to the inch, a name or a count read at a glance; a screen
+/// gives no text less than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
 /// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
 constexpr float ReadableTextPixels = 12;
 /// A text that runs over several lines, as Hob's words or a hint, is read word by word, at arm's length from a laptop:
-/// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall (2.6 mm at 96 pixels to the inch).
+/// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall and its small letters 7 (2.6 mm and
+/// 1.9 mm at 96 pixels to the inch).
 /// Names, counts and captions of a line or two words keep to the least above.
 constexpr float ReadableRunningTextPixels = 14;
 
@@ -2351,6 +2340,132 @@ TEST(TourPlan, EveryViewIsAStopOrHasAReasonNotToBe) {
     for (const std::string& name : TemplateNames())
         EXPECT_TRUE(!name.starts_with("View") || covered.contains(name)) << name << " has no way in";
 }
+
+
+/// The texts of a language's files whose terms begin so, as the descriptions of every item.
+std::vector<std::string> TextsOf(const std::string& language, std::string_view files, std::string_view terms) {
+    std::vector<std::string> texts;
+    const std::string folder = Paths::Content("texts/" + Localization::CurrentLanguageCode());
+    for (const std::string& file : Files::List(folder)) {
+        if (!file.starts_with(files) || !file.ends_with(".tsv")) continue;
+        for (const std::string_view line : Strings::SplitViews(Files::Read(folder + "/" + file).value_or(""), '\n')) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && line.substr(0, tab).starts_with(terms))
+                texts.emplace_back(Localization::Get(line.substr(0, tab)));
+        }
+    }
+    EXPECT_FALSE(texts.empty()) << language << " has no " << terms;
+    return texts;
+}
+
+/// Writes each text in turn in a label on screen, and says those that it draws too small to read, shrinks far to fit or
+/// cuts: the tour's stops show a label with one text, and a longer language's longest may be any other.
+std::set<std::string> FaultsOfEach(Driver& game, Label& label, const std::vector<std::string>& texts) {
+    std::set<std::string> faults;
+    const std::string path = label.GetNode()->Path();
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        game.Wait(0.05f);
+        const float least = LeastTextPixels(label), pixels = DrawnPixelsOf(label);
+        if (pixels < least - 0.01f) faults.insert(TooSmall(text, path, pixels, least));
+        if (label.FitScale() < MostShrink) faults.insert(TooShrunk(text, path, label.FitScale()));
+        if (label.Overflows()) faults.insert(Format("\"{0}\" at {1} runs past its box", text, path));
+    }
+    return faults;
+}
+
+/// A window that a player left the game in, and the language that they play in.
+struct PanelWindow {
+    int width, height, screenWidth, screenHeight;
+    const char* language;
+};
+
+/// The board's item panel, in the windows the players left it in and in both languages, with each item's description
+/// written in it as the panel writes it, after the item's level: each reads as running text and is there whole. The
+/// tour's stops show it with nothing selected, so only this sees the longest descriptions, which shrank to fit the
+/// panel's two lines and drew at 12 device pixels where a sentence needs 14.
+struct EveryItemDescription : testing::TestWithParam<PanelWindow> {};
+
+TEST_P(EveryItemDescription, ReadsInThePanel) {
+    const PanelWindow window = GetParam();
+    Driver game{ResizedByThePlayer({.width = window.width,
+                                    .height = window.height,
+                                    .screenWidth = window.screenWidth,
+                                    .screenHeight = window.screenHeight})};
+    const auto save = Saves::After();
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    // Any item selects the panel's row of name, description and buttons.
+    for (int row = 0; row < 9 && !game.Shown("itemPanel/selected/itemDesc"); ++row)
+        for (int column = 0; column < 7 && !game.Shown("itemPanel/selected/itemDesc"); ++column) {
+            game.Tap(Format("{0},{1}", column, row));
+            game.Wait(0.3f);
+        }
+    ASSERT_TRUE(game.Shown("itemPanel/selected/itemDesc"));
+    const Ref<Node> node = Targets::Find("itemPanel/selected/itemDesc");
+    const std::string level = AppUtils::LocFormat("Tooltip_Level", "10");
+    // Each item's own, what one cooling down says, and what a locked one, a bubble or a chest says in their place.
+    std::vector<std::string> texts;
+    for (const std::string& text : TextsOf(window.language, "items_", "ItemDesc"))
+        texts.push_back(AppUtils::LocFormat("Tooltip_LevelAndText", level, text));
+    for (const char* term : {"StatusBar_BubbleBreakDesc", "StatusBar_UnlockItemDesc", "StatusBar_OpeningChestDesc",
+                             "StatusBar_ChestCanBeTapDesc", "StatusBar_OnlyOneChestOpen"})
+        texts.push_back(AppUtils::LocFormat("Tooltip_LevelAndText", level, AppUtils::LocFormat(term)));
+    const std::set<std::string> faults = FaultsOfEach(game, *node->GetComponent<Label>(), texts);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryItemDescription, testing::Values(
+    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
+    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
+    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
+    [](const testing::TestParamInfo<PanelWindow>& window) {
+        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
+    });
+// clang-format on
+
+/// The task list's rows and its heading, in the same windows, with every task's description written in them: each is a
+/// sentence, on one line in a row, which the tour's stop shows with the first tasks' only.
+struct EveryTaskDescription : testing::TestWithParam<PanelWindow> {};
+
+TEST_P(EveryTaskDescription, ReadsInTheTaskList) {
+    const PanelWindow window = GetParam();
+    Driver game{ResizedByThePlayer({.width = window.width,
+                                    .height = window.height,
+                                    .screenWidth = window.screenWidth,
+                                    .screenHeight = window.screenHeight})};
+    const auto save = Saves::After();
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    game.Tap("questButton");
+    game.Until("ViewQuest");
+    game.Wait(1);
+    const std::vector<std::string> texts = TextsOf(window.language, "quest_names", "QuestDesc_");
+    int rows = 0;
+    for (const Ref<QuestDescText>& description : Targets::Find("ViewQuest")->GetComponentsInChildren<QuestDescText>()) {
+        if (!Targets::IsShown(*description->GetNode())) continue;
+        ++rows;
+        const Ref<Label> label = description->GetComponent<Label>();
+        const std::string before = label->Text();
+        for (const std::string& fault : FaultsOfEach(game, *label, texts)) ADD_FAILURE() << fault;
+        label->SetText(before);
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryTaskDescription, testing::Values(
+    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
+    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
+    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
+    [](const testing::TestParamInfo<PanelWindow>& window) {
+        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
+    });
+// clang-format on
 
 }  // namespace
 }  // namespace orvale
