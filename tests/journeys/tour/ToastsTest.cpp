@@ -671,8 +671,7 @@ TEST_P(ClosedShopsNotice, ReadsAtTheToastsOwnSize) {
     EXPECT_EQ(shown, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopsNotice, testing::ValuesIn(WindowsThePlayersLeft()),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, ClosedShopsNotice, testing::ValuesIn(WindowsThePlayersLeft()), WindowName{});
 
 /// Looks at the screen in every frame.
 class EveryFrame final : public Component {

@@ -46,7 +46,6 @@
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/AppUtils.h"
-#include "game/quests/views/QuestRowViews.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -66,6 +65,7 @@
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestProgress.h"
+#include "game/quests/views/QuestRowViews.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/season/SeasonPassDesign.h"
@@ -781,8 +781,8 @@ bool IsForTheDeveloper(const Node& node) {
 /// a unit or more, as every window on a screen 720 device pixels tall or taller does, whatever size the player left it
 /// at (540x900 and 540x775 among them): 12, at which the font's capitals stand 8.5 pixels tall and its small letters
 /// 6, 2.2 mm and 1.6 mm on a laptop's panel of 96 pixels to the inch, a name or a count read at a glance; a screen
-/// gives no text less than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a label lifts
-/// reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
+/// gives no text less than 24 units. Only a netbook's shorter screen draws the canvas smaller, where the letters that a
+/// label lifts reach `Canvas::SmallestTextPixels` and no more (see docs/templates.md).
 constexpr float ReadableTextPixels = 12;
 /// A text that runs over several lines, as Hob's words or a hint, is read word by word, at arm's length from a laptop:
 /// there it is drawn at 14 device pixels or more, its capitals 9.8 pixels tall and its small letters 7 (2.6 mm and
@@ -2340,7 +2340,6 @@ TEST(TourPlan, EveryViewIsAStopOrHasAReasonNotToBe) {
     for (const std::string& name : TemplateNames())
         EXPECT_TRUE(!name.starts_with("View") || covered.contains(name)) << name << " has no way in";
 }
-
 
 /// The texts of a language's files whose terms begin so, as the descriptions of every item.
 std::vector<std::string> TextsOf(const std::string& language, std::string_view files, std::string_view terms) {
