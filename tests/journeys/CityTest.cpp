@@ -637,16 +637,35 @@ TEST(QuestSigns, FollowTheHudWhileTheCameraStandsStill) {
 }
 
 /// A task's sign over the spot it marks goes a little aside, where it can, to leave the residents who stand there in
-/// sight: at the fourth task it lay on the face of the girl by the gate, and later on Wren's feet.
+/// sight, and the decorations that the player has put in the town: at the fourth task it lay on the face of the girl
+/// by the gate, and later on Wren's feet; at the sixth, on the barrel planter just put by the wall.
 struct QuestSignsBesideResidents : TownInWindow {
-    void ExpectClearOfTheResidents(int quests);
+    /// A slot of the gate's area and the kind of decoration chosen there, as its first variant.
+    struct Placed {
+        int slot;
+        std::string kind;
+    };
+    /// The town that many quests on, with these decorations chosen.
+    void ExpectClearOfTheResidents(int quests, std::vector<Placed> gateDecorations = {});
 };
 
 TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFourthTask) { ExpectClearOfTheResidents(4); }
 TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFifthTask) { ExpectClearOfTheResidents(5); }
+TEST_P(QuestSignsBesideResidents, LeaveThePlanterJustPlacedInSightAtTheSixthTask) {
+    ExpectClearOfTheResidents(6, {{0, "DecoFrontGate_Main"}});
+}
 
-void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
-    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, quests);
+void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests, std::vector<Placed> gateDecorations) {
+    const std::shared_ptr<UserData> save = Saves::After(quests);
+    if (!gateDecorations.empty()) {
+        auto gate = save->MapData->MapSaveDatas.GetOr("FrontGate");
+        if (!gate) gate = std::make_shared<MapSaveData>(MapSaveData{.key = "FrontGate"});
+        save->MapData->MapSaveDatas.Set("FrontGate", gate);
+        for (const Placed& placed : gateDecorations) gate->SetChangeable(placed.slot, placed.kind, 0);
+    }
+    game.StartOn(*save);
+    game.Wait(3);
+    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
     ASSERT_FALSE(signs.empty());
     int figures = 0;
     for (const Ref<Node>& sign : signs) {
@@ -660,6 +679,14 @@ void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
             for (const Ref<Node>& part : figure->Children())
                 if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, Targets::ScreenRect(*part));
             EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0) << "the sign lies on " << figure->Parent()->Name();
+        }
+        for (const Placed& placed : gateDecorations) {
+            const auto slot = SceneGame::Instance->mapManager->GetChangeable("FrontGate", placed.slot);
+            ASSERT_TRUE(slot);
+            const Ref<Node> picture = slot->GetNode()->FindDeep("picture");
+            ASSERT_TRUE(picture && Targets::IsShown(*picture)) << placed.kind;
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, Targets::ScreenRect(*picture)), 0)
+                << "the sign lies on " << placed.kind;
         }
     }
     EXPECT_GT(figures, 0);
