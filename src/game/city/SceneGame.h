@@ -61,8 +61,8 @@ public:
     /// quest.
     Task<Ref<Node>> DoQuestEventAsync(CityChange change, bool fromInit = false, int questIndex = 0);
     /// Once the scenes of a completed quest and of those it opened are over, the camera shows where the story goes on:
-    /// the marker of the task that leads, brought whole into the room that the HUD leaves. A quest that gives a
-    /// decoration shows its slot instead.
+    /// the marker of a quest that it opened, or else of the task that leads, brought whole into the room that the HUD
+    /// leaves, as little as it must. A quest that gives a decoration shows its slot instead.
     Task<> ShowLeadingTaskAfterwards(int questIndex);
     /// The change of a quest that opens. True when it changed an object.
     Task<bool> TryQuestEventAsync(CityChange change, bool fromInit = false);

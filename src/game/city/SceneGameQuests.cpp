@@ -185,8 +185,12 @@ Task<> SceneGame::ShowLeadingTaskAfterwards(int questIndex) {
     // Markers of the quests that opened just now stand in their places from the next frame.
     co_await NextFrame();
     if (DialogueController::IsProgress() || DoingQuest()) co_return;
-    for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false)) {
-        const Ref<QuestArrow> marker = questMarkManager->FindQuestArrow(task->Id);
+    // The story's next step first, the quests that this one opened; else the task that leads the list.
+    std::vector<int> tasks;
+    if (const QuestDesign* quest = QuestData::GetData(questIndex)) tasks = quest->CompleteOpenQuest;
+    for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false)) tasks.push_back(task->Id);
+    for (const int task : tasks) {
+        const Ref<QuestArrow> marker = questMarkManager->FindQuestArrow(task);
         if (!marker || !marker->GetNode()->ActiveInHierarchy()) continue;
         cameraManager->BringIntoSight(marker->WorldBounds(), SlotRoomAfterwards);
         co_return;
