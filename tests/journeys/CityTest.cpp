@@ -22,6 +22,7 @@
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/data/UserData.h"
@@ -468,11 +469,11 @@ struct RewardedSlots : TownInWindow {
         }
         return mark;
     }
-    /// What keeps the mark from being seen whole, with a twentieth of the window's shorter side about it, behind
+    /// What keeps the mark from being seen whole, with that share of the window's shorter side about it, behind
     /// whatever of these is shown; empty when nothing does.
-    static std::string SightFault(const Rect& mark, const std::vector<std::string>& covers) {
+    static std::string SightFault(const Rect& mark, const std::vector<std::string>& covers, float share = 1.f / 20) {
         const Vec2 size = Canvas::Size();
-        const float margin = std::min(size.x, size.y) / 20;
+        const float margin = std::min(size.x, size.y) * share;
         const Rect room{{margin, margin}, size - Vec2{margin, margin}};
         if (!room.Contains(mark.min) || !room.Contains(mark.max))
             return Format("at {0},{1} to {2},{3}, out of the window's room", mark.min.x, mark.min.y, mark.max.x,
@@ -489,55 +490,94 @@ struct RewardedSlots : TownInWindow {
         }
         return "";
     }
+    /// Plays the quest's completion in a town just before it, tapping through its scene's lines.
+    void CompleteAndReadThrough(int quest, const std::function<void(int group)>& onLine);
 };
+
+/// The HUD of the town, which hides what lies under it.
+const std::vector<std::string> TownHud{"leftColumn", "rightColumn", "iconBar", "topHudLayer/strip", "mainBoardButton",
+                                       "bottomBar"};
+
+void RewardedSlots::CompleteAndReadThrough(int quest, const std::function<void(int group)>& onLine) {
+    game.StartPastTutorial();
+    game.StartOn(*Saves::Before(quest));
+    const auto& task = Design::Get<QuestDesign>(quest);
+    game.Wait(2);
+    game.CloseViews();
+    // As the last task's completion leaves it.
+    SceneGame::Instance->cameraManager->UpdateScreenToDefault();
+    game.Wait(1);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(quest));
+    // A reward that the task's end shows first is taken, as the player would.
+    game.Until(
+        [&] {
+            if (task.CompleteDialogue == 0 || DialogueController::IsProgress()) return true;
+            if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+            return false;
+        },
+        "the scene", 20);
+    for (int rows = 0; rows < 20 && DialogueController::IsProgress(); ++rows) {
+        game.Until(
+            [&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || game.Shown("answerButton"); },
+            "a line", 20);
+        if (!DialogueController::IsProgress()) break;
+        if (game.Shown("answerButton")) {
+            game.Tap("answerButton");
+            game.Wait(0.3f);
+            continue;
+        }
+        const auto& line = DialogueController::Instance->GetDatas();
+        if (!line.empty() && onLine) onLine(line.front()->Group);
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+}
 
 TEST_P(RewardedSlots, ComeIntoSightAsTheirTaskEnds) {
     // The planter by the wall, whose sparkle Hob's line points at, the bench, the tree and the statue on its plinth.
     for (const int quest : {200004, 200005, 200006, 200007}) {
         SCOPED_TRACE(quest);
-        game.StartPastTutorial();
-        game.StartOn(*Saves::Before(quest));
-        const auto& task = Design::Get<QuestDesign>(quest);
-        const auto given = std::ranges::find_if(task.Reward, &LobbyObjectController::IsLobbyObject);
-        ASSERT_NE(given, task.Reward.end());
-        const LobbyObjectDesign& row = Design::Get<LobbyObjectDesign>(*given);
-        game.Wait(2);
-        game.CloseViews();
-        // As the last task's completion leaves it.
-        SceneGame::Instance->cameraManager->UpdateScreenToDefault();
-        game.Wait(1);
-        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(quest));
-        // A reward that the task's end shows first is taken, as the player would.
-        game.Until(
-            [&] {
-                if (task.CompleteDialogue == 0 || DialogueController::IsProgress()) return true;
-                if (!game.Get<UIViewController>().IsEmpty()) game.Back();
-                return false;
-            },
-            "the scene", 20);
-        for (int rows = 0; rows < 12 && DialogueController::IsProgress(); ++rows) {
-            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a line", 20);
-            if (!DialogueController::IsProgress()) break;
-            const auto& line = DialogueController::Instance->GetDatas();
-            if (!line.empty() && line.front()->Group == 20000400) {
-                game.Wait(1.5f);
-                EXPECT_EQ(SightFault(MarkOf(row),
-                                     {"ViewFullDialogue/defaultView", "cameraLetterbox", "ViewFullDialogue/skip"}),
-                          "")
-                    << "while Hob points at it";
-            }
-            game.Tap("touchBG");
-            game.Wait(0.3f);
-        }
+        // The tables are read again at each start.
+        const auto given = [quest] {
+            const auto& task = Design::Get<QuestDesign>(quest);
+            const auto found = std::ranges::find_if(task.Reward, &LobbyObjectController::IsLobbyObject);
+            return found == task.Reward.end() ? nullptr : &Design::Get<LobbyObjectDesign>(*found);
+        };
+        CompleteAndReadThrough(quest, [&](int group) {
+            if (group != 20000400) return;
+            game.Wait(1.5f);
+            ASSERT_TRUE(given());
+            EXPECT_EQ(SightFault(MarkOf(*given()),
+                                 {"ViewFullDialogue/defaultView", "cameraLetterbox", "ViewFullDialogue/skip"}),
+                      "")
+                << "while Hob points at it";
+        });
         // The scene is over and the HUD is back: the player is to press the slot.
         game.Wait(3);
         game.CloseViews();
         game.Wait(1);
         EXPECT_FALSE(DialogueController::IsProgress());
-        EXPECT_EQ(SightFault(MarkOf(row), {"leftColumn", "rightColumn", "iconBar", "topHudLayer/strip",
-                                           "mainBoardButton", "bottomBar"}),
-                  "")
-            << "once the scene is over";
+        ASSERT_TRUE(given());
+        EXPECT_EQ(SightFault(MarkOf(*given()), TownHud), "") << "once the scene is over";
+    }
+}
+
+/// A task that gives no decoration ends with the sign of the task that leads in sight, to be pressed next: after the
+/// post box's scene the camera stood zoomed in on it, the fallen tree's sign off the window.
+TEST_P(RewardedSlots, LeaveTheNextTasksSignInSightAsTheirSceneEnds) {
+    // The post box's, the fallen tree's and the gate's scenes.
+    for (const int quest : {200001, 200002, 200003}) {
+        SCOPED_TRACE(quest);
+        CompleteAndReadThrough(quest, {});
+        // The scene hands the town back, and the camera glides on.
+        game.Until([] { return !DialogueController::IsProgress(); }, "the scene's end", 20);
+        game.Wait(1.5f);
+        game.CloseViews();
+        const int next = Design::Get<QuestDesign>(quest).CompleteOpenQuest.front();
+        const Ref<QuestArrow> sign = SceneGame::Instance->questMarkManager->FindQuestArrow(next);
+        ASSERT_TRUE(sign) << "the sign of " << next;
+        // Whole: the camera keeps to the town's bounds, which may leave it near the window's edge.
+        EXPECT_EQ(SightFault(Targets::ScreenRect(*sign->GetNode()), TownHud, 0), "") << "the sign of " << next;
     }
 }
 
@@ -637,16 +677,35 @@ TEST(QuestSigns, FollowTheHudWhileTheCameraStandsStill) {
 }
 
 /// A task's sign over the spot it marks goes a little aside, where it can, to leave the residents who stand there in
-/// sight: at the fourth task it lay on the face of the girl by the gate, and later on Wren's feet.
+/// sight, and the decorations that the player has put in the town: at the fourth task it lay on the face of the girl
+/// by the gate, and later on Wren's feet; at the sixth, on the barrel planter just put by the wall.
 struct QuestSignsBesideResidents : TownInWindow {
-    void ExpectClearOfTheResidents(int quests);
+    /// A slot of the gate's area and the kind of decoration chosen there, as its first variant.
+    struct Placed {
+        int slot;
+        std::string kind;
+    };
+    /// The town that many quests on, with these decorations chosen.
+    void ExpectClearOfTheResidents(int quests, std::vector<Placed> gateDecorations = {});
 };
 
 TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFourthTask) { ExpectClearOfTheResidents(4); }
 TEST_P(QuestSignsBesideResidents, LeaveThemInSightAtTheFifthTask) { ExpectClearOfTheResidents(5); }
+TEST_P(QuestSignsBesideResidents, LeaveThePlanterJustPlacedInSightAtTheSixthTask) {
+    ExpectClearOfTheResidents(6, {{0, "DecoFrontGate_Main"}});
+}
 
-void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
-    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, quests);
+void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests, std::vector<Placed> gateDecorations) {
+    const std::shared_ptr<UserData> save = Saves::After(quests);
+    if (!gateDecorations.empty()) {
+        auto gate = save->MapData->MapSaveDatas.GetOr("FrontGate");
+        if (!gate) gate = std::make_shared<MapSaveData>(MapSaveData{.key = "FrontGate"});
+        save->MapData->MapSaveDatas.Set("FrontGate", gate);
+        for (const Placed& placed : gateDecorations) gate->SetChangeable(placed.slot, placed.kind, 0);
+    }
+    game.StartOn(*save);
+    game.Wait(3);
+    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
     ASSERT_FALSE(signs.empty());
     int figures = 0;
     for (const Ref<Node>& sign : signs) {
@@ -660,6 +719,14 @@ void QuestSignsBesideResidents::ExpectClearOfTheResidents(int quests) {
             for (const Ref<Node>& part : figure->Children())
                 if (part->ActiveInHierarchy()) drawn = HintPlacement::Around(drawn, Targets::ScreenRect(*part));
             EXPECT_EQ(HintPlacement::OverlapArea(rect, drawn), 0) << "the sign lies on " << figure->Parent()->Name();
+        }
+        for (const Placed& placed : gateDecorations) {
+            const auto slot = SceneGame::Instance->mapManager->GetChangeable("FrontGate", placed.slot);
+            ASSERT_TRUE(slot);
+            const Ref<Node> picture = slot->GetNode()->FindDeep("picture");
+            ASSERT_TRUE(picture && Targets::IsShown(*picture)) << placed.kind;
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, Targets::ScreenRect(*picture)), 0)
+                << "the sign lies on " << placed.kind;
         }
     }
     EXPECT_GT(figures, 0);

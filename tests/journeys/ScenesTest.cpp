@@ -846,6 +846,59 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOnARow{"LodgeLastLine", {"Lodge", 200007, 20000700}, "20000700/5", {1920, 1080, "Spanish"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PropCut : NamedCase {
+    /// The opening scene's row that it is killed on.
+    int index;
+    /// What a row before it put in the town.
+    const char* prop;
+    Window window{540, 960, "English"};
+};
+
+class OpeningKilledOnARow : public ScenesJourney, public testing::WithParamInterface<PropCut> {
+protected:
+    OpeningKilledOnARow()
+        : ScenesJourney(WindowFor(WindowSize{GetParam().window.width, GetParam().window.height})) {
+        setenv("SCENE_LANGUAGE", GetParam().window.language.c_str(), 1);
+    }
+    ~OpeningKilledOnARow() override { unsetenv("SCENE_LANGUAGE"); }
+};
+
+// The opening scene killed on a row after the one that put something in the town comes back with it there, as its
+// speakers are: Wren's suitcase, put down as she sees the place, was gone beside her after the kill.
+TEST_P(OpeningKilledOnARow, ComesBackWithWhatItsRowsPutInTheTown) {
+    constexpr int Opening = 200000;
+    const PropCut cut = GetParam();
+    const auto propShown = [&] {
+        const Ref<Node> prop = Targets::Find(cut.prop);
+        return prop && Targets::IsShown(*prop);
+    };
+    game.Start();
+    UntilRow(Opening, DialogueController::FirstIndex);
+    EXPECT_FALSE(propShown()) << cut.prop << " before its row";
+    for (int taps = 0; Row() != Format("{0}/{1}", Opening, cut.index); ++taps) {
+        ASSERT_LT(taps, 20) << "never came to row " << cut.index << ", at " << Row();
+        game.Until([&] { return game.Shown("nextMark"); }, "a row");
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    game.Until("nextMark");
+    game.Wait(1.5f);
+    ASSERT_TRUE(propShown()) << cut.prop << " before the kill";
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    ASSERT_EQ(Row(), Format("{0}/{1}", Opening, cut.index));
+    game.Until("nextMark");
+    game.Wait(1.5f);
+    EXPECT_TRUE(propShown()) << cut.prop << " is gone after the kill";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpeningKilledOnARow,
+                         testing::Values(PropCut{"SuitcaseOnHobsLine", 3, "suitcase"},
+                                         PropCut{"SuitcaseLater", 5, "suitcase", {540, 900, "Spanish"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// The portraits that the dialogue shows now, left to right: who, and the picture of their face.
 std::string Portraits() {
     std::string seen;

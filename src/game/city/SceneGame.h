@@ -7,6 +7,7 @@
 namespace orvale {
 
 class CameraController;
+class ChangeablePressInteractionObj;
 class CharacterManager;
 class DialogueController;
 class MapController;
@@ -59,6 +60,10 @@ public:
     /// when there is none or its area is not loaded. `fromInit` is a replay at start-up; `questIndex` a completed
     /// quest.
     Task<Ref<Node>> DoQuestEventAsync(CityChange change, bool fromInit = false, int questIndex = 0);
+    /// Once the scenes of a completed quest and of those it opened are over, the camera shows where the story goes on:
+    /// the marker of a quest that it opened, or else of the task that leads, brought whole into the room that the HUD
+    /// leaves, as little as it must. A quest that gives a decoration shows its slot instead.
+    Task<> ShowLeadingTaskAfterwards(int questIndex);
     /// The change of a quest that opens. True when it changed an object.
     Task<bool> TryQuestEventAsync(CityChange change, bool fromInit = false);
 
@@ -107,6 +112,8 @@ private:
     void BringRewardedSlotIntoSight(int questIndex, const Rect& room);
     /// The same, into the room that the HUD leaves, once the quest's scene is over.
     Task<> BringRewardedSlotIntoSightAfterwards(int questIndex);
+    /// The slot of the first decoration that the quest gives, once the quest has opened it; empty without one.
+    Ref<ChangeablePressInteractionObj> RewardedSlot(int questIndex) const;
     Ref<Node> Visit(Ref<Node> object, Vec2 offset);
     /// After the window's shape has changed from `before`: the marker of the leading task that was in the view then is
     /// brought whole into the room that the HUD leaves, should the new shape cut it. A scene or a quest's change that

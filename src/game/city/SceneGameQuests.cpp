@@ -161,16 +161,39 @@ Task<> SceneGame::BringRewardedSlotIntoSightAfterwards(int questIndex) {
     BringRewardedSlotIntoSight(questIndex, SlotRoomAfterwards);
 }
 
-void SceneGame::BringRewardedSlotIntoSight(int questIndex, const Rect& room) {
+Ref<ChangeablePressInteractionObj> SceneGame::RewardedSlot(int questIndex) const {
     const QuestDesign* quest = questIndex > 0 ? QuestData::GetData(questIndex) : nullptr;
-    if (!quest) return;
+    if (!quest) return nullptr;
     for (const std::string& reward : quest->Reward) {
         const auto* row = Design::Find<LobbyObjectDesign>(reward);
         const Ref<ChangeablePressInteractionObj> slot =
             row ? mapManager->GetChangeable(row->MapArea, row->ChangeableIndex) : nullptr;
-        if (!slot || !slot->Kind() || !slot->Kind()->IsOpen()) continue;
+        if (slot && slot->Kind() && slot->Kind()->IsOpen()) return slot;
+    }
+    return nullptr;
+}
+
+void SceneGame::BringRewardedSlotIntoSight(int questIndex, const Rect& room) {
+    if (const Ref<ChangeablePressInteractionObj> slot = RewardedSlot(questIndex))
         cameraManager->BringIntoSight(MarkOf(*slot->GetNode()), room);
-        return;
+}
+
+Task<> SceneGame::ShowLeadingTaskAfterwards(int questIndex) {
+    co_await WaitWhile([this] { return DialogueController::IsProgress() || DoingQuest(); });
+    // The slot of a decoration that the quest gave is where the player goes next, and is in sight already.
+    if (RewardedSlot(questIndex) || !QuestController::Instance) co_return;
+    // Markers of the quests that opened just now stand in their places from the next frame.
+    co_await NextFrame();
+    if (DialogueController::IsProgress() || DoingQuest()) co_return;
+    // The story's next step first, the quests that this one opened; else the task that leads the list.
+    std::vector<int> tasks;
+    if (const QuestDesign* quest = QuestData::GetData(questIndex)) tasks = quest->CompleteOpenQuest;
+    for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false)) tasks.push_back(task->Id);
+    for (const int task : tasks) {
+        const Ref<QuestArrow> marker = questMarkManager->FindQuestArrow(task);
+        if (!marker || !marker->GetNode()->ActiveInHierarchy()) continue;
+        cameraManager->BringIntoSight(marker->WorldBounds(), SlotRoomAfterwards);
+        co_return;
     }
 }
 

@@ -274,6 +274,8 @@ void DialogueController::TakeUpCut() {
 
 Task<> DialogueController::ResumeAt(int group, int index, std::vector<CastPlace> cast) {
     const SceneGame& city = *SceneGame::Instance;
+    // Props too: the suitcase that Wren put down on the second row stands beside her on the fourth.
+    MessageBus::Publish(DialogueResumed{group, index});
     // Everyone where they stood, in the camera's view as it was: the town that opened meanwhile put them elsewhere.
     const bool putBack = !cast.empty();
     if (putBack) {

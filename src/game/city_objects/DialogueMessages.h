@@ -16,4 +16,11 @@ struct DialoguePassed {
     bool operator==(const DialoguePassed&) const = default;
 };
 
+/// A dialogue that the last game was stopped in goes on from this row: the rows before it have been passed, and what
+/// they put in the town stands as they left it.
+struct DialogueResumed {
+    int Group = 0;
+    int Index = 0;
+};
+
 }  // namespace orvale

@@ -171,7 +171,13 @@ void QuestArrow::KeepClearOfHud() {
     QuestArrowController* const marks = SceneGame::Instance ? SceneGame::Instance->questMarkManager.Get() : nullptr;
     const bool inView = Overlaps(sign, screen) && marks;
     Placed placed{.home = home, .atHome = atHome, .sign = sign, .screen = screen};
-    if (inView) placed.buttons = marks->HudButtons(), placed.figures = marks->Figures(*world);
+    if (inView) {
+        placed.buttons = marks->HudButtons();
+        // The residents, and what the player has put in the town: a sign on a planter just placed hid the work.
+        placed.figures = marks->Figures(*world);
+        const std::vector<Rect>& decorations = marks->Decorations(*world);
+        placed.figures.insert(placed.figures.end(), decorations.begin(), decorations.end());
+    }
     // While neither the camera, nor the spot, nor the HUD's buttons, nor the residents have moved, the sign
     // stands where it was put.
     if (_placed && !_placed->besideOthers && _placed->at == node.Position() && _placed->Leans(placed)) return;

@@ -15,6 +15,7 @@
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/data/UserData.h"
+#include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
@@ -172,6 +173,35 @@ const std::vector<Rect>& QuestArrowController::Figures(const World& world) {
         _figures.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
     }
     return _figures;
+}
+
+const std::vector<Rect>& QuestArrowController::Decorations(const World& world) {
+    if (std::exchange(_decorationsFrame, Clock::FrameCount()) == Clock::FrameCount()) return _decorations;
+    _decorations.clear();
+    const Ref<MapController> map = SceneGame::Instance ? SceneGame::Instance->mapManager : nullptr;
+    if (!map) return _decorations;
+    const MapAreaList& areas = map->GetAllAreaDataList();
+    if (const auto count = static_cast<size_t>(std::distance(areas.begin(), areas.end())); count != _slotsOfAreas) {
+        _slotsOfAreas = count;
+        _slots.clear();
+        for (const Ref<MapAreaFacade>& area : areas)
+            for (const auto& [number, slot] : area->Changeables())
+                if (slot)
+                    if (auto changeable = slot->GetComponent<ChangeablePressInteractionObj>())
+                        _slots.push_back(std::move(changeable));
+    }
+    const Rect screen{{}, Canvas::Size()};
+    for (const Ref<ChangeablePressInteractionObj>& slot : _slots) {
+        if (!slot || !slot->GetNode()->ActiveInHierarchy()) continue;
+        const std::optional<Rect> shown = slot->ShownBounds();
+        if (!shown) continue;
+        const Vec2 a = world.WorldToScreen(shown->min), b = world.WorldToScreen(shown->max);
+        const Rect drawn{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        if (drawn.min.x < screen.max.x && screen.min.x < drawn.max.x && drawn.min.y < screen.max.y &&
+            screen.min.y < drawn.max.y)
+            _decorations.push_back(drawn);
+    }
+    return _decorations;
 }
 
 std::vector<Rect> QuestArrowController::OtherSigns(const QuestArrow& sign, const World& world) const {

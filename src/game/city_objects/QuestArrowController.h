@@ -12,6 +12,7 @@
 namespace orvale {
 
 class Button;
+class ChangeablePressInteractionObj;
 class EventEntranceArrow;
 class QuestArrow;
 class World;
@@ -60,6 +61,9 @@ public:
     /// The residents who stand in the town, whole as drawn, where the camera shows them now, on the canvas, which the
     /// markers leave in sight where they can. One who walks is passing by. Gathered once a frame for all markers.
     const std::vector<Rect>& Figures(const World& world);
+    /// The decorations that the player has put in the town, where the camera shows them now, on the canvas, which the
+    /// markers leave in sight as they do the residents. Gathered once a frame for all markers.
+    const std::vector<Rect>& Decorations(const World& world);
     /// Where the other markers of quests stand now, on the canvas, which a marker going aside keeps off.
     std::vector<Rect> OtherSigns(const QuestArrow& sign, const World& world) const;
 
@@ -84,6 +88,11 @@ private:
     int64_t _hudFrame = -1;
     int64_t _figuresFrame = -1;
     std::vector<Rect> _figures;
+    int64_t _decorationsFrame = -1;
+    std::vector<Rect> _decorations;
+    /// The slots of the areas loaded when they were last looked for, and how many areas that was.
+    std::vector<Ref<ChangeablePressInteractionObj>> _slots;
+    size_t _slotsOfAreas = 0;
     /// Each resident's figure and its head, found once.
     std::map<const Node*, std::pair<Ref<Node>, Ref<Node>>> _heads;
     /// `Input::SceneChanges` when the buttons' rectangles were taken.

@@ -145,6 +145,7 @@ Task<> QuestController::CompleteEvent(const QuestDesign* data) {
         co_await QuestStage::PlayCompletion(*data);
         co_await OpenQuests(GetFollowUps(*data), false);
     }
+    if (QuestStage::Exists()) QuestStage::ShowLeadingTask(*data);
 
     if (const auto ads = InterstitialAdsController::Instance; ads && ads->InterstitialAdsEnable()) {
         co_await QuestStage::WaitForDialogueEnd();

@@ -124,6 +124,8 @@ bool QuestStage::StandAtTask(const IQuestProgress& task) {
     return quest && quest->AnchorIndex() >= 0 && City().StandAt(quest->CompleteAreaKey, quest->AnchorIndex(), false);
 }
 
+Task<> QuestStage::ShowLeadingTask(const QuestDesign& done) { return City().ShowLeadingTaskAfterwards(done.Id); }
+
 void QuestStage::LookAtSlot(const CustomChangeableQuestData& slot) {
     City().cameraManager->MoveTo(City().mapManager->GetChangeableTransform(slot.MapArea, slot.Index));
 }

@@ -35,6 +35,9 @@ void EnterLocalEvent(const std::string& eventKey);
 
 /// The camera stands at once where the task's marker is. False when the task has no place on the map.
 bool StandAtTask(const IQuestProgress& task);
+/// Once the scenes that a completed quest and its follow-ups play are over, the camera shows the marker of a follow-up,
+/// or else of the task that leads, or the slot of a decoration that the quest gave.
+Task<> ShowLeadingTask(const QuestDesign& done);
 /// Whether a scene of the story is on screen, which has the town for itself.
 bool DialogueOnScreen();
 

@@ -59,11 +59,22 @@ class ActiveByDialogueObj final : public ConditionalMapObj {
     }
 
     void Watch() override {
-        MessageBus::Receive<DialoguePassed>()
-            .Select([this](const DialoguePassed& passed) { return passed == _cue.row; })
-            .Where([this](bool isCue) { return isCue || (_bothSide && ActiveSelf() == _onOff); })
-            .Take(_bothSide ? 2 : 1)
-            .Subscribe(this, [this](bool isCue) { ActiveObject(isCue ? _onOff : !_onOff); });
+        _passing = MessageBus::Receive<DialoguePassed>()
+                       .Select([this](const DialoguePassed& passed) { return passed == _cue.row; })
+                       .Where([this](bool isCue) { return isCue || (_bothSide && ActiveSelf() == _onOff); })
+                       .Take(_bothSide ? 2 : 1)
+                       .Subscribe(this, [this](bool isCue) { ActiveObject(isCue ? _onOff : !_onOff); });
+        // A scene taken up again after its row stands as that row left it; one that switches back has switched back
+        // at the next row.
+        MessageBus::Receive<DialogueResumed>()
+            .First([this](const DialogueResumed& resumed) {
+                return resumed.Group == _cue.row.Group && resumed.Index > _cue.row.Index;
+            })
+            .Subscribe(this, [this] {
+                _passing.Dispose();
+                _timer.Dispose();
+                SetAtOnce(_bothSide ? !_onOff : _onOff);
+            });
     }
 
     void ActiveObject(bool state) {
@@ -74,6 +85,7 @@ class ActiveByDialogueObj final : public ConditionalMapObj {
 
     DialogueCue _cue;
     float _delaySec = 0;
+    Subscription _passing;
     Subscription _timer;
 };
 

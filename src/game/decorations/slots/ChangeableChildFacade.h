@@ -22,6 +22,8 @@ public:
     /// Has a picture, and by default nothing on it.
     bool IsBlankByDefault() const { return _picture && _defaultSprite.empty(); }
     float RestHeight() const { return _localPos.y; }
+    /// Empty for a child with no picture.
+    Ref<Node> Picture() const { return _picture; }
 
     /// These two end whatever the picture was doing.
     void Change(const std::string& sprite, Vec2 localPos);

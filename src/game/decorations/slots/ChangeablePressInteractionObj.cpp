@@ -160,6 +160,21 @@ void ChangeablePressInteractionObj::Rollback(bool fromInit) {
     SetCanChangeables(isBlank || _dataType == ChangeableType::BotanicalGarden_Plant_0);
 }
 
+std::optional<Rect> ChangeablePressInteractionObj::ShownBounds() const {
+    if (_currentIndex == DefaultLook) return std::nullopt;
+    std::optional<Rect> shown;
+    for (const ChangeableChildFacade& facade : _changeableChildFacades) {
+        const Ref<Node> picture = facade.Picture();
+        if (!picture || !picture->ActiveInHierarchy()) continue;
+        const Rect rect = picture->WorldRect();
+        if (rect.Size().x <= 0 || rect.Size().y <= 0) continue;
+        shown = shown ? Rect{{std::min(shown->min.x, rect.min.x), std::min(shown->min.y, rect.min.y)},
+                             {std::max(shown->max.x, rect.max.x), std::max(shown->max.y, rect.max.y)}}
+                      : rect;
+    }
+    return shown;
+}
+
 void ChangeablePressInteractionObj::FinishChanged() {
     for (ChangeableChildFacade& facade : _changeableChildFacades) facade.Flash();
     const bool showsVariant = _currentIndex != DefaultLook;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/city/MapDataLocal.h"
 #include "game/city/touch/PressInteractionObj.h"
 #include "game/decorations/slots/ChangeableChildData.h"
@@ -35,6 +37,8 @@ public:
     const ChangeableObjData* SavedChoice() const;
     /// The variant on show.
     int CurrentIndex() const { return _currentIndex; }
+    /// The decoration on show, as drawn, in the world; none while the slot shows its default look.
+    std::optional<Rect> ShownBounds() const;
     bool HasImageIdx(int variant) const;
     /// For a decoration of the slot's own kind, or of one that depends on it.
     Placement Locate(const std::string& lobbyObject) const;
