@@ -495,8 +495,8 @@ struct RewardedSlots : TownInWindow {
 };
 
 /// The HUD of the town, which hides what lies under it.
-const std::vector<std::string> TownHud{"leftColumn", "rightColumn", "iconBar", "topHudLayer/strip", "mainBoardButton",
-                                       "bottomBar"};
+const std::vector<std::string> TownHud{"leftColumn",        "rightColumn",     "iconBar",
+                                       "topHudLayer/strip", "mainBoardButton", "bottomBar"};
 
 void RewardedSlots::CompleteAndReadThrough(int quest, const std::function<void(int group)>& onLine) {
     game.StartPastTutorial();

@@ -856,8 +856,7 @@ struct PropCut : NamedCase {
 
 class OpeningKilledOnARow : public ScenesJourney, public testing::WithParamInterface<PropCut> {
 protected:
-    OpeningKilledOnARow()
-        : ScenesJourney(WindowFor(WindowSize{GetParam().window.width, GetParam().window.height})) {
+    OpeningKilledOnARow() : ScenesJourney(WindowFor(WindowSize{GetParam().window.width, GetParam().window.height})) {
         setenv("SCENE_LANGUAGE", GetParam().window.language.c_str(), 1);
     }
     ~OpeningKilledOnARow() override { unsetenv("SCENE_LANGUAGE"); }
