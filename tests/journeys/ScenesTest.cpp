@@ -374,7 +374,8 @@ void PrintTo(const AnswersWindow& window, std::ostream* out) {
 /// A phone's window as the game opens it, a square monitor maximised, a full-HD screen, a smaller phone in Spanish,
 /// a netbook and the smallest phone.
 constexpr AnswersWindow AnswersWindows[] = {{540, 960, "English"}, {1280, 1024, "English"}, {1920, 1080, "English"},
-                                            {480, 854, "Spanish"}, {1024, 600, "English"},  {320, 568, "English"}};
+                                            {480, 854, "Spanish"}, {1024, 600, "English"},  {320, 568, "English"},
+                                            {540, 1260, "Spanish"}};
 
 class SceneAnswers : public ScenesJourney, public testing::WithParamInterface<std::tuple<AnswersWindow, Scene>> {
 protected:
@@ -462,6 +463,15 @@ TEST_P(SceneAnswers, LeaveWhatTheLineSpeaksOfAndItsSpeakersInSight) {
         ASSERT_EQ(std::ssize(offered), answers) << row;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewFullDialogue/questBox"));
         const Rect screen{{0, 0}, Canvas::Size()};
+        // The line's box, where the player's eye is, points up to them where its mark to read on stands: in a tall
+        // window they stood far above it with nothing to say so, and taps on the box did nothing.
+        if (const Ref<Node> mark = Targets::Find("ViewFullDialogue/questBox/answersMark");
+            !mark || !Targets::IsShown(*mark))
+            ADD_FAILURE() << row << ": the line's box shows nothing that points to the answers";
+        else
+            for (const Rect& answer : offered)
+                EXPECT_GT(answer.min.y, Targets::ScreenRect(*mark).max.y)
+                    << row << ": an answer stands below the mark that points up to it";
 
         // In the town's units: the one who spoke the line, then those who answer, then the task's work.
         std::vector<std::pair<std::string, Rect>> seen;
@@ -493,6 +503,14 @@ TEST_P(SceneAnswers, LeaveWhatTheLineSpeaksOfAndItsSpeakersInSight) {
         if (const char* shots = std::getenv("SCENE_SHOTS"))
             game.Shot(
                 Format("{0}/answers_{1}_{2}x{3}_{4}.png", shots, scene.name, window.width, window.height, choices));
+        // A tap on the line, which the choice does not read on from, has the answers nod where they stand.
+        const Ref<Node> list = Targets::Find("ViewFullDialogue/answerList");
+        game.Press(Canvas::ToWindow(box.Center()));
+        game.Wait(0.1f);
+        EXPECT_TRUE(IsChoice()) << row << ": a tap on the line passed the answers by";
+        EXPECT_GT(std::abs(list->Scale().x - 1), 0.01f) << row << ": a tap on the line shows nothing of the answers";
+        game.Wait(1);
+        EXPECT_NEAR(list->Scale().x, 1, 0.001f) << row << ": the answers' nod did not end";
         game.Tap("answerButton");
         game.Wait(0.5f);
     }

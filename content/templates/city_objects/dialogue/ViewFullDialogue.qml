@@ -72,6 +72,19 @@ View {
                     align: defaultView.narrating ? "center" : "left"
                     valign: defaultView.narrating ? "center" : "top"
                 }
+                // On the box's top edge, between the portraits, a mark that points up to the answers: in a tall window
+                // they stand far above the line, and the player's eye is here.
+                Sprite {
+                    id: answersMark
+
+                    property string initial: "Nod"
+                    property var clips: [{ name: "Nod", duration: 0.9, loop: true, tracks: [{ node: answersMark, y: [0, 14, 0] }] }]
+
+                    script: "Animator"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -34 }
+                    width: 100; height: 84
+                    sprite: "dialogue_next"; flipY: true
+                }
             }
 
             // Away from where the player taps to read on: from the top letterbox, over Skip's place, which a choice

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Input.h"
@@ -344,6 +345,10 @@ void FullDialogueView::MadeWhole(double onlyShownFor) {
 
 void FullDialogueView::OnClickDialogue() {
     if (std::exchange(_pressShowedLine, false)) return;
+    // A choice waits for its answer: a tap on its line, where the player's eye is, shows where the answers stand, which
+    // in a tall window is far above it.
+    if (_datas.size() > 1 && !_forceTutorial && _dialogue->ActiveSelf() && _selectableView->ActiveSelf())
+        return PointToTheAnswers();
     if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
     GameSoundController::PlayClick();
     ClickDialogue();
@@ -357,6 +362,13 @@ void FullDialogueView::OnConfirmKey() {
     // A press and its release at once.
     OnPressDialogue();
     OnClickDialogue();
+}
+
+void FullDialogueView::PointToTheAnswers() {
+    constexpr float Strength = 0.08f, Seconds = 0.45f;
+    _answersNod.Clear();
+    _answerList->SetScale(1);
+    Tweens::PunchScale(_answerList, Strength, Seconds).KillWith(_answersNod);
 }
 
 void FullDialogueView::ClickDialogue() {

@@ -72,6 +72,8 @@ private:
     /// A press from now on, for a double-click's time, only shows the line.
     void ArmDoubleClick();
     void OnClickDialogue();
+    /// The answers nod where they stand, for a tap on the line that they answer.
+    void PointToTheAnswers();
     /// Space or Enter: what a tap on the line does.
     void OnConfirmKey();
     void OnClickSelectable(size_t index);
@@ -115,6 +117,7 @@ private:
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};
+    Lifetime _answersNod{this};
 };
 
 }  // namespace orvale
