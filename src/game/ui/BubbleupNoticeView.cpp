@@ -342,9 +342,13 @@ void BubbleupNoticeView::ToastBesideInPopup(NodeArg part, std::string_view text)
     if (!part.Get() || home.Size().x <= 0) return Toast(text);
     const Rect at = part.Get()->WorldRect();
     const float half = home.Size().y / 2;
-    // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen.
+    // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen; off the
+    // part and, as every notice over a popup, off the popup's words, buttons and bars and the counters, at the nearest
+    // place clear of them. Put there as it stood, it lay over the form's next labels and their buttons.
     const float below = at.min.y - Gap - half, above = at.max.y + Gap + half;
-    ToastPlaced(text, Under(at, home, below - half >= Bounds().min.y ? below : above) - home.Center());
+    if (Instance)
+        Instance->Inc(text, Under(at, home, below - half >= Bounds().min.y ? below : above) - home.Center(), true,
+                      false, {at});
 }
 
 void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
