@@ -616,9 +616,25 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     // upright middle of a wide window, its backdrop as wide as that middle.
     const Vec2 size = Canvas::Size();
     const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
+    // A text's plate with it, the sign or the ribbon that it is written on, as the shop's sign: beside the words
+    // alone, the VIP points notice lay over the sign's end and read as a part of the title.
+    const auto plateOf = [&](const Node& label) -> const Node* {
+        constexpr int Steps = 2;
+        constexpr float AsTallAsTheWords = 2.2f;
+        const float tall = label.WorldRect().Size().y;
+        const Node* up = label.Parent();
+        for (int step = 0; step < Steps && up && up != &*top; ++step, up = up->Parent()) {
+            if (!up->GetComponent<Sprite>()) continue;
+            const Rect rect = up->WorldRect();
+            return rect.Size().y <= AsTallAsTheWords * tall && rect.Size().x * rect.Size().y < most ? up : nullptr;
+        }
+        return nullptr;
+    };
     for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
-        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
+        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) {
             keep(*label->GetNode(), HintPlacement::TextOf(*label));
+            if (const Node* plate = plateOf(*label->GetNode())) keep(*plate, plate->WorldRect());
+        }
     for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
         const Rect rect = button->GetNode()->WorldRect();
         if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)

@@ -1017,6 +1017,11 @@ TEST_P(VipPointsNoticeOverTheShop, StandsOffItsTitleCloseAndPrices) {
     }
     for (const Rect& counter : TopHudController::ShownCounters())
         EXPECT_EQ(HintPlacement::OverlapArea(notice, counter), 0) << "the VIP points notice lies on the top bar";
+    // The sign that the shop's name is written on, whose end it lay over at 1280 x 780.
+    for (const Ref<Label>& label : shop->GetComponentsInChildren<Label>(false))
+        if (label->Text() == AppUtils::LocFormat("Shop_Title"))
+            EXPECT_EQ(HintPlacement::OverlapArea(notice, Targets::ScreenRect(*label->GetNode()->Parent())), 0)
+                << "the VIP points notice lies on the shop's sign";
     LanguageChoice::Apply("English");
 }
 
