@@ -3,7 +3,9 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
+#include "game/board/ItemFeatures.h"
 #include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -375,18 +377,67 @@ TEST_F(MergeBoard, ThePanelSpendsDiamondsOnlyOnTheAnswerToItsQuestion) {
     }
 }
 
-/// A bubble that bursts while its question is open takes the question with it: nothing is left to buy.
-TEST_F(MergeBoard, TheQuestionGoesWithTheBubbleThatBursts) {
+/// What a question asks about that bursts, opens or comes due while the question is open takes the question with it:
+/// nothing is left to buy, and Spend would have charged nothing for it. Also where a sale that opened by itself lies
+/// over the question as it happens: the question stood under it, and came back as the sale closed, over coins.
+TEST_F(MergeBoard, TheQuestionGoesWithWhatItAsksAbout) {
     Put({0, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Put({2, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Put({4, 0}, ItemType::lansede_xiongbu_02);
+    Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Play();
-    const int jewels = User().Jewel.Value();
-    Press("0,0");
-    Press("bubbleButton");
-    ASSERT_TRUE(game.Shown("ViewJewelCheck"));
-    game.Wait(60);
-    EXPECT_FALSE(CellOf(User(), {0, 0}) && CellOf(User(), {0, 0})->InsideBubble) << "the bubble is still there";
-    EXPECT_FALSE(game.Shown("ViewJewelCheck"));
-    EXPECT_EQ(User().Jewel.Value(), jewels);
+    // A bubble bursts a minute after it came: the second comes as the first bursts. The chest opens and the toolbox
+    // charges within two hours.
+    CellOf(User(), {2, 0})->CreateTime = TimeUtil::Now() + TimeSpan::FromSeconds(60);
+    const struct {
+        const char* cell;
+        const char* button;
+        bool covered;
+        std::function<void()> ready;
+        float wait, partly;
+    } cases[] = {
+        {"0,0", "bubbleButton", false, [] {}, 65, 0},
+        {"2,0", "bubbleButton", true, [] {}, 65, 0},
+        {"6,0", "speedUpButton", true, [] {}, 7200, 120},
+        {"4,0", "speedChestButton", false, [&] { Press("4,0"), Press("openChestButton"); }, 7200, 900},
+    };
+    for (const auto& [cell, button, covered, ready, wait, partly] : cases) {
+        SCOPED_TRACE(Format("{0}{1}", button, covered ? ", covered" : ""));
+        const int jewels = User().Jewel.Value();
+        ready();
+        Press(cell);
+        Press(button);
+        ASSERT_TRUE(game.Shown("ViewJewelCheck"));
+        if (covered) {
+            UIViewController::ShowView(ViewDB::BoosterPack);
+            game.Wait(1);
+            ASSERT_FALSE(game.Shown("ViewJewelCheck"));
+        }
+        // A wait's price falls as it runs down: the question says the price that Spend would take.
+        if (partly > 0) {
+            game.Pass(partly);
+            const IItemContent& item = *MergeBoardController::Instance->Board()->ItemContentManager().Get(
+                Coord{cell[0] - '0', cell[2] - '0'});
+            const IItemPaidSkip* skip = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp());
+            if (!skip) skip = item.TryResolve<IItemSpeedUpChest>();
+            ASSERT_TRUE(skip && skip->PossibleSpeedUp().Value());
+            if (covered) game.Back(), game.Wait(1);
+            ASSERT_TRUE(game.Shown("ViewJewelCheck"));
+            EXPECT_EQ(game.Text("ViewJewelCheck/buttonSpend"), std::to_string(skip->JewelSpeedUp()));
+            EXPECT_NE(game.Text("ViewJewelCheck/textDesc").find(std::to_string(skip->JewelSpeedUp())),
+                      std::string::npos);
+            if (covered) UIViewController::ShowView(ViewDB::BoosterPack), game.Wait(1);
+        }
+        game.Pass(wait);
+        if (covered) game.Back();
+        game.Wait(1);
+        EXPECT_FALSE(game.Shown("ViewJewelCheck"));
+        if (game.Shown("ViewJewelCheck")) Press("ViewJewelCheck/buttonSpend");
+        EXPECT_EQ(User().Jewel.Value(), jewels);
+        game.CloseViews();
+    }
+    for (const Coord bubble : {Coord{0, 0}, Coord{2, 0}})
+        EXPECT_FALSE(CellOf(User(), bubble) && CellOf(User(), bubble)->InsideBubble) << "a bubble is still there";
 }
 
 TEST_F(MergeBoard, AMixerCountsWhatItIsFedAndBecomesItsProduct) {

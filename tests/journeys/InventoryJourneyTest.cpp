@@ -504,9 +504,10 @@ TEST_F(Storage, ATabsRewardButtonCountsAndLeadsOnlyToThatTabsRewards) {
     EXPECT_EQ(game.Text("ViewItemInfo/ribbonLabel"), AppUtils::LocFormat(Handbook::TitleKey(gloves)));
 }
 
-/// A tab that opens at a chain whose reward waits says "Here it is!" off the chain's items and on none of the popup's
-/// texts, such as the tab's count.
-TEST_F(Storage, HandbookAnnouncesAChainWithARewardOffItsItemsAndOnNoneOfItsTexts) {
+/// A tab that opens at a chain whose reward waits says "Here it is!" by the chain's diamond button, on none of the
+/// popup's texts, such as the tab's count: off the chain's items, or over a row of them, and their numbers, pointing
+/// at the button.
+TEST_F(Storage, HandbookAnnouncesAChainWithARewardByItsButtonAndOnNoneOfItsTexts) {
     for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
         save->CollectionItems[type] = 1;
     game.StartOn(*save);
@@ -519,13 +520,28 @@ TEST_F(Storage, HandbookAnnouncesAChainWithARewardOffItsItemsAndOnNoneOfItsTexts
         if (Targets::TextOf(*body) == announcement) toast = body;
     ASSERT_TRUE(toast) << "no \"" << announcement << "\"";
     const Rect place = Targets::ScreenRect(*toast);
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
-        if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
-            item && Targets::IsShown(*item))
-            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*item), place), 0) << "on " << EnumName(type);
+    const Ref<Node> tail = toast->FindDeep("tail");
+    const bool pointing = tail && Targets::IsShown(*tail);
+    const Rect button = Targets::ScreenRect(*Targets::Find("huayuan_gongjuxiang/claimChain"));
+    std::vector<Rect> cards;
+    if (pointing) {
+        const float middle = Targets::ScreenRect(*tail).Center().x;
+        EXPECT_TRUE(middle > button.min.x && middle < button.max.x) << "it points past the chain's diamonds";
+        for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+            if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
+                item && Targets::IsShown(*item))
+                cards.push_back(Targets::ScreenRect(*item));
+    } else {
+        for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+            if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
+                item && Targets::IsShown(*item))
+                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*item), place), 0) << "on " << EnumName(type);
+    }
+    EXPECT_EQ(HintPlacement::OverlapArea(button, place), 0) << "on the chain's diamonds";
     for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
         if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
         const Rect text = HintsInSight::TextOf(*label);
+        if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(text.Center()); })) continue;
         EXPECT_LE(HintPlacement::OverlapArea(text, place), HintsInSight::MostOfALabel * text.Size().x * text.Size().y)
             << "\"" << announcement << "\" lies on \"" << label->Text() << '"';
     }

@@ -342,9 +342,13 @@ void BubbleupNoticeView::ToastBesideInPopup(NodeArg part, std::string_view text)
     if (!part.Get() || home.Size().x <= 0) return Toast(text);
     const Rect at = part.Get()->WorldRect();
     const float half = home.Size().y / 2;
-    // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen.
+    // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen; off the
+    // part and, as every notice over a popup, off the popup's words, buttons and bars and the counters, at the nearest
+    // place clear of them. Put there as it stood, it lay over the form's next labels and their buttons.
     const float below = at.min.y - Gap - half, above = at.max.y + Gap + half;
-    ToastPlaced(text, Under(at, home, below - half >= Bounds().min.y ? below : above) - home.Center());
+    if (Instance)
+        Instance->Inc(text, Under(at, home, below - half >= Bounds().min.y ? below : above) - home.Center(), true,
+                      false, {at});
 }
 
 void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
@@ -612,9 +616,25 @@ std::vector<Rect> BubbleupNoticeView::PopupParts(std::optional<Rect>* panel) {
     // upright middle of a wide window, its backdrop as wide as that middle.
     const Vec2 size = Canvas::Size();
     const float most = 0.5f * Canvas::PortraitWidth(size) * size.y;
+    // A text's plate with it, the sign or the ribbon that it is written on, as the shop's sign: beside the words
+    // alone, the VIP points notice lay over the sign's end and read as a part of the title.
+    const auto plateOf = [&](const Node& label) -> const Node* {
+        constexpr int Steps = 2;
+        constexpr float AsTallAsTheWords = 2.2f;
+        const float tall = label.WorldRect().Size().y;
+        const Node* up = label.Parent();
+        for (int step = 0; step < Steps && up && up != &*top; ++step, up = up->Parent()) {
+            if (!up->GetComponent<Sprite>()) continue;
+            const Rect rect = up->WorldRect();
+            return rect.Size().y <= AsTallAsTheWords * tall && rect.Size().x * rect.Size().y < most ? up : nullptr;
+        }
+        return nullptr;
+    };
     for (const Ref<Label>& label : top->GetComponentsInChildren<Label>(false))
-        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty())
+        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) {
             keep(*label->GetNode(), HintPlacement::TextOf(*label));
+            if (const Node* plate = plateOf(*label->GetNode())) keep(*plate, plate->WorldRect());
+        }
     for (const Ref<Button>& button : top->GetComponentsInChildren<Button>(false)) {
         const Rect rect = button->GetNode()->WorldRect();
         if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most)

@@ -53,6 +53,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
+#include "support/FoundGuild.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
@@ -74,7 +75,8 @@ struct Toasts : testing::TestWithParam<Size> {
     Driver game{WindowOf(GetParam().width, GetParam().height)};
 };
 
-/// The toast on show lies on none of the popup's texts and buttons, its backdrop aside.
+/// The toast on show lies on none of the popup's texts and buttons that are in sight, its backdrop aside: a page
+/// scrolled away, as the guild's tabs beside the one on show, hides its own.
 void ExpectClearOf(Driver& game, const std::string& popupName, const char* shot) {
     Ref<Node> toast;
     for (const Ref<Node>& body : Targets::FindAll("toast"))
@@ -87,12 +89,14 @@ void ExpectClearOf(Driver& game, const std::string& popupName, const char* shot)
     const Ref<Node> popup = Targets::Find(popupName);
     for (const Ref<Label>& label : popup->GetComponentsInChildren<Label>(false)) {
         if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
-        const Rect words = HintsInSight::TextOf(*label);
+        const Rect words = HintsInSight::InSight(*label->GetNode(), HintsInSight::TextOf(*label));
+        if (words.min.x >= words.max.x || words.min.y >= words.max.y) continue;
         EXPECT_EQ(HintPlacement::OverlapArea(words, place), 0) << "the toast lies on \"" << label->Text() << '"';
     }
     for (const Ref<Button>& button : popup->GetComponentsInChildren<Button>(false)) {
         if (!Targets::IsShown(*button->GetNode())) continue;
-        const Rect rect = Targets::ScreenRect(*button->GetNode());
+        const Rect rect = HintsInSight::InSight(*button->GetNode(), Targets::ScreenRect(*button->GetNode()));
+        if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) continue;
         if (rect.Size().x * rect.Size().y > 0.5f * window.x * window.y) continue;
         EXPECT_EQ(HintPlacement::OverlapArea(rect, place), 0) << "the toast lies on " << button->GetNode()->Path();
     }
@@ -891,6 +895,65 @@ ORVALE_IN_WINDOWS(LessonToasts, Window{397, 707, "English"}, Window{529, 942, "E
 namespace orvale {
 namespace {
 
+/// A field that is full says so as its last letter goes in: the guild's name as the 31st letter is typed, and the
+/// player's name as the 15th. The notice stands off the field, the form's words and buttons and the counters: below
+/// the guild's name it lay over "Emblem", its "+" and "Description".
+struct FieldLimitNotice : testing::TestWithParam<Window> {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(FieldLimitNotice, StandsOffTheFormAndTheCounters) {
+    LanguageChoice::Apply(GetParam().language);
+    game.StartOn(*PastTheGuildGate("Ada", 8));
+    game.Settle();
+    const struct {
+        const char* popup;
+        const char* field;
+        std::string typed, told;
+        std::function<void()> open;
+    } cases[] = {
+        {"ViewGuild", "inputField_GuildName", "Die fr\u00F6hlichen G\u00E4rtner aus K\u00F6ln",
+         AppUtils::LocFormat("UI_TextField_ByteLimit", 30), [&] { game.Tap("guildButton"); }},
+        {"ViewSetProfile", "nameField", "Sixteen letters!", AppUtils::LocFormat("UI_TextField_Limit", 15),
+         [&] {
+             game.Tap("settingsButton");
+             game.Wait(1);
+             game.Tap("profileButton");
+         }},
+    };
+    for (const auto& [popup, field, typed, told, open] : cases) {
+        SCOPED_TRACE(field);
+        open();
+        game.Wait(1.5f);
+        ASSERT_TRUE(game.Shown(popup));
+        game.Tap(field);
+        game.Type(typed);
+        game.Wait(0.6f);
+        Ref<Node> toast;
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body) && Targets::TextOf(*body) == told) toast = body;
+        ASSERT_TRUE(toast) << "no \"" << told << '"';
+        const Rect place = Targets::ScreenRect(*toast);
+        ExpectClearOf(game, popup,
+                      Format("{0}-{1}", field, GetParam().language).c_str());
+        EXPECT_EQ(HintPlacement::OverlapArea(place, Targets::ScreenRect(*Targets::Find(field))), 0)
+            << "the notice lies on its field";
+        for (const Rect& counter : TopHudController::ShownCounters())
+            EXPECT_EQ(HintPlacement::OverlapArea(counter, place), 0) << "the notice lies on the top bar";
+        game.Type("\n");
+        game.CloseViews();
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+    LanguageChoice::Apply("English");
+}
+
+/// The windows that players left it at, and the tester's 1920 x 2118 at 200% (run again scaled; see the tests' list).
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, FieldLimitNotice,
+                         testing::ValuesIn(InBothLanguages({{540, 775}, {540, 960}, {1280, 780}, {960, 1059},
+                                                            {480, 854}, {1920, 1080}},
+                                                           false)),
+                         WindowName{});
+
 /// After a purchase in the town, the VIP points notice stands under the top bar for a few seconds: where the current
 /// task's marker, which the player taps next, stands there, it stands off it, in the windows where a player met it
 /// over the marker, and back in its place once the camera has moved the marker away.
@@ -975,11 +1038,22 @@ TEST_P(VipPointsNoticeOverTheShop, StandsOffItsTitleCloseAndPrices) {
         EXPECT_EQ(HintPlacement::OverlapArea(rect, notice), 0)
             << "the VIP points notice lies on " << button->GetNode()->Path();
     }
+    for (const Rect& counter : TopHudController::ShownCounters())
+        EXPECT_EQ(HintPlacement::OverlapArea(notice, counter), 0) << "the VIP points notice lies on the top bar";
+    // The sign that the shop's name is written on, whose end it lay over at 1280 x 780.
+    for (const Ref<Label>& label : shop->GetComponentsInChildren<Label>(false))
+        if (label->Text() == AppUtils::LocFormat("Shop_Title"))
+            EXPECT_EQ(HintPlacement::OverlapArea(notice, Targets::ScreenRect(*label->GetNode()->Parent())), 0)
+                << "the VIP points notice lies on the shop's sign";
     LanguageChoice::Apply("English");
 }
 
 ORVALE_IN_WINDOWS(VipPointsNoticeOverTheShop, Window{852, 932, "English"}, Window{1024, 768, "Spanish"},
                   Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "English"});
+
+/// A maximised window on a 1280 x 800 laptop, where the notice lay over the shop's counters and its title's left end.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPointsNoticeOverTheShop,
+                         testing::ValuesIn(InBothLanguages({{1280, 780}, {540, 775}, {960, 1059}}, false)), WindowName{});
 
 /// The player who buys the main board's last row is told the VIP points that it earned: once the row has come in, the
 /// notice lies on none of the rows, the row just bought among them, which the player fills next, nor on what the

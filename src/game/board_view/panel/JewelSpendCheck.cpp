@@ -9,6 +9,7 @@
 #include "game/data/AtlasConfig.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/ui/UIViewController.h"
 
 namespace orvale {
 
@@ -32,21 +33,40 @@ void JewelSpendCheck::Awake() {
     ReactiveAssistant::OnClickSoundAsObservable(_buttonKeep).Subscribe(this, [this] { Hide(); });
 }
 
-void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, int price,
+void JewelSpendCheck::Ask(IItemContent& item, const std::string& question, PriceNow price,
                           std::function<void(IItemContent&)> spend) {
+    // Checked this often while it is open: a wait's price falls by the minute at most.
+    constexpr double RecheckSeconds = 0.25;
     _item = Ref(&item);
+    _question = question;
+    _priceNow = std::move(price);
+    _asked = _priceNow(item);
     _whileAsked.Clear();
-    Stream<>().TakeUntil(_item).Subscribe(
-        _whileAsked, [] {},
-        [this] {
-            _spend = nullptr;
-            if (IsShown()) Hide();
-        });
+    Stream<>().TakeUntil(_item).Subscribe(_whileAsked, [] {}, [this] { Withdraw(); });
+    Clock::Interval(RecheckSeconds, TimeKind::Real).Subscribe(_whileAsked, [this] { Recheck(); });
     Pose(AtlasConfig::GetItemIcon(item.ItemType()),
-         AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), Diamonds(price)), price,
+         AppUtils::LocFormat(question, DataItem::GetNameLoc(item.ItemType()), Diamonds(_asked)), _asked,
          [asked = _item, spend = std::move(spend)] {
              if (asked) spend(*asked);
          });
+}
+
+void JewelSpendCheck::Recheck() {
+    if (!_item) return;
+    const int now = _priceNow(*_item);
+    if (now <= 0) return Withdraw();
+    if (now == _asked) return;
+    _asked = now;
+    _textDesc->SetText(AppUtils::LocFormat(_question, DataItem::GetNameLoc(_item->ItemType()), Diamonds(now)));
+    _price->SetText(now);
+}
+
+void JewelSpendCheck::Withdraw() {
+    _spend = nullptr;
+    _whileAsked.Clear();
+    // Under another popup it is hidden already: it only leaves the stack, so as not to come back.
+    if (IsShown()) Hide();
+    else if (ViewManager().Contains(GetView())) ViewManager().Remove(GetView());
 }
 
 std::string JewelSpendCheck::Diamonds(int count) {
@@ -60,6 +80,7 @@ std::string JewelSpendCheck::CoinsToo(int held, int missing) {
 
 void JewelSpendCheck::Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend) {
     _item = nullptr;
+    _priceNow = nullptr;
     _whileAsked.Clear();
     Pose(picture, text, price, std::move(spend));
 }
@@ -74,6 +95,8 @@ void JewelSpendCheck::Pose(std::string_view picture, const std::string& text, in
 
 void JewelSpendCheck::OnStartShow() {
     BasePopup::OnStartShow();
+    // Coming back from under another popup, it says what holds now.
+    Recheck();
     // Also as it comes back from under another popup. The dimmed screen round it rests too: the second tap of a
     // double tap on the panel would close the question as it came.
     const Ref<Node> outside = GetNode()->FindDeep("outside");

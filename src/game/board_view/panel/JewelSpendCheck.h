@@ -18,10 +18,13 @@ class Sprite;
 /// player taps items, and a tap meant for the board must cost nothing.
 class JewelSpendCheck final : public BasePopup {
 public:
+    /// What the diamonds buy of an item costs now: 0 once there is nothing left to buy, as when its wait is over.
+    using PriceNow = std::function<int(const IItemContent&)>;
     /// `question` is the text that says what the diamonds buy, with the item's name and the price as its arguments.
-    /// `spend` runs on the answer Spend, at most once; the other ways out spend nothing. An item that goes while the
-    /// question is open, merged or burst, takes the question with it.
-    void Ask(IItemContent& item, const std::string& question, int price, std::function<void(IItemContent&)> spend);
+    /// `spend` runs on the answer Spend, at most once; the other ways out spend nothing. The question stays true while
+    /// it is open, under another popup too: an item that goes, merged or burst, or that has nothing left to buy, as a
+    /// chest that opened, takes the question with it, and a price that falls as a wait runs down is said anew.
+    void Ask(IItemContent& item, const std::string& question, PriceNow price, std::function<void(IItemContent&)> spend);
     /// The same question about what is no item on the board: `picture` is the sprite shown over `text`, which is
     /// already worded. `spend` runs on the answer Spend, at most once.
     void Ask(std::string_view picture, const std::string& text, int price, std::function<void()> spend);
@@ -41,11 +44,18 @@ private:
     void Awake() override;
     void OnStartShow() override;
     void Pose(std::string_view picture, const std::string& text, int price, std::function<void()> spend);
+    /// Says the item's question as it stands now, or withdraws it.
+    void Recheck();
+    /// Goes unanswered, also from under another popup, where it would come back over what it no longer holds for.
+    void Withdraw();
 
     Ref<Button> _buttonSpend, _buttonKeep;
     Ref<Label> _textDesc, _price;
     Ref<Sprite> _icon;
     Ref<IItemContent> _item;
+    std::string _question;
+    PriceNow _priceNow;
+    int _asked = 0;
     std::function<void()> _spend;
     Lifetime _arm{this}, _whileAsked{this};
 };

@@ -14,13 +14,19 @@ namespace {
 /// The panel's buttons come and go under the finger as the player taps items on the board, so diamonds go on the
 /// answer to a question, never on a tap of the panel alone. Nothing to pay, or more than the player has, goes to the
 /// feature at once: it spends nothing, and a short purse leads to the shop.
-void SpendAsked(const char* question, IItemContent& item, int price, std::function<void(IItemContent&)> spend) {
-    if (price <= 0 || UserData::Instance->Jewel.Value() < price) return spend(item);
+/// `price` gives what it costs now, and 0 once nothing is left to buy: the question holds only while it does.
+void SpendAsked(const char* question, IItemContent& item, JewelSpendCheck::PriceNow price,
+                std::function<void(IItemContent&)> spend) {
+    const int now = price(item);
+    if (now <= 0 || UserData::Instance->Jewel.Value() < now) return spend(item);
     if (const auto popup = UIViewController::GetView<JewelSpendCheck>(ViewDB::JewelCheck))
-        popup->Ask(item, question, price, std::move(spend));
+        popup->Ask(item, question, std::move(price), std::move(spend));
 }
 
 int ChestPrice(const IItemSpeedUpChest& chest) { return chest.TryTutorialing() ? 0 : chest.JewelSpeedUp(); }
+
+/// What skipping a wait costs now: nothing once the wait is over.
+int SkipPrice(const IItemPaidSkip* wait) { return wait && wait->PossibleSpeedUp().Value() ? wait->JewelSpeedUp() : 0; }
 
 }  // namespace
 
@@ -55,8 +61,13 @@ class ChestSpeedUpButton final : public SelectionButton {
         SetTime(chest.LeftTime());
     }
     void OnClick(IItemContent& item) override {
-        SpendAsked("Popup_jewelcheck_speedup", item, ChestPrice(*item.TryResolve<IItemSpeedUpChest>()),
-                   [](IItemContent& asked) {
+        SpendAsked(
+            "Popup_jewelcheck_speedup", item,
+            [](const IItemContent& asked) {
+                const auto* chest = asked.TryResolve<IItemSpeedUpChest>();
+                return chest && SkipPrice(chest) > 0 ? ChestPrice(*chest) : 0;
+            },
+            [](IItemContent& asked) {
                        if (auto* chest = asked.TryResolve<IItemSpeedUpChest>()) chest->TrySpeedUp();
                    });
     }
@@ -75,9 +86,12 @@ class SpeedUpButton final : public SelectionButton {
     void OnClick(IItemContent& item) override {
         const IItemSpeedUp* wait = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp());
         if (!wait) return;
-        SpendAsked("Popup_jewelcheck_speedup", item, wait->JewelSpeedUp(), [](IItemContent& asked) {
-            if (IItemSpeedUp* now = ItemSpeedUpAssistant::OrderPossible(asked.SpeedUp())) now->TrySpeedUp();
-        });
+        SpendAsked(
+            "Popup_jewelcheck_speedup", item,
+            [](const IItemContent& asked) { return SkipPrice(ItemSpeedUpAssistant::OrderPossible(asked.SpeedUp())); },
+            [](IItemContent& asked) {
+                if (IItemSpeedUp* now = ItemSpeedUpAssistant::OrderPossible(asked.SpeedUp())) now->TrySpeedUp();
+            });
     }
 };
 
@@ -107,9 +121,15 @@ private:
     }
     void Dirty(IItemContent& item) override { SetPrice(item.TryResolve<IItemLock>()->Jewel()); }
     void OnClick(IItemContent& item) override {
-        SpendAsked("Popup_jewelcheck_unlock", item, item.TryResolve<IItemLock>()->Jewel(), [](IItemContent& asked) {
-            if (auto* lock = asked.TryResolve<IItemLock>()) lock->TryUnlock();
-        });
+        SpendAsked(
+            "Popup_jewelcheck_unlock", item,
+            [](const IItemContent& asked) {
+                const auto* lock = asked.TryResolve<IItemLock>();
+                return lock ? lock->Jewel() : 0;
+            },
+            [](IItemContent& asked) {
+                if (auto* lock = asked.TryResolve<IItemLock>()) lock->TryUnlock();
+            });
     }
 
     IContentPossible* _gates = nullptr;
@@ -122,9 +142,15 @@ class BubbleUnlockButton final : public SelectionButton {
         SetTime(item.Bubble()->Left());
     }
     void OnClick(IItemContent& item) override {
-        SpendAsked("Popup_jewelcheck_bubble", item, item.Bubble()->Jewel(), [](IItemContent& asked) {
-            if (IItemBubble* bubble = asked.Bubble()) bubble->TryUnlock();
-        });
+        SpendAsked(
+            "Popup_jewelcheck_bubble", item,
+            [](const IItemContent& asked) {
+                const IItemBubble* bubble = asked.Bubble();
+                return bubble ? bubble->Jewel() : 0;
+            },
+            [](IItemContent& asked) {
+                if (IItemBubble* bubble = asked.Bubble()) bubble->TryUnlock();
+            });
     }
 };
 
