@@ -416,8 +416,8 @@ TEST_F(MergeBoard, TheQuestionGoesWithWhatItAsksAbout) {
         // A wait's price falls as it runs down: the question says the price that Spend would take.
         if (partly > 0) {
             game.Pass(partly);
-            const IItemContent& item = *MergeBoardController::Instance->Board()->ItemContentManager().Get(
-                Coord{cell[0] - '0', cell[2] - '0'});
+            const IItemContent& item =
+                *MergeBoardController::Instance->Board()->ItemContentManager().Get(Coord{cell[0] - '0', cell[2] - '0'});
             const IItemPaidSkip* skip = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp());
             if (!skip) skip = item.TryResolve<IItemSpeedUpChest>();
             ASSERT_TRUE(skip && skip->PossibleSpeedUp().Value());

@@ -934,8 +934,7 @@ TEST_P(FieldLimitNotice, StandsOffTheFormAndTheCounters) {
             if (Targets::IsShown(*body) && Targets::TextOf(*body) == told) toast = body;
         ASSERT_TRUE(toast) << "no \"" << told << '"';
         const Rect place = Targets::ScreenRect(*toast);
-        ExpectClearOf(game, popup,
-                      Format("{0}-{1}", field, GetParam().language).c_str());
+        ExpectClearOf(game, popup, Format("{0}-{1}", field, GetParam().language).c_str());
         EXPECT_EQ(HintPlacement::OverlapArea(place, Targets::ScreenRect(*Targets::Find(field))), 0)
             << "the notice lies on its field";
         for (const Rect& counter : TopHudController::ShownCounters())
@@ -949,9 +948,8 @@ TEST_P(FieldLimitNotice, StandsOffTheFormAndTheCounters) {
 
 /// The windows that players left it at, and the tester's 1920 x 2118 at 200% (run again scaled; see the tests' list).
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, FieldLimitNotice,
-                         testing::ValuesIn(InBothLanguages({{540, 775}, {540, 960}, {1280, 780}, {960, 1059},
-                                                            {480, 854}, {1920, 1080}},
-                                                           false)),
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 775}, {540, 960}, {1280, 780}, {960, 1059}, {480, 854}, {1920, 1080}}, false)),
                          WindowName{});
 
 /// After a purchase in the town, the VIP points notice stands under the top bar for a few seconds: where the current
@@ -1053,7 +1051,8 @@ ORVALE_IN_WINDOWS(VipPointsNoticeOverTheShop, Window{852, 932, "English"}, Windo
 
 /// A maximised window on a 1280 x 800 laptop, where the notice lay over the shop's counters and its title's left end.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, VipPointsNoticeOverTheShop,
-                         testing::ValuesIn(InBothLanguages({{1280, 780}, {540, 775}, {960, 1059}}, false)), WindowName{});
+                         testing::ValuesIn(InBothLanguages({{1280, 780}, {540, 775}, {960, 1059}}, false)),
+                         WindowName{});
 
 /// The player who buys the main board's last row is told the VIP points that it earned: once the row has come in, the
 /// notice lies on none of the rows, the row just bought among them, which the player fills next, nor on what the

@@ -68,8 +68,8 @@ class ChestSpeedUpButton final : public SelectionButton {
                 return chest && SkipPrice(chest) > 0 ? ChestPrice(*chest) : 0;
             },
             [](IItemContent& asked) {
-                       if (auto* chest = asked.TryResolve<IItemSpeedUpChest>()) chest->TrySpeedUp();
-                   });
+                if (auto* chest = asked.TryResolve<IItemSpeedUpChest>()) chest->TrySpeedUp();
+            });
     }
 };
 
