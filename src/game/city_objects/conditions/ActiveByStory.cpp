@@ -1,5 +1,7 @@
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/conditions/ActiveByZoomObj.h"
 #include "game/city_objects/map_objects/DialogueCue.h"
+#include "game/data/UserData.h"
 #include "game/decorations/ChangeObjectController.h"
 #include "game/decorations/LobbyObjectMessages.h"
 #include "game/foundation/ChangeableType.h"
@@ -59,11 +61,20 @@ class ActiveByDialogueObj final : public ConditionalMapObj {
     }
 
     void Watch() override {
+        // A scene taken up after the game's end, at a later row, finds what its earlier rows put in the town where
+        // they put it: the suitcase that Wren set down is beside her again.
+        if (!_bothSide && PassedInTheSceneUnderWay()) SetAtOnce(_onOff);
         MessageBus::Receive<DialoguePassed>()
             .Select([this](const DialoguePassed& passed) { return passed == _cue.row; })
             .Where([this](bool isCue) { return isCue || (_bothSide && ActiveSelf() == _onOff); })
             .Take(_bothSide ? 2 : 1)
             .Subscribe(this, [this](bool isCue) { ActiveObject(isCue ? _onOff : !_onOff); });
+    }
+
+    /// Whether the scene that plays, or waits to be taken up, is past the cue's row.
+    bool PassedInTheSceneUnderWay() const {
+        const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+        return saved.PlayingGroup.Value() == _cue.row.Group && saved.PlayingIndex.Value() > _cue.row.Index;
     }
 
     void ActiveObject(bool state) {
