@@ -36,6 +36,8 @@ struct RealtimeSocket::Link {
     std::function<void(const std::string&)> send;
     std::function<void()> close;
     bool remote = false;
+    /// The server's machine turned the connection away.
+    bool refused = false;
 
     /// A test on the bare clock runs no Qt loop, so the socket's events are run here; input waits for the loop.
     void Poll() const {
@@ -59,6 +61,7 @@ RealtimeSocket::~RealtimeSocket() { Close(); }
 Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
     Close();
     _silent = false;
+    _refused = false;
     auto link = std::make_shared<Link>();
     _link = link;
     if (IsCutOff()) {
@@ -84,7 +87,10 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
         auto socket = std::make_shared<WebSocketClient>();
         link->remote = true;
         socket->onOpen = [link] { link->state = Link::Open; };
-        socket->onClose = [link] { link->state = Link::Closed; };
+        socket->onClose = [link, client = socket.get()] {
+            link->refused = link->state == Link::Connecting && client->WasRefused();
+            link->state = Link::Closed;
+        };
         socket->onText = [link](const std::string& frame) { link->Arrive(frame); };
         link->send = [socket](const std::string& frame) { socket->Send(frame); };
         link->close = [socket] { socket->Close(); };
@@ -99,6 +105,7 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
             link->Poll();
         }
         _silent = link->state == Link::Connecting && _link == link;
+        _refused = link->refused && _link == link;
         // The server closes a connection whose token it refuses right after the handshake.
         for (int i = 0; i < 4 && link->state == Link::Open; ++i) {
             co_await Delay(0.05, TimeKind::Real);

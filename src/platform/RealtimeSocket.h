@@ -27,6 +27,9 @@ public:
     /// Whether the last ConnectAsync gave up because the server said nothing for its whole wait: a machine that
     /// sleeps keeps taking connections and answers none of them. A refusal or a closed door is an answer.
     bool WasSilent() const { return _silent; }
+    /// Whether the last ConnectAsync failed because the server's machine turned the connection away: nothing listens
+    /// there, as when the server is down, and the game's calls would be turned away as well.
+    bool WasRefused() const { return _refused; }
 
     Stream<std::string> OnFrame() const { return _frames; }
     /// Once, when a connected socket is closed by either side.
@@ -43,6 +46,7 @@ private:
     Subject<std::string> _frames;
     Subject<> _closed;
     bool _silent = false;
+    bool _refused = false;
 };
 
 }  // namespace orvale

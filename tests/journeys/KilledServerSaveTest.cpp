@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/guild/ChatController.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
@@ -136,6 +137,34 @@ TEST_F(KilledServerSave, ASaveOnItsWayWhenTheServerIsKilledGoesAgainOnceItIsBack
     TakeLetter(1);
     EXPECT_GE(UploadWithin(game, OnTheServerWithin), 0);
     EXPECT_EQ(DiamondsOnTheServer(), 170) << "the letter taken after the server's return is not on it";
+}
+
+/// A member of a guild plays on the board while the server is killed: no call of the game's meets the closed door, but
+/// the chat's socket, closed with the server, does as it opens again. A change that the save's pace held back, made
+/// meanwhile, is on the server within seconds of its return rather than at the pace's next turn.
+TEST_F(KilledServerSave, AGuildMembersChangeThatThePaceHeldBackReachesTheServerWithinSecondsOfItsReturn) {
+    FoundByTouch(game, "Harbour Watch");
+    game.CloseViews();
+    Doze(10, [] { return ChatController::Instance->IsConnected(); });
+    ASSERT_TRUE(ChatController::Instance->IsConnected()) << "the guild's chat never opened";
+    // The start's upload went: the pace holds what came after it, the founding's diamonds among them, for a while.
+    Doze(5);
+    ASSERT_EQ(DiamondsOnTheServer(), 100);
+
+    server.Kill();
+    UserData& user = game.Get<UserData>();
+    user.Gold = user.Gold.Value() + 40;
+    const int gold = user.Gold.Value();
+    Doze(20);
+
+    server.Restart();
+    const double uploaded = UploadWithin(game, OnTheServerWithin);
+    RecordProperty("secondsToTheUpload", std::to_string(uploaded));
+    EXPECT_GE(uploaded, 0) << "the change waited for the pace after the server's return";
+    const Task<ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+    game.Until([&] { return copy.IsDone(); }, "the server's copy");
+    ASSERT_TRUE(copy.Result().data);
+    EXPECT_EQ(copy.Result().data->Gold.Value(), gold) << "the change made while the server was away is not on it";
 }
 
 /// A player whose game starts while the server is down or up, plays, and whose server is then killed and started again

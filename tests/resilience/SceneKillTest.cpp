@@ -65,6 +65,17 @@ TEST_F(SceneKill, TheOpeningCutByAKillComesBackAtItsLine) {
     EXPECT_EQ(Row(), "") << "nothing comes back once the scene was read";
 }
 
+// Killed at its answers, the opening comes back on the line that they answer, with what its earlier rows put in the
+// town: the suitcase that Wren set down on its second line stands beside her.
+TEST_F(SceneKill, TheOpeningCutAtItsAnswersComesBackWithWrensSuitcase) {
+    game.ReachGame();
+    ReadUntil("200000/6");
+    ASSERT_TRUE(game.Shown("suitcase")) << "the suitcase is down before the kill";
+    KillAndStart();
+    UntilRow("200000/5");
+    EXPECT_TRUE(game.Shown("suitcase"));
+}
+
 // A later scene, and a group that waited behind it, which had passed its gate already.
 TEST_F(SceneKill, ASceneAndTheScenesWaitingBehindItComeBackAfterAKill) {
     game.StartPastTutorial();

@@ -49,6 +49,8 @@ void WebSocketClient::Send(const std::string& text) { _socket->socket.sendTextMe
 
 void WebSocketClient::Close() { _socket->socket.close(); }
 
+bool WebSocketClient::WasRefused() const { return _socket->socket.error() == QAbstractSocket::ConnectionRefusedError; }
+
 void WebSocketClient::Poll() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace orvale

@@ -17,6 +17,8 @@ public:
     void Open(const std::string& url, const std::string& authorization = {});
     void Send(const std::string& text);
     void Close();
+    /// Whether the last connection was turned away by the server's machine, as one on which nothing listens.
+    bool WasRefused() const;
 
     std::function<void()> onOpen;
     /// Also when it could not be opened.

@@ -254,7 +254,10 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     // A server that cannot be reached is no fault of the game's: the chat says so once and keeps trying.
     if (!session.Session() || !co_await socket.ConnectAsync(session.Session()->AuthToken)) {
         if (!std::exchange(_outageTold, true)) Log::Warning("ChatController could not open the guild chat");
-        if (_socket.get() == &socket && socket.WasSilent()) NoteSilence("The guild chat's server said nothing");
+        if (_socket.get() == &socket && socket.WasSilent()) NoteAway("The guild chat's server said nothing");
+        // As a call would: a game that makes none meanwhile, playing on the board, learns this way that what it does
+        // waits for the server's return, and sends it within seconds of that rather than at the save's next turn.
+        if (_socket.get() == &socket && socket.WasRefused()) NoteAway("The guild chat's server refused the connection");
         co_return false;
     }
     if (_socket.get() != &socket) co_return false;
@@ -315,17 +318,16 @@ void ChatController::Logout() {
     if (auto* guild = Guild()) guild->InitGuildInfo();
 }
 
-void ChatController::NoteSilence(const std::string& why) {
-    // While the game knows its server silent, the waits to try again ask it every few seconds whether it is back, and
-    // its answer ends them: what the player wrote meanwhile goes within seconds of its waking.
-    _silenceNoted = true;
+void ChatController::NoteAway(const std::string& why) {
+    // While the game knows its server away, the waits to try again ask it every few seconds whether it is back, and
+    // its answer ends them: what the player did meanwhile goes within seconds of its return.
+    _awayNoted = true;
     NetWorkController::NoteExchange(SocketUrl(), HttpResponse::NoReply(why));
 }
 
 void ChatController::NoteAnswer() {
-    // Only a silence that the chat told of is ended by the chat: the game's calls tell of their own.
-    if (std::exchange(_silenceNoted, false))
-        NetWorkController::NoteExchange(SocketUrl(), {.status = SwitchingProtocols});
+    // Only an absence that the chat told of is ended by the chat: the game's calls tell of their own.
+    if (std::exchange(_awayNoted, false)) NetWorkController::NoteExchange(SocketUrl(), {.status = SwitchingProtocols});
 }
 
 void ChatController::OnOpen() { _joinGuildChat.SetValue(true); }
@@ -385,7 +387,7 @@ Task<> ChatController::ExpireAnswer(std::string cid) {
         // answer, so that the caller finds the chat away and says so.
         if (_socket.get() == socket && IsConnected()) {
             Log::Warning("ChatController: the server did not answer, so the chat connects again");
-            NoteSilence("The guild chat's server did not answer");
+            NoteAway("The guild chat's server did not answer");
             DropSocket();
             KeepTrying();
         }

@@ -114,9 +114,10 @@ private:
     void OnFrame(const std::string& frame);
     void OnOpen();
     void OnClose();
-    /// The server said nothing on the chat's socket: the game takes it for away, as when its calls go unanswered.
-    void NoteSilence(const std::string& why);
-    /// The socket opened: a server that the chat found silent answers again.
+    /// The server said nothing on the chat's socket, or its machine turned the socket away: the game takes it for away,
+    /// as when its calls go unanswered.
+    void NoteAway(const std::string& why);
+    /// The socket opened: a server that the chat found away answers again.
     void NoteAnswer();
     int ProfileImage() const;
     Task<> LeaveGuildTask();
@@ -158,8 +159,8 @@ private:
     bool _tryNow = false;
     /// An outage is told once, until the chat is back.
     bool _outageTold = false;
-    /// Set while the game takes its server for away because the chat found it silent.
-    bool _silenceNoted = false;
+    /// Set while the game takes its server for away because the chat found it silent or turned away.
+    bool _awayNoted = false;
     /// Set by each channel join, cleared by the history read that follows it.
     bool _historyPending = false;
     /// Where the next older page of the history starts; empty once the oldest page is filed.
