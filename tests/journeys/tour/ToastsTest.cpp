@@ -303,10 +303,10 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
     /// it, it may lie over the row still to be bought, off its offer, over what the item panel says of the item, or
-    /// over the customers above their trays, but on none of the panel's buttons, its name or the place of its Sell
-    /// (for a notice that names it), none of the counters of the top bar, nothing that the customers ask for nor their
-    /// Give, and on no row of the board, not even one of covered items: the full board is what it speaks of.
-    void ExpectOffTheBoard(const std::string& what, bool wholeClear = false) {
+    /// over the top bar between its counters, but on none of the panel's buttons, its name or the place of its Sell
+    /// (for a notice that names it), none of the counters of the top bar, no customer's card, and on no row of the
+    /// board, not even one of covered items: the full board is what it speaks of.
+    void ExpectOffTheBoard(const std::string& what) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -319,10 +319,14 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
+            // The buttons under the board; the grass between them is no button.
             const Ref<Node> buttons = Targets::Find("buttonRow");
             ASSERT_TRUE(buttons);
-            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*buttons), place), 0)
-                << "\"" << text << "\" lies on buttonRow (" << what << ")";
+            for (const Ref<Button>& button : buttons->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()))
+                    for (const Rect& picture : HintPlacement::Pictures(*button->GetNode()))
+                        EXPECT_EQ(HintPlacement::OverlapArea(picture, place), 0)
+                            << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
             // The item panel's buttons, the name of the item it describes and the place at its end where Sell or
             // Toss comes, which the notice may speak of.
             const Ref<Node> panel = Targets::Find("itemPanel");
@@ -336,7 +340,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                     EXPECT_EQ(
                         HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*name)), place), 0)
                         << "\"" << text << "\" lies on the panel's \"" << label->Text() << "\" (" << what << ")";
-            if (BoardToast::NamesThePanel(text)) {
+            // On the board that fills a phone's window, which leaves it no other room, it may lie there until the
+            // item is chosen: then the Sell is one of the panel's buttons, which it keeps off.
+            if (BoardToast::NamesThePanel(text) && !saleMayWait) {
                 constexpr float SaleButton = 196 + 2 * 16;
                 const Rect whole = Targets::ScreenRect(*panel);
                 const float unit = whole.Size().x / std::max(1.f, panel->Width());
@@ -351,6 +357,16 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+            // Nor on a customer's card: their face, what they pay, their bonus and their skip, which the player
+            // reads while making room for what they ask for.
+            for (const Ref<BoardTaskItemInfo>& card :
+                 Targets::Find("taskRow")->GetComponentsInChildren<BoardTaskItemInfo>(false)) {
+                if (!Targets::IsShown(*card->GetNode())) continue;
+                for (const char* part : {"actor", "pay", "giftDisc", "limtVip", "vipJumpOrderButton"})
+                    if (const Ref<Node> node = card->GetNode()->FindDeep(part); node && Targets::IsShown(*node))
+                        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                            << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+            }
             // The offer "Open this row" and what buying it earns: the very room that the notice asks for.
             for (const Ref<Node>& node : Targets::FindAll("frame/btnBuy"))
                 if (Targets::IsShown(*node)) {
@@ -362,11 +378,6 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*badge), place), 0)
                                     << "\"" << text << "\" lies on what buying the row earns (" << what << ")";
                 }
-            // Where the board fills an upright window, off the whole item panel as well, which describes the item
-            // just chosen: over the customers above their trays rather than over the offer.
-            if (wholeClear)
-                EXPECT_EQ(HintPlacement::OverlapArea(panel->WorldRect(), body->WorldRect()), 0)
-                    << "\"" << text << "\" lies on the item panel (" << what << ")";
             // The lock of the row still shut and the level that opens it, which the player reads as they make room.
             if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
                 if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
@@ -408,9 +419,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
-    /// An upright window that the player left at its size, where the board fills the height: the row still to be
-    /// bought gives the notice room off the item panel and the customers too.
-    static bool Upright() { return GetParam().onScreen && GetParam().height > GetParam().width; }
+    bool saleMayWait = false;
 
     static GameOptions Options() {
         if (!GetParam().onScreen) return WindowOf(GetParam().width, GetParam().height);
@@ -522,7 +531,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
-    ExpectOffTheBoard("last row", Upright());
+    ExpectOffTheBoard("last row");
     // And the other ways that it says how to make room, the longest in three lines.
     for (const char* term :
          {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell_WhileFull", "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
@@ -530,8 +539,25 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(std::string("last row ") + term, Upright());
+        saleMayWait = true;
+        ExpectOffTheBoard(std::string("last row ") + term);
+        saleMayWait = false;
     }
+    // The player chooses the gloves that the notice names: it moves off the Sell that comes.
+    for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+    game.Wait(0.3f);
+    BubbleupNoticeView::ToastOfTheBoard(
+        AppUtils::LocFormat("SpaceNotEnough_Tips_Sell_WhileFull", AppUtils::LocFormat(NamedItem)));
+    game.Wait(0.6f);
+    std::optional<Coord> gloves;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents())
+        if (item->Coord() && item->ItemType() == ItemType::huayuan_shoutao_01) gloves = item->Coord();
+    ASSERT_TRUE(gloves);
+    game.Tap(Format("{0},{1}", gloves->x, gloves->y));
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("itemPanel/sellButton")) << "the gloves' Sell";
+    // Followed, it may go; where it stays, it stays off all the rest.
+    if (!BubbleupNoticeView::Instance->LiveTexts().empty()) ExpectOffTheBoard("last row, the gloves chosen");
 }
 
 /// The answers to taps on the orders over the board, a customer's "Make what's on my tray!…" and their skip's "This
@@ -615,6 +641,13 @@ INSTANTIATE_TEST_SUITE_P(
          Window{800, 1000, "English", true}, Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
          Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}, Window{1280, 720, "English", true}})),
     WindowName{});
+
+/// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, FullBoardToasts,
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
 /// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
