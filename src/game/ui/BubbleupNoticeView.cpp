@@ -352,9 +352,12 @@ void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
     const Rect home = Where(text);
     if (!tapped.Get() || home.Size().x <= 0) return Toast(text);
     const Rect at = tapped.Get()->WorldRect();
-    // Off what was tapped wherever it goes, as a customer's answer, which speaks of their own tray.
+    // Off what was tapped wherever it goes, as a customer's answer, which speaks of their own tray, by a gap where it
+    // has barely room: the customer's figure stands out to the card's edge.
+    const Vec2 apart{HintPlacement::Gap, HintPlacement::Gap};
     if (Instance)
-        Instance->Inc(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center(), true, false, {at});
+        Instance->Inc(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center(), true, false,
+                      {{at.min - apart, at.max + apart}});
 }
 
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) { ToastBeside(tapped, text, {}); }

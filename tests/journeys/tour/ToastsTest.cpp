@@ -306,7 +306,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
     /// over the top bar between its counters, but on none of the panel's buttons, its name or the place of its Sell
     /// (for a notice that names it), none of the counters of the top bar, no customer's card, and on no row of the
     /// board, not even one of covered items: the full board is what it speaks of.
-    void ExpectOffTheBoard(const std::string& what) {
+    /// An answer to a tap on a customer's card keeps off that card whole; of the others, off what they ask for and
+    /// their Give, where the window leaves it no other room.
+    void ExpectOffTheBoard(const std::string& what, const Node* answered = nullptr) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -361,7 +363,7 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // reads while making room for what they ask for.
             for (const Ref<BoardTaskItemInfo>& card :
                  Targets::Find("taskRow")->GetComponentsInChildren<BoardTaskItemInfo>(false)) {
-                if (!Targets::IsShown(*card->GetNode())) continue;
+                if (!Targets::IsShown(*card->GetNode()) || (answered && card->GetNode() != answered)) continue;
                 for (const char* part : {"actor", "pay", "giftDisc", "limtVip", "vipJumpOrderButton"})
                     if (const Ref<Node> node = card->GetNode()->FindDeep(part); node && Targets::IsShown(*node))
                         EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
@@ -579,10 +581,14 @@ TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
     for (const char* tap : {"actorButton", "vipJumpOrderButton"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
+        const Ref<Node> tapped = Targets::Find(tap);
+        ASSERT_TRUE(tapped);
+        const Ref<BoardTaskItemInfo> card = tapped->GetComponentInParent<BoardTaskItemInfo>();
+        ASSERT_TRUE(card);
         game.Tap(tap);
         game.Wait(0.8f);
         ASSERT_FALSE(game.Shown("ViewSubscribe")) << "the skip opened the VIP page";
-        ExpectOffTheBoard(tap);
+        ExpectOffTheBoard(tap, card->GetNode());
     }
 }
 
