@@ -981,7 +981,8 @@ void BubbleupNoticeView::LateUpdate() {
         return std::ranges::any_of(parts,
                                    [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; });
     };
-    bool moves = covers(GuideHands::Shown());
+    // So do the top bar's counters that come back after a popup has gone: one placed while it stood lay on them.
+    bool moves = covers(GuideHands::Shown()) || covers(TopHudController::ShownCounters());
     // A button that comes on the board's panel under it, as the Sell of the item that it named once the player
     // chooses it, shows that it has been followed: it goes rather than move over the rows or the customers.
     if (const std::vector<Rect> buttons = PanelButtons();
