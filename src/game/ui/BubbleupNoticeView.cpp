@@ -864,9 +864,19 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     // the top bar, which the player reads as they make room, nor over the customers: their faces, pay and bonus are
     // what the player reads as they make room for what they ask.
     const bool namesThePanel = BoardToast::NamesThePanel(text);
+    // The buttons under the board each whole, the storage's drop box with them: the grass between them is free.
+    std::vector<Rect> rowButtons;
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame))
+        if (const Ref<Node> row = board->FindDeep("buttonRow"); row && row->ActiveInHierarchy()) {
+            for (const Ref<Button>& button : row->GetComponentsInChildren<Button>(false))
+                if (button->GetNode()->ActiveInHierarchy()) rowButtons.push_back(button->GetNode()->WorldRect());
+            if (const Ref<Node> strip = row->FindDeep("inventoryStrip"); strip && strip->ActiveInHierarchy())
+                rowButtons.push_back(strip->WorldRect());
+        }
     const auto offAllBut = [&](bool wholeBar, PanelPart panelPart) {
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(wholeBar, panelPart, true)) keep(part);
+        for (const Rect& button : rowButtons) keep(button);
         return fitted(tight(keepClear));
     };
     const PanelPart panelPart = namesThePanel ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons;
