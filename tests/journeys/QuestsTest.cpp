@@ -1380,6 +1380,8 @@ struct OrderCards : testing::TestWithParam<Window> {
             add(over, "Give", card->FindDeep("btnComplete"));
             add(under, "the pay", card->FindDeep("goldText")->Parent());
             add(under, "the bonus", card->FindDeep("giftDisc"));
+            // The VIP bonus's stopwatch and its time left.
+            add(under, "the stopwatch", card->FindDeep("limtVip"));
             for (const Ref<Node>& badge : card->FindDeep("canEarnEventPointsObjView")->Children())
                 add(under, "a season's badge", badge);
             for (const Ref<Node>& need : card->FindDeep("items")->Children()) add(under, "a need", need);
@@ -1437,6 +1439,13 @@ ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "E
                   Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"},
                   Window{2000, 720, "English"}, Window{980, 720, "Spanish"}, Window{540, 870, "English"},
                   Window{320, 568, "English"}, Window{320, 568, "Spanish"}, Window{800, 870, "Spanish"});
+
+/// And in the windows of the players who saw Give over the bonus, the high-density one at its logical size.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, OrderCards,
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

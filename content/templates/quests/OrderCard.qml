@@ -70,8 +70,14 @@ Node {
             Sprite { x: 13; y: 48; width: 34; height: 34; sprite: "icon_coin" }
             OutlinedText { x: 42; y: 44; width: 58; height: 40; size: 28 * order.figures; tone: "purple"; term: "Order_Double"; wrap: false }
         }
-        // Kept at its size as the card shrinks, as its figures are.
-        VipCountdown { id: limtVip; x: -4; y: 102; width: 112; scale: order.figures }
+        // Kept at its size as the card shrinks, as its figures are, and so grown from its left end towards the card's
+        // edge where Give leaves it too little room on the card's own, rather than under Give.
+        VipCountdown {
+            id: limtVip
+            x: Math.min(-4, side.x - 8 - width * order.figures); y: 102; width: 112
+            pivot: Qt.point(0, 0.5)
+            scale: order.figures
+        }
         // What the order earns for a running season, on the tray's rim.
         LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "QuestComplete"; x: 4; y: 64 }
 

@@ -356,10 +356,12 @@ void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
     const Rect home = Where(text);
     if (!tapped.Get() || home.Size().x <= 0) return Toast(text);
     const Rect at = tapped.Get()->WorldRect();
-    // Off what was tapped wherever it goes: where the board leaves no room beside it, a board's notice may lie over
-    // the customers, and a customer's answer speaks of its own tray.
+    // Off what was tapped wherever it goes, as a customer's answer, which speaks of their own tray, by a gap where it
+    // has barely room: the customer's figure stands out to the card's edge.
+    const Vec2 apart{HintPlacement::Gap, HintPlacement::Gap};
     if (Instance)
-        Instance->Inc(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center(), true, false, {at});
+        Instance->Inc(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center(), true, false,
+                      {{at.min - apart, at.max + apart}});
 }
 
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) { ToastBeside(tapped, text, {}); }
@@ -412,8 +414,8 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos, float pl
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart panelPart, bool buttonsAsDrawn,
-                                                 bool shutRowWords) {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeBar, PanelPart panelPart, bool buttonsAsDrawn,
+                                                 bool shutRowWords, bool wholeOrders) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
@@ -430,7 +432,8 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
             for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
                 if (button->GetNode()->ActiveInHierarchy()) parts.push_back(button->GetNode()->WorldRect());
             // The name of the item described, which the notice may speak of, as the resting toolbox's does.
-            if (const Ref<Node> name = panel->FindDeep("itemName"); name && name->ActiveInHierarchy())
+            if (const Ref<Node> name = panel->FindDeep("itemName");
+                panelPart != PanelPart::Buttons && name && name->ActiveInHierarchy())
                 if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
                     parts.push_back(HintPlacement::TextOf(*label));
             // Where Sell or Toss comes at the panel's end once the item that the notice names is chosen.
@@ -442,6 +445,8 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
             }
         }
     }
+    // The customers, what they ask for, pay and give as a bonus, their Give and their skip: the player reads them
+    // while making room for what they ask.
     if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
         if (wholeOrders) parts.push_back(OrdersDrawn(*orders));
         else
@@ -467,8 +472,18 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders, PanelPart pan
                 for (const Ref<Node>& badge : badges->Children())
                     if (badge->ActiveInHierarchy()) parts.push_back(badge->WorldRect());
         }
-    if (const std::optional<Rect> bar = TopHudController::ShownBar()) parts.push_back(*bar);
+    if (const std::optional<Rect> bar = TopHudController::ShownBar(); bar && wholeBar) parts.push_back(*bar);
     return parts;
+}
+
+std::vector<Rect> BubbleupNoticeView::PanelButtons() {
+    std::vector<Rect> buttons;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> panel = board && board->ActiveInHierarchy() ? board->FindDeep("itemPanel") : nullptr;
+    if (!panel || !panel->ActiveInHierarchy()) return buttons;
+    for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
+        if (button->GetNode()->ActiveInHierarchy()) buttons.push_back(button->GetNode()->WorldRect());
+    return buttons;
 }
 
 std::vector<Rect> BubbleupNoticeView::BoardInUse(bool panelWords) {
@@ -528,6 +543,9 @@ Rect BubbleupNoticeView::OrdersDrawn(const Node& orders) {
     for (const Ref<BoardTaskItemInfo>& card : orders.GetComponentsInChildren<BoardTaskItemInfo>(false)) {
         if (!card->GetNode()->ActiveInHierarchy()) continue;
         top = std::max(top, card->GetNode()->WorldRect().max.y);
+        // The pay, drawn larger on a short screen, stands out over the card's top.
+        if (const Ref<Node> pay = card->GetNode()->FindDeep("pay"); pay && pay->ActiveInHierarchy())
+            top = std::max(top, pay->WorldRect().max.y);
         any = true;
     }
     if (any) row.max.y = std::min(row.max.y, top);
@@ -769,8 +787,8 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
     // popup over the board, as the storage's when a stored item has no cell to go back to: the board is in sight again
     // the moment the popup closes. Where the board fills the window, as the main board does from level 4, it lies
-    // over the item panel's words, or else over the customers above their trays, rather than over what they ask for,
-    // their Give, the rows or the offer.
+    // over the item panel's words, or else over the top bar between its counters, rather than over the customers,
+    // what they ask for, pay and give, their Give, the rows or the offer.
     std::vector<Rect> ofTheWhole = keepClear;
     for (const Rect& part : BoardParts(true)) keep(part);
     // A notice of the board lies wholly on the board's frame or wholly off it, and so on its item panel: across the
@@ -857,27 +875,46 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
         keepClear = ofTheWhole;
         for (const Rect& part : BoardParts(true, PanelPart::Whole, false, false)) keep(part);
         if (const std::optional<Vec2> overTheShutRow = fitted(tight(keepClear))) return *overTheShutRow;
-    } else {
-        // Out of a lesson the panel describes the item just chosen, which the player reads as they make room: the
-        // customers above their trays, off what they ask for and their Give, come first.
-        keepClear = ofTheWhole;
-        for (const Rect& part : BoardParts(false)) keep(part);
-        if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     }
-    // Where there is none, it lies over the item panel's description, off the name of the item just tapped, which it
-    // may speak of (the resting toolbox's does), and off its buttons, drawn a little smaller where they leave it barely
-    // room. One that sends the player to the panel's Sell or Toss keeps off the panel's end as well, where the button
-    // comes once the item it names is chosen. Never over the rows, not even those of covered items: the full board is
-    // what it speaks of. Nor over the counters of the top bar, which the player reads as they make room.
-    keepClear = ofTheWhole;
-    for (const Rect& part :
-         BoardParts(true, BoardToast::NamesThePanel(text) ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons))
-        keep(part);
-    if (const std::optional<Vec2> overThePanel = fitted(tight(keepClear))) return *overThePanel;
-    // Where the panel leaves it no room either, it lies over the customers above their trays, off what they ask for
-    // and their Give: they wait there while the player makes room.
+    // Where there is none, it lies on the grass between the buttons under the board, or else over the item panel's
+    // description, off the name of the item just tapped, which it may speak of (the resting toolbox's does), and off
+    // its buttons, drawn a little smaller where they leave it barely room. One that sends the player to the panel's
+    // Sell or Toss keeps off the panel's end as well, where the button comes once the item it names is chosen. Never
+    // over the rows, not even those of covered items: the full board is what it speaks of. Nor over the counters of
+    // the top bar, which the player reads as they make room, nor over the customers: their faces, pay and bonus are
+    // what the player reads as they make room for what they ask.
+    const bool namesThePanel = BoardToast::NamesThePanel(text);
+    // The buttons under the board each whole, the storage's drop box with them: the grass between them is free.
+    std::vector<Rect> rowButtons;
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame))
+        if (const Ref<Node> row = board->FindDeep("buttonRow"); row && row->ActiveInHierarchy()) {
+            for (const Ref<Button>& button : row->GetComponentsInChildren<Button>(false))
+                if (button->GetNode()->ActiveInHierarchy()) rowButtons.push_back(button->GetNode()->WorldRect());
+            if (const Ref<Node> strip = row->FindDeep("inventoryStrip"); strip && strip->ActiveInHierarchy())
+                rowButtons.push_back(strip->WorldRect());
+        }
+    const auto offAllBut = [&](bool wholeBar, PanelPart panelPart) {
+        keepClear = ofTheWhole;
+        for (const Rect& part : BoardParts(wholeBar, panelPart, true)) keep(part);
+        for (const Rect& button : rowButtons) keep(button);
+        return fitted(tight(keepClear));
+    };
+    const PanelPart panelPart = namesThePanel ? PanelPart::NameButtonsAndSale : PanelPart::NameAndButtons;
+    if (const std::optional<Vec2> overThePanel = offAllBut(true, panelPart)) return *overThePanel;
+    // Where the panel leaves it no room either, over the top bar between its counters.
+    if (const std::optional<Vec2> overTheBar = offAllBut(false, panelPart)) return *overTheBar;
+    // Where even that has none, as a phone's window from level 4, one that names the panel's Sell lies over the place
+    // where it comes for the moment before the player chooses the item: once it is there, the notice moves off it.
+    if (namesThePanel)
+        if (const std::optional<Vec2> overTheSale = offAllBut(false, PanelPart::NameAndButtons)) return *overTheSale;
+    // A long answer, as the skip's, that has none either lies over the whole of the panel's words for its moment, off
+    // its buttons: the item that the panel describes is still there to read once it has gone.
+    if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons))
+        return *overThePanelsWords;
+    // Only where the window leaves it no room at all, as for the skip's three lines on a phone from level 4, over
+    // the customers above their trays, off what they ask for and their Give, rather than over the rows.
     keepClear = std::move(ofTheWhole);
-    for (const Rect& part : BoardParts(false)) keep(part);
+    for (const Rect& part : BoardParts(true, PanelPart::NameAndButtons, true, true, false)) keep(part);
     if (const std::optional<Vec2> overCustomers = fitted(tight(keepClear))) return *overCustomers;
     return addPos + (placed.min - shown.min);
 }
@@ -974,7 +1011,15 @@ void BubbleupNoticeView::LateUpdate() {
         return std::ranges::any_of(parts,
                                    [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; });
     };
-    bool moves = covers(GuideHands::Shown());
+    // So do the top bar's counters that come back after a popup has gone: one placed while it stood lay on them.
+    bool moves = covers(GuideHands::Shown()) || covers(TopHudController::ShownCounters());
+    // A button that comes on the board's panel under it, as the Sell of the item that it named once the player
+    // chooses it, shows that it has been followed: it goes rather than move over the rows or the customers.
+    if (const std::vector<Rect> buttons = PanelButtons();
+        _newest.ofTheBoard && buttons != _newest.panelButtons && OverTheBoard() && covers(buttons)) {
+        Withdraw(_liveToasts.front()->Text());
+        return;
+    }
     if (const Ref<Node> top = ForemostPopup(); top != _newest.under) {
         _newest.under = top;
         _newest.ofTheBoard = _newest.askedOfTheBoard || OverTheBoard();
@@ -1050,6 +1095,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup && !ofTheBoard) _newest.town = {TownInUse(), answers};
     float plate = placedPlate, widest = 0;
     if (clearOfThePopup) _newest.placed = addPos = PlaceNewest(&plate, 0, &widest);
+    _newest.panelButtons = PanelButtons();
     _newest.widest = widest;
     const Item item = GetNewBubbleupNoticeItemView();
     item->SetPlate(plate);

@@ -137,14 +137,21 @@ private:
     /// `addPos`, changed as little as keeps a toast of this text, drawn at `plate`, inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos, float plate = 1);
     /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
-    /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
-    /// `wholeOrders`, of the orders only what the customers ask for and their Give; of the item panel, the part asked:
-    /// all of it, or the name of the item it describes and its buttons (and the place of a Sell to come).
-    enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale };
+    /// panel, its buttons, the offer of a row still to be bought, the orders over it (each card whole: the customer,
+    /// what they ask for, pay and give, their Give and their skip) and the top bar. Without `wholeBar`, of the top bar
+    /// only its counters, which the caller keeps off; of the item panel, the part asked: all of it, or the name of the
+    /// item it describes and its buttons (and the place of a Sell to come), or its buttons alone.
+    enum class PanelPart { Whole, NameAndButtons, NameButtonsAndSale, Buttons };
     /// With `buttonsAsDrawn`, the buttons under the board each as drawn rather than their whole row. With
     /// `shutRowWords`, the lock of a row still shut and the level that opens it.
-    static std::vector<Rect> BoardParts(bool wholeOrders, PanelPart panelPart = PanelPart::Whole,
-                                        bool buttonsAsDrawn = false, bool shutRowWords = true);
+    /// Without `wholeOrders`, of the orders only what the customers ask for and their Give.
+    static std::vector<Rect> BoardParts(bool wholeBar, PanelPart panelPart = PanelPart::Whole,
+                                        bool buttonsAsDrawn = false, bool shutRowWords = true,
+                                        bool wholeOrders = true);
+    /// What the customers over the board ask for, and their Give where it shows.
+    static std::vector<Rect> OrdersTrays(const Node& orders);
+    /// The buttons that the board's item panel shows.
+    static std::vector<Rect> PanelButtons();
     /// The board is on show with no popup over it.
     static bool OverTheBoard();
     /// The popup that the player looks at, while it is on screen.
@@ -154,8 +161,6 @@ private:
     static std::vector<Rect> PopupParts(std::optional<Rect>* panel = nullptr);
     /// The panel that a popup is drawn on: the one it names so, or else the largest cream panel in it.
     static std::optional<Rect> PanelOf(const Node& popup);
-    /// What the customers over the board ask for, and their Give where it shows.
-    static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
     /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
@@ -210,6 +215,8 @@ private:
         float widest = 0;
         /// The popup that it was placed over, if any.
         Ref<Node> under;
+        /// The buttons of the board's item panel that it was placed beside.
+        std::vector<Rect> panelButtons;
     };
     Newest _newest;
 };

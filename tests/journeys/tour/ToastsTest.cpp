@@ -307,10 +307,12 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
 
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room beside
     /// it, it may lie over the row still to be bought, off its offer, over what the item panel says of the item, or
-    /// over the customers above their trays, but on none of the panel's buttons, its name or the place of its Sell
-    /// (for a notice that names it), none of the counters of the top bar, nothing that the customers ask for nor their
-    /// Give, and on no row of the board, not even one of covered items: the full board is what it speaks of.
-    void ExpectOffTheBoard(const std::string& what, bool wholeClear = false) {
+    /// over the top bar between its counters, but on none of the panel's buttons, its name or the place of its Sell
+    /// (for a notice that names it), none of the counters of the top bar, no customer's card, and on no row of the
+    /// board, not even one of covered items: the full board is what it speaks of.
+    /// An answer to a tap on a customer's card keeps off that card whole; of the others, off what they ask for and
+    /// their Give, where the window leaves it no other room.
+    void ExpectOffTheBoard(const std::string& what, const Node* answered = nullptr) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -323,10 +325,16 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
+            // The buttons under the board; the grass between them is no button.
             const Ref<Node> buttons = Targets::Find("buttonRow");
             ASSERT_TRUE(buttons);
-            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*buttons), place), 0)
-                << "\"" << text << "\" lies on buttonRow (" << what << ")";
+            for (const Ref<Button>& button : buttons->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()))
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
+                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            if (const Ref<Node> strip = Targets::Find("buttonRow/inventoryStrip"); strip && Targets::IsShown(*strip))
+                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*strip), place), 0)
+                    << "\"" << text << "\" lies on the storage's strip (" << what << ")";
             // The item panel's buttons, the name of the item it describes and the place at its end where Sell or
             // Toss comes, which the notice may speak of.
             const Ref<Node> panel = Targets::Find("itemPanel");
@@ -335,19 +343,16 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 if (Targets::IsShown(*button->GetNode()))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
                         << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            if (const Ref<Node> strip = Targets::Find("buttonRow/inventoryStrip"); strip && Targets::IsShown(*strip))
+                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*strip), place), 0)
+                    << "\"" << text << "\" lies on the storage's strip (" << what << ")";
             if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
                 if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
                     EXPECT_EQ(
                         HintPlacement::OverlapArea(HintPlacement::TextOf(*label, Targets::ScreenRect(*name)), place), 0)
                         << "\"" << text << "\" lies on the panel's \"" << label->Text() << "\" (" << what << ")";
-            if (BoardToast::NamesThePanel(text)) {
-                constexpr float SaleButton = 196 + 2 * 16;
-                const Rect whole = Targets::ScreenRect(*panel);
-                const float unit = whole.Size().x / std::max(1.f, panel->Width());
-                const Rect sale{{whole.max.x - SaleButton * unit, whole.min.y}, whole.max};
-                EXPECT_EQ(HintPlacement::OverlapArea(sale, place), 0)
-                    << "\"" << text << "\" lies where the panel's Sell comes (" << what << ")";
-            }
+            // It may lie where the panel's Sell comes until the item it names is chosen: then the Sell is one of
+            // the panel's buttons, which it keeps off, or it has gone (see the tests that choose it).
             // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
             // a way to make room.
             ASSERT_TRUE(Targets::Find("taskRow"));
@@ -355,6 +360,16 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                 for (const Ref<Node>& node : Targets::FindAll(part))
                     EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                         << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+            // Nor on a customer's card: their face, what they pay, their bonus and their skip, which the player
+            // reads while making room for what they ask for.
+            for (const Ref<BoardTaskItemInfo>& card :
+                 Targets::Find("taskRow")->GetComponentsInChildren<BoardTaskItemInfo>(false)) {
+                if (!Targets::IsShown(*card->GetNode()) || (answered && card->GetNode() != answered)) continue;
+                for (const char* part : {"actor", "pay", "giftDisc", "limtVip", "vipJumpOrderButton"})
+                    if (const Ref<Node> node = card->GetNode()->FindDeep(part); node && Targets::IsShown(*node))
+                        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                            << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
+            }
             // The offer "Open this row" and what buying it earns: the very room that the notice asks for.
             for (const Ref<Node>& node : Targets::FindAll("frame/btnBuy"))
                 if (Targets::IsShown(*node)) {
@@ -366,11 +381,6 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
                                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*badge), place), 0)
                                     << "\"" << text << "\" lies on what buying the row earns (" << what << ")";
                 }
-            // Where the board fills an upright window, off the whole item panel as well, which describes the item
-            // just chosen: over the customers above their trays rather than over the offer.
-            if (wholeClear)
-                EXPECT_EQ(HintPlacement::OverlapArea(panel->WorldRect(), body->WorldRect()), 0)
-                    << "\"" << text << "\" lies on the item panel (" << what << ")";
             // The lock of the row still shut and the level that opens it, which the player reads as they make room.
             if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
                 if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty()) {
@@ -412,10 +422,6 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
 
-    /// An upright window that the player left at its size, where the board fills the height: the row still to be
-    /// bought gives the notice room off the item panel and the customers too.
-    static bool Upright() { return GetParam().onScreen && GetParam().height > GetParam().width; }
-
     static GameOptions Options() {
         if (!GetParam().onScreen) return WindowOf(GetParam().width, GetParam().height);
         GameOptions options = AsThePlayerLeftIt(GetParam());
@@ -454,7 +460,8 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     if (named) {
         game.Tap(Format("{0},{1}", named->x, named->y));
         game.Wait(0.3f);
-        ExpectOffTheBoard("the named item chosen");
+        // Followed, it may go; where it stays, it stays off the Sell that has come and all the rest.
+        if (!BubbleupNoticeView::Instance->LiveTexts().empty()) ExpectOffTheBoard("the named item chosen");
     }
     // And each of the ways that it says how to make room, the longest in two or three lines.
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02_WhileFull", "SpaceNotEnough_Tips_Merge",
@@ -526,7 +533,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
     ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
-    ExpectOffTheBoard("last row", Upright());
+    ExpectOffTheBoard("last row");
     // And the other ways that it says how to make room, the longest in three lines.
     for (const char* term :
          {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell_WhileFull", "SpaceNotEnough_Tips_WantedSell_WhileFull"}) {
@@ -534,8 +541,23 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
-        ExpectOffTheBoard(std::string("last row ") + term, Upright());
+        ExpectOffTheBoard(std::string("last row ") + term);
     }
+    // The player chooses the gloves that the notice names: it moves off the Sell that comes.
+    for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+    game.Wait(0.3f);
+    BubbleupNoticeView::ToastOfTheBoard(
+        AppUtils::LocFormat("SpaceNotEnough_Tips_Sell_WhileFull", AppUtils::LocFormat(NamedItem)));
+    game.Wait(0.6f);
+    std::optional<Coord> gloves;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents())
+        if (item->Coord() && item->ItemType() == ItemType::huayuan_shoutao_01) gloves = item->Coord();
+    ASSERT_TRUE(gloves);
+    game.Tap(Format("{0},{1}", gloves->x, gloves->y));
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("itemPanel/sellButton")) << "the gloves' Sell";
+    // Followed, it may go; where it stays, it stays off all the rest.
+    if (!BubbleupNoticeView::Instance->LiveTexts().empty()) ExpectOffTheBoard("last row, the gloves chosen");
 }
 
 /// The answers to taps on the orders over the board, a customer's "Make what's on my tray!…" and their skip's "This
@@ -557,10 +579,14 @@ TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
     for (const char* tap : {"actorButton", "vipJumpOrderButton"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
+        const Ref<Node> tapped = Targets::Find(tap);
+        ASSERT_TRUE(tapped);
+        const Ref<BoardTaskItemInfo> card = tapped->GetComponentInParent<BoardTaskItemInfo>();
+        ASSERT_TRUE(card);
         game.Tap(tap);
         game.Wait(0.8f);
         ASSERT_FALSE(game.Shown("ViewSubscribe")) << "the skip opened the VIP page";
-        ExpectOffTheBoard(tap);
+        ExpectOffTheBoard(tap, card->GetNode());
     }
 }
 
@@ -619,6 +645,12 @@ INSTANTIATE_TEST_SUITE_P(
          Window{800, 1000, "English", true}, Window{1280, 1005, "Spanish", true}, Window{540, 695, "Spanish", true},
          Window{640, 700, "Spanish", true}, Window{1280, 701, "Spanish", true}, Window{1280, 720, "English", true}})),
     WindowName{});
+
+/// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, FullBoardToasts,
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
+                         WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
 /// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
@@ -733,9 +765,16 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
             if (const Ref<Node> last = Targets::Find(Format("0,{0}", played - 1)))
                 rows.min.y = Targets::ScreenRect(*last).min.y;
         parts.emplace_back("the rows", rows);
-        for (const char* name : {"itemPanel", "buttonRow", "taskRow/items", "taskRow/btnComplete",
-                                 "taskRow/btnCompleteVideo", "frame/btnBuy"})
+        for (const char* name : {"itemPanel", "taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo",
+                                 "frame/btnBuy"})
             for (const Ref<Node>& node : Targets::FindAll(name)) parts.emplace_back(name, Targets::ScreenRect(*node));
+        // The buttons under the board and the storage's drop box; the grass between them is free.
+        if (const Ref<Node> row = Targets::Find("buttonRow"))
+            for (const Ref<Button>& button : row->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode()))
+                    parts.emplace_back(button->GetNode()->Path(), Targets::ScreenRect(*button->GetNode()));
+        if (const Ref<Node> strip = Targets::Find("buttonRow/inventoryStrip"); strip && Targets::IsShown(*strip))
+            parts.emplace_back("the storage's strip", Targets::ScreenRect(*strip));
         // The lock of the row still shut and the level that opens it, which the player reads as they look for room.
         if (const Ref<Node> words = Targets::Find("closedRowText"); words && Targets::IsShown(*words))
             if (const Ref<Label> label = words->GetComponent<Label>(); label && !label->Text().empty())

@@ -227,7 +227,8 @@ void BoardTaskItemInfo::OnClickVipCompleteQuestOrder() {
     switch (_orders->SkipQuestOrder(_data->Id)) {
         case SkipResult::Skipped: return OnCompleted(false);
         case SkipResult::NotVip:
-            return BubbleupNoticeView::Toast(VipPassNeededNotice(*_gates, *_user, "Order_SkipLocked"));
+            // Off this card, as the customer's own answer: over it, it hid the skip that it explains.
+            return BubbleupNoticeView::ToastBelow(GetNode(), VipPassNeededNotice(*_gates, *_user, "Order_SkipLocked"));
         case SkipResult::NoSkipsLeft: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
         case SkipResult::Refused: return;
     }
