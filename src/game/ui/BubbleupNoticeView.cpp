@@ -909,8 +909,7 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
         if (const std::optional<Vec2> overTheSale = offAllBut(false, PanelPart::NameAndButtons)) return *overTheSale;
     // A long answer, as the skip's, that has none either lies over the whole of the panel's words for its moment, off
     // its buttons: the item that the panel describes is still there to read once it has gone.
-    if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons))
-        return *overThePanelsWords;
+    if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons)) return *overThePanelsWords;
     // Only where the window leaves it no room at all, as for the skip's three lines on a phone from level 4, over
     // the customers above their trays, off what they ask for and their Give, rather than over the rows.
     keepClear = std::move(ofTheWhole);

@@ -146,8 +146,7 @@ private:
     /// `shutRowWords`, the lock of a row still shut and the level that opens it.
     /// Without `wholeOrders`, of the orders only what the customers ask for and their Give.
     static std::vector<Rect> BoardParts(bool wholeBar, PanelPart panelPart = PanelPart::Whole,
-                                        bool buttonsAsDrawn = false, bool shutRowWords = true,
-                                        bool wholeOrders = true);
+                                        bool buttonsAsDrawn = false, bool shutRowWords = true, bool wholeOrders = true);
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The buttons that the board's item panel shows.

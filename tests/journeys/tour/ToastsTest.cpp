@@ -647,10 +647,10 @@ INSTANTIATE_TEST_SUITE_P(
     WindowName{});
 
 /// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, FullBoardToasts,
-                         testing::ValuesIn(InBothLanguages(
-                             {{540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
-                         WindowName{});
+INSTANTIATE_TEST_SUITE_P(
+    PlayersWindows, FullBoardToasts,
+    testing::ValuesIn(InBothLanguages({{540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
+    WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
 /// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
@@ -765,8 +765,8 @@ TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
             if (const Ref<Node> last = Targets::Find(Format("0,{0}", played - 1)))
                 rows.min.y = Targets::ScreenRect(*last).min.y;
         parts.emplace_back("the rows", rows);
-        for (const char* name : {"itemPanel", "taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo",
-                                 "frame/btnBuy"})
+        for (const char* name :
+             {"itemPanel", "taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
             for (const Ref<Node>& node : Targets::FindAll(name)) parts.emplace_back(name, Targets::ScreenRect(*node));
         // The buttons under the board and the storage's drop box; the grass between them is free.
         if (const Ref<Node> row = Targets::Find("buttonRow"))
