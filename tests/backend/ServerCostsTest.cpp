@@ -438,5 +438,50 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
     bystander.Expect();
 }
 
+TEST_F(ServerCostsTest, AMailBoxIsReadByItsOwnMailsAndEveryonesAmongFourHundredThousandOthers) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // A mail for each of 400,000 other players, one for ada among them and two for everyone, written beside the
+    // server as the operator's tool does.
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO mails SELECT "
+        "i + 10, 'crowd-' || i, 50, 0, '1001', '[]', '{}', '{}' FROM n");
+    beside.Run("INSERT OR REPLACE INTO mails VALUES (5, '', 50, 0, '1001', '[]', '{}', '{}'), (200000, ?, 50, 0, "
+               "'1001', '[]', '{}', '{}'), (400020, '', 50, 0, '1001', '[]', '{}', '{}')",
+               {ada->UserId});
+    const std::string key = Settings::GetString("networkKey");
+    const struct {
+        const char* who;
+        std::string device;
+        std::vector<int> mails;
+    } askers[] = {
+        {"ada", "device-of-ada", {5, 200000, 400020}},
+        // The command's device need name nobody: a stranger reads everyone's mails.
+        {"a stranger", "no-such-device", {5, 400020}},
+    };
+    for (const auto& asker : askers) {
+        const std::string body = Base64::Encode(
+            Crypto::EncryptAes128(Json::Object({{"device_id", asker.device}}).Dump(), key, key));
+        const std::string request = "POST /api/redeem/mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body;
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, request);
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+            const Json box = Json::Parse(Crypto::DecryptAes128(Base64::Decode(answer.body), key, key));
+            std::vector<int> ids;
+            for (const Json& mail : box["Mails"].Items()) ids.push_back(mail["ID"].IntOr());
+            EXPECT_EQ(ids, asker.mails) << asker.who;
+        }
+        std::printf("among 400,000 players' mails, %s's mail box: median %.1f ms\n", asker.who, times.Median());
+        EXPECT_LT(times.Median(), 8) << asker.who;
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend
