@@ -483,5 +483,48 @@ TEST_F(ServerCostsTest, AMailBoxIsReadByItsOwnMailsAndEveryonesAmongFourHundredT
     }
 }
 
+TEST_F(ServerCostsTest, AnEnergyRequestAskedAgainCostsNoMoreAmongAQuarterMillionOpenOnes) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    // A quarter of a million players who each asked their guilds for energy an hour ago, written beside the server.
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    const int64_t anHourAgo = UnixNow() - 3600;
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) INSERT INTO "
+        "energy_requests SELECT 'crowd-asks-' || i, 'crowd-guild-' || (i / 5), 'crowd-' || i, ?, 0 FROM n",
+        {anHourAgo});
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) INSERT INTO "
+        "energy_request_times SELECT 'crowd-' || i, ? FROM n",
+        {anHourAgo});
+    const auto line = OnChannel(ada, guild);
+    const auto ask = [&](int i) {
+        const Json payload = Json::Object({{"sender_uid", ada->UserId}, {"requestMessageKey", "ada-" + std::to_string(i)}});
+        const Json content = Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", payload.Dump()}});
+        QElapsedTimer timer;
+        timer.start();
+        const Json answer = line->Ask(Json::Object(
+            {{"cid", std::to_string(i)},
+             {"channel_message_send", Json::Object({{"group_id", guild}, {"content", content.Dump()}})}}));
+        return std::pair{answer, static_cast<double>(timer.nsecsElapsed()) / 1e6};
+    };
+    // Her request of the day is taken; each ask after it is refused, as a player may ask as often as her budget of
+    // calls lets her.
+    const auto [first, firstMs] = ask(0);
+    EXPECT_TRUE(first.Find("channel_message_ack")) << first.Dump();
+    Latencies again;
+    for (int i = 1; i <= 10; ++i) {
+        const auto [answer, ms] = ask(i);
+        EXPECT_EQ(answer["error"]["message"], Json("An energy request is still open")) << answer.Dump();
+        again.Add(ms);
+    }
+    std::printf("among 250,000 open energy requests, a player's own: %.1f ms, asked again: median %.1f ms\n", firstMs,
+                again.Median());
+    EXPECT_LT(firstMs, 8);
+    EXPECT_LT(again.Median(), 4);
+}
+
 }  // namespace
 }  // namespace orvale::backend
