@@ -526,5 +526,32 @@ TEST_F(ServerCostsTest, AnEnergyRequestAskedAgainCostsNoMoreAmongAQuarterMillion
     EXPECT_LT(again.Median(), 4);
 }
 
+TEST_F(ServerCostsTest, ARenewalCostsNoMoreAmongAMillionSpentRefreshTokens) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The spent refresh tokens of a month of other players' daily renewals, none run out yet, written beside the
+    // server: each renewal forgets those that have run out.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) INSERT INTO "
+             "spent_refresh_tokens SELECT 'crowd-spent-' || i, 'crowd-' || (i % 40000), ? + i % 86400 FROM n",
+             {UnixNow() + 20 * 86400});
+    std::string refresh = ada->RefreshToken;
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        const std::string body = Json::Object({{"refresh_token", refresh}, {"device_id", "device-of-ada"}}).Dump();
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer = Once(port, "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                                               Settings::GetString("serverKey") +
+                                               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+        refresh = Json::Parse(answer.body)["refresh_token"].AsString();
+    }
+    std::printf("among 1,000,000 spent refresh tokens, a renewal: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 8);
+}
+
 }  // namespace
 }  // namespace orvale::backend
