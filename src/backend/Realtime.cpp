@@ -216,6 +216,8 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
     _database.Define(R"(
         CREATE INDEX IF NOT EXISTS energy_requests_of_player ON energy_requests (user_id, created);
         CREATE INDEX IF NOT EXISTS energy_request_times_by_age ON energy_request_times (created))");
+    // A guild deleted takes its packs still to be shared with it, which every other guild's packs stood beside.
+    _database.Define("CREATE INDEX IF NOT EXISTS guild_packages_of_group ON guild_packages (group_id)");
     ForgetOrphans();
 }
 

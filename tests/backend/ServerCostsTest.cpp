@@ -553,5 +553,30 @@ TEST_F(ServerCostsTest, ARenewalCostsNoMoreAmongAMillionSpentRefreshTokens) {
     EXPECT_LT(times.Median(), 8);
 }
 
+TEST_F(ServerCostsTest, AGuildDeletedCostsNoMoreAmongHalfAMillionOpenGuildPacks) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The packs that other guilds' members bought for them and that are still to be shared, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000) INSERT INTO "
+             "guild_packages SELECT 'crowd-pack-' || i, 'crowd-guild-' || (i / 10), 'crowd-' || i, 'Guild_Offer_1' "
+             "FROM n");
+    // A player may found a guild and delete it as often as her budget of calls lets her.
+    Latencies times;
+    for (int i = 0; i < 5; ++i) {
+        const std::string guild = Guild(ada, {});
+        ASSERT_FALSE(guild.empty());
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer =
+            Once(port, Post("/game/group/delete", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+    }
+    std::printf("among 500,000 open guild packs, a guild deleted: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 8);
+}
+
 }  // namespace
 }  // namespace orvale::backend
