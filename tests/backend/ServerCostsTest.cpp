@@ -578,5 +578,37 @@ TEST_F(ServerCostsTest, AGuildDeletedCostsNoMoreAmongHalfAMillionOpenGuildPacks)
     EXPECT_LT(times.Median(), 8);
 }
 
+TEST_F(ServerCostsTest, AJoinRequestCostsNoMoreBesideHalfAMillionOthersOfTheLastMinutes) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::vector<SessionPtr> leaders = Players("leader", 5);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> guilds;
+    for (size_t i = 0; i < leaders.size(); ++i) {
+        guilds.push_back(Await(client->RpcAsync(leaders[i], "create_group",
+                                                Json::Object({{"name", "Closed Door " + std::to_string(i)},
+                                                              {"open", false}})))["payload"]["guild_id"]
+                             .AsString());
+    }
+    // The requests to join of the last few minutes, each kept so that its guild's leaders hear of it once: those
+    // of many askers, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000) INSERT INTO "
+             "join_notices SELECT 'crowd-guild-' || (i % 20000), 'crowd-' || (i / 20000), ? FROM n",
+             {UnixNow() - 60});
+    // A player may ask one closed guild after another as often as her budget of calls lets her.
+    Latencies times;
+    for (const std::string& guild : guilds) {
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer =
+            Once(port, Post("/game/group/join", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+    }
+    std::printf("beside 500,000 join requests of the last minutes, one more: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 5);
+}
+
 }  // namespace
 }  // namespace orvale::backend
