@@ -610,5 +610,39 @@ TEST_F(ServerCostsTest, AJoinRequestCostsNoMoreBesideHalfAMillionOthersOfTheLast
     EXPECT_LT(times.Median(), 5);
 }
 
+TEST_F(ServerCostsTest, AProofOfASignInCostsNoMoreAmongThreeHundredThousandOthersOfTheLastHour) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The proofs of the last hour, one for each session and provider that proved a test account: as many as
+    // sign-ins came in it, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) INSERT INTO proofs "
+             "SELECT 'crowd-session-' || i, 'google', 'crowd-' || i, ? FROM n",
+             {UnixNow() + 1800});
+    const std::string signIn = R"({"provider": "google", "name": "ada"})";
+    const Json account = Json::Parse(
+        Once(port, "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(signIn.size()) +
+                       "\r\n\r\n" + signIn)
+            .body);
+    ASSERT_FALSE(account["token"].StringOr().empty()) << account.Dump();
+    const std::string request = Post("/game/function/sync_data_with_auth", ada->AuthToken,
+                                     Json::Object({{"provider", "googlesign"},
+                                                   {"token", account["token"]},
+                                                   {"userId", account["id"]},
+                                                   {"keys", Json::Array()}})
+                                         .Dump());
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer = Once(port, request);
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        EXPECT_EQ(Json::Parse(answer.body)["status_code"], Json(1)) << answer.body;
+    }
+    std::printf("among 300,000 proofs of the last hour, a sign-in proved: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 5);
+}
+
 }  // namespace
 }  // namespace orvale::backend
