@@ -207,10 +207,13 @@ HttpResponse Accounts::Refresh(const Call& call) {
     const std::string digest = Crypto::ToHex(Crypto::Sha256(token));
     // The spent tokens that have run out by the server's clock are forgotten, each player's leaving its floor: the
     // clock may be wrong for a while (a machine that started with a date to come, and was put right), and a token
-    // forgotten meanwhile would renew again once the clock went back. A floor is a row for each player, kept.
+    // forgotten meanwhile would renew again once the clock went back. A floor is a row for each player, kept. The
+    // tokens that have run out are found by their age: grouped by player as they stood, every renewal read every spent
+    // token of every player.
     _database.Run(
-        "INSERT INTO spent_refresh_floors SELECT user_id, max(expires) FROM spent_refresh_tokens WHERE expires <= ? "
-        "GROUP BY user_id ON CONFLICT (user_id) DO UPDATE SET expires = max(expires, excluded.expires)",
+        "INSERT INTO spent_refresh_floors SELECT user_id, max(expires) FROM spent_refresh_tokens INDEXED BY "
+        "spent_refresh_tokens_by_age WHERE expires <= ? GROUP BY user_id ON CONFLICT (user_id) DO UPDATE SET "
+        "expires = max(expires, excluded.expires)",
         {now});
     _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
     _database.Run("DELETE FROM recent_renewals WHERE spent_at < ?", {now - RepeatedRenewalSeconds});

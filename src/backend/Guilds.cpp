@@ -118,6 +118,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
     // The few players whom the operator has banned, whom each of a guild's managing calls looks for among its members
     // (DemoteBanned): without it, each such call read every player.
     _database.Define("CREATE INDEX IF NOT EXISTS banned_users ON users (id) WHERE banned");
+    // Each request to join lets the requests of the last while before it go: without this, it read all of them, as
+    // many as any number of players asked in those minutes.
+    _database.Define("CREATE INDEX IF NOT EXISTS join_notices_by_age ON join_notices (pushed)");
     _database.DefineNameIndex<"group_search", "groups", "search_name">();
 
     auto& functions = routes.functions;

@@ -38,6 +38,9 @@ Links::Links(Database& database, const Tokens& tokens, Accounts& accounts, const
         CREATE TABLE IF NOT EXISTS proofs (
             session_id TEXT NOT NULL, provider TEXT NOT NULL, platform_id TEXT NOT NULL, expires INTEGER NOT NULL,
             PRIMARY KEY (session_id, provider)))");
+    // Each proof lets the proofs that have run out go: without this, it read every proof of the last hour, one for
+    // each session that proved an account in it.
+    _database.Define("CREATE INDEX IF NOT EXISTS proofs_by_age ON proofs (expires)");
 
     routes.open["/sign-in"] = [this](const HttpRequest& request, const Url&) {
         return JsonResponse(SignInTestAccount({.body = ParseBody(request.body)}));

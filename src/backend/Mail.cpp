@@ -35,6 +35,9 @@ Mail::Mail(Database& database, Routes& routes) : _database(database) {
         CREATE TABLE IF NOT EXISTS mails (
             id INTEGER PRIMARY KEY, user_id TEXT NOT NULL DEFAULT '', amount INTEGER NOT NULL, duration INTEGER NOT NULL,
             product TEXT NOT NULL, payloads TEXT NOT NULL, titles TEXT NOT NULL, descriptions TEXT NOT NULL))");
+    // A mail box is read by its owner's mails and everyone's: without this, each look at one read every mail of
+    // every player, and anyone may look, since the command's device need name no player.
+    _database.Define("CREATE INDEX IF NOT EXISTS mails_of_user ON mails (user_id, id)");
     routes.commands["redeem/mail"] = std::bind_front(&Mail::List, this);
 }
 
@@ -58,8 +61,10 @@ bool Mail::Remove(int id) { return _database.Run("DELETE FROM mails WHERE id = ?
 Json Mail::List(const Call& call) const {
     Json mails = Json::Array();
     for (const Json& row :
-         _database.Rows("SELECT * FROM mails WHERE user_id = '' OR (user_id = ? AND ? != '') ORDER BY id LIMIT ?",
-                        {call.userId, call.userId, MaxMails})) {
+         _database.Rows("SELECT * FROM (SELECT * FROM mails WHERE user_id = '' ORDER BY id LIMIT ?2) UNION ALL "
+                        "SELECT * FROM (SELECT * FROM mails WHERE user_id = ?1 AND ?1 != '' ORDER BY id LIMIT ?2) "
+                        "ORDER BY id LIMIT ?2",
+                        {call.userId, MaxMails})) {
         mails.Push(Json::Object({{"ID", row["id"]},
                                  {"Amount", row["amount"]},
                                  {"Duration", row["duration"]},

@@ -210,6 +210,14 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
         CREATE INDEX IF NOT EXISTS channel_messages_by_shelf ON channel_messages (group_id, deed, seq);
         CREATE INDEX IF NOT EXISTS channel_messages_by_age ON channel_messages (group_id, create_time);
         CREATE INDEX IF NOT EXISTS energy_requests_of_group ON energy_requests (group_id, created))");
+    // Each ask for energy looks for the asker's open request and lets the day's old asks go: without these, each read
+    // every open request and every asker of the day, and a player refused as often as her calls allow held the
+    // server for everyone.
+    _database.Define(R"(
+        CREATE INDEX IF NOT EXISTS energy_requests_of_player ON energy_requests (user_id, created);
+        CREATE INDEX IF NOT EXISTS energy_request_times_by_age ON energy_request_times (created))");
+    // A guild deleted takes its packs still to be shared with it, which every other guild's packs stood beside.
+    _database.Define("CREATE INDEX IF NOT EXISTS guild_packages_of_group ON guild_packages (group_id)");
     ForgetOrphans();
 }
 

@@ -438,5 +438,218 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
     bystander.Expect();
 }
 
+TEST_F(ServerCostsTest, AMailBoxIsReadByItsOwnMailsAndEveryonesAmongFourHundredThousandOthers) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // A mail for each of 400,000 other players, one for ada among them and two for everyone, written beside the
+    // server as the operator's tool does.
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) INSERT INTO mails SELECT "
+        "i + 10, 'crowd-' || i, 50, 0, '1001', '[]', '{}', '{}' FROM n");
+    beside.Run(
+        "INSERT OR REPLACE INTO mails VALUES (5, '', 50, 0, '1001', '[]', '{}', '{}'), (200000, ?, 50, 0, "
+        "'1001', '[]', '{}', '{}'), (400020, '', 50, 0, '1001', '[]', '{}', '{}')",
+        {ada->UserId});
+    const std::string key = Settings::GetString("networkKey");
+    const struct {
+        const char* who;
+        std::string device;
+        std::vector<int> mails;
+    } askers[] = {
+        {"ada", "device-of-ada", {5, 200000, 400020}},
+        // The command's device need name nobody: a stranger reads everyone's mails.
+        {"a stranger", "no-such-device", {5, 400020}},
+    };
+    for (const auto& asker : askers) {
+        const std::string body =
+            Base64::Encode(Crypto::EncryptAes128(Json::Object({{"device_id", asker.device}}).Dump(), key, key));
+        const std::string request =
+            "POST /api/redeem/mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n" + body;
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, request);
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+            const Json box = Json::Parse(Crypto::DecryptAes128(Base64::Decode(answer.body), key, key));
+            std::vector<int> ids;
+            for (const Json& mail : box["Mails"].Items()) ids.push_back(mail["ID"].IntOr());
+            EXPECT_EQ(ids, asker.mails) << asker.who;
+        }
+        std::printf("among 400,000 players' mails, %s's mail box: median %.1f ms\n", asker.who, times.Median());
+        EXPECT_LT(times.Median(), 8) << asker.who;
+    }
+}
+
+TEST_F(ServerCostsTest, AnEnergyRequestAskedAgainCostsNoMoreAmongAQuarterMillionOpenOnes) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    // A quarter of a million players who each asked their guilds for energy an hour ago, written beside the server.
+    Database beside(Paths::Data("host") + "/server/orvale.db");
+    const int64_t anHourAgo = UnixNow() - 3600;
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) INSERT INTO "
+        "energy_requests SELECT 'crowd-asks-' || i, 'crowd-guild-' || (i / 5), 'crowd-' || i, ?, 0 FROM n",
+        {anHourAgo});
+    beside.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) INSERT INTO "
+        "energy_request_times SELECT 'crowd-' || i, ? FROM n",
+        {anHourAgo});
+    const auto line = OnChannel(ada, guild);
+    const auto ask = [&](int i) {
+        const Json payload =
+            Json::Object({{"sender_uid", ada->UserId}, {"requestMessageKey", "ada-" + std::to_string(i)}});
+        const Json content = Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", payload.Dump()}});
+        QElapsedTimer timer;
+        timer.start();
+        const Json answer = line->Ask(
+            Json::Object({{"cid", std::to_string(i)},
+                          {"channel_message_send", Json::Object({{"group_id", guild}, {"content", content.Dump()}})}}));
+        return std::pair{answer, static_cast<double>(timer.nsecsElapsed()) / 1e6};
+    };
+    // Her request of the day is taken; each ask after it is refused, as a player may ask as often as her budget of
+    // calls lets her.
+    const auto [first, firstMs] = ask(0);
+    EXPECT_TRUE(first.Find("channel_message_ack")) << first.Dump();
+    Latencies again;
+    for (int i = 1; i <= 10; ++i) {
+        const auto [answer, ms] = ask(i);
+        EXPECT_EQ(answer["error"]["message"], Json("An energy request is still open")) << answer.Dump();
+        again.Add(ms);
+    }
+    std::printf("among 250,000 open energy requests, a player's own: %.1f ms, asked again: median %.1f ms\n", firstMs,
+                again.Median());
+    EXPECT_LT(firstMs, 8);
+    EXPECT_LT(again.Median(), 4);
+}
+
+TEST_F(ServerCostsTest, ARenewalCostsNoMoreAmongAMillionSpentRefreshTokens) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The spent refresh tokens of a month of other players' daily renewals, none run out yet, written beside the
+    // server: each renewal forgets those that have run out.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) INSERT INTO "
+            "spent_refresh_tokens SELECT 'crowd-spent-' || i, 'crowd-' || (i % 40000), ? + i % 86400 FROM n",
+            {UnixNow() + 20 * 86400});
+    std::string refresh = ada->RefreshToken;
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        const std::string body = Json::Object({{"refresh_token", refresh}, {"device_id", "device-of-ada"}}).Dump();
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer =
+            Once(port, "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                           Settings::GetString("serverKey") + "\r\nContent-Length: " + std::to_string(body.size()) +
+                           "\r\n\r\n" + body);
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+        refresh = Json::Parse(answer.body)["refresh_token"].AsString();
+    }
+    std::printf("among 1,000,000 spent refresh tokens, a renewal: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 8);
+}
+
+TEST_F(ServerCostsTest, AGuildDeletedCostsNoMoreAmongHalfAMillionOpenGuildPacks) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The packs that other guilds' members bought for them and that are still to be shared, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000) INSERT INTO "
+            "guild_packages SELECT 'crowd-pack-' || i, 'crowd-guild-' || (i / 10), 'crowd-' || i, 'Guild_Offer_1' "
+            "FROM n");
+    // A player may found a guild and delete it as often as her budget of calls lets her.
+    Latencies times;
+    for (int i = 0; i < 5; ++i) {
+        const std::string guild = Guild(ada, {});
+        ASSERT_FALSE(guild.empty());
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer =
+            Once(port, Post("/game/group/delete", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+    }
+    std::printf("among 500,000 open guild packs, a guild deleted: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 8);
+}
+
+TEST_F(ServerCostsTest, AJoinRequestCostsNoMoreBesideHalfAMillionOthersOfTheLastMinutes) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::vector<SessionPtr> leaders = Players("leader", 5);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> guilds;
+    for (size_t i = 0; i < leaders.size(); ++i) {
+        guilds.push_back(Await(client->RpcAsync(
+            leaders[i], "create_group",
+            Json::Object({{"name", "Closed Door " + std::to_string(i)}, {"open", false}})))["payload"]["guild_id"]
+                             .AsString());
+    }
+    // The requests to join of the last few minutes, each kept so that its guild's leaders hear of it once: those
+    // of many askers, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000) INSERT INTO "
+            "join_notices SELECT 'crowd-guild-' || (i % 20000), 'crowd-' || (i / 20000), ? FROM n",
+            {UnixNow() - 60});
+    // A player may ask one closed guild after another as often as her budget of calls lets her.
+    Latencies times;
+    for (const std::string& guild : guilds) {
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer =
+            Once(port, Post("/game/group/join", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
+    }
+    std::printf("beside 500,000 join requests of the last minutes, one more: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 5);
+}
+
+TEST_F(ServerCostsTest, AProofOfASignInCostsNoMoreAmongThreeHundredThousandOthersOfTheLastHour) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The proofs of the last hour, one for each session and provider that proved a test account: as many as
+    // sign-ins came in it, written beside the server.
+    Database(Paths::Data("host") + "/server/orvale.db")
+        .Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) INSERT INTO proofs "
+            "SELECT 'crowd-session-' || i, 'google', 'crowd-' || i, ? FROM n",
+            {UnixNow() + 1800});
+    const std::string signIn = R"({"provider": "google", "name": "ada"})";
+    const Json account = Json::Parse(Once(port, "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                                    std::to_string(signIn.size()) + "\r\n\r\n" + signIn)
+                                         .body);
+    ASSERT_FALSE(account["token"].StringOr().empty()) << account.Dump();
+    const std::string request = Post("/game/function/sync_data_with_auth", ada->AuthToken,
+                                     Json::Object({{"provider", "googlesign"},
+                                                   {"token", account["token"]},
+                                                   {"userId", account["id"]},
+                                                   {"keys", Json::Array()}})
+                                         .Dump());
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const Exchange answer = Once(port, request);
+        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        EXPECT_EQ(Json::Parse(answer.body)["status_code"], Json(1)) << answer.body;
+    }
+    std::printf("among 300,000 proofs of the last hour, a sign-in proved: median %.1f ms\n", times.Median());
+    EXPECT_LT(times.Median(), 5);
+}
+
 }  // namespace
 }  // namespace orvale::backend
