@@ -80,6 +80,15 @@ Exchange Once(int port, const std::string& request, const char* from = nullptr) 
     return answer;
 }
 
+/// One call on a connection of its own, its time from connecting to the answer's end noted among `times`.
+Exchange TimedOnce(int port, const std::string& request, Latencies& times) {
+    QElapsedTimer timer;
+    timer.start();
+    Exchange answer = Once(port, request);
+    times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    return answer;
+}
+
 using ServerCostsTest = ServerSockets;
 
 TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheAddress) {
@@ -206,10 +215,7 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     for (int i = 0; i < 10; ++i) {
         for (auto [request, times, list] :
              {std::tuple{&guilds, &guildTimes, "groups"}, std::tuple{&players, &playerTimes, "payload"}}) {
-            QElapsedTimer timer;
-            timer.start();
-            const Exchange answer = Once(port, asked(*request, ada->AuthToken));
-            times->Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Exchange answer = TimedOnce(port, asked(*request, ada->AuthToken), *times);
             const Json reply = Json::Parse(answer.body);
             const Json& found = std::string(list) == "groups" ? reply["groups"] : reply["payload"]["users"];
             EXPECT_EQ(found.Items().size(), std::string(list) == "groups" ? 20u : 10u) << answer.body.substr(0, 300);
@@ -266,10 +272,7 @@ TEST_F(ServerCostsTest, APageOfGuildsThatNoGuildFillsCostsNoMoreThanAFullOneAmon
     for (const auto& page : pages) {
         Latencies times;
         for (int i = 0; i < 10; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            const Exchange answer = Once(port, Post("/game/group/list", ada->AuthToken, page.body.Dump()));
-            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Exchange answer = TimedOnce(port, Post("/game/group/list", ada->AuthToken, page.body.Dump()), times);
             EXPECT_EQ(Json::Parse(answer.body)["groups"].Items().size(), page.found) << answer.body.substr(0, 300);
         }
         std::printf("among 50,000 guilds, the page %s: median %.1f ms\n", page.body.Dump().c_str(), times.Median());
@@ -319,10 +322,7 @@ TEST_F(ServerCostsTest, EveryCallStaysCheapBesideFourHundredThousandFriendshipsP
         beside.Run(crowd.written);
         Latencies times;
         for (int i = 0; i < 10; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_EQ(Once(port, call).status, "HTTP/1.1 200 OK");
-            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(TimedOnce(port, call, times).status, "HTTP/1.1 200 OK");
         }
         std::printf("beside 400,000 %s, a player's call: median %.1f ms\n", crowd.kind, times.Median());
         EXPECT_LT(times.Median(), 8) << crowd.kind;
@@ -356,10 +356,8 @@ TEST_F(ServerCostsTest, FriendsByNameTheirListsAndAGuildsEditStayCheapAmongFourH
     for (const auto& asked : calls) {
         Latencies times;
         for (int i = 0; i < 5; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            const Exchange answer = Once(port, Post(asked.path, asked.caller->AuthToken, asked.body.Dump()));
-            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Exchange answer =
+                TimedOnce(port, Post(asked.path, asked.caller->AuthToken, asked.body.Dump()), times);
             EXPECT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
             if (asked.path == "/game/friend/list") {
                 const Json friends = Json::Parse(answer.body)["friends"];
@@ -412,10 +410,7 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
     for (const std::string text : {"", "P", "l0"}) {
         Latencies times;
         for (int i = 0; i < 10; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            const Exchange answer = Once(port, search(text, ada->AuthToken));
-            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Exchange answer = TimedOnce(port, search(text, ada->AuthToken), times);
             EXPECT_EQ(Json::Parse(answer.body)["payload"]["users"].Items().size(), 10u) << answer.body.substr(0, 300);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -470,10 +465,7 @@ TEST_F(ServerCostsTest, AMailBoxIsReadByItsOwnMailsAndEveryonesAmongFourHundredT
             "\r\n\r\n" + body;
         Latencies times;
         for (int i = 0; i < 10; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            const Exchange answer = Once(port, request);
-            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Exchange answer = TimedOnce(port, request, times);
             ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
             const Json box = Json::Parse(Crypto::DecryptAes128(Base64::Decode(answer.body), key, key));
             std::vector<int> ids;
@@ -544,13 +536,11 @@ TEST_F(ServerCostsTest, ARenewalCostsNoMoreAmongAMillionSpentRefreshTokens) {
     Latencies times;
     for (int i = 0; i < 10; ++i) {
         const std::string body = Json::Object({{"refresh_token", refresh}, {"device_id", "device-of-ada"}}).Dump();
-        QElapsedTimer timer;
-        timer.start();
-        const Exchange answer =
-            Once(port, "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
-                           Settings::GetString("serverKey") + "\r\nContent-Length: " + std::to_string(body.size()) +
-                           "\r\n\r\n" + body);
-        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const Exchange answer = TimedOnce(port,
+                                          "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                                              Settings::GetString("serverKey") +
+                                              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                                          times);
         ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
         refresh = Json::Parse(answer.body)["refresh_token"].AsString();
     }
@@ -573,11 +563,8 @@ TEST_F(ServerCostsTest, AGuildDeletedCostsNoMoreAmongHalfAMillionOpenGuildPacks)
     for (int i = 0; i < 5; ++i) {
         const std::string guild = Guild(ada, {});
         ASSERT_FALSE(guild.empty());
-        QElapsedTimer timer;
-        timer.start();
-        const Exchange answer =
-            Once(port, Post("/game/group/delete", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
-        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const Exchange answer = TimedOnce(
+            port, Post("/game/group/delete", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()), times);
         ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
     }
     std::printf("among 500,000 open guild packs, a guild deleted: median %.1f ms\n", times.Median());
@@ -606,11 +593,8 @@ TEST_F(ServerCostsTest, AJoinRequestCostsNoMoreBesideHalfAMillionOthersOfTheLast
     // A player may ask one closed guild after another as often as her budget of calls lets her.
     Latencies times;
     for (const std::string& guild : guilds) {
-        QElapsedTimer timer;
-        timer.start();
-        const Exchange answer =
-            Once(port, Post("/game/group/join", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()));
-        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const Exchange answer = TimedOnce(
+            port, Post("/game/group/join", ada->AuthToken, Json::Object({{"group_id", guild}}).Dump()), times);
         ASSERT_EQ(answer.status, "HTTP/1.1 200 OK") << answer.body;
     }
     std::printf("beside 500,000 join requests of the last minutes, one more: median %.1f ms\n", times.Median());
@@ -641,10 +625,7 @@ TEST_F(ServerCostsTest, AProofOfASignInCostsNoMoreAmongThreeHundredThousandOther
                                          .Dump());
     Latencies times;
     for (int i = 0; i < 10; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const Exchange answer = Once(port, request);
-        times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const Exchange answer = TimedOnce(port, request, times);
         EXPECT_EQ(Json::Parse(answer.body)["status_code"], Json(1)) << answer.body;
     }
     std::printf("among 300,000 proofs of the last hour, a sign-in proved: median %.1f ms\n", times.Median());
