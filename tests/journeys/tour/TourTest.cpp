@@ -2379,6 +2379,14 @@ struct PanelWindow {
     const char* language;
 };
 
+/// A game started on the save of a player past the first hour, who plays in `language`.
+void StartAfterTheFirstHourIn(Driver& game, const char* language) {
+    const auto save = Saves::After();
+    LanguageChoice::Apply(language);
+    save->Settings->SelectedLanguage = language;
+    game.StartOn(*save);
+}
+
 /// The board's item panel, in the windows the players left it in and in both languages, with each item's description
 /// written in it as the panel writes it, after the item's level: each reads as running text and is there whole. The
 /// tour's stops show it with nothing selected, so only this sees the longest descriptions, which shrank to fit the
@@ -2391,10 +2399,7 @@ TEST_P(EveryItemDescription, ReadsInThePanel) {
                                     .height = window.height,
                                     .screenWidth = window.screenWidth,
                                     .screenHeight = window.screenHeight})};
-    const auto save = Saves::After();
-    LanguageChoice::Apply(window.language);
-    save->Settings->SelectedLanguage = window.language;
-    game.StartOn(*save);
+    StartAfterTheFirstHourIn(game, window.language);
     game.OpenBoard();
     // Any item selects the panel's row of name, description and buttons.
     for (int row = 0; row < 9 && !game.Shown("itemPanel/selected/itemDesc"); ++row)
@@ -2436,10 +2441,7 @@ TEST_P(EveryTaskDescription, ReadsInTheTaskList) {
                                     .height = window.height,
                                     .screenWidth = window.screenWidth,
                                     .screenHeight = window.screenHeight})};
-    const auto save = Saves::After();
-    LanguageChoice::Apply(window.language);
-    save->Settings->SelectedLanguage = window.language;
-    game.StartOn(*save);
+    StartAfterTheFirstHourIn(game, window.language);
     game.Tap("questButton");
     game.Until("ViewQuest");
     game.Wait(1);
