@@ -46,8 +46,10 @@ constexpr float HighPlace = 190;
 /// The word under the tick: the box goes, or the next line comes.
 constexpr const char* GotItTerm = "Guide_GotIt";
 constexpr const char* NextTerm = "Guide_Next";
-/// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
-constexpr float Clearance = 24, HandClearance = 80;
+/// Room around what is taught: a finger's width; around the pointing hand's glove as it is drawn, a little more.
+/// Kept round its whole reach, half a glove's width on every side, a glove that came in aslant left the box no room
+/// off the board's items beside it.
+constexpr float Clearance = 24, GloveClearance = 32;
 /// The garden's toolbox, at each of the levels that its lessons tap.
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
@@ -675,8 +677,8 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// below the part in play may be a little lower than the box, and a window with no grass beside the board leaves it
 /// room only over the closed rows and the item panel: the box drawn smaller there, down to 70%, its words about as
 /// large as the narrow form's, lies on none, clear of the same as before, with the item panel in sight where it can,
-/// else over the panel's words, slid to either side where the middle has no such room. Where none is found it stays
-/// as it was.
+/// else over the panel's words, slid to either side where the middle has no such room. A box that the steps before
+/// already drew that small looks for such a place at its own size too. Where none is found it stays as it was.
 Rect GuideDialog::OffThePlay(const Rect& found, const std::vector<std::pair<Rect, int>>& items,
                              std::initializer_list<const std::vector<Rect>*> tiers, const Rect& screen) {
     if (ItemsUnder(found, items) == 0 || _panel->Get("column").AsFloat() > 0) return found;
@@ -684,7 +686,7 @@ Rect GuideDialog::OffThePlay(const Rect& found, const std::vector<std::pair<Rect
     const Vec2 position = _contentBG->LocalPosition();
     for (const std::vector<Rect>* tier : tiers) {
         for (const float smaller : {0.9f, 0.8f, 0.7f}) {
-            if (smaller >= scale) continue;
+            if (smaller > scale + 0.001f) continue;
             _contentBG->SetScale(smaller);
             _contentBG->SetLocalPosition({0, LowPlace});
             const Rect from = _contentBG->WorldRect();
@@ -815,8 +817,8 @@ GuideDialog::Kept GuideDialog::Taught() const {
     // What the lesson is about: what the hand points at or drags, and what it names.
     std::vector<Rect> taught;
     if (GuideHandClick::IsShow()) {
-        add(kept.always, GuideHandClick::Instance->Bounds(), HandClearance);
-        add(kept.closely, GuideHandClick::Instance->Bounds(), HandClearance);
+        add(kept.always, GuideHandClick::Instance->Glove(), GloveClearance);
+        add(kept.closely, GuideHandClick::Instance->Glove(), GloveClearance);
         taught.push_back(GuideHandClick::Instance->TargetRect());
     }
     for (const Ref<Node>& node : _inSight)

@@ -492,11 +492,17 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         }
         return true;
     };
+    // The cell where the toolbox's next product lands comes before them: where every side lies on something, as
+    // round a toolbox with webbed items on three sides, the glove keeps off that cell and lies on an item.
+    const std::optional<Rect> landing = WhereItsNextProductLands(target);
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
         const std::vector<Vec2> points = drawnShape(pose, mirror);
         return GuideHands::ShapeOn(points, shape.each * size * size, beside) +
                GuideHands::WordsOn(points, shape.each * size * size, besideWords) +
-               OnAnItem * GuideHands::ShapeOn(points, shape.each * size * size, itemsBeside);
+               OnAnItem * GuideHands::ShapeOn(points, shape.each * size * size, itemsBeside) +
+               (landing && !itemsBeside.empty()
+                    ? 2 * OnAnItem * GuideHands::ShapeOn(points, shape.each * size * size, {*landing})
+                    : 0.f);
     };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
@@ -747,6 +753,36 @@ Vec2 GuideHandClick::Reach(const HandPose& pose, float size) const {
 Rect GuideHandClick::Bounds() const {
     const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach(_turned, Size()) * _mirror->Scale();
     return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
+}
+
+Rect GuideHandClick::Glove() const {
+    const Node& arm = *_hand->Parent();
+    // The glove's own shape rather than its picture's frame, which, turned, stands well out past it at the corners.
+    const GuideHands::GloveShape shape = GuideHands::ShapeOf(*_imageHand);
+    Rect now = _imageHand->WorldRect();
+    if (!shape.points.empty()) {
+        const Affine world = _imageHand->LocalToWorld();
+        const float half = std::sqrt(shape.each) / 2;
+        now = Rect::Around(world.Map(shape.points.front()), {});
+        for (const Vec2 point : shape.points)
+            for (const Vec2 corner : {Vec2{-half, -half}, Vec2{half, -half}, Vec2{-half, half}, Vec2{half, half}}) {
+                const Vec2 at = world.Map(point + corner);
+                now = {{std::min(now.min.x, at.x), std::min(now.min.y, at.y)},
+                       {std::max(now.max.x, at.x), std::max(now.max.y, at.y)}};
+            }
+    }
+    // A press draws it smaller about its fingertip, a slide moves it along: at rest and at both ends of the slide.
+    const Vec2 at = arm.TransformPoint(_hand->LocalPosition());
+    const float grow = _hand->Scale().x > 0 ? Size() / _hand->Scale().x : 1;
+    const Vec2 a = at + (now.min - at) * grow, b = at + (now.max - at) * grow;
+    const Rect rest{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    Rect glove = rest;
+    for (const Vec2 end : {_turned.Offset, _turned.Slide.value_or(_turned.Offset)}) {
+        const Vec2 shift = arm.TransformPoint(end) - at;
+        glove = {{std::min(glove.min.x, rest.min.x + shift.x), std::min(glove.min.y, rest.min.y + shift.y)},
+                 {std::max(glove.max.x, rest.max.x + shift.x), std::max(glove.max.y, rest.max.y + shift.y)}};
+    }
+    return glove;
 }
 
 }  // namespace orvale

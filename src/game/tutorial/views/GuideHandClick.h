@@ -48,6 +48,9 @@ public:
     Vec2 Aim() const;
     /// The part of the canvas that it moves in.
     Rect Bounds() const;
+    /// What its glove covers of the canvas as it is drawn, at either end of its motion: less than its reach
+    /// round a glove that comes in aslant.
+    Rect Glove() const;
     /// What it points at, on the canvas.
     Rect TargetRect() const;
 
