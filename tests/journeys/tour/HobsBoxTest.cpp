@@ -719,9 +719,10 @@ TEST_P(HobsBoxTaps, PassesATapOnItToTheItemUnderIt) {
     EXPECT_GT(tapped, 0) << "Hob's box never lay on an item";
 }
 
-// Elsewhere it finds a place off the items, drawn smaller where need be (see HobsBoxOffThePlay).
+// Elsewhere it finds a place off the items, drawn smaller where need be (see HobsBoxOffThePlay); at 540x850 the rows
+// under the chest leave it none even so.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxTaps,
-                         testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         testing::Values(Window{540, 850, "English", true}, Window{540, 850, "Spanish", true}),
                          WindowName{});
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
