@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace orvale {
@@ -821,6 +822,66 @@ TEST_P(HandsOffTheChosenItemsWords, WhereverThePointingHandPoints) {
 ORVALE_IN_WINDOWS(HandsOffTheChosenItemsWords, Window{1440, 900, "English"}, Window{540, 960, "English"},
                   Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
                   Window{360, 740, "English"});
+
+/// The hand at an item of the board, as the toolbox, points from where no other item that the player can see lies
+/// under its glove: the fork that the toolbox had just made, or the webbed glove that a line spoke of, lay under it.
+/// Crates that hide what they hold are out of play and may lie under it.
+struct HandsBesideTheBoardsItems : Hands {
+    /// The glove's edge may graze a neighbour's picture, as round a toolbox in the crowded middle of a small board,
+    /// where a smaller glove leaves a sixth of the boot beside it under its thumb; its fingertip, at the edge of what
+    /// it points at, may reach past it. Before, whole items lay under it.
+    static constexpr float MostOfAnItem = 0.16f;
+};
+
+TEST_P(HandsBesideTheBoardsItems, LieOnNoOtherItemInPlay) {
+    constexpr float Glance = 0.1f, Press = 1.25f;
+    std::map<std::string, float> faults;
+    int looked = 0;
+    const auto look = [&] {
+        if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target() || !game.Shown("grid")) return;
+        const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+        if (!boards || !boards->Board()) return;
+        MergeBoardContent& board = *boards->Board();
+        const Ref<Node> target = GuideHandClick::Instance->Target();
+        const std::vector<Ref<IItemContent>> items = board.ItemContentManager().ItemContents();
+        if (std::ranges::none_of(items, [&](const Ref<IItemContent>& item) { return item->View() == target; }))
+            return;
+        ++looked;
+        const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+        for (float waited = 0; waited < Press && GuideHandClick::IsShow(); waited += Glance) {
+            const HintsInSight::DrawnGlove drawn = HintsInSight::Drawn(*glove);
+            for (const Ref<IItemContent>& item : items) {
+                if (item->View() == target || !item->View() || !item->Coord() || !Targets::IsShown(*item->View()))
+                    continue;
+                const auto local = board.BoardItems().Get(*item->Coord());
+                if (!local || local->IsHidden()) continue;
+                const Rect seen = Targets::ScreenRect(*item->View());
+                const float on = HintsInSight::BodyOn(drawn, seen) / std::max(1.f, Area(seen));
+                if (on <= MostOfAnItem) continue;
+                const std::string what = Format("the hand at {0} lies on the {1} at {2},{3}", target->Name(),
+                                                ToText(item->ItemType()), item->Coord()->x + 1, item->Coord()->y + 1);
+                if (!faults.contains(what) && std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/items-{1}x{2}{3}-{4}.png", std::getenv("SHOTS"), GetParam().width,
+                                     GetParam().height, GetParam().language, faults.size() + 1));
+                faults[what] = std::max(faults[what], on);
+            }
+            game.Wait(Glance);
+        }
+    };
+    game.Start();
+    ObeyGuideUntil(game, OpenChest, look);
+    ObeyGuide(game, look);
+    EXPECT_GT(looked, 0) << "no hand pointed at an item of the board";
+    for (const auto& [fault, most] : faults) ADD_FAILURE() << fault << ", " << most << " of its picture";
+}
+
+// The windows that new players left: phone-sized ones, tall and short, full HD, and half a screen drawn at 200%.
+ORVALE_IN_WINDOWS(HandsBesideTheBoardsItems, Window{540, 775, "Spanish", true}, Window{540, 775, "English", true},
+                  Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}, Window{540, 960, "English"},
+                  Window{540, 960, "Spanish"}, Window{540, 1260, "English"}, Window{540, 1260, "Spanish"},
+                  Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
+                  Window{960, 1070, "English", true}, Window{960, 1070, "Spanish", true},
+                  Window{480, 854, "Spanish"}, Window{480, 854, "English"});
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

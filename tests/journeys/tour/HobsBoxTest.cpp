@@ -719,9 +719,10 @@ TEST_P(HobsBoxTaps, PassesATapOnItToTheItemUnderIt) {
     EXPECT_GT(tapped, 0) << "Hob's box never lay on an item";
 }
 
-// Elsewhere it finds a place off the items, drawn smaller where need be (see HobsBoxOffThePlay).
+// Elsewhere it finds a place off the items, drawn smaller where need be (see HobsBoxOffThePlay); at 540x850 the rows
+// under the chest leave it none even so.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxTaps,
-                         testing::Values(Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}),
+                         testing::Values(Window{540, 850, "English", true}, Window{540, 850, "Spanish", true}),
                          WindowName{});
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
@@ -1170,10 +1171,11 @@ TEST_P(HobsBoxOffThePlay, LiesOnNoItemInPlayNorOnThePanelsButtons) {
     EXPECT_GE(lines.size(), 8u) << "Hob's lines on the board";
 }
 
-// 540x942 runs again at 150% and 560x771 in Spanish at 200% (see the tests' list).
+// 540x942 runs again at 150% and 560x771 in Spanish at 200% (see the tests' list). At 540x870 the chest's line found
+// its room off the items over the crates and the closed row only a little under 70%.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxOffThePlay,
                          testing::ValuesIn(InBothLanguages(
-                             {{540, 942}, {560, 771}, {480, 854}, {683, 741}, {540, 960}, {1920, 1080}}, true)),
+                             {{540, 942}, {560, 771}, {480, 854}, {683, 741}, {540, 960}, {1920, 1080}, {540, 870}}, true)),
                          WindowName{});
 
 /// Hob's box reads from his words down to his tick, and he stands whole on its frame's foot, in every form: in the

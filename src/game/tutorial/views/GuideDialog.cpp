@@ -46,8 +46,12 @@ constexpr float HighPlace = 190;
 /// The word under the tick: the box goes, or the next line comes.
 constexpr const char* GotItTerm = "Guide_GotIt";
 constexpr const char* NextTerm = "Guide_Next";
-/// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
-constexpr float Clearance = 24, HandClearance = 80;
+/// Room around what is taught: a finger's width; around the pointing hand's glove as it is drawn, a little more.
+/// Kept round its whole reach, half a glove's width on every side, a glove that came in aslant left the box no room
+/// off the board's items beside it.
+constexpr float Clearance = 24, GloveClearance = 32;
+/// Hob's words are running text: drawn smaller to find a place, they stay at least this many device pixels tall.
+constexpr float RunningTextPixels = 14;
 /// The garden's toolbox, at each of the levels that its lessons tap.
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
@@ -675,31 +679,40 @@ void GuideDialog::PlaceAfresh(bool high) {
 /// below the part in play may be a little lower than the box, and a window with no grass beside the board leaves it
 /// room only over the closed rows and the item panel: the box drawn smaller there, down to 70%, its words about as
 /// large as the narrow form's, lies on none, clear of the same as before, with the item panel in sight where it can,
-/// else over the panel's words, slid to either side where the middle has no such room. Where none is found it stays
-/// as it was.
+/// else over the panel's words, slid to either side where the middle has no such room. A box that the steps before
+/// already drew that small looks for such a place at its own size too. Where none is found it stays as it was.
 Rect GuideDialog::OffThePlay(const Rect& found, const std::vector<std::pair<Rect, int>>& items,
                              std::initializer_list<const std::vector<Rect>*> tiers, const Rect& screen) {
     if (ItemsUnder(found, items) == 0 || _panel->Get("column").AsFloat() > 0) return found;
     const float scale = _contentBG->Scale().x;
     const Vec2 position = _contentBG->LocalPosition();
-    for (const std::vector<Rect>* tier : tiers) {
-        for (const float smaller : {0.9f, 0.8f, 0.7f}) {
-            if (smaller >= scale) continue;
-            _contentBG->SetScale(smaller);
-            _contentBG->SetLocalPosition({0, LowPlace});
-            const Rect from = _contentBG->WorldRect();
-            // As far from the screen's edge as the box across it at full size stands.
-            const float margin = std::max(0.f, (screen.Size().x - from.Size().x / smaller) / 2);
-            for (const float x : {from.min.x, screen.min.x + margin, screen.max.x - margin - from.Size().x}) {
-                const Rect at{{x, from.min.y}, {x + from.Size().x, from.max.y}};
-                if (const std::optional<Rect> place = OverTheEmptiestRows(at, items, *tier, screen);
-                    place && ItemsUnder(*place, items) == 0) {
-                    _contentBG->SetLocalPosition(position);
-                    return *place;
-                }
+    const auto placeAt = [&](float smaller, const std::vector<Rect>& tier) -> std::optional<Rect> {
+        _contentBG->SetScale(smaller);
+        _contentBG->SetLocalPosition({0, LowPlace});
+        const Rect from = _contentBG->WorldRect();
+        // As far from the screen's edge as the box across it at full size stands.
+        const float margin = std::max(0.f, (screen.Size().x - from.Size().x / smaller) / 2);
+        for (const float x : {from.min.x, screen.min.x + margin, screen.max.x - margin - from.Size().x}) {
+            const Rect at{{x, from.min.y}, {x + from.Size().x, from.max.y}};
+            if (const std::optional<Rect> place = OverTheEmptiestRows(at, items, tier, screen);
+                place && ItemsUnder(*place, items) == 0) {
+                _contentBG->SetLocalPosition(position);
+                return place;
             }
         }
-    }
+        return std::nullopt;
+    };
+    for (const std::vector<Rect>* tier : tiers)
+        for (const float smaller : {0.9f, 0.8f, 0.7f})
+            if (smaller <= scale + 0.001f)
+                if (const std::optional<Rect> place = placeAt(smaller, *tier)) return *place;
+    // Where the room off them falls a hair short of the box at 70%, as the row of crates and the closed row under a
+    // short board's chest, it is drawn a little smaller still, while Hob's words stay as large as running text.
+    const float wordsAtFull = _text->DrawnSize() * std::abs(_text->GetNode()->WorldScale().y) *
+                              Canvas::DevicePixelsPerUnit() / std::max(0.01f, scale);
+    for (float smaller = std::min(scale, 0.7f) - 0.01f; smaller * wordsAtFull >= RunningTextPixels; smaller -= 0.01f)
+        for (const std::vector<Rect>* tier : tiers)
+            if (const std::optional<Rect> place = placeAt(smaller, *tier)) return *place;
     _contentBG->SetScale(scale);
     _contentBG->SetLocalPosition(position);
     return found;
@@ -815,8 +828,8 @@ GuideDialog::Kept GuideDialog::Taught() const {
     // What the lesson is about: what the hand points at or drags, and what it names.
     std::vector<Rect> taught;
     if (GuideHandClick::IsShow()) {
-        add(kept.always, GuideHandClick::Instance->Bounds(), HandClearance);
-        add(kept.closely, GuideHandClick::Instance->Bounds(), HandClearance);
+        add(kept.always, GuideHandClick::Instance->Glove(), GloveClearance);
+        add(kept.closely, GuideHandClick::Instance->Glove(), GloveClearance);
         taught.push_back(GuideHandClick::Instance->TargetRect());
     }
     for (const Ref<Node>& node : _inSight)

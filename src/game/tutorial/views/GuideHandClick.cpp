@@ -17,6 +17,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeBoardSlotController.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/city/camera/CameraController.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/InjectId.h"
@@ -106,6 +107,29 @@ std::optional<Rect> WhereItsNextProductLands(const Node& target) {
         if (cell) return cell->WorldRect();
     }
     return std::nullopt;
+}
+
+/// For a hand at an item of the board, as a toolbox or a chest, the other items there that the player can see: the
+/// one that a tap just made beside it, or the webbed item that the line speaks of. The glove comes in from beside
+/// them, over the empty cells or the crates that hide what they hold, which are not in play.
+std::vector<Rect> ItemsInPlayBeside(const Node& target) {
+    std::vector<Rect> items;
+    const Ref<MergeBoardController> controller = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> board = controller ? controller->Board() : nullptr;
+    const Ref<Node> screen = FindInjected(InjectId::MissionGame);
+    if (!board || !screen || !screen->ActiveInHierarchy() || !target.IsChildOf(*screen)) return items;
+    const std::vector<Ref<IItemContent>> contents = board->ItemContentManager().ItemContents();
+    if (std::ranges::none_of(contents, [&](const Ref<IItemContent>& item) { return item->View().Get() == &target; }))
+        return items;
+    for (const Ref<IItemContent>& item : contents) {
+        const Ref<Node> view = item->View();
+        if (!view || view.Get() == &target || !view->ActiveInHierarchy() || !item->Coord()) continue;
+        // Where it lands rather than where it is drawn, so that a product that flies in is kept clear as it comes.
+        const Ref<Node> cell = screen->FindDeep(Format("cell_{0}_{1}", item->Coord()->x, item->Coord()->y));
+        if (const auto local = board->BoardItems().Get(*item->Coord()); local && !local->IsHidden())
+            items.push_back(cell ? cell->WorldRect() : view->WorldRect());
+    }
+    return items;
 }
 
 /// What the board's customers ask for and pay, their pictures and figures, for a hand at a button of the top bar, as
@@ -209,6 +233,8 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _sideFor.reset();
     _ordersFor.clear();
     _ordersBefore.clear();
+    _itemsFor.clear();
+    _itemsBefore.clear();
     _productFor.reset();
     _turned = _pose;
     _ringFrames = 0;
@@ -269,10 +295,15 @@ void GuideHandClick::LateUpdate() {
         std::vector<Rect> orders = OrdersUnder(*_target);
         const bool ordersStill = SameRects(orders, _ordersBefore);
         _ordersBefore = orders;
+        std::vector<Rect> items = ItemsInPlayBeside(*_target);
+        const bool itemsStill = SameRects(items, _itemsBefore);
+        _itemsBefore = items;
         if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area) ||
-            lands != _productFor || (ordersStill && !SameRects(orders, _ordersFor))) {
+            lands != _productFor || (ordersStill && !SameRects(orders, _ordersFor)) ||
+            (itemsStill && !SameRects(items, _itemsFor))) {
             _productFor = lands;
             _ordersFor = std::move(orders);
+            _itemsFor = std::move(items);
             const float turn = _side ? _side->turn : 0, size = Size();
             const bool level = _side && _side->level;
             _side = ChooseSide();
@@ -421,6 +452,11 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         keepClear.push_back({customer.min - Vec2{Gap, Gap}, customer.max + Vec2{Gap, Gap}});
         beside.push_back(keepClear.back());
     }
+    // The items in play round an item of the board, by the share of each that the glove as drawn hides; not with a
+    // gap, since they stand edge to edge. The player merges them next, so a glove over a whole one weighs as much as
+    // one over the cell where the next product lands.
+    constexpr float OnAnItem = 4;
+    const std::vector<Rect> itemsBeside = ItemsInPlayBeside(target);
     // The boxes along the glove's diagonal leave out its finger and the sides of its palm, which lay on the words
     // right beside a small target, as the "1 left" over the shop's free item, or on the icon of the button next
     // to it. So the glove is told as it is drawn too, by the points of its picture's shape, against what lies within
@@ -456,10 +492,17 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         }
         return true;
     };
+    // The cell where the toolbox's next product lands comes before them: where every side lies on something, as
+    // round a toolbox with webbed items on three sides, the glove keeps off that cell and lies on an item.
+    const std::optional<Rect> landing = WhereItsNextProductLands(target);
     const auto onBeside = [&](const HandPose& pose, Vec2 mirror) {
         const std::vector<Vec2> points = drawnShape(pose, mirror);
         return GuideHands::ShapeOn(points, shape.each * size * size, beside) +
-               GuideHands::WordsOn(points, shape.each * size * size, besideWords);
+               GuideHands::WordsOn(points, shape.each * size * size, besideWords) +
+               OnAnItem * GuideHands::ShapeOn(points, shape.each * size * size, itemsBeside) +
+               (landing && !itemsBeside.empty()
+                    ? 2 * OnAnItem * GuideHands::ShapeOn(points, shape.each * size * size, {*landing})
+                    : 0.f);
     };
     // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
     // them goes the whole glove, its cuff too, which stands out past the wrist. A glove on one weighs as much as one
@@ -604,9 +647,17 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     Side best{};
     float least = std::numeric_limits<float>::infinity();
     bool leastOnAFigure = true, leastOnItsWords = true;
+    // Nor round an item of the board where a whole one lies on more than a sliver of another item in play wherever it
+    // stands, as round a toolbox in a small board's crowded middle.
+    constexpr float GrazedItems = 0.1f;
+    const auto onItems = [&](const HandPose& pose, Vec2 mirror) {
+        return itemsBeside.empty() ? 0.f
+                                   : GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, itemsBeside);
+    };
+    float leastOnItems = 0;
     for (const float at : Sizes) {
         // Nor where a whole one lies on the target's words wherever it stands.
-        if (!cells && !atTheTopBar && std::isfinite(least) && !leastOnItsWords) break;
+        if (!cells && !atTheTopBar && std::isfinite(least) && !leastOnItsWords && leastOnItems <= GrazedItems) break;
         drawAt(at);
         // A customer's tray right under the top bar, with the board right below it, may leave the hand no place that
         // lies on nothing: only its side, where a glove that comes in a little low reaches over the board's first
@@ -630,7 +681,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                     if (const float lies = covered(boxes, pose, mirror, level) + OnItsWords * onWords;
                         std::tuple(onAFigure, onItsOwn, lies) < std::tuple(leastOnAFigure, leastOnItsWords, least))
                         best = {mirror, turn, level, size}, least = lies, leastOnAFigure = onAFigure,
-                        leastOnItsWords = onItsOwn;
+                        leastOnItsWords = onItsOwn, leastOnItems = onItems(pose, mirror);
                     if (least == 0) return best;
                 }
             }
@@ -702,6 +753,36 @@ Vec2 GuideHandClick::Reach(const HandPose& pose, float size) const {
 Rect GuideHandClick::Bounds() const {
     const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach(_turned, Size()) * _mirror->Scale();
     return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
+}
+
+Rect GuideHandClick::Glove() const {
+    const Node& arm = *_hand->Parent();
+    // The glove's own shape rather than its picture's frame, which, turned, stands well out past it at the corners.
+    const GuideHands::GloveShape shape = GuideHands::ShapeOf(*_imageHand);
+    Rect now = _imageHand->WorldRect();
+    if (!shape.points.empty()) {
+        const Affine world = _imageHand->LocalToWorld();
+        const float half = std::sqrt(shape.each) / 2;
+        now = Rect::Around(world.Map(shape.points.front()), {});
+        for (const Vec2 point : shape.points)
+            for (const Vec2 corner : {Vec2{-half, -half}, Vec2{half, -half}, Vec2{-half, half}, Vec2{half, half}}) {
+                const Vec2 at = world.Map(point + corner);
+                now = {{std::min(now.min.x, at.x), std::min(now.min.y, at.y)},
+                       {std::max(now.max.x, at.x), std::max(now.max.y, at.y)}};
+            }
+    }
+    // A press draws it smaller about its fingertip, a slide moves it along: at rest and at both ends of the slide.
+    const Vec2 at = arm.TransformPoint(_hand->LocalPosition());
+    const float grow = _hand->Scale().x > 0 ? Size() / _hand->Scale().x : 1;
+    const Vec2 a = at + (now.min - at) * grow, b = at + (now.max - at) * grow;
+    const Rect rest{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    Rect glove = rest;
+    for (const Vec2 end : {_turned.Offset, _turned.Slide.value_or(_turned.Offset)}) {
+        const Vec2 shift = arm.TransformPoint(end) - at;
+        glove = {{std::min(glove.min.x, rest.min.x + shift.x), std::min(glove.min.y, rest.min.y + shift.y)},
+                 {std::max(glove.max.x, rest.max.x + shift.x), std::max(glove.max.y, rest.max.y + shift.y)}};
+    }
+    return glove;
 }
 
 }  // namespace orvale

@@ -48,6 +48,9 @@ public:
     Vec2 Aim() const;
     /// The part of the canvas that it moves in.
     Rect Bounds() const;
+    /// What its glove covers of the canvas as it is drawn, at either end of its motion: less than its reach
+    /// round a glove that comes in aslant.
+    Rect Glove() const;
     /// What it points at, on the canvas.
     Rect TargetRect() const;
 
@@ -101,6 +104,9 @@ private:
     /// What the customers under the top bar ask for and pay, as they stood when the side was chosen and in the last
     /// frame: they make room for a hand there, and it chooses again once they stand still where they made it.
     std::vector<Rect> _ordersFor, _ordersBefore;
+    /// So do the items that the player can see round an item of the board that it points at, as a tap's product
+    /// flies in beside it: it chooses again once they stand still.
+    std::vector<Rect> _itemsFor, _itemsBefore;
     /// Frames since its ring was last sized.
     int _ringFrames = 0;
     /// Where it pointed then.
