@@ -844,8 +844,7 @@ TEST_P(HandsBesideTheBoardsItems, LieOnNoOtherItemInPlay) {
         MergeBoardContent& board = *boards->Board();
         const Ref<Node> target = GuideHandClick::Instance->Target();
         const std::vector<Ref<IItemContent>> items = board.ItemContentManager().ItemContents();
-        if (std::ranges::none_of(items, [&](const Ref<IItemContent>& item) { return item->View() == target; }))
-            return;
+        if (std::ranges::none_of(items, [&](const Ref<IItemContent>& item) { return item->View() == target; })) return;
         ++looked;
         const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
         for (float waited = 0; waited < Press && GuideHandClick::IsShow(); waited += Glance) {
@@ -880,8 +879,8 @@ ORVALE_IN_WINDOWS(HandsBesideTheBoardsItems, Window{540, 775, "Spanish", true}, 
                   Window{540, 870, "English", true}, Window{540, 870, "Spanish", true}, Window{540, 960, "English"},
                   Window{540, 960, "Spanish"}, Window{540, 1260, "English"}, Window{540, 1260, "Spanish"},
                   Window{1920, 1080, "English", true}, Window{1920, 1080, "Spanish", true},
-                  Window{960, 1070, "English", true}, Window{960, 1070, "Spanish", true},
-                  Window{480, 854, "Spanish"}, Window{480, 854, "English"});
+                  Window{960, 1070, "English", true}, Window{960, 1070, "Spanish", true}, Window{480, 854, "Spanish"},
+                  Window{480, 854, "English"});
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

@@ -1175,7 +1175,8 @@ TEST_P(HobsBoxOffThePlay, LiesOnNoItemInPlayNorOnThePanelsButtons) {
 // its room off the items over the crates and the closed row only a little under 70%.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, HobsBoxOffThePlay,
                          testing::ValuesIn(InBothLanguages(
-                             {{540, 942}, {560, 771}, {480, 854}, {683, 741}, {540, 960}, {1920, 1080}, {540, 870}}, true)),
+                             {{540, 942}, {560, 771}, {480, 854}, {683, 741}, {540, 960}, {1920, 1080}, {540, 870}},
+                             true)),
                          WindowName{});
 
 /// Hob's box reads from his words down to his tick, and he stands whole on its frame's foot, in every form: in the

@@ -651,8 +651,9 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     // stands, as round a toolbox in a small board's crowded middle.
     constexpr float GrazedItems = 0.1f;
     const auto onItems = [&](const HandPose& pose, Vec2 mirror) {
-        return itemsBeside.empty() ? 0.f
-                                   : GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, itemsBeside);
+        return itemsBeside.empty()
+                   ? 0.f
+                   : GuideHands::ShapeOn(drawnShape(pose, mirror), shape.each * size * size, itemsBeside);
     };
     float leastOnItems = 0;
     for (const float at : Sizes) {
