@@ -14,7 +14,9 @@ Node {
 
     script: "SummerCalendarItemView"
     width: parent ? parent.width : 776
-    height: 200
+    // Tall enough that what the group offers, in two lines, ends above the largest star, which stands taller than
+    // the bar under it.
+    height: 216
     clip: true
 
     Button {
@@ -26,7 +28,7 @@ Node {
             anchors.fill: parent
             Card { anchors.fill: parent; tone: tile.tone }
             Node {
-                x: 12; y: 12; width: 300; height: 176
+                x: 12; y: 12; width: 300; height: parent.height - 24
                 Sprite { id: banner; anchors.fill: parent }
                 Node {
                     id: lockMark
@@ -41,7 +43,7 @@ Node {
             CaptionText { id: textAreaName; x: 330; y: 58; width: parent.width - 420; height: 78; size: 28 }
             Node {
                 id: rectComplete
-                x: 330; y: 138; width: parent.width - 420; height: 52
+                x: 330; y: 154; width: parent.width - 420; height: 52
                 Node {
                     anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 50; height: 36
                     LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; readonly property real fitScale: 0.667; scale: fitScale; leastLabel: 24 / fitScale; lobbyEventType: tile.season; updateOnEnable: false }

@@ -427,7 +427,8 @@ public:
     }
     void SetShrinkTweenValue(float v) { GetNode()->SetHeight(CollapsedHeight - CollapsedHeight * v); }
 
-    static constexpr float CollapsedHeight = 200;
+    // The tile's height in its template, which it folds to and grows from.
+    static constexpr float CollapsedHeight = 216;
 
 private:
     void Bind(Refs& refs) override {
