@@ -649,7 +649,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
 INSTANTIATE_TEST_SUITE_P(
     PlayersWindows, FullBoardToasts,
-    testing::ValuesIn(InBothLanguages({{540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
+    testing::ValuesIn(InBothLanguages(
+        {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
     WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
