@@ -844,6 +844,7 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     }
     // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller; on the
     // frame and the panel or off them at the largest size that has such a place.
+    bool mayWrap = false;
     const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
         std::optional<std::pair<Rect, float>> acrossARim;
         for (const float scale : {1.f, 0.9f, SmallPlate}) {
@@ -861,7 +862,7 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
         }
         // Where it finds no place at its width, its words wrapped into more lines, narrower, may find one, as on
         // the grass between the buttons under a phone's board; never drawn smaller than running text is read at.
-        if (widest && !text.empty()) {
+        if (mayWrap && widest && !text.empty()) {
             const Rect home = Where(text);
             for (const int lines : {2, 3}) {
                 const float width = InLines(text, lines);
@@ -948,6 +949,15 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     // A long answer, as the skip's, that has none either lies over the whole of the panel's words for its moment, off
     // its buttons: the item that the panel describes is still there to read once it has gone.
     if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons)) return *overThePanelsWords;
+    // Where none of those has room at its width, its words in more lines, narrower, find room in one of them, in the
+    // same order, rather than lie over the customers: on a phone's early board, on the grass under the panel.
+    mayWrap = true;
+    if (const std::optional<Vec2> overThePanel = offAllBut(true, panelPart)) return *overThePanel;
+    if (const std::optional<Vec2> overTheBar = offAllBut(false, panelPart)) return *overTheBar;
+    if (namesThePanel)
+        if (const std::optional<Vec2> overTheSale = offAllBut(false, PanelPart::NameAndButtons)) return *overTheSale;
+    if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons)) return *overThePanelsWords;
+    mayWrap = false;
     // Only where the window leaves it no room at all, as for the skip's three lines on a phone from level 4, over
     // the customers above their trays, off what they ask for and their Give, rather than over the rows.
     keepClear = std::move(ofTheWhole);
