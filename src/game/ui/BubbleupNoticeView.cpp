@@ -97,17 +97,19 @@ public:
     float Roomiest() const { return _roomiest; }
     /// The narrowest that this text stands at in two lines, at its own size: its words wrapped about the middle. As
     /// wide as ever where it is on two lines already or a word is too long for half.
-    float InTwoLines(std::string_view text) {
+    float InTwoLines(std::string_view text) { return InLines(text, 2); }
+    /// The same in as many lines as `lines`.
+    float InLines(std::string_view text, int lines) {
         const std::string shown = _text->Text();
         const float own = Widest();
         _text->SetText(text);
         const float natural = _text->PreferredSize().x;
         SetWidest(natural + 1);
         const float line = _text->PreferredSize().y;
-        float narrow = natural / 2, wide = std::min(natural, _roomiest);
+        float narrow = natural / static_cast<float>(lines), wide = std::min(natural, _roomiest);
         const auto fits = [&](float widest) {
             SetWidest(widest);
-            return _text->PreferredSize().y <= 2 * line + 1;
+            return _text->PreferredSize().y <= static_cast<float>(lines) * line + 1;
         };
         // To a unit or so: a toast is drawn at whole units.
         constexpr float Unit = 2;
@@ -119,6 +121,20 @@ public:
         _text->SetText(shown);
         SetWidest(own);
         return std::ceil(wide);
+    }
+
+    /// The size in device pixels that this text is drawn at, its words wrapped at `widest`, on its plate drawn at
+    /// `plate`: a text of more lines than the plate holds at its own size is drawn smaller to fit.
+    float DrawnPixels(std::string_view text, float widest, float plate) {
+        const std::string shown = _text->Text();
+        const float own = Widest();
+        SetWidest(widest);
+        _text->SetText(text);
+        const float units = _text->DrawnSize();
+        _text->SetText(shown);
+        SetWidest(own);
+        const float scale = std::abs(_text->GetNode()->WorldScale().y) / std::max(0.01f, std::abs(Plate()));
+        return units * scale * plate * Canvas::DevicePixelsPerUnit();
     }
 
     /// Its tail, on the edge of the plate that faces `at`, level with it along that edge; none without.
@@ -767,11 +783,12 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
             return addPos + *overTheTitle;
         return addPos + ((across(within) ? placed : within).min - shown.min);
     }
-    return OverTheBoardParts(text, shown, addPos, std::move(keepClear), plate);
+    return OverTheBoardParts(text, shown, addPos, std::move(keepClear), plate, widest);
 }
 
 Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos,
-                                           std::vector<Rect> keepClear, float* plate) {
+                                           std::vector<Rect> keepClear, float* plate, float* widest) {
+    if (widest) *widest = 0;
     const Rect bounds = Bounds();
     const auto keep = [&](const Rect& rect) {
         if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
@@ -827,6 +844,7 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     }
     // The plate beside what it keeps clear of, at its size or, where it has barely room, a little smaller; on the
     // frame and the panel or off them at the largest size that has such a place.
+    bool mayWrap = false;
     const auto fitted = [&](const std::vector<Rect>& around) -> std::optional<Vec2> {
         std::optional<std::pair<Rect, float>> acrossARim;
         for (const float scale : {1.f, 0.9f, SmallPlate}) {
@@ -840,6 +858,27 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
                 }
                 if (plate) *plate = scale;
                 return addPos + (settled->Center() - shown.Center());
+            }
+        }
+        // Where it finds no place at its width, its words wrapped into more lines, narrower, may find one, as on
+        // the grass between the buttons under a phone's board; never drawn smaller than running text is read at.
+        if (mayWrap && widest && !text.empty()) {
+            const Rect home = Where(text);
+            for (const int lines : {2, 3}) {
+                const float width = InLines(text, lines);
+                const Rect narrow = Where(text, width);
+                if (width <= 0 || narrow.Size().x >= home.Size().x - 1) continue;
+                for (const float scale : {1.f, 0.9f, SmallPlate}) {
+                    if ((!plate && scale != 1) || DrawnPixels(text, width, scale) < LeastWordsPixels - 0.01f) break;
+                    const Rect smaller = Rect::Around(shown.Center(), narrow.Size() * scale);
+                    const Rect spot = HintPlacement::Beside(smaller, around, bounds);
+                    if (!clear(spot, keepClear)) continue;
+                    if (const std::optional<Rect> settled = onOrOffTheRims(spot, smaller, around)) {
+                        *widest = width;
+                        if (plate) *plate = scale;
+                        return addPos + (settled->Center() - shown.Center());
+                    }
+                }
             }
         }
         if (!acrossARim) return std::nullopt;
@@ -910,6 +949,15 @@ Vec2 BubbleupNoticeView::OverTheBoardParts(std::string_view text, const Rect& sh
     // A long answer, as the skip's, that has none either lies over the whole of the panel's words for its moment, off
     // its buttons: the item that the panel describes is still there to read once it has gone.
     if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons)) return *overThePanelsWords;
+    // Where none of those has room at its width, its words in more lines, narrower, find room in one of them, in the
+    // same order, rather than lie over the customers: on a phone's early board, on the grass under the panel.
+    mayWrap = true;
+    if (const std::optional<Vec2> overThePanel = offAllBut(true, panelPart)) return *overThePanel;
+    if (const std::optional<Vec2> overTheBar = offAllBut(false, panelPart)) return *overTheBar;
+    if (namesThePanel)
+        if (const std::optional<Vec2> overTheSale = offAllBut(false, PanelPart::NameAndButtons)) return *overTheSale;
+    if (const std::optional<Vec2> overThePanelsWords = offAllBut(false, PanelPart::Buttons)) return *overThePanelsWords;
+    mayWrap = false;
     // Only where the window leaves it no room at all, as for the skip's three lines on a phone from level 4, over
     // the customers above their trays, off what they ask for and their Give, rather than over the rows.
     keepClear = std::move(ofTheWhole);
@@ -1054,6 +1102,16 @@ Rect BubbleupNoticeView::Where(std::string_view text, float widest) {
 float BubbleupNoticeView::InTwoLines(std::string_view text) {
     if (!Instance || Instance->_toastItems.empty()) return 0;
     return Instance->_toastItems.front()->InTwoLines(text);
+}
+
+float BubbleupNoticeView::InLines(std::string_view text, int lines) {
+    if (!Instance || Instance->_toastItems.empty()) return 0;
+    return Instance->_toastItems.front()->InLines(text, lines);
+}
+
+float BubbleupNoticeView::DrawnPixels(std::string_view text, float widest, float plate) {
+    if (!Instance || Instance->_toastItems.empty()) return 0;
+    return Instance->_toastItems.front()->DrawnPixels(text, widest, plate);
 }
 
 int BubbleupNoticeView::KindOf(std::string_view text) {

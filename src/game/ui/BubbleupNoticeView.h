@@ -27,6 +27,9 @@ public:
     /// The smallest that a notice of the board is drawn, where a short screen leaves it barely room: its words stay
     /// as large as the smallest that a screen draws.
     static constexpr float SmallPlate = 0.75f;
+    /// The least, in device pixels, that a notice of the board draws its words at where it wraps them into more lines
+    /// to find room: running text, read word by word.
+    static constexpr float LeastWordsPixels = 14;
     static constexpr float Duration = ToastUtils::GlanceSeconds;
     static constexpr float LongestDuration = ToastUtils::LongestSeconds;
     static inline Ref<BubbleupNoticeView> Instance;
@@ -179,8 +182,9 @@ private:
     };
     /// The part of `ClearOfThePopup` for a notice of the board, shown at `shown`: `keepClear` holds what it keeps
     /// clear of besides the board.
+    /// With `widest`, its words may wrap narrower there, into more lines (the width that they wrap at is set there).
     static Vec2 OverTheBoardParts(std::string_view text, const Rect& shown, Vec2 addPos, std::vector<Rect> keepClear,
-                                  float* plate);
+                                  float* plate, float* widest = nullptr);
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also,
                                 float* plate = nullptr, std::optional<Rect> column = std::nullopt,
                                 const Town& town = {}, float* widest = nullptr);
@@ -192,6 +196,11 @@ private:
     static Rect Where(std::string_view text, float widest);
     /// The narrowest width that this text's words wrap at in two lines, at their own size.
     static float InTwoLines(std::string_view text);
+    /// The same in as many lines as `lines`.
+    static float InLines(std::string_view text, int lines);
+    /// The size in device pixels that a toast of this text draws its words at, wrapped at `widest`, its plate drawn
+    /// at `plate`.
+    static float DrawnPixels(std::string_view text, float widest, float plate);
     /// The newest toast's place: where the older toasts above it stand clear with it, as on a popup whose list of
     /// buttons leaves room below it, or else its own.
     /// The older toasts are those on show from `firstOlder` on.

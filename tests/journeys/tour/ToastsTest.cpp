@@ -301,6 +301,9 @@ void OpenTheBoardThatShowsItsLastRow(Driver& game, const Window& window, int que
 }
 
 struct FullBoardToasts : testing::TestWithParam<Window> {
+    /// The width that a toast's words wrap at on its own plate.
+    static constexpr float RoomiestToast = 900;
+
     void OpenTheBoardThatShowsItsLastRow(int quests = 25) {
         orvale::OpenTheBoardThatShowsItsLastRow(game, GetParam(), quests);
     }
@@ -418,6 +421,14 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             const Vec2 screen = Canvas::Size();
             EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
                 << "\"" << text << "\" runs off the window (" << what << ")";
+            // One whose words wrap narrower than the plate's own width, into more lines, to find a place is still
+            // read word by word: 14 device pixels or more.
+            const Ref<Label> words = body->GetComponentInChildren<Label>();
+            if (const float at = words->GetNode()->Get("maxWidth").AsFloat(); at > 0 && at < RoomiestToast - 1)
+                EXPECT_GE(words->DrawnSize() * std::abs(words->GetNode()->WorldScale().y) *
+                              Canvas::DevicePixelsPerUnit(),
+                          BubbleupNoticeView::LeastWordsPixels - 0.01f)
+                    << "\"" << text << "\" wrapped at " << at << " is drawn too small (" << what << ")";
         }
         EXPECT_GT(shown, 0) << "no toast for " << what;
     }
@@ -649,7 +660,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
 INSTANTIATE_TEST_SUITE_P(
     PlayersWindows, FullBoardToasts,
-    testing::ValuesIn(InBothLanguages({{540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
+    testing::ValuesIn(InBothLanguages(
+        {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
     WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
