@@ -425,9 +425,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             // read word by word: 14 device pixels or more.
             const Ref<Label> words = body->GetComponentInChildren<Label>();
             if (const float at = words->GetNode()->Get("maxWidth").AsFloat(); at > 0 && at < RoomiestToast - 1)
-                EXPECT_GE(words->DrawnSize() * std::abs(words->GetNode()->WorldScale().y) *
-                              Canvas::DevicePixelsPerUnit(),
-                          BubbleupNoticeView::LeastWordsPixels - 0.01f)
+                EXPECT_GE(
+                    words->DrawnSize() * std::abs(words->GetNode()->WorldScale().y) * Canvas::DevicePixelsPerUnit(),
+                    BubbleupNoticeView::LeastWordsPixels - 0.01f)
                     << "\"" << text << "\" wrapped at " << at << " is drawn too small (" << what << ")";
         }
         EXPECT_GT(shown, 0) << "no toast for " << what;
@@ -658,11 +658,11 @@ INSTANTIATE_TEST_SUITE_P(
     WindowName{});
 
 /// And in the windows of the players who met the notice over their customers, the high-density one at its logical size.
-INSTANTIATE_TEST_SUITE_P(
-    PlayersWindows, FullBoardToasts,
-    testing::ValuesIn(InBothLanguages(
-        {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}}, true)),
-    WindowName{});
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, FullBoardToasts,
+                         testing::ValuesIn(InBothLanguages(
+                             {{540, 775}, {540, 900}, {540, 960}, {960, 1059}, {1920, 1080}, {480, 854}, {683, 741}},
+                             true)),
+                         WindowName{});
 
 /// The closed shop's answer to a tap on Shop over the board that fills the window, from level 4: it lies wholly on
 /// the board's frame or wholly off it, and so on the item panel, and off all that a notice of the board keeps off.
