@@ -280,6 +280,8 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
         if (next) offTheItem.push_back(*next);
         // A reward speaks of no card but its own: the other cards' marks that they make things stay in sight.
         if (!lookUp) offTheItem.insert(offTheItem.end(), marks.begin(), marks.end());
+        // The chain's diamonds speak of no card at all: its bubble keeps off every card and its number.
+        if (chainReward) offTheItem.insert(offTheItem.end(), keepClear.begin(), keepClear.end());
         std::optional<Rect> chosen;
         // Where no place by the card keeps clear of those, the one that covers least of them may lie on the card
         // itself, its number and the top of its picture: it is no place by the card.
@@ -347,7 +349,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                         // it lies on nothing that the plate keeps off but the card that it points at.
                         const float along =
                             std::clamp(looked->Center().x, place.min.x + size.y / 2, place.max.x - size.y / 2);
-                        const Rect tail = Rect::Around({along, up ? place.max.y : place.min.y}, {2 * reach, 2 * reach});
+                        const Rect tail = Rect::Around({along, up ? place.min.y : place.max.y}, {2 * reach, 2 * reach});
                         if (!inside(place) || along <= face.min.x || along >= face.max.x ||
                             std::ranges::any_of(aside, [&](const Rect& rect) {
                                 return HintPlacement::OverlapArea(rect, place) > 0 ||
