@@ -90,6 +90,9 @@ TEST_P(Announcements, StandByTheRewardTheyFind) {
         }
         const Ref<Node> tile = Targets::Find(rewards[press]);
         ASSERT_TRUE(tile && Targets::IsShown(*tile)) << rewards[press] << " in sight";
+        // A chain's diamonds have room above their button, in the chain's heading row, in every window.
+        const bool chainsReward = rewards[press].ends_with("/claimChain");
+        EXPECT_TRUE(toast || !chainsReward) << "no \"" << announcement << "\" by " << rewards[press];
         if (toast) {
             game.Wait(0.6f);
             if (const char* dir = std::getenv("SHOTS"))
@@ -119,6 +122,14 @@ TEST_P(Announcements, StandByTheRewardTheyFind) {
                             EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*part), place), 0)
                                 << "\"" << announcement << "\" lies on " << part->Path();
                 }
+            // A chain's diamonds speak of no card: pointing from over the row below them, it lay on the chain's cards
+            // and their numbers.
+            for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1))
+                for (const ItemType type : Handbook::ItemsOf(*chain))
+                    if (const Ref<Node> card = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(type)));
+                        chainsReward && card && Targets::IsShown(*card))
+                        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*card), place), 0)
+                            << "\"" << announcement << "\" by " << rewards[press] << " lies on " << card->Path();
             // The book's words; the cards' numbers of a row that it stands over, pointing, go with their cards.
             std::vector<Rect> cards;
             for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1))
