@@ -216,7 +216,8 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const Rect list = _list->GetNode()->WorldRect();
     const Rect within{{std::max(bounds.min.x, list.min.x), std::max(bounds.min.y, list.min.y)},
                       {std::min(bounds.max.x, list.max.x), std::min(bounds.max.y, list.max.y)}};
-    const bool room = looked && home.Size().x > 0 && within.Size().x >= home.Size().x && within.Size().y >= home.Size().y;
+    const bool room =
+        looked && home.Size().x > 0 && within.Size().x >= home.Size().x && within.Size().y >= home.Size().y;
     // A reward with no room by its tile goes unannounced: the list has brought it to the top, and a bubble elsewhere
     // speaks of whatever it stands by.
     if (!room && !lookUp) {
