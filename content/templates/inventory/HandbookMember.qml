@@ -27,6 +27,7 @@ Node {
         Sprite { anchors.centerIn: parent; sprite: "sign_question"; opacity: 0.6; active: !member.met }
         OutlinedText { id: level; x: 12; y: 4; size: Theme.captionSize }
         Sprite {
+            id: producerMark
             x: 132; y: -10; width: 48; height: 52; sprite: "ui_round_blue"; active: member.producer
 
             Sprite { x: 9; y: 8; width: 30; height: 30; sprite: "sign_info" }

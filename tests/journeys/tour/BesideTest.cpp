@@ -52,64 +52,104 @@ struct Announcements : testing::TestWithParam<Window> {
     }
 };
 
-/// The rewards button glides the list from chain to chain: each "Here it is!" is the book's ordinary toast, in the
-/// place where a toast of its words stands over the book, on none of its texts, and off the chain that it speaks of.
-TEST_P(Announcements, StandWhereTheBooksToastsStand) {
+/// The book opened on its tab, and then its rewards button, glide the list to the next reward to take: each "Here it
+/// is!" stands by the tile that takes that reward, the card whose coins wait or the chain's diamond button, on none of
+/// the book's words nor on the tile itself, or is not shown. In the toasts' own place it stood by empty space, beside
+/// "Comes from" or over the title. Each reward is taken before the next press, so that the glides reach both kinds.
+TEST_P(Announcements, StandByTheRewardTheyFind) {
+    // Of the space between the toast and the tile, on the canvas: the toasts' gap round what they keep clear of.
+    constexpr float Beside = 2 * HintPlacement::Gap + 8;
     const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
-    for (int level = 1; level <= 3; ++level) save->CollectionItems[tool(level)] = 1;
+    // Found, their coins not yet taken.
+    for (int level = 1; level <= 3; ++level) save->CollectionItems[tool(level)] = 0;
     StartWithChainsToClaim();
-    ItemInfoPopup::CheckAndShow(tool(4));
-    game.Wait(1.3f);
-    ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
+    // The rewards in the order of the tab's chains, as the fixture leaves them: a card's coins, or a chain's diamonds.
+    std::vector<std::string> rewards;
+    for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1)) {
+        const ItemCategory category = Handbook::CategoryOf(*chain);
+        if (category == ItemCategory::huayuan_gongju)
+            for (int level = 1; level <= 3; ++level) rewards.push_back(chain->Key + "/" + EnumName(tool(level)));
+        if (category == ItemCategory::huayuan_gongjuxiang || category == ItemCategory::huayuan_shoutao)
+            rewards.push_back(chain->Key + "/claimChain");
+    }
+    ASSERT_GE(rewards.size(), 5u);
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    // In window pixels.
-    constexpr float Same = 2;
-    // The look-up's own announcement, by the item that opened the book, goes first.
-    BubbleupNoticeView::Withdraw(announcement);
-    game.Wait(0.5f);
-    for (int press = 0; press < 3 && game.Shown("ViewItemInfo/findReward"); ++press) {
-        game.Tap("ViewItemInfo/findReward");
+    for (size_t press = 0; press < 4; ++press) {
+        SCOPED_TRACE(rewards[press]);
+        if (press == 0) {
+            game.Tap("bookButton");
+            game.Tap("tab1");
+        } else {
+            ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
+            game.Tap("ViewItemInfo/findReward");
+        }
         Ref<Node> toast;
         for (int tick = 0; tick < 30 && !toast; ++tick) {
             game.Wait(0.1f);
             toast = Announced();
         }
-        ASSERT_TRUE(toast) << "no \"" << announcement << "\" after press " << press;
-        game.Wait(0.6f);
-        const Rect place = Targets::ScreenRect(*toast);
-        for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
-            if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
-            const Rect words = HintsInSight::TextOf(*label);
-            EXPECT_LE(HintPlacement::OverlapArea(words, place),
-                      HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
-                << "\"" << announcement << "\" lies on \"" << label->Text() << "\", press " << press;
+        const Ref<Node> tile = Targets::Find(rewards[press]);
+        ASSERT_TRUE(tile && Targets::IsShown(*tile)) << rewards[press] << " in sight";
+        // A chain's diamonds have room above their button, in the chain's heading row, in every window.
+        const bool chainsReward = rewards[press].ends_with("/claimChain");
+        EXPECT_TRUE(toast || !chainsReward) << "no \"" << announcement << "\" by " << rewards[press];
+        if (toast) {
+            game.Wait(0.6f);
+            if (const char* dir = std::getenv("SHOTS"))
+                game.Shot(Format("{0}/here-reward-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                 GetParam().language, press));
+            const Rect place = Targets::ScreenRect(*toast), at = Targets::ScreenRect(*tile);
+            const Ref<Node> tail = toast->FindDeep("tail");
+            const bool pointing = tail && Targets::IsShown(*tail);
+            const float dx = std::max({0.f, at.min.x - place.max.x, place.min.x - at.max.x});
+            const float dy = std::max({0.f, at.min.y - place.max.y, place.min.y - at.max.y});
+            EXPECT_LE(std::hypot(dx, dy), Beside + (pointing ? BubbleupNoticeView::TailReach() : 0))
+                << "\"" << announcement << "\" stands away from " << rewards[press];
+            EXPECT_EQ(HintPlacement::OverlapArea(at, place), 0)
+                << "\"" << announcement << "\" lies on " << rewards[press];
+            // The other cards' claims, which are rewards too, and their marks that they make things: pointing from
+            // over a row of cards, it hid card 4's mark under the chain's diamonds.
+            for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1))
+                for (const ItemType type : Handbook::ItemsOf(*chain)) {
+                    const Ref<Node> card = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(type)));
+                    if (!card || card == tile || !Targets::IsShown(*card)) continue;
+                    std::vector<Ref<Node>> parts;
+                    if (const Ref<Node> mark = card->FindDeep("producerMark")) parts.push_back(mark);
+                    for (const Ref<Button>& claim : card->GetComponentsInChildren<Button>(false))
+                        if (claim->GetNode()->Name() != "tile") parts.push_back(claim->GetNode());
+                    for (const Ref<Node>& part : parts)
+                        if (Targets::IsShown(*part))
+                            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*part), place), 0)
+                                << "\"" << announcement << "\" lies on " << part->Path();
+                }
+            // A chain's diamonds speak of no card: pointing from over the row below them, it lay on the chain's cards
+            // and their numbers.
+            for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1))
+                for (const ItemType type : Handbook::ItemsOf(*chain))
+                    if (const Ref<Node> card = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(type)));
+                        chainsReward && card && Targets::IsShown(*card))
+                        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*card), place), 0)
+                            << "\"" << announcement << "\" by " << rewards[press] << " lies on " << card->Path();
+            // The book's words; the cards' numbers of a row that it stands over, pointing, go with their cards.
+            std::vector<Rect> cards;
+            for (const ItemCategoryDesign* chain : Handbook::ChainsOfTab(1))
+                for (const ItemType type : Handbook::ItemsOf(*chain))
+                    if (const Ref<Node> card = Targets::Find(Format("{0}/{1}", chain->Key, EnumName(type)));
+                        pointing && card && Targets::IsShown(*card) && card != tile)
+                        cards.push_back(Targets::ScreenRect(*card));
+            for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
+                if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+                const Rect words = HintsInSight::TextOf(*label);
+                if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(words.Center()); }))
+                    continue;
+                EXPECT_LE(HintPlacement::OverlapArea(words, place),
+                          HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
+                    << "\"" << announcement << "\" lies on \"" << label->Text() << "\"";
+            }
         }
-        std::vector<Rect> chain;
-        for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
-            if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
-                item && Targets::IsShown(*item))
-                chain.push_back(Targets::ScreenRect(*item));
-        const auto onTheChain = [&](const Rect& rect) {
-            return std::ranges::any_of(chain,
-                                       [&](const Rect& item) { return HintPlacement::OverlapArea(item, rect) > 0; });
-        };
-        EXPECT_FALSE(onTheChain(place)) << "\"" << announcement << "\" lies on the chain's items, press " << press;
-        if (const char* dir = std::getenv("SHOTS"))
-            game.Shot(Format("{0}/here-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
-                             GetParam().language, press));
-        // The same words as a toast of the book's own.
-        BubbleupNoticeView::Withdraw(announcement);
-        game.Wait(0.3f);
-        BubbleupNoticeView::Toast(announcement);
-        game.Wait(0.6f);
-        const Ref<Node> ordinary = Announced();
-        ASSERT_TRUE(ordinary);
-        // Which it leaves only for the chain's items.
-        if (const Rect at = Targets::ScreenRect(*ordinary); !onTheChain(at))
-            EXPECT_LT(std::max(Distance(at.min, place.min), Distance(at.max, place.max)), Same)
-                << "\"" << announcement << "\" stands away from where the book's toasts stand, press " << press;
-        BubbleupNoticeView::Withdraw(announcement);
-        game.Wait(1);
+        // The reward taken, so that the next press glides on.
+        game.Tap(rewards[press]);
+        game.Wait(2);
     }
 }
 
@@ -484,7 +524,8 @@ ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "
 /// Short windows that players left at their size, where the first chain's third card has the chain's title above it
 /// and its next card beside it: there "Here it is!" stood over the card's number for want of a place by it.
 INSTANTIATE_TEST_SUITE_P(PlayersWindows, Announcements,
-                         testing::ValuesIn(InBothLanguages({{683, 741}, {560, 771}}, true)), WindowName{});
+                         testing::ValuesIn(InBothLanguages({{683, 741}, {560, 771}, {540, 775}, {1280, 780}}, true)),
+                         WindowName{});
 
 /// The game's first window on a dense screen, as a 2560x1440 screen drawn at 200% opens it, and the larger one a player
 /// chose there: these run again scaled (see the tests' list).

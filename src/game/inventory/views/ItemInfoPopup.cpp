@@ -179,21 +179,35 @@ void ItemInfoPopup::Update() {
 /// near its top as it goes: off the item and the book's texts and buttons, and within the list, clear of the progress
 /// bar and the title. In the toasts' own place it stood beside whatever chain the middle of the screen showed, and
 /// over the chains above those at the foot of the list, which the list cannot bring to its top. A glide to a reward
-/// is announced in the toasts' own place, off the chain that it speaks of.
+/// speaks of the reward: it stands by the tile that takes it, the card whose coins wait or the chain's diamond
+/// button, from a place clear of the book's words, or is not shown. In the toasts' own place it stood by empty space,
+/// beside "Comes from" or over the title.
 void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const std::string text = AppUtils::LocFormat("Handbook_GetTips");
     const Ref<Node> cell = _list->CellAt(index);
-    std::vector<Rect> chain;
+    const bool lookUp = type == _selected;
+    // The chain's own reward, where the glide went for it rather than for a card's coins.
+    const bool chainReward =
+        !lookUp && !_collection->CanClaim(type) && _collection->CanClaim(DataItem::GetCategory(type));
+    std::vector<Rect> chain, marks;
     std::optional<Rect> looked, next;
+    Ref<Node> spoken;
     if (cell) {
         const auto& members = DataItem::GetItemTypes(DataItem::GetCategory(type));
         for (const ItemType member : members)
-            if (const Ref<Node> item = cell->FindDeep(EnumName(member)); item && item->ActiveInHierarchy())
+            if (const Ref<Node> item = cell->FindDeep(EnumName(member)); item && item->ActiveInHierarchy()) {
                 chain.push_back(item->WorldRect());
-        if (const Ref<Node> item = cell->FindDeep(EnumName(type)); item && item->ActiveInHierarchy())
-            looked = item->WorldRect();
+                if (const Ref<Node> mark = item->FindDeep("producerMark"); mark && mark->ActiveInHierarchy())
+                    marks.push_back(mark->WorldRect());
+            }
+        if (const Ref<Node> tile = cell->FindDeep(chainReward ? "claimChain" : EnumName(type));
+            tile && tile->ActiveInHierarchy()) {
+            spoken = tile;
+            looked = tile->WorldRect();
+        }
         // The chain's next slot, which the player reads on to from the item.
-        if (const auto at = std::ranges::find(members, type); at != members.end() && at + 1 != members.end())
+        if (const auto at = std::ranges::find(members, type);
+            !chainReward && at != members.end() && at + 1 != members.end())
             if (const Ref<Node> item = cell->FindDeep(EnumName(*(at + 1))); item && item->ActiveInHierarchy())
                 next = item->WorldRect();
     }
@@ -202,9 +216,13 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const Rect list = _list->GetNode()->WorldRect();
     const Rect within{{std::max(bounds.min.x, list.min.x), std::max(bounds.min.y, list.min.y)},
                       {std::min(bounds.max.x, list.max.x), std::min(bounds.max.y, list.max.y)}};
-    // A glide to a chain's reward speaks of the chain, not of one of its items: it stands in the toasts' own place.
-    if (!looked || type != _selected || home.Size().x <= 0 || within.Size().x < home.Size().x ||
-        within.Size().y < home.Size().y) {
+    const bool room =
+        looked && home.Size().x > 0 && within.Size().x >= home.Size().x && within.Size().y >= home.Size().y;
+    // A reward with no room by its tile goes unannounced: the list has brought it to the top, and a bubble elsewhere
+    // speaks of whatever it stands by.
+    if (!room && !lookUp) {
+        return;
+    } else if (!room) {
         BubbleupNoticeView::ToastClearOf(text, chain);
     } else {
         // An item's claim, the button on its tile, is what the player taps next: it is never covered.
@@ -261,6 +279,10 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                 std::ranges::none_of(chain, [&](const Rect& item) { return item.Contains(rect.Center()); }))
                 offTheItem.push_back(rect);
         if (next) offTheItem.push_back(*next);
+        // A reward speaks of no card but its own: the other cards' marks that they make things stay in sight.
+        if (!lookUp) offTheItem.insert(offTheItem.end(), marks.begin(), marks.end());
+        // The chain's diamonds speak of no card at all: its bubble keeps off every card and its number.
+        if (chainReward) offTheItem.insert(offTheItem.end(), keepClear.begin(), keepClear.end());
         std::optional<Rect> chosen;
         // Where no place by the card keeps clear of those, the one that covers least of them may lie on the card
         // itself, its number and the top of its picture: it is no place by the card.
@@ -285,17 +307,17 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
             // The card as drawn: its tile, with the claim that hangs from its foot. Its cell stands round it with
             // half the space between the rows, which the plate may lie on.
             Rect face = *looked;
-            if (const Ref<Node> tile = cell->FindDeep(EnumName(type))->FindDeep("tile");
-                tile && tile->ActiveInHierarchy()) {
+            if (const Ref<Node> tile = spoken->FindDeep("tile"); tile && tile->ActiveInHierarchy()) {
                 face = tile->WorldRect();
                 for (const Rect& claim : claims)
                     if (HintPlacement::OverlapArea(claim, face) > 0) face = HintPlacement::Around(face, claim);
             }
             // It may lie on the claims of the cards that it stands over, which the look-up does not ask for: the
-            // claim of the card that it speaks of stays in sight.
+            // claim of the card that it speaks of stays in sight. A glide to a reward is about claims: it keeps off
+            // all of them.
             std::vector<Rect> aside = offTheItem;
             std::erase_if(aside, [&](const Rect& rect) {
-                return std::ranges::find(claims, rect) != claims.end() &&
+                return lookUp && std::ranges::find(claims, rect) != claims.end() &&
                        HintPlacement::OverlapArea(rect, *looked) == 0;
             });
             std::ranges::replace(aside, *looked, face);
@@ -328,7 +350,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                         // it lies on nothing that the plate keeps off but the card that it points at.
                         const float along =
                             std::clamp(looked->Center().x, place.min.x + size.y / 2, place.max.x - size.y / 2);
-                        const Rect tail = Rect::Around({along, up ? place.max.y : place.min.y}, {2 * reach, 2 * reach});
+                        const Rect tail = Rect::Around({along, up ? place.min.y : place.max.y}, {2 * reach, 2 * reach});
                         if (!inside(place) || along <= face.min.x || along >= face.max.x ||
                             std::ranges::any_of(aside, [&](const Rect& rect) {
                                 return HintPlacement::OverlapArea(rect, place) > 0 ||
@@ -342,7 +364,7 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                     }
                 }
         }
-        if (!chosen && !placed) {
+        if (!chosen && !placed && lookUp) {
             // Nor above or below it: it lies on the item's own card, off the card's words and its claim.
             std::vector<Rect> others, own = claims;
             for (const Rect& item : chain)
@@ -353,6 +375,8 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
                     own.push_back(words);
             placed = BubbleupNoticeView::ToastOnCard(text, *looked, others, next, own);
         }
+        // A reward has no place that covers least: over the words or the cards beside it, it seemed to speak of those.
+        if (!placed && !chosen && !lookUp) return;
         // A found card's tile is its claim, which it never covers: beside it, where it covers least.
         if (!placed) {
             const Rect place = chosen.value_or(HintPlacement::Beside(right, keepClear, within, looked));
