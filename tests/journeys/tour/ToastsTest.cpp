@@ -328,27 +328,20 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            // The buttons under the board; the grass between them is no button.
-            const Ref<Node> buttons = Targets::Find("buttonRow");
-            ASSERT_TRUE(buttons);
-            for (const Ref<Button>& button : buttons->GetComponentsInChildren<Button>(false))
-                if (Targets::IsShown(*button->GetNode()))
-                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
-                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            // The buttons under the board (the grass between them is no button) and the item panel's buttons.
+            for (const char* row : {"buttonRow", "itemPanel"}) {
+                const Ref<Node> buttons = Targets::Find(row);
+                ASSERT_TRUE(buttons) << row;
+                for (const Ref<Button>& button : buttons->GetComponentsInChildren<Button>(false))
+                    if (Targets::IsShown(*button->GetNode()))
+                        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
+                            << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
+            }
             if (const Ref<Node> strip = Targets::Find("buttonRow/inventoryStrip"); strip && Targets::IsShown(*strip))
                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*strip), place), 0)
                     << "\"" << text << "\" lies on the storage's strip (" << what << ")";
-            // The item panel's buttons, the name of the item it describes and the place at its end where Sell or
-            // Toss comes, which the notice may speak of.
-            const Ref<Node> panel = Targets::Find("itemPanel");
-            ASSERT_TRUE(panel);
-            for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>(false))
-                if (Targets::IsShown(*button->GetNode()))
-                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*button->GetNode()), place), 0)
-                        << "\"" << text << "\" lies on " << button->GetNode()->Path() << " (" << what << ")";
-            if (const Ref<Node> strip = Targets::Find("buttonRow/inventoryStrip"); strip && Targets::IsShown(*strip))
-                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*strip), place), 0)
-                    << "\"" << text << "\" lies on the storage's strip (" << what << ")";
+            // The name of the item the panel describes and the place at its end where Sell or Toss comes, which the
+            // notice may speak of.
             if (const Ref<Node> name = Targets::Find("itemPanel/itemName"); name && Targets::IsShown(*name))
                 if (const Ref<Label> label = name->GetComponent<Label>(); label && !label->Text().empty())
                     EXPECT_EQ(

@@ -2379,27 +2379,41 @@ struct PanelWindow {
     const char* language;
 };
 
-/// A game started on the save of a player past the first hour, who plays in `language`.
-void StartAfterTheFirstHourIn(Driver& game, const char* language) {
-    const auto save = Saves::After();
-    LanguageChoice::Apply(language);
-    save->Settings->SelectedLanguage = language;
-    game.StartOn(*save);
+/// A game in the window that the case names, started on the save of a player past the first hour, who plays in the
+/// case's language.
+struct InAPlayersWindow : testing::TestWithParam<PanelWindow> {
+    InAPlayersWindow()
+        : window(GetParam()),
+          game(ResizedByThePlayer({.width = window.width,
+                                   .height = window.height,
+                                   .screenWidth = window.screenWidth,
+                                   .screenHeight = window.screenHeight})) {
+        const auto save = Saves::After();
+        LanguageChoice::Apply(window.language);
+        save->Settings->SelectedLanguage = window.language;
+        game.StartOn(*save);
+    }
+    const PanelWindow window;
+    Driver game;
+};
+
+/// The windows the players left the game in, where the descriptions' sizes were measured.
+const auto PlayersPanelWindows =
+    testing::Values(PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
+                    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
+                    PanelWindow{1280, 720, 1280, 720, "Spanish"});
+
+std::string PanelWindowName(const testing::TestParamInfo<PanelWindow>& window) {
+    return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
 }
 
 /// The board's item panel, in the windows the players left it in and in both languages, with each item's description
 /// written in it as the panel writes it, after the item's level: each reads as running text and is there whole. The
 /// tour's stops show it with nothing selected, so only this sees the longest descriptions, which shrank to fit the
 /// panel's two lines and drew at 12 device pixels where a sentence needs 14.
-struct EveryItemDescription : testing::TestWithParam<PanelWindow> {};
+struct EveryItemDescription : InAPlayersWindow {};
 
 TEST_P(EveryItemDescription, ReadsInThePanel) {
-    const PanelWindow window = GetParam();
-    Driver game{ResizedByThePlayer({.width = window.width,
-                                    .height = window.height,
-                                    .screenWidth = window.screenWidth,
-                                    .screenHeight = window.screenHeight})};
-    StartAfterTheFirstHourIn(game, window.language);
     game.OpenBoard();
     // Any item selects the panel's row of name, description and buttons.
     for (int row = 0; row < 9 && !game.Shown("itemPanel/selected/itemDesc"); ++row)
@@ -2421,27 +2435,13 @@ TEST_P(EveryItemDescription, ReadsInThePanel) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryItemDescription, testing::Values(
-    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
-    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
-    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
-    [](const testing::TestParamInfo<PanelWindow>& window) {
-        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
-    });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryItemDescription, PlayersPanelWindows, PanelWindowName);
 
 /// The task list's rows and its heading, in the same windows, with every task's description written in them: each is a
 /// sentence, on one line in a row, which the tour's stop shows with the first tasks' only.
-struct EveryTaskDescription : testing::TestWithParam<PanelWindow> {};
+struct EveryTaskDescription : InAPlayersWindow {};
 
 TEST_P(EveryTaskDescription, ReadsInTheTaskList) {
-    const PanelWindow window = GetParam();
-    Driver game{ResizedByThePlayer({.width = window.width,
-                                    .height = window.height,
-                                    .screenWidth = window.screenWidth,
-                                    .screenHeight = window.screenHeight})};
-    StartAfterTheFirstHourIn(game, window.language);
     game.Tap("questButton");
     game.Until("ViewQuest");
     game.Wait(1);
@@ -2458,15 +2458,7 @@ TEST_P(EveryTaskDescription, ReadsInTheTaskList) {
     EXPECT_GT(rows, 0);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryTaskDescription, testing::Values(
-    PanelWindow{540, 775, 1280, 800, "Spanish"}, PanelWindow{540, 775, 1280, 800, "English"},
-    PanelWindow{540, 900, 768, 1024, "Spanish"}, PanelWindow{540, 960, 0, 0, "Spanish"},
-    PanelWindow{1280, 720, 1280, 720, "Spanish"}),
-    [](const testing::TestParamInfo<PanelWindow>& window) {
-        return Format("{0}x{1}{2}", window.param.width, window.param.height, window.param.language);
-    });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(PlayersWindows, EveryTaskDescription, PlayersPanelWindows, PanelWindowName);
 
 }  // namespace
 }  // namespace orvale
